@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# One entry point for users, developers and CI.
+#   ./build.sh run    install what is missing, build, start the window with the sample catalogue
+#   ./build.sh test   install what is missing, build (warnings are errors), run every test,
+#                     then build and run them again under AddressSanitizer + UBSan
+#   ./build.sh bench  build in Release and run the benchmarks
+set -euo pipefail
+cd "$(dirname "$0")"
+ROOT=$PWD
+JOBS=$(nproc)
+
+PACKAGES=(g++ cmake ninja-build qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
+          fonts-liberation2 fonts-dejavu-core xvfb xauth imagemagick clang libclang-rt-14-dev
+          clang-format valgrind dpkg-dev file)
+
+install_missing() {
+    local missing=()
+    for p in "${PACKAGES[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing: ${missing[*]}"
+    local sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo="sudo"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+configure_and_build() { # dir, extra cmake args...
+    local dir=$1; shift
+    cmake -S "$ROOT" -B "$dir" -G Ninja "$@"
+    cmake --build "$dir" -j "$JOBS"
+}
+
+run_tests() { # dir
+    # Qt tests run headless; a private runtime dir silences Qt's warning about it.
+    export QT_QPA_PLATFORM=offscreen
+    export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+    chmod 700 "$XDG_RUNTIME_DIR"
+    ctest --test-dir "$1" --output-on-failure -j "$JOBS"
+}
+
+cmd_test() {
+    install_missing
+    configure_and_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVEL_WERROR=ON
+    run_tests build
+    configure_and_build build-asan -DCMAKE_BUILD_TYPE=Debug -DKORVEL_WERROR=ON \
+        -DKORVEL_SANITIZE=ON -DKORVEL_BUILD_BENCH=OFF
+    ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 run_tests build-asan
+    if [ -x "$ROOT/fuzz/run.sh" ]; then "$ROOT/fuzz/run.sh" 60; fi
+    echo "All tests passed."
+}
+
+cmd_run() {
+    install_missing
+    configure_and_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    local exe="$ROOT/build/ui/korvel"
+    # The program reads Cables.csv from its working directory.
+    cd "$ROOT/data"
+    if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+        exec "$exe"
+    fi
+    echo "No display: starting the window on a virtual screen for 5 seconds;"
+    echo "its picture goes to $ROOT/build/korvel-screenshot.png."
+    xvfb-run -a -s "-screen 0 640x480x24" sh -c \
+        "\"$exe\" & pid=\$!; sleep 4; import -window root \"$ROOT/build/korvel-screenshot.png\"; kill \$pid"
+}
+
+cmd_bench() {
+    install_missing
+    configure_and_build build-release -DCMAKE_BUILD_TYPE=Release
+    "$ROOT/build-release/bench/korvel_bench"
+}
+
+case "${1:-}" in
+    run) cmd_run ;;
+    test) cmd_test ;;
+    bench) cmd_bench ;;
+    *) echo "usage: $0 run|test|bench" >&2; exit 2 ;;
+esac

@@ -1,0 +1,237 @@
+#pragma once
+
+// The calculators, one virtual Calculate per level:
+//   TCalc              digit count, number text, error reporting;
+//   TCalcPwrCrnt       the load: current from power or power from current;
+//   TCalcCableSection  the cable conditions, the catalogue binding, the table of
+//                      permissible currents and the cross-section selection.
+// Setters store, validate and notify but never recalculate; the owner calls CalcTbl
+// (after a cable condition changed) and Calculate. Every change and every error is
+// reported synchronously through the On... events, which are skipped when unset.
+
+#include "CalcTypes.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+enum TCurrentSort : std::uint8_t
+{
+    csDC,
+    csAC,
+};
+
+enum TPhaseCount : std::uint8_t
+{
+    pcSingle,
+    pcThree,
+};
+
+enum TValue : std::uint8_t
+{
+    cvPower,
+    cvCurrent,
+    cvVoltage,
+    cvPowerFactor,
+    cvCurrentSort,
+    cvPhaseCount,
+    cvDigits,
+};
+
+// A set of TValue, bit n for value n.
+using TValues = std::uint32_t;
+
+enum TSecValue : std::uint8_t
+{
+    cvMarRegister,
+    cvEnvTemp,
+    cvHeavyLaying,
+    cvCable,
+    cvSection,
+    cvIsolMaterial,
+    cvCoreMaxTemp,
+    cvNumOfCores,
+    cvLoadRegime,
+    cvMtlCover,
+    cvCableCount,
+};
+
+using TOnDigitsChange = std::function<void()>;
+using TOnError = std::function<void(std::uint8_t ErrorIndex)>;
+using TOnCalculate = std::function<void(TValue ACalculated)>;
+using TOnSecCalculate = std::function<void(TSecValue Value)>;
+
+inline constexpr std::uint8_t MaxNumOfDigits = 7;
+inline constexpr double KWinW = 1000.0;
+
+class TCalc
+{
+public:
+    explicit TCalc(std::uint8_t ADigits);
+    virtual ~TCalc() = default;
+    TCalc(const TCalc&) = delete;
+    TCalc& operator=(const TCalc&) = delete;
+
+    std::uint8_t GetDigits() const { return FDigits; }
+    void SetDigits(std::uint8_t Value);
+    bool GetCalculated() const { return FCalculated; }
+
+    virtual void Calculate();
+
+    TOnDigitsChange OnDigitsChange;
+    TOnError OnError;
+
+protected:
+    // ADigits 255 means the current digit count.
+    std::string NumToStr(double ANum, std::uint8_t ADigits = 255) const;
+    // 0 on success, otherwise the error code; clears FCalculated either way.
+    std::uint8_t StrToNum(std::string_view AString, double& ANum);
+    void DoError(std::uint8_t ErrorIndex) const;
+    void ClearCalculated() { FCalculated = false; }
+
+private:
+    std::uint8_t FDigits = 0;
+    bool FCalculated = false;
+};
+
+class TCalcPwrCrnt : public TCalc
+{
+public:
+    TCalcPwrCrnt(double AVoltage, TCurrentSort ACurrentSort, TPhaseCount APhaseCount,
+                 std::uint8_t ADigits);
+
+    std::string GetPower() const;
+    std::string GetCurrent() const;
+    std::string GetVoltage() const;
+    std::string GetPowerFactor() const;
+    void SetPower(std::string_view Value);
+    void SetCurrent(std::string_view Value);
+    void SetVoltage(std::string_view Value);
+    void SetPowerFactor(std::string_view Value);
+
+    TCurrentSort GetCurrentSort() const { return FCurrentSort; }
+    void SetCurrentSort(TCurrentSort Value);
+    TPhaseCount GetPhaseCount() const { return FPhaseCount; }
+    void SetPhaseCount(TPhaseCount Value);
+    bool GetPowerCalc() const { return FPowerCalc; }
+    void SetPowerCalc(bool Value) { FPowerCalc = Value; }
+
+    void Calculate() override;
+    virtual void DoCalculate(TValue ACalculated) const;
+
+    TOnCalculate OnCalculate;
+
+protected:
+    double Current() const { return FCurrent; }
+    void SetCurrentValue(double Value) { FCurrent = Value; }
+
+private:
+    void SetNumber(std::string_view Value, double& Field);
+    void CalcPower();
+    void CalcCurrent();
+
+    bool FPowerCalc = true;
+    double FPower = 0.0;
+    double FCurrent = 0.0;
+    double FVoltage = 0.0;
+    double FPowerFactor = 1.0;
+    TCurrentSort FCurrentSort = csAC;
+    TPhaseCount FPhaseCount = pcThree;
+};
+
+class TCalcCableSection final : public TCalcPwrCrnt
+{
+public:
+    TCalcCableSection();
+
+    // Cable conditions.
+    const std::string& GetCable() const { return FCable; }
+    void SetCable(std::string_view Value);
+    std::string GetCoreMaxTemp() const;
+    void SetCoreMaxTemp(std::string_view Value);
+    std::string GetEnvTemp() const;
+    void SetEnvTemp(std::string_view Value);
+    bool GetMarRegister() const { return FMarRegister; }
+    void SetMarRegister(bool Value) { FMarRegister = Value; }
+    bool GetHeavyLaying() const { return FHeavyLayng; }
+    void SetHeavyLaying(bool Value) { FHeavyLayng = Value; }
+    TSection GetSection() const { return FSection; }
+    void SetSection(TSection Value) { FSection = Value; }
+    TIsolMaterial GetIsolMaterial() const { return FIsolMaterial; }
+    void SetIsolMaterial(TIsolMaterial Value);
+    TCoreCount GetCableCores() const { return FNumOfCores; }
+    void SetCableCores(TCoreCount Value);
+    bool GetSectionCalc() const { return FSectionCalc; }
+    void SetSectionCalc(bool Value);
+    TLoadRegime GetLoadRegime() const { return FLoadRegime; }
+    void SetLoadRegime(TLoadRegime Value) { FLoadRegime = Value; }
+    bool GetMtlCover() const { return FMtlCover; }
+    void SetMtlCover(bool Value) { FMtlCover = Value; }
+    std::uint8_t GetCableCount() const { return FCableCount; }
+    void SetCableCount(std::uint8_t Value);
+
+    // The catalogue: three parallel lists, filled once by the loader.
+    bool FindCable(std::string_view ACable) const;
+    void AppendCatalogueEntry(std::string Brand, std::string Material);
+    void SetCableTemperatures(std::int32_t Index, TTemperature Value);
+    TTemperature GetCableTemperatures(std::int32_t Index) const;
+    const std::vector<std::string>& GetCables() const { return FCables; }
+    const std::vector<std::string>& GetCableMaterials() const { return FCableMaterials; }
+    // The material text the window shows on cvIsolMaterial.
+    const std::string& GetCurrentMaterial() const { return FCurrentMaterial; }
+
+    // Texts of the window's lists for the register in force.
+    std::string SectionStrings(TSection Index) const;
+    TSection SectionHighIndex() const;
+    std::string EnvTempStrings(std::size_t Index) const;
+    std::size_t EnvTempsHighIndex() const;
+    std::string MaxCoreTempStrings(std::size_t Index) const;
+    std::size_t MaxCoreTempHighIndex() const;
+    static std::string IsolMaterialStrings(std::size_t Index);
+    static std::string LoadRegimeStrings(std::size_t Index);
+
+    // Permissible currents of the feeder per cross-section, as the last CalcTbl left them.
+    const std::array<double, SectionCount>& GetRealCurrents() const { return FRealCurrents; }
+    void CalcTbl();
+    void Calculate() override;
+
+    void DoChange(TSecValue ASecCalculated) const;
+
+    TOnSecCalculate OnSecCalculate;
+
+    // Register lookups; each reports its own errors and returns its failure value.
+    float MCorrFactor1() const;
+    float MCorrFactor2(TSection ASection) const;
+    float MCorrFactor3() const;
+    float MCorrFactor4() const;
+    std::uint8_t MTable1Col() const;
+    float RCorrFactor1(TSection ASection) const;
+    float RCorrFactor2() const;
+    std::uint8_t RTable1Num() const;
+
+private:
+    void DoRealCurrentTable();
+    void SelectSection();
+    void LoadForSection();
+
+    bool FSectionCalc = true;
+    bool FMarRegister = true;
+    TTemperature FEnvTemp = 45;
+    bool FHeavyLayng = false;
+    std::string FCable;
+    std::vector<std::string> FCables;
+    std::vector<std::string> FCableMaterials;
+    std::string FCurrentMaterial;
+    std::vector<TTemperature> FCableTemperatures;
+    std::uint8_t FCableCount = 1;
+    TSection FSection = 0;
+    TIsolMaterial FIsolMaterial = imNone;
+    TTemperature FCoreMaxTemp = 60;
+    TCoreCount FNumOfCores = ccThreeFour;
+    TLoadRegime FLoadRegime = lrContinuous;
+    bool FMtlCover = false;
+    std::array<double, SectionCount> FRealCurrents{};
+};
