@@ -1,0 +1,44 @@
+# Installation and the Debian package. The executable lives in its own directory with
+# the help file beside it (Help looks there); /usr/bin/korvel is a launcher that starts
+# it in a directory holding a catalogue.
+include(GNUInstallDirs)
+
+set(KORVEL_LIB_DIR "${CMAKE_INSTALL_LIBDIR}/korvel")
+set(KORVEL_SHARE_DIR_REL "${CMAKE_INSTALL_DATADIR}/korvel")
+set(KORVEL_SHARE_DIR "${CMAKE_INSTALL_PREFIX}/${KORVEL_SHARE_DIR_REL}")
+set(KORVEL_EXE_PATH "${CMAKE_INSTALL_PREFIX}/${KORVEL_LIB_DIR}/korvel")
+
+install(TARGETS korvel RUNTIME DESTINATION "${KORVEL_LIB_DIR}")
+install(FILES "${PROJECT_SOURCE_DIR}/ui/help/korvel.hlp" DESTINATION "${KORVEL_LIB_DIR}")
+install(FILES "${PROJECT_SOURCE_DIR}/data/Cables.csv" DESTINATION "${KORVEL_SHARE_DIR_REL}")
+
+configure_file("${PROJECT_SOURCE_DIR}/packaging/korvel-launcher.sh"
+               "${PROJECT_BINARY_DIR}/packaging/korvel" @ONLY)
+install(PROGRAMS "${PROJECT_BINARY_DIR}/packaging/korvel" DESTINATION "${CMAKE_INSTALL_BINDIR}")
+
+install(FILES "${PROJECT_SOURCE_DIR}/ui/icons/korvel.desktop"
+        DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
+install(FILES "${PROJECT_SOURCE_DIR}/ui/icons/korvel-48.png"
+        DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/48x48/apps" RENAME korvel.png)
+install(FILES "${PROJECT_SOURCE_DIR}/ui/icons/korvel-16.png"
+        DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/16x16/apps" RENAME korvel.png)
+# The help file keeps its historical name; this tells the desktop it is HTML.
+install(FILES "${PROJECT_SOURCE_DIR}/cmake/korvel-mime.xml"
+        DESTINATION "${CMAKE_INSTALL_DATADIR}/mime/packages" RENAME korvel.xml)
+
+set(CPACK_GENERATOR "DEB")
+set(CPACK_PACKAGE_NAME "korvel")
+set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Cable cross-section by load for ship and river-vessel designers")
+set(CPACK_PACKAGE_DESCRIPTION
+    "From a load (power or current, voltage, DC/AC, phases, power factor) the program computes the\n"
+    "missing quantity and selects the smallest standard cable cross-section that carries it under\n"
+    "the marine or river register's rules and the laying conditions; in reverse it gives the load\n"
+    "that a chosen cross-section can carry.")
+set(CPACK_PACKAGE_CONTACT "${KORVEL_EMAIL}")
+set(CPACK_DEBIAN_PACKAGE_SECTION "science")
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
+include(CPack)
