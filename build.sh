@@ -11,7 +11,7 @@ JOBS=$(nproc)
 
 PACKAGES=(g++ cmake ninja-build qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
           fonts-liberation2 fonts-dejavu-core xvfb xauth imagemagick clang libclang-rt-14-dev
-          clang-format valgrind dpkg-dev file)
+          clang-format valgrind dpkg-dev file time desktop-file-utils)
 
 install_missing() {
     local missing=()
