@@ -67,6 +67,13 @@ using TOnSecCalculate = std::function<void(TSecValue Value)>;
 inline constexpr std::uint8_t MaxNumOfDigits = 7;
 inline constexpr double KWinW = 1000.0;
 
+// The marine register's factor for heavy laying.
+inline constexpr float MHeavyLayingFactor = 0.85F;
+// Up to this ambient temperature the river register needs no correction, °C.
+inline constexpr TTemperature RUncorrectedEnvTemp = 40;
+// What MTable1Col and RTable1Num give when the conductor temperature is below the tables.
+inline constexpr std::uint8_t NoTableIndex = 255;
+
 class TCalc
 {
 public:
@@ -132,6 +139,8 @@ private:
     void SetNumber(std::string_view Value, double& Field);
     void CalcPower();
     void CalcCurrent();
+    // A computed quantity beyond the range of a double is reported and becomes 0.
+    void SettleOverflow(double& Field) const;
 
     bool FPowerCalc = true;
     double FPower = 0.0;
@@ -196,6 +205,7 @@ public:
     // Permissible currents of the feeder per cross-section, as the last CalcTbl left them.
     const std::array<double, SectionCount>& GetRealCurrents() const { return FRealCurrents; }
     void CalcTbl();
+    void DoRealCurrentTable();
     void Calculate() override;
 
     void DoChange(TSecValue ASecCalculated) const;
@@ -213,7 +223,12 @@ public:
     std::uint8_t RTable1Num() const;
 
 private:
-    void DoRealCurrentTable();
+    // Position of the first catalogue brand equal to ACable, ignoring letter case.
+    std::size_t CableIndex(std::string_view ACable) const;
+    // Text to a whole temperature; reports the error and gives false when it cannot.
+    bool ReadTemperature(std::string_view Value, TTemperature& Temperature);
+    void RebuildMarine(TSection ASection);
+    void RebuildRiver(TSection ASection);
     void SelectSection();
     void LoadForSection();
 

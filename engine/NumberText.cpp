@@ -1,1 +1,216 @@
 #include "NumberText.h"
+
+#include "EStrConst.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <string>
+#include <system_error>
+
+namespace
+{
+
+// The one value the program sets at start-up from the user's regional settings.
+std::string& RegionalSeparator()
+{
+    static std::string Separator = ".";
+    return Separator;
+}
+
+// Length of the UTF-8 character that starts with Lead (1 for a stray byte).
+std::size_t CharacterLength(unsigned char Lead)
+{
+    if (Lead >= 0xF0 && Lead <= 0xF4)
+        return 4;
+    if (Lead >= 0xE0)
+        return Lead <= 0xEF ? 3 : 1;
+    if (Lead >= 0xC2)
+        return 2;
+    return 1;
+}
+
+bool IsBlankOrControl(char Character)
+{
+    return static_cast<unsigned char>(Character) <= 32;
+}
+
+std::string_view Trimmed(std::string_view Text)
+{
+    while (!Text.empty() && IsBlankOrControl(Text.front()))
+        Text.remove_prefix(1);
+    while (!Text.empty() && IsBlankOrControl(Text.back()))
+        Text.remove_suffix(1);
+    return Text;
+}
+
+bool IsDigit(char Character)
+{
+    return Character >= '0' && Character <= '9';
+}
+
+std::size_t SkipDigits(std::string_view Text, std::size_t Position)
+{
+    while (Position < Text.size() && IsDigit(Text[Position]))
+        ++Position;
+    return Position;
+}
+
+// The grammar: [sign] digits [. digits] [(e|E) [sign] digits], with at least one digit
+// before the exponent. std::from_chars alone would accept a prefix and reject a "+".
+bool IsNumberText(std::string_view Text)
+{
+    std::size_t Position = 0;
+    if (Position < Text.size() && (Text[Position] == '+' || Text[Position] == '-'))
+        ++Position;
+    const std::size_t WholeStart = Position;
+    Position = SkipDigits(Text, Position);
+    std::size_t MantissaDigits = Position - WholeStart;
+    if (Position < Text.size() && Text[Position] == '.')
+    {
+        const std::size_t FractionStart = ++Position;
+        Position = SkipDigits(Text, Position);
+        MantissaDigits += Position - FractionStart;
+    }
+    if (MantissaDigits == 0)
+        return false;
+    if (Position < Text.size() && (Text[Position] == 'e' || Text[Position] == 'E'))
+    {
+        ++Position;
+        if (Position < Text.size() && (Text[Position] == '+' || Text[Position] == '-'))
+            ++Position;
+        const std::size_t ExponentStart = Position;
+        Position = SkipDigits(Text, Position);
+        if (Position == ExponentStart)
+            return false;
+    }
+    return Position == Text.size();
+}
+
+// For a valid number text that from_chars found out of range: true when its magnitude
+// is huge (above every double), false when it is tiny (below every non-zero double).
+bool IsHugeMagnitude(std::string_view Text)
+{
+    std::size_t Position = Text.find_first_not_of("+-");
+    long long DecimalExponent = 0;
+    bool SeenNonZero = false;
+    bool InFraction = false;
+    for (; Position < Text.size() && Text[Position] != 'e' && Text[Position] != 'E'; ++Position)
+    {
+        const char Character = Text[Position];
+        if (Character == '.')
+            InFraction = true;
+        else if (!InFraction && (SeenNonZero || Character != '0'))
+        {
+            SeenNonZero = true;
+            ++DecimalExponent;
+        }
+        else if (InFraction && !SeenNonZero)
+        {
+            --DecimalExponent;
+            SeenNonZero = Character != '0';
+        }
+    }
+    long long Exponent = 0;
+    bool NegativeExponent = false;
+    for (++Position; Position < Text.size(); ++Position)
+    {
+        if (Text[Position] == '-')
+            NegativeExponent = true;
+        else if (IsDigit(Text[Position]) && Exponent < 1'000'000)
+            Exponent = Exponent * 10 + (Text[Position] - '0');
+    }
+    return DecimalExponent + (NegativeExponent ? -Exponent : Exponent) > 0;
+}
+
+// Plenty for any double in fixed notation with up to 255 fractional digits.
+using TNumberBuffer = std::array<char, 640>;
+
+std::string WithRegionalSeparator(std::string_view Text)
+{
+    std::string Result;
+    Result.reserve(Text.size() + 4);
+    for (const char Character : Text)
+    {
+        if (Character == '.')
+            Result += RegionalSeparator();
+        else
+            Result += Character;
+    }
+    return Result;
+}
+
+bool HasNonZeroDigit(std::string_view Text)
+{
+    return Text.find_first_of("123456789") != std::string_view::npos;
+}
+
+} // namespace
+
+void SetDecimalSeparator(std::string_view Separator)
+{
+    if (Separator.empty())
+    {
+        RegionalSeparator() = ".";
+        return;
+    }
+    const std::size_t Length = CharacterLength(static_cast<unsigned char>(Separator.front()));
+    RegionalSeparator() = std::string(Separator.substr(0, Length));
+}
+
+const std::string& DecimalSeparator()
+{
+    return RegionalSeparator();
+}
+
+std::uint8_t TextToNumber(std::string_view Text, double& Number)
+{
+    std::string Work(Text);
+    const std::string& Separator = RegionalSeparator();
+    if (const std::size_t Found = Work.find(Separator); Found != std::string::npos)
+        Work.replace(Found, Separator.size(), ".");
+
+    std::string_view Candidate = Trimmed(Work);
+    if (!IsNumberText(Candidate))
+        return KVEConvert;
+    if (Candidate.front() == '+')
+        Candidate.remove_prefix(1);
+
+    double Parsed = 0.0;
+    const auto [End, Error] = std::from_chars(Candidate.data(), Candidate.data() + Candidate.size(),
+                                              Parsed, std::chars_format::general);
+    if (Error == std::errc::result_out_of_range)
+    {
+        // Beyond the largest double the text is refused rather than made infinite;
+        // below the smallest it is zero.
+        if (IsHugeMagnitude(Candidate))
+            return KVEConvert;
+        Parsed = Candidate.front() == '-' ? -0.0 : 0.0;
+    }
+    else if (Error != std::errc{} || End != Candidate.data() + Candidate.size())
+        return KVEConvert;
+
+    Number = Parsed;
+    return 0;
+}
+
+std::string NumberToText(double Number, std::uint8_t Digits)
+{
+    TNumberBuffer Buffer{};
+    const auto Result = std::to_chars(Buffer.data(), Buffer.data() + Buffer.size(), Number,
+                                      std::chars_format::fixed, Digits);
+    std::string_view Text(Buffer.data(), static_cast<std::size_t>(Result.ptr - Buffer.data()));
+    // A value shown as nothing but zeros is no negative number.
+    if (!Text.empty() && Text.front() == '-' && std::isfinite(Number) && !HasNonZeroDigit(Text))
+        Text.remove_prefix(1);
+    return WithRegionalSeparator(Text);
+}
+
+std::string NumberToGeneralText(double Number)
+{
+    TNumberBuffer Buffer{};
+    const auto Result = std::to_chars(Buffer.data(), Buffer.data() + Buffer.size(), Number,
+                                      std::chars_format::general, 15);
+    return WithRegionalSeparator(
+        std::string_view(Buffer.data(), static_cast<std::size_t>(Result.ptr - Buffer.data())));
+}

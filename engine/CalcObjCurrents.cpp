@@ -1,0 +1,203 @@
+// The permissible currents of the feeder per cross-section and the selection of the
+// cross-section that carries the load.
+
+#include "CalcObj.h"
+
+#include "EStrConst.h"
+#include "Tables.h"
+
+namespace
+{
+
+// Position of the largest heading not above Temperature, searched from the top;
+// the caller has made sure that the first heading is not above it.
+template <typename THeadings>
+std::size_t LargestNotAbove(const THeadings& Headings, TTemperature Temperature)
+{
+    std::size_t Position = Headings.size() - 1;
+    while (Position > 0 && Headings[Position] > Temperature)
+        --Position;
+    return Position;
+}
+
+// Position of the smallest heading not below Temperature, searched from First upward;
+// the caller has made sure that the last heading is not below it.
+template <typename THeadings>
+std::size_t SmallestNotBelow(const THeadings& Headings, TTemperature Temperature,
+                             std::size_t First = 0)
+{
+    std::size_t Position = First;
+    while (Headings[Position] < Temperature)
+        ++Position;
+    return Position;
+}
+
+template <typename TTable>
+float RegimeFactor(const TTable& Table, TSection ASection, TLoadRegime Regime, bool Entry)
+{
+    if (Regime == lrContinuous)
+        return 1.0F;
+    // The river table has no 300 mm²: no current is permitted for a section it lacks.
+    if (ASection >= Table.size())
+        return 0.0F;
+    return Table[ASection][Regime - lrIntermittent][Entry];
+}
+
+} // namespace
+
+// ------------------------------------------------------------------ marine lookups
+
+float TCalcCableSection::MCorrFactor1() const
+{
+    return MCorrFactor1Table[FNumOfCores];
+}
+
+float TCalcCableSection::MCorrFactor2(TSection ASection) const
+{
+    // The marine table is read with the sheath condition negated.
+    return RegimeFactor(MTable4, ASection, FLoadRegime, !FMtlCover);
+}
+
+float TCalcCableSection::MCorrFactor3() const
+{
+    if (FCoreMaxTemp < MTable5Rows.front())
+    {
+        DoError(KVETooSmallCoreTemp);
+        return 0.0F;
+    }
+    const std::size_t Row = LargestNotAbove(MTable5Rows, FCoreMaxTemp);
+    if (FEnvTemp > MTable5Columns.back())
+    {
+        DoError(KVETooBigEnvTemp);
+        return 0.0F;
+    }
+    const std::size_t Column = SmallestNotBelow(MTable5Columns, FEnvTemp);
+    return MTable5[Row][Column];
+}
+
+float TCalcCableSection::MCorrFactor4() const
+{
+    return FHeavyLayng ? MHeavyLayingFactor : 1.0F;
+}
+
+std::uint8_t TCalcCableSection::MTable1Col() const
+{
+    if (FCoreMaxTemp < MTable1Columns.front())
+    {
+        DoError(KVETooSmallCoreTemp);
+        return NoTableIndex;
+    }
+    return static_cast<std::uint8_t>(LargestNotAbove(MTable1Columns, FCoreMaxTemp));
+}
+
+// ------------------------------------------------------------------- river lookups
+
+float TCalcCableSection::RCorrFactor1(TSection ASection) const
+{
+    return RegimeFactor(RTable2, ASection, FLoadRegime, FMtlCover);
+}
+
+float TCalcCableSection::RCorrFactor2() const
+{
+    if (FCoreMaxTemp < RTable3Rows.front())
+    {
+        DoError(KVETooSmallCoreTemp);
+        return 0.0F;
+    }
+    const std::size_t Row = LargestNotAbove(RTable3Rows, FCoreMaxTemp);
+    if (FEnvTemp > RTable3Columns.back())
+    {
+        DoError(KVETooBigEnvTemp);
+        return 0.0F;
+    }
+    if (FEnvTemp <= RUncorrectedEnvTemp)
+        return 1.0F;
+    return RTable3[Row][SmallestNotBelow(RTable3Columns, FEnvTemp)];
+}
+
+std::uint8_t TCalcCableSection::RTable1Num() const
+{
+    if (FCoreMaxTemp < RTable1Numbers.front())
+    {
+        DoError(KVETooSmallCoreTemp);
+        return NoTableIndex;
+    }
+    return static_cast<std::uint8_t>(LargestNotAbove(RTable1Numbers, FCoreMaxTemp));
+}
+
+// ------------------------------------------------------------- the current table
+
+void TCalcCableSection::CalcTbl()
+{
+    DoRealCurrentTable();
+}
+
+void TCalcCableSection::DoRealCurrentTable()
+{
+    // Every lookup anew for every section, the factors before the column or block:
+    // a failing lookup reports once per section.
+    for (TSection Section = 0; Section <= SectionHighIndex(); ++Section)
+    {
+        if (FMarRegister)
+            RebuildMarine(Section);
+        else
+            RebuildRiver(Section);
+    }
+}
+
+void TCalcCableSection::RebuildMarine(TSection ASection)
+{
+    double Factor = MCorrFactor2(ASection);
+    Factor *= MCorrFactor1();
+    Factor *= MCorrFactor3();
+    Factor *= MCorrFactor4();
+    const std::uint8_t Column = MTable1Col();
+    if (Column != NoTableIndex)
+        FRealCurrents[ASection] = MTable1[ASection][Column] * Factor * FCableCount;
+}
+
+void TCalcCableSection::RebuildRiver(TSection ASection)
+{
+    double Factor = RCorrFactor1(ASection);
+    Factor *= RCorrFactor2();
+    const std::uint8_t Block = RTable1Num();
+    if (Block != NoTableIndex)
+        FRealCurrents[ASection] =
+            RTable1[Block][ASection][FNumOfCores][FHeavyLayng] * Factor * FCableCount;
+}
+
+// ------------------------------------------------------------------ calculating
+
+void TCalcCableSection::Calculate()
+{
+    if (FSectionCalc)
+        SelectSection();
+    else
+        LoadForSection();
+}
+
+void TCalcCableSection::SelectSection()
+{
+    TCalcPwrCrnt::Calculate();
+    const double Load = Current();
+    const TSection Highest = SectionHighIndex();
+    // Written so that a load that is not a number fails too.
+    if (!(FRealCurrents[Highest] >= Load))
+    {
+        DoError(KVETooBigCurrent);
+        return;
+    }
+    TSection Section = 0;
+    while (!(FRealCurrents[Section] >= Load))
+        ++Section;
+    FSection = Section;
+    DoChange(cvSection);
+}
+
+void TCalcCableSection::LoadForSection()
+{
+    if (FSection <= SectionHighIndex())
+        SetCurrentValue(FRealCurrents[FSection]);
+    TCalcPwrCrnt::Calculate();
+    DoCalculate(cvCurrent);
+}
