@@ -1,1 +1,403 @@
 #include "CableCatalogue.h"
+
+#include <array>
+#include <cerrno>
+#include <cstdint>
+#include <fstream>
+#include <limits>
+#include <system_error>
+#include <utility>
+
+namespace
+{
+
+// Code points of the bytes 0x80..0xFF in Windows-1251. 0x98 is unassigned there;
+// Windows passes it through as U+0098, and so do we, so that no byte is ever lost.
+constexpr std::array<char16_t, 128> Cp1251High = {
+    // 0x80
+    u'\u0402',
+    u'\u0403',
+    u'\u201A',
+    u'\u0453',
+    u'\u201E',
+    u'\u2026',
+    u'\u2020',
+    u'\u2021',
+    u'\u20AC',
+    u'\u2030',
+    u'\u0409',
+    u'\u2039',
+    u'\u040A',
+    u'\u040C',
+    u'\u040B',
+    u'\u040F',
+    // 0x90
+    u'\u0452',
+    u'\u2018',
+    u'\u2019',
+    u'\u201C',
+    u'\u201D',
+    u'\u2022',
+    u'\u2013',
+    u'\u2014',
+    u'\u0098',
+    u'\u2122',
+    u'\u0459',
+    u'\u203A',
+    u'\u045A',
+    u'\u045C',
+    u'\u045B',
+    u'\u045F',
+    // 0xA0
+    u'\u00A0',
+    u'\u040E',
+    u'\u045E',
+    u'\u0408',
+    u'\u00A4',
+    u'\u0490',
+    u'\u00A6',
+    u'\u00A7',
+    u'\u0401',
+    u'\u00A9',
+    u'\u0404',
+    u'\u00AB',
+    u'\u00AC',
+    u'\u00AD',
+    u'\u00AE',
+    u'\u0407',
+    // 0xB0
+    u'\u00B0',
+    u'\u00B1',
+    u'\u0406',
+    u'\u0456',
+    u'\u0491',
+    u'\u00B5',
+    u'\u00B6',
+    u'\u00B7',
+    u'\u0451',
+    u'\u2116',
+    u'\u0454',
+    u'\u00BB',
+    u'\u0458',
+    u'\u0405',
+    u'\u0455',
+    u'\u0457',
+    // 0xC0..0xFF: А..я
+    u'\u0410',
+    u'\u0411',
+    u'\u0412',
+    u'\u0413',
+    u'\u0414',
+    u'\u0415',
+    u'\u0416',
+    u'\u0417',
+    u'\u0418',
+    u'\u0419',
+    u'\u041A',
+    u'\u041B',
+    u'\u041C',
+    u'\u041D',
+    u'\u041E',
+    u'\u041F',
+    u'\u0420',
+    u'\u0421',
+    u'\u0422',
+    u'\u0423',
+    u'\u0424',
+    u'\u0425',
+    u'\u0426',
+    u'\u0427',
+    u'\u0428',
+    u'\u0429',
+    u'\u042A',
+    u'\u042B',
+    u'\u042C',
+    u'\u042D',
+    u'\u042E',
+    u'\u042F',
+    u'\u0430',
+    u'\u0431',
+    u'\u0432',
+    u'\u0433',
+    u'\u0434',
+    u'\u0435',
+    u'\u0436',
+    u'\u0437',
+    u'\u0438',
+    u'\u0439',
+    u'\u043A',
+    u'\u043B',
+    u'\u043C',
+    u'\u043D',
+    u'\u043E',
+    u'\u043F',
+    u'\u0440',
+    u'\u0441',
+    u'\u0442',
+    u'\u0443',
+    u'\u0444',
+    u'\u0445',
+    u'\u0446',
+    u'\u0447',
+    u'\u0448',
+    u'\u0449',
+    u'\u044A',
+    u'\u044B',
+    u'\u044C',
+    u'\u044D',
+    u'\u044E',
+    u'\u044F',
+};
+
+void AppendUtf8(std::string& Out, char16_t CodePoint)
+{
+    if (CodePoint < 0x80)
+    {
+        Out += static_cast<char>(CodePoint);
+    }
+    else if (CodePoint < 0x800)
+    {
+        Out += static_cast<char>(0xC0 | (CodePoint >> 6));
+        Out += static_cast<char>(0x80 | (CodePoint & 0x3F));
+    }
+    else
+    {
+        Out += static_cast<char>(0xE0 | (CodePoint >> 12));
+        Out += static_cast<char>(0x80 | ((CodePoint >> 6) & 0x3F));
+        Out += static_cast<char>(0x80 | (CodePoint & 0x3F));
+    }
+}
+
+bool IsLineEnd(char C)
+{
+    return C == '\r' || C == '\n';
+}
+
+bool IsQuote(char C)
+{
+    return C == '"' || C == '\'';
+}
+
+std::string PathText(const std::filesystem::path& File)
+{
+    const std::u8string Text = File.u8string();
+    return {Text.begin(), Text.end()};
+}
+
+// The user starts the program from a desktop menu or a file manager as often as from a
+// terminal; naming the folder that was searched tells where the file has to go.
+std::string MissingFileCause(const std::filesystem::path& File)
+{
+    std::string Cause = "нет такого файла";
+    std::error_code Error;
+    const std::filesystem::path Folder = std::filesystem::current_path(Error);
+    if (File.is_relative() && !Error)
+    {
+        Cause += " в рабочей папке \"" + PathText(Folder) + "\"";
+    }
+    return Cause;
+}
+
+std::string OpenFailureCause(int ErrorNumber)
+{
+    if (ErrorNumber == EACCES || ErrorNumber == EPERM)
+    {
+        return "нет прав на чтение";
+    }
+    return "файл не открывается";
+}
+
+std::string ReadWholeFile(const std::filesystem::path& File)
+{
+    const std::string Name = PathText(File);
+    std::error_code Error;
+    const std::filesystem::file_status Status = std::filesystem::status(File, Error);
+    if (!std::filesystem::exists(Status))
+    {
+        throw TCatalogueError(Name, 0, MissingFileCause(File));
+    }
+    if (std::filesystem::is_directory(Status))
+    {
+        throw TCatalogueError(Name, 0, "это папка, а не файл");
+    }
+    errno = 0;
+    std::ifstream Stream(File, std::ios::in | std::ios::binary);
+    if (!Stream.is_open())
+    {
+        throw TCatalogueError(Name, 0, OpenFailureCause(errno));
+    }
+    std::string Bytes;
+    std::array<char, 65536> Chunk{};
+    while (Stream.read(Chunk.data(), Chunk.size()) || Stream.gcount() > 0)
+    {
+        Bytes.append(Chunk.data(), static_cast<std::size_t>(Stream.gcount()));
+    }
+    if (Stream.bad())
+    {
+        throw TCatalogueError(Name, 0, "ошибка чтения");
+    }
+    return Bytes;
+}
+
+std::string LineCause(std::size_t FieldCount)
+{
+    if (FieldCount == 0)
+    {
+        return "пустая строка; в каталоге каждая строка описывает один кабель, пустых строк "
+               "быть не должно";
+    }
+    return "меньше трёх полей; нужны марка кабеля, материал изоляции и максимальная "
+           "температура жилы, разделённые знаком \";\"";
+}
+
+std::string Report(const std::string& FileName, int LineNumber, const std::string& Cause)
+{
+    if (LineNumber == 0)
+    {
+        return "Не удалось прочитать файл \"" + FileName + "\": " + Cause + ".";
+    }
+    return "Файл \"" + FileName + "\", строка " + std::to_string(LineNumber) + ": " + Cause + ".";
+}
+
+} // namespace
+
+TCatalogueError::TCatalogueError(std::string FileName, int LineNumber, std::string Cause)
+    : std::runtime_error(Report(FileName, LineNumber, Cause)), FFileName(std::move(FileName)),
+      FLineNumber(LineNumber), FCause(std::move(Cause))
+{
+}
+
+std::string Cp1251ToUtf8(std::string_view Bytes)
+{
+    std::string Text;
+    Text.reserve(Bytes.size() * 2);
+    for (const char Byte : Bytes)
+    {
+        const auto Code = static_cast<unsigned char>(Byte);
+        AppendUtf8(Text, Code < 0x80 ? char16_t{Code} : Cp1251High[Code - 0x80]);
+    }
+    return Text;
+}
+
+std::vector<std::string_view> SplitCatalogueLines(std::string_view Text)
+{
+    std::vector<std::string_view> Lines;
+    std::size_t Start = 0;
+    while (Start < Text.size())
+    {
+        std::size_t End = Start;
+        while (End < Text.size() && !IsLineEnd(Text[End]))
+        {
+            ++End;
+        }
+        Lines.push_back(Text.substr(Start, End - Start));
+        // CR LF is one line end; LF CR is two, with an empty line between them.
+        const bool CrLf = End + 1 < Text.size() && Text[End] == '\r' && Text[End + 1] == '\n';
+        Start = End + (CrLf ? 2 : 1);
+    }
+    return Lines;
+}
+
+std::vector<std::string_view> SplitCatalogueFields(std::string_view Line)
+{
+    const std::size_t Nul = Line.find('\0');
+    if (Nul != std::string_view::npos)
+    {
+        Line = Line.substr(0, Nul);
+    }
+    std::vector<std::string_view> Fields;
+    std::size_t Pos = 0;
+    while (Pos < Line.size())
+    {
+        while (Pos < Line.size() && Line[Pos] == ' ')
+        {
+            ++Pos;
+        }
+        const std::size_t Start = Pos;
+        char Quote = 0;
+        while (Pos < Line.size() && (Quote != 0 || Line[Pos] != ';'))
+        {
+            if (Line[Pos] == Quote)
+            {
+                Quote = 0;
+            }
+            else if (Quote == 0 && IsQuote(Line[Pos]))
+            {
+                Quote = Line[Pos];
+            }
+            ++Pos;
+        }
+        if (Pos > Start)
+        {
+            Fields.push_back(Line.substr(Start, Pos - Start));
+        }
+        ++Pos; // past the ";" or the end of the line
+    }
+    return Fields;
+}
+
+TTemperature ReadCatalogueTemperature(std::string_view Field)
+{
+    std::size_t Pos = 0;
+    while (Pos < Field.size() && (Field[Pos] == ' ' || Field[Pos] == '\t'))
+    {
+        ++Pos;
+    }
+    bool Negative = false;
+    if (Pos < Field.size() && (Field[Pos] == '+' || Field[Pos] == '-'))
+    {
+        Negative = Field[Pos] == '-';
+        ++Pos;
+    }
+    if (Pos == Field.size())
+    {
+        return 0;
+    }
+    // One past the largest magnitude: 2147483648 is allowed only with a minus sign.
+    constexpr std::int64_t Limit = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1;
+    std::int64_t Magnitude = 0;
+    for (; Pos < Field.size(); ++Pos)
+    {
+        const char C = Field[Pos];
+        if (C < '0' || C > '9')
+        {
+            return 0;
+        }
+        Magnitude = Magnitude * 10 + (C - '0');
+        if (Magnitude > Limit)
+        {
+            return 0;
+        }
+    }
+    if (!Negative && Magnitude == Limit)
+    {
+        return 0;
+    }
+    const std::int64_t Value = Negative ? -Magnitude : Magnitude;
+    // Only the low 16 bits are kept: -5 becomes 65531, as the engine stores temperatures.
+    return static_cast<TTemperature>(static_cast<std::uint64_t>(Value) & 0xFFFFU);
+}
+
+std::vector<TCatalogueEntry> ParseCableCatalogue(std::string_view Bytes, std::string_view FileName)
+{
+    const std::vector<std::string_view> Lines = SplitCatalogueLines(Bytes);
+    std::vector<TCatalogueEntry> Entries;
+    Entries.reserve(Lines.size());
+    for (std::size_t Index = 0; Index < Lines.size(); ++Index)
+    {
+        const std::vector<std::string_view> Fields = SplitCatalogueFields(Lines[Index]);
+        if (Fields.size() < 3)
+        {
+            throw TCatalogueError(std::string(FileName), static_cast<int>(Index + 1),
+                                  LineCause(Fields.size()));
+        }
+        Entries.push_back({Cp1251ToUtf8(Fields[0]), Cp1251ToUtf8(Fields[1]),
+                           ReadCatalogueTemperature(Fields[2])});
+    }
+    return Entries;
+}
+
+std::vector<TCatalogueEntry> ReadCableCatalogue(const std::filesystem::path& File)
+{
+    return ParseCableCatalogue(ReadWholeFile(File), PathText(File));
+}
