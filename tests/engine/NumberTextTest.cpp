@@ -1,0 +1,230 @@
+// Text of an input field to a number and back, under both regional separators.
+
+#include "EStrConst.h"
+#include "EngineFixture.h"
+#include "NumberText.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace
+{
+
+constexpr double Unchanged = 42.0;
+
+struct TParseCase
+{
+    const char* Name;
+    const char* Separator;
+    const char* Text;
+    bool Valid;
+    double Value; // when valid
+};
+
+const TParseCase ParseCases[] = {
+    {"comma: regional separator", ",", "2,5", true, 2.5},
+    {"comma: point still accepted", ",", "2.5", true, 2.5},
+    {"comma: blanks around", ",", "  2,5  ", true, 2.5},
+    {"comma: control characters around", ",", "\t2,5\r\n", true, 2.5},
+    {"comma: exponent", ",", "1e3", true, 1000.0},
+    {"comma: capital exponent with sign", ",", "1,5E-2", true, 0.015},
+    {"comma: exponent with plus", ",", "2e+2", true, 200.0},
+    {"comma: negative", ",", "-7", true, -7.0},
+    {"comma: explicit plus", ",", "+7", true, 7.0},
+    {"comma: nothing after separator", ",", "5,", true, 5.0},
+    {"comma: nothing before separator", ",", ",5", true, 0.5},
+    {"comma: negative fraction only", ",", "-,5", true, -0.5},
+    {"comma: leading zeros", ",", "007", true, 7.0},
+    {"comma: letters", ",", "abc", false, 0},
+    {"comma: empty", ",", "", false, 0},
+    {"comma: only blanks", ",", "   ", false, 0},
+    {"comma: two separators", ",", "2,5,1", false, 0},
+    {"comma: separator then point", ",", "1,5.2", false, 0},
+    {"comma: lone separator", ",", ",", false, 0},
+    {"comma: lone point", ",", ".", false, 0},
+    {"comma: lone minus", ",", "-", false, 0},
+    {"comma: exponent without digits", ",", "5e", false, 0},
+    {"comma: exponent sign without digits", ",", "5e-", false, 0},
+    {"comma: exponent without mantissa", ",", "e5", false, 0},
+    {"comma: point then exponent only", ",", ",e5", false, 0},
+    {"comma: blank inside", ",", "1 000", false, 0},
+    {"comma: two signs", ",", "+-1", false, 0},
+    {"comma: fractional exponent", ",", "1e3,5", false, 0},
+    {"comma: hexadecimal", ",", "0x10", false, 0},
+    {"comma: infinity word", ",", "inf", false, 0},
+    {"comma: not-a-number word", ",", "nan", false, 0},
+    {"comma: trailing letter", ",", "12a", false, 0},
+    {"point: regional separator", ".", "2.5", true, 2.5},
+    {"point: blanks around", ".", " 2.5 ", true, 2.5},
+    {"point: exponent", ".", " 1e3 ", true, 1000.0},
+    {"point: comma is no separator", ".", "2,5", false, 0},
+    {"point: two separators", ".", "2.5.1", false, 0},
+    {"point: nothing before separator", ".", ".5", true, 0.5},
+    {"point: nothing after separator", ".", "5.", true, 5.0},
+};
+
+TEST(TextToNumberTest, ParsesExactlyTheNumberGrammar)
+{
+    for (const TParseCase& Case : ParseCases)
+    {
+        SCOPED_TRACE(Case.Name);
+        const TDecimalSeparatorGuard Separator(Case.Separator);
+        double Number = Unchanged;
+        const std::uint8_t Result = TextToNumber(Case.Text, Number);
+        if (Case.Valid)
+        {
+            EXPECT_EQ(Result, 0);
+            EXPECT_DOUBLE_EQ(Number, Case.Value);
+        }
+        else
+        {
+            EXPECT_EQ(Result, KVEConvert);
+            EXPECT_EQ(Number, Unchanged);
+        }
+    }
+}
+
+TEST(TextToNumberTest, TakesTheFirstCharacterOfTheRegionalSeparator)
+{
+    {
+        const TDecimalSeparatorGuard Separator(",;");
+        EXPECT_EQ(DecimalSeparator(), ",");
+    }
+    {
+        const TDecimalSeparatorGuard Separator("");
+        EXPECT_EQ(DecimalSeparator(), ".");
+    }
+    {
+        // The Arabic decimal separator, two bytes in UTF-8.
+        const TDecimalSeparatorGuard Separator("\u066B");
+        double Number = Unchanged;
+        EXPECT_EQ(TextToNumber("2\u066B5", Number), 0);
+        EXPECT_DOUBLE_EQ(Number, 2.5);
+        EXPECT_EQ(NumberToText(2.5, 1), "2\u066B5");
+    }
+}
+
+// A text beyond the range of a double is refused and never becomes an infinity; a text
+// below the smallest double is zero.
+TEST(TextToNumberTest, RefusesMagnitudesBeyondADouble)
+{
+    const TDecimalSeparatorGuard Separator(",");
+    struct TCase
+    {
+        const char* Text;
+        bool Valid;
+        double Value;
+    };
+    const TCase Cases[] = {
+        {"1e400", false, 0},
+        {"-1e400", false, 0},
+        {"1e309", false, 0},
+        {"179769313486231590000000000000000000000000000000000000000000000000000000000000000"
+         "000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+         "000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+         "000000000000000000000000000000000000000000000000000000000000000000000000000000",
+         false, 0},
+        {"1e99999999999999999999", false, 0},
+        {"1,7976931348623157e308", true, std::numeric_limits<double>::max()},
+        {"1e-400", true, 0.0},
+        {"0,000001e-320", true, 0.0},
+        {"1e-99999999999999999999", true, 0.0},
+        {"0e99999", true, 0.0},
+        {"4,9406564584124654e-324", true, std::numeric_limits<double>::denorm_min()},
+    };
+    for (const TCase& Case : Cases)
+    {
+        SCOPED_TRACE(Case.Text);
+        double Number = Unchanged;
+        const std::uint8_t Result = TextToNumber(Case.Text, Number);
+        EXPECT_EQ(Result, Case.Valid ? 0 : KVEConvert);
+        EXPECT_EQ(Number, Case.Valid ? Case.Value : Unchanged);
+        EXPECT_TRUE(std::isfinite(Number));
+    }
+    double Negative = Unchanged;
+    EXPECT_EQ(TextToNumber("-1e-400", Negative), 0);
+    EXPECT_EQ(Negative, 0.0);
+}
+
+struct TFormatCase
+{
+    const char* Name;
+    double Number;
+    std::uint8_t Digits;
+    const char* CommaText;
+};
+
+const TFormatCase FormatCases[] = {
+    {"rounded down", 1.5193428, 3, "1,519"},
+    {"rounded up", 68.1818, 3, "68,182"},
+    {"zero", 0.0, 3, "0,000"},
+    {"no digits, no separator", 380.0, 0, "380"},
+    {"padded with zeros", 1.0, 2, "1,00"},
+    {"no grouping", 1234567.891, 2, "1234567,89"},
+    {"negative", -17.874621, 3, "-17,875"},
+    {"negative rounded to an integer", -2.6, 0, "-3"},
+    {"seven digits", 1.5193428, 7, "1,5193428"},
+    {"negative zero", -0.0, 3, "0,000"},
+    {"negative, shown as zero", -0.0004, 3, "0,000"},
+    {"tiny", 1e-300, 2, "0,00"},
+};
+
+TEST(NumberToTextTest, WritesFixedPointWithTheRegionalSeparator)
+{
+    for (const char* SeparatorText : {",", "."})
+    {
+        const TDecimalSeparatorGuard Separator(SeparatorText);
+        for (const TFormatCase& Case : FormatCases)
+        {
+            SCOPED_TRACE(std::string(Case.Name) + " with " + SeparatorText);
+            EXPECT_EQ(NumberToText(Case.Number, Case.Digits), Local(Case.CommaText));
+        }
+    }
+}
+
+TEST(NumberToTextTest, WritesHugeValuesInFull)
+{
+    const TDecimalSeparatorGuard Separator(",");
+    const std::string Text = NumberToText(1e300, 3);
+    ASSERT_EQ(Text.size(), 301U + 4U);
+    EXPECT_EQ(Text.substr(0, 2), "10");
+    EXPECT_EQ(Text.substr(Text.size() - 4), ",000");
+
+    const std::string Largest = NumberToText(-std::numeric_limits<double>::max(), 254);
+    EXPECT_EQ(Largest.size(), 1U + 309U + 1U + 254U);
+    EXPECT_EQ(Largest.substr(0, 5), "-1797");
+}
+
+TEST(NumberToTextTest, WritesNonFiniteValuesWithoutFailing)
+{
+    const TDecimalSeparatorGuard Separator(",");
+    EXPECT_EQ(NumberToText(std::numeric_limits<double>::infinity(), 3), "inf");
+    EXPECT_EQ(NumberToText(-std::numeric_limits<double>::infinity(), 0), "-inf");
+    EXPECT_EQ(NumberToText(std::numeric_limits<double>::quiet_NaN(), 3), "nan");
+}
+
+TEST(NumberToGeneralTextTest, WritesCrossSectionsInTheShortestForm)
+{
+    struct TCase
+    {
+        float Section;
+        const char* CommaText;
+    };
+    const TCase Cases[] = {{1.0F, "1"},    {1.5F, "1,5"},   {2.5F, "2,5"},
+                           {10.0F, "10"},  {240.0F, "240"}, {300.0F, "300"},
+                           {0.1F, "0,100000001490116"}};
+    for (const char* SeparatorText : {",", "."})
+    {
+        const TDecimalSeparatorGuard Separator(SeparatorText);
+        for (const TCase& Case : Cases)
+        {
+            SCOPED_TRACE(std::string(Case.CommaText) + " with " + SeparatorText);
+            EXPECT_EQ(NumberToGeneralText(Case.Section), Local(Case.CommaText));
+        }
+    }
+}
+
+} // namespace
