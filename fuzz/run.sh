@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Builds the fuzzers with clang and runs each for SECONDS (default 60), one after the
+# other. Fails on any crash, sanitizer report, leak or broken invariant; prints what
+# each run did. The inputs it finds go to build-fuzz/, not to the seed corpora.
+#   fuzz/run.sh [SECONDS]
+set -euo pipefail
+SECONDS_PER_TARGET=${1:-60}
+FUZZ=$(cd "$(dirname "$0")" && pwd)
+BUILD=$(dirname "$FUZZ")/build-fuzz
+
+cmake -S "$FUZZ" -B "$BUILD" -G Ninja -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+cmake --build "$BUILD" -j 2
+
+# target  dictionary  longest input: catalogues get room for very long lines.
+TARGETS=("fuzz_number number 4096" "fuzz_catalogue catalogue 262144")
+
+status=0
+for entry in "${TARGETS[@]}"; do
+    read -r target name max_len <<<"$entry"
+    corpus="$BUILD/corpus/$name"
+    artifacts="$BUILD/artifacts/$name"
+    log="$BUILD/$target.log"
+    mkdir -p "$corpus" "$artifacts"
+    echo "== $target: ${SECONDS_PER_TARGET} s"
+    if "$BUILD/$target" -max_total_time="$SECONDS_PER_TARGET" -max_len="$max_len" \
+        -dict="$FUZZ/$name.dict" -artifact_prefix="$artifacts/" -print_final_stats=1 \
+        "$corpus" "$FUZZ/corpus/$name" >"$log" 2>&1; then
+        result="no crash"
+    else
+        result="FAILED (see $log and $artifacts)"
+        status=1
+        tail -n 40 "$log"
+    fi
+    executions=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
+    echo "$target: ${executions:-?} executions in ${SECONDS_PER_TARGET} s, $result"
+done
+exit $status
