@@ -30,6 +30,20 @@ std::size_t CharacterLength(unsigned char Lead)
     return 1;
 }
 
+std::string WithFirstSeparatorAsPoint(std::string_view Text)
+{
+    const std::string& Separator = RegionalSeparator();
+    const std::size_t Found = Text.find(Separator);
+    if (Found == std::string_view::npos)
+        return std::string(Text);
+    std::string Result;
+    Result.reserve(Text.size());
+    Result.append(Text.substr(0, Found));
+    Result += '.';
+    Result.append(Text.substr(Found + Separator.size()));
+    return Result;
+}
+
 bool IsBlankOrControl(char Character)
 {
     return static_cast<unsigned char>(Character) <= 32;
@@ -149,13 +163,11 @@ bool HasNonZeroDigit(std::string_view Text)
 
 void SetDecimalSeparator(std::string_view Separator)
 {
-    if (Separator.empty())
-    {
-        RegionalSeparator() = ".";
-        return;
-    }
-    const std::size_t Length = CharacterLength(static_cast<unsigned char>(Separator.front()));
-    RegionalSeparator() = std::string(Separator.substr(0, Length));
+    // Its first character; a point when the settings give none.
+    std::string Character(".");
+    if (!Separator.empty())
+        Character = Separator.substr(0, CharacterLength(static_cast<unsigned char>(Separator[0])));
+    RegionalSeparator().swap(Character);
 }
 
 const std::string& DecimalSeparator()
@@ -165,11 +177,7 @@ const std::string& DecimalSeparator()
 
 std::uint8_t TextToNumber(std::string_view Text, double& Number)
 {
-    std::string Work(Text);
-    const std::string& Separator = RegionalSeparator();
-    if (const std::size_t Found = Work.find(Separator); Found != std::string::npos)
-        Work.replace(Found, Separator.size(), ".");
-
+    const std::string Work = WithFirstSeparatorAsPoint(Text);
     std::string_view Candidate = Trimmed(Work);
     if (!IsNumberText(Candidate))
         return KVEConvert;
