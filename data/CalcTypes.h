@@ -58,7 +58,7 @@ using THeavyLaying = bool;
 
 // Square millimetres, indexed by TSection.
 inline constexpr std::array<float, SectionCount> Sections = {
-    1.0F,  1.5F,  2.5F,  4.0F,   6.0F,   10.0F,  16.0F,  25.0F,  35.0F,
+    1.0F,  1.5F,  2.5F,  4.0F,   6.0F,   10.0F,  16.0F,  25.0F, 35.0F,
     50.0F, 70.0F, 95.0F, 120.0F, 150.0F, 185.0F, 240.0F, 300.0F};
 
 // UTF-8 names, indexed by TIsolMaterial.

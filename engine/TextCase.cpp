@@ -9,7 +9,7 @@ namespace
 char LatinLower(char Character)
 {
     return Character >= 'A' && Character <= 'Z' ? static_cast<char>(Character - 'A' + 'a')
-                                                 : Character;
+                                                : Character;
 }
 
 bool IsContinuation(unsigned char Byte)

@@ -125,32 +125,23 @@ struct TBrandCase
     TIsolMaterial Material;
     const char* CurrentMaterial;
     const char* CoreMaxTemp;
-    TCoreCount Cores;
-    TEvents Events;
+    TCoreCount Cores; // from ccThreeFour; ccSingle is announced
 };
 
+// clang-format off
 const TBrandCase BrandCases[] = {
-    {"Cyrillic in small letters", "кнр", imRbr, "Резина", "65", ccThreeFour,
-     {"cvIsolMaterial", "cvCoreMaxTemp"}},
-    {"Cyrillic in mixed letters", "кНр", imRbr, "Резина", "65", ccThreeFour,
-     {"cvIsolMaterial", "cvCoreMaxTemp"}},
-    {"single-core wire", "ПВ-1", imPVC, "Поливинилхлорид", "70", ccSingle,
-     {"cvIsolMaterial", "cvCoreMaxTemp", "cvNumOfCores"}},
-    {"single-core wire in small letters keeps the cores", "пв-1", imPVC, "Поливинилхлорид", "70",
-     ccThreeFour, {"cvIsolMaterial", "cvCoreMaxTemp"}},
-    {"single-core wire, one capital", "Пв-1", imPVC, "Поливинилхлорид", "70", ccThreeFour,
-     {"cvIsolMaterial", "cvCoreMaxTemp"}},
-    {"Latin in other letters", "NEXANS-x", imNone, "резина", "80", ccThreeFour,
-     {"cvIsolMaterial", "cvCoreMaxTemp"}},
-    {"Ё and Ї folded", "ёЛКА-ї", imNone, "Резина ", "75", ccThreeFour,
-     {"cvIsolMaterial", "cvCoreMaxTemp"}},
-    {"Cyrillic capitals in the material match no name", "кг", imNone, "РЕЗИНА", "90",
-     ccThreeFour, {"cvIsolMaterial", "cvCoreMaxTemp"}},
-    {"last material of the list", "CABLE", imPolythene, "Полиэтиленовая изоляция", "95",
-     ccThreeFour, {"cvIsolMaterial", "cvCoreMaxTemp"}},
-    {"one-letter brand", "п", imMineral, "Минеральная изоляция", "95", ccThreeFour,
-     {"cvIsolMaterial", "cvCoreMaxTemp"}},
+    {"Cyrillic in small letters", "кнр", imRbr, "Резина", "65", ccThreeFour},
+    {"Cyrillic in mixed letters", "кНр", imRbr, "Резина", "65", ccThreeFour},
+    {"single-core wire", "ПВ-1", imPVC, "Поливинилхлорид", "70", ccSingle},
+    {"single-core wire in small letters", "пв-1", imPVC, "Поливинилхлорид", "70", ccThreeFour},
+    {"single-core wire, one capital", "Пв-1", imPVC, "Поливинилхлорид", "70", ccThreeFour},
+    {"Latin in other letters", "NEXANS-x", imNone, "резина", "80", ccThreeFour},
+    {"Ё and Ї folded", "ёЛКА-ї", imNone, "Резина ", "75", ccThreeFour},
+    {"material in Cyrillic capitals", "кг", imNone, "РЕЗИНА", "90", ccThreeFour},
+    {"last material of the list", "CABLE", imPolythene, "Полиэтиленовая изоляция", "95", ccThreeFour},
+    {"one-letter brand", "п", imMineral, "Минеральная изоляция", "95", ccThreeFour},
 };
+// clang-format on
 
 TEST_F(TCableBindingTest, FindsTheBrandIgnoringLetterCaseAndKeepsItAsTyped)
 {
@@ -162,7 +153,10 @@ TEST_F(TCableBindingTest, FindsTheBrandIgnoringLetterCaseAndKeepsItAsTyped)
         Events.clear();
         EXPECT_TRUE(Calc.FindCable(Case.Typed));
         Calc.SetCable(Case.Typed);
-        EXPECT_EQ(Events, Case.Events);
+        TEvents Expected = {"cvIsolMaterial", "cvCoreMaxTemp"};
+        if (Case.Cores == ccSingle)
+            Expected.push_back("cvNumOfCores");
+        EXPECT_EQ(Events, Expected);
         EXPECT_EQ(Calc.GetCable(), Case.Typed);
         EXPECT_EQ(Calc.GetIsolMaterial(), Case.Material);
         EXPECT_EQ(Calc.GetCurrentMaterial(), Case.CurrentMaterial);
@@ -182,7 +176,8 @@ TEST_F(TCableBindingTest, UnknownBrandsAreReportedAndChangeNothing)
 {
     Calc.SetCable("КНР");
     const TState Before = State();
-    for (const char* Brand : {"", "XYZ", "КНР ", "КН", "\xD0\xA1" "able" /* Cyrillic С */, "\xD0"})
+    // The last two: a Cyrillic С for the Latin C, and a broken UTF-8 sequence.
+    for (const char* Brand : {"", "XYZ", "КНР ", "КН", "\u0421able", "\xD0"})
     {
         SCOPED_TRACE(Brand);
         Events.clear();
@@ -278,10 +273,17 @@ struct TTemperatureCase
 
 // Truncated toward zero and kept in the low 16 bits.
 const TTemperatureCase TemperatureCases[] = {
-    {"72,8", "72"},       {"-0,9", "0"},       {"-5", "65531"},
-    {"65535", "65535"},   {"65536", "0"},      {"70000", "4464"},
-    {" 1e2 ", "100"},     {"4294967297", "1"}, {"9,2e18", "0"},
-    {"-9,2e18", "0"},     {"9223372036854774784", "64512"},
+    {"72,8", "72"},
+    {"-0,9", "0"},
+    {"-5", "65531"},
+    {"65535", "65535"},
+    {"65536", "0"},
+    {"70000", "4464"},
+    {" 1e2 ", "100"},
+    {"4294967297", "1"},
+    {"9,2e18", "0"},
+    {"-9,2e18", "0"},
+    {"9223372036854774784", "64512"},
 };
 
 TEST_F(TSectionCalcTest, TemperatureTextsKeepTheLowBitsOfTheirWholePart)
@@ -388,17 +390,21 @@ struct TListCase
     std::vector<std::string> CoreTemps;
 };
 
-const std::vector<std::string> AllSections = {"1",  "1,5", "2,5", "4",   "6",   "10",
-                                              "16", "25",  "35",  "50",  "70",  "95",
+const std::vector<std::string> AllSections = {"1",   "1,5", "2,5", "4",   "6",  "10",
+                                              "16",  "25",  "35",  "50",  "70", "95",
                                               "120", "150", "185", "240", "300"};
 
 TEST_F(TSectionCalcTest, ListTextsFollowTheRegister)
 {
     const TListCase Cases[] = {
-        {"marine", true, AllSections,
+        {"marine",
+         true,
+         AllSections,
          {"35", "40", "45", "50", "55", "60", "65", "70", "75", "80", "85"},
          {"60", "75", "80", "85", "95"}},
-        {"river", false, std::vector<std::string>(AllSections.begin(), AllSections.end() - 1),
+        {"river",
+         false,
+         std::vector<std::string>(AllSections.begin(), AllSections.end() - 1),
          {"40", "45", "50", "55"},
          {"60", "75", "80", "95"}},
     };

@@ -13,10 +13,10 @@ namespace
 class TProbeCalc final : public TCalc
 {
 public:
-    using TCalc::TCalc;
     using TCalc::DoError;
     using TCalc::NumToStr;
     using TCalc::StrToNum;
+    using TCalc::TCalc;
 };
 
 class TCalcBaseTest : public testing::Test

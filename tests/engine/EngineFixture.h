@@ -44,8 +44,9 @@ inline std::string Local(std::string_view CommaText)
 
 inline std::string EventName(TValue Value)
 {
-    static const char* const Names[] = {"cvPower",         "cvCurrent",     "cvVoltage", "cvPowerFactor",
-                                        "cvCurrentSort", "cvPhaseCount", "cvDigits"};
+    static const char* const Names[] = {"cvPower",       "cvCurrent",     "cvVoltage",
+                                        "cvPowerFactor", "cvCurrentSort", "cvPhaseCount",
+                                        "cvDigits"};
     return Names[Value];
 }
 

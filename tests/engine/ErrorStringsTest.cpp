@@ -23,11 +23,11 @@ TEST(ErrorStringsTest, GivesTheMessageOfEveryCodeAndNothingElse)
         {KVEInOut, "Не возможно прочесть файл \"Cable.SDB\""},
         {KVECableNotFound, "Такого кабеля в базе данных нет"},
     };
-    const std::map<int, int> Codes = {{1, KVETooBigDigitCount}, {9, KVEConvert},
-                                      {10, KVEInvalidOp},       {11, KVEDivByZero},
-                                      {17, KVETooSmallCoreTemp}, {18, KVETooBigCurrent},
-                                      {19, KVETooBigEnvTemp},   {20, KVETooBigSection},
-                                      {21, KVEInOut},           {22, KVECableNotFound}};
+    const std::map<int, int> Codes = {
+        {1, KVETooBigDigitCount}, {9, KVEConvert},           {10, KVEInvalidOp},
+        {11, KVEDivByZero},       {17, KVETooSmallCoreTemp}, {18, KVETooBigCurrent},
+        {19, KVETooBigEnvTemp},   {20, KVETooBigSection},    {21, KVEInOut},
+        {22, KVECableNotFound}};
     for (const auto& [Number, Constant] : Codes)
         EXPECT_EQ(Number, Constant);
 

@@ -16,8 +16,7 @@ protected:
     TLoadCalcTest() { RecordEvents(Calc, Events); }
 
     // Inputs written with "," and typed in the separator in force.
-    void Load(const char* Power, const char* Current, const char* Voltage,
-              const char* PowerFactor)
+    void Load(const char* Power, const char* Current, const char* Voltage, const char* PowerFactor)
     {
         Calc.SetPower(Local(Power));
         Calc.SetCurrent(Local(Current));

@@ -213,8 +213,12 @@ TEST(NumberToGeneralTextTest, WritesCrossSectionsInTheShortestForm)
         float Section;
         const char* CommaText;
     };
-    const TCase Cases[] = {{1.0F, "1"},    {1.5F, "1,5"},   {2.5F, "2,5"},
-                           {10.0F, "10"},  {240.0F, "240"}, {300.0F, "300"},
+    const TCase Cases[] = {{1.0F, "1"},
+                           {1.5F, "1,5"},
+                           {2.5F, "2,5"},
+                           {10.0F, "10"},
+                           {240.0F, "240"},
+                           {300.0F, "300"},
                            {0.1F, "0,100000001490116"}};
     for (const char* SeparatorText : {",", "."})
     {

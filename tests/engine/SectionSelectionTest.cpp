@@ -342,9 +342,9 @@ TEST_F(TSectionCalcTest, TooHotSurroundingsZeroTheRebuiltEntries)
         const char* EnvTemp;
         std::size_t Errors; // once per section of the register
     };
-    for (const TCase& Case : {TCase{"marine 86", Marine, "86", 17},
-                              TCase{"marine 65531", Marine, "-5", 17},
-                              TCase{"river 56", River, "56", 16}})
+    for (const TCase& Case :
+         {TCase{"marine 86", Marine, "86", 17}, TCase{"marine 65531", Marine, "-5", 17},
+          TCase{"river 56", River, "56", 16}})
     {
         SCOPED_TRACE(Case.Name);
         Conditions(Marine, ccSingle, "95", "45");

@@ -25,7 +25,10 @@ const TCase Cases[] = {
     {"Ё", "Ёлка", "ёлка", true, false},
     {"Ukrainian and Belarusian letters", "ЄІЇЎЂЈЉЊЋЌЏҐ", "єіїўђјљњћќџґ", true, false},
     {"Ё is not Е", "Ёлка", "Елка", false, false},
-    {"Cyrillic С is not Latin C", "\xD0\xA1" "able", "Cable", false, false},
+    {"Cyrillic С is not Latin C",
+     "\xD0\xA1"
+     "able",
+     "Cable", false, false},
     {"length differs", "abc", "abcd", false, false},
     {"trailing blank counts", "Резина", "Резина ", false, false},
     {"other letters compare exactly", "Straße", "STRASSE", false, false},
@@ -33,7 +36,12 @@ const TCase Cases[] = {
     {"digits and signs", "1,5-Б", "1,5-б", true, false},
     {"stray bytes compare as bytes", "\xD0", "\xD0", true, true},
     {"stray bytes differ", "\xD0", "\xD1", false, false},
-    {"a stray lead byte is no letter", "\xD0" "A", "\xD0" "a", true, true},
+    {"a stray lead byte is no letter",
+     "\xD0"
+     "A",
+     "\xD0"
+     "a",
+     true, true},
 };
 
 TEST(TextCaseTest, FoldsLatinAndCyrillicOrLatinOnly)
