@@ -1,0 +1,43 @@
+#include "ComboBox.h"
+
+#include <QLineEdit>
+
+TComboBox::TComboBox(QWidget* Parent, TStyle Style) : QComboBox(Parent)
+{
+    connect(this, &QComboBox::activated, this, &TComboBox::Change);
+    if (Style == csDropDownList)
+        return;
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    setCompleter(nullptr);
+    connect(lineEdit(), &QLineEdit::textEdited, this, &TComboBox::Change);
+}
+
+void TComboBox::SetText(const QString& Text)
+{
+    const int Index = findText(Text);
+    if (!isEditable())
+    {
+        setCurrentIndex(Index);
+        return;
+    }
+    // Point the index at a matching item too: otherwise leaving the box would make
+    // Qt select that item and report it as the user's choice.
+    if (Index >= 0)
+        setCurrentIndex(Index);
+    setEditText(Text);
+}
+
+void TComboBox::SetItemIndex(int Index)
+{
+    setCurrentIndex(Index);
+}
+
+void TComboBox::SetItems(const QStringList& Items)
+{
+    const QString Text = currentText();
+    clear();
+    addItems(Items);
+    if (isEditable())
+        SetText(Text);
+}

@@ -1,0 +1,31 @@
+#include "KorvelFrm.h"
+#include "RegionalSettings.h"
+#include "StartupReport.h"
+
+#include <exception>
+
+#include <QApplication>
+#include <QIcon>
+
+int main(int argc, char* argv[])
+{
+    QApplication App(argc, argv);
+    QApplication::setApplicationDisplayName(QStringLiteral("Выбор кабеля по нагрузке"));
+    QIcon Icon;
+    Icon.addFile(QStringLiteral(":/icons/korvel-48.png"));
+    Icon.addFile(QStringLiteral(":/icons/korvel-16.png"));
+    QApplication::setWindowIcon(Icon);
+    ApplyRegionalDecimalSeparator();
+    try
+    {
+        TFrm Frm;
+        Frm.show();
+        Frm.activateWindow();
+        return QApplication::exec();
+    }
+    catch (const std::exception& Error)
+    {
+        ReportStartupFailure(StartupReportText(Error.what()));
+        return 1;
+    }
+}

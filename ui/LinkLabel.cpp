@@ -1,0 +1,18 @@
+#include "LinkLabel.h"
+
+#include <QMouseEvent>
+
+void TLinkLabel::mousePressEvent(QMouseEvent* Event)
+{
+    FLeftPressed = Event->button() == Qt::LeftButton;
+    emit MouseDown(Event->button());
+}
+
+void TLinkLabel::mouseReleaseEvent(QMouseEvent* Event)
+{
+    const bool Clicked = FLeftPressed && Event->button() == Qt::LeftButton &&
+                         rect().contains(Event->position().toPoint());
+    FLeftPressed = false;
+    if (Clicked)
+        emit Click();
+}
