@@ -223,7 +223,8 @@ public:
     std::uint8_t RTable1Num() const;
 
 private:
-    // Position of the first catalogue brand equal to ACable, ignoring letter case.
+    // Position of the first catalogue brand equal to ACable, ignoring letter case;
+    // the number of brands when there is none.
     std::size_t CableIndex(std::string_view ACable) const;
     // Text to a whole temperature; reports the error and gives false when it cannot.
     bool ReadTemperature(std::string_view Value, TTemperature& Temperature);
