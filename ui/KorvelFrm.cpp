@@ -102,6 +102,7 @@ void TFrm::ConnectEvents()
         connect(Link, &TLinkLabel::MouseDown, this,
                 [this, Link](Qt::MouseButton Button) { LblWebMouseDown(Link, Button); });
     connect(miCopy, &QAction::triggered, this, &TFrm::miCopyClick);
+    PppMn->installEventFilter(this);
     // Context help: the same help file as the Help button.
     auto* F1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(F1, &QShortcut::activated, this, &TFrm::BtnHelpClick);
@@ -580,9 +581,24 @@ bool TFrm::EdtKeyPress(QObject* Sender, const QKeyEvent& Key)
     return true;
 }
 
+// Qt matches the shortcut of an item of a popup-only menu nowhere, so the menu hears
+// it itself: Ctrl+C copies while the menu is open; closed, Ctrl+C keeps its usual
+// meaning in the edits and never copies a caption that nobody sees.
+bool TFrm::PppMnKeyPress(const QKeyEvent& Key)
+{
+    if (QKeySequence(Key.keyCombination()) != miCopy->shortcut())
+        return false;
+    PppMn->close();
+    miCopy->trigger();
+    return true;
+}
+
 bool TFrm::eventFilter(QObject* Watched, QEvent* Event)
 {
-    if (Event->type() == QEvent::KeyPress && EdtKeyPress(Watched, *static_cast<QKeyEvent*>(Event)))
-        return true;
-    return QWidget::eventFilter(Watched, Event);
+    if (Event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(Watched, Event);
+    const auto& Key = *static_cast<QKeyEvent*>(Event);
+    if (Watched == PppMn)
+        return PppMnKeyPress(Key);
+    return EdtKeyPress(Watched, Key);
 }

@@ -100,6 +100,7 @@ private:
     void LblWebMouseDown(QLabel* Sender, Qt::MouseButton Button);
     void miCopyClick();
     bool EdtKeyPress(QObject* Sender, const QKeyEvent& Key);
+    bool PppMnKeyPress(const QKeyEvent& Key);
 
     // Focus entering a control, told once per change of the window's active control.
     void FocusChanged(QWidget* Now);

@@ -120,3 +120,11 @@ inline QString FocusedControl(const QStringList& Names)
             return Widget->objectName();
     return QString();
 }
+
+// Gives a field the focus as a user does and replaces its text by typing.
+inline void Retype(QWidget* Field, const QString& Text)
+{
+    Field->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(Field, Qt::Key_A, Qt::ControlModifier);
+    TypeText(Field, Text);
+}
