@@ -65,8 +65,12 @@ TFrm::TFrm(QWidget* Parent) : QWidget(Parent)
 
 TFrm::~TFrm()
 {
-    // Controls die after this body; their focus changes must not reach the form.
+    // The controls die after this body and may still signal (a combo box's edit that
+    // loses the focus as the window hides reports a choice); none of it may reach the
+    // form any more.
     disconnect(qApp, nullptr, this, nullptr);
+    for (const QObject* Control : findChildren<QObject*>())
+        disconnect(Control, nullptr, this, nullptr);
 }
 
 void TFrm::ConnectEvents()
