@@ -10,6 +10,7 @@
 #include "UpDown.h"
 
 #include <memory>
+#include <vector>
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -223,7 +224,15 @@ private slots:
 
     void aWireBrandBindsItsMaterialTemperatureAndSingleCore()
     {
+        // The calculator's writes into the other lists must not come back as changes.
+        std::vector<std::unique_ptr<QSignalSpy>> Changes;
+        for (auto* Box : FForm->findChildren<TComboBox*>())
+            Changes.push_back(std::make_unique<QSignalSpy>(Box, &TComboBox::Change));
         ChooseItem(Combo("CmbBxCable"), "ПВ-3");
+        int ChangeCount = 0;
+        for (const auto& Spy : Changes)
+            ChangeCount += int(Spy->count());
+        QCOMPARE(ChangeCount, 1);
         QCOMPARE(Combo("CmbBxCable")->currentText(), QStringLiteral("ПВ-3"));
         QCOMPARE(Combo("CmbBxIsolMaterial")->currentText(), QStringLiteral("Поливинилхлорид"));
         QCOMPARE(Combo("CmbBxMaxCoreTemp")->currentText(), QStringLiteral("70"));
@@ -436,7 +445,9 @@ private slots:
         Retype(Edit("EdtPower"), "5");
         auto Arrows = Find<TUpDown>(*FForm, "UpDwnDigits")->findChildren<QToolButton*>();
         QCOMPARE(Arrows.size(), 2);
+        QSignalSpy DigitsWritten(Edit("EdtDigits"), &QLineEdit::textChanged);
         QTest::mouseClick(Arrows[0], Qt::LeftButton);
+        QCOMPARE(DigitsWritten.count(), 1); // the echo through the calculator ends at once
         QCOMPARE(Edit("EdtDigits")->text(), QStringLiteral("4"));
         QCOMPARE(Edit("EdtCurrent")->text(), QStringLiteral("7,5967"));
         for (int Click = 0; Click < 3; ++Click)
