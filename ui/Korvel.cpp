@@ -10,7 +10,9 @@
 int main(int argc, char* argv[])
 {
     QApplication App(argc, argv);
+    // Qt shows the application title after the window's caption.
     QApplication::setApplicationDisplayName(QStringLiteral("Выбор кабеля по нагрузке"));
+    QApplication::setDesktopFileName(QStringLiteral("korvel"));
     QIcon Icon;
     Icon.addFile(QStringLiteral(":/icons/korvel-48.png"));
     Icon.addFile(QStringLiteral(":/icons/korvel-16.png"));
