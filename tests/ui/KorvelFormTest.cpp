@@ -5,6 +5,7 @@
 
 #include "ComboBox.h"
 #include "Hint.h"
+#include "KorvelLinks.h"
 #include "LinkLabel.h"
 #include "RadioGroup.h"
 #include "UpDown.h"
@@ -30,6 +31,8 @@
 namespace
 {
 const QString NotANumber = QStringLiteral("Ошибка: Введенное значение не является числом");
+const QString Web = QString::fromUtf8(WebAddress.data(), qsizetype(WebAddress.size()));
+const QString EMail = QString::fromUtf8(EMailAddress.data(), qsizetype(EMailAddress.size()));
 const QString TooBigLoad = QStringLiteral("Ошибка: Недопустимо большая нагрузка на кабель");
 
 // Records what the window asks the desktop to open.
@@ -467,9 +470,12 @@ private slots:
         QTest::mouseClick(Find<TLinkLabel>(*FForm, "LblWeb"), Qt::MiddleButton);
         QTest::mouseClick(Find<TLinkLabel>(*FForm, "LblEMail"), Qt::RightButton);
         Find<QMenu>(*FForm, "PppMn")->close();
-        QCOMPARE(Recorder.Opened, QList<QUrl>({QUrl("http://www.example.org/korvel"),
-                                               QUrl("mailto:korvel@example.org")}));
-        QCOMPARE(Find<QLabel>(*FForm, "LblWeb")->text(), QStringLiteral("www.example.org/korvel"));
+        // The web address opens as given (a bare host name as a web page), the e-mail
+        // address behind "mailto:".
+        QCOMPARE(Recorder.Opened,
+                 QList<QUrl>({QUrl::fromUserInput(Web), QUrl(QStringLiteral("mailto:") + EMail)}));
+        QCOMPARE(Find<QLabel>(*FForm, "LblWeb")->text(), Web);
+        QCOMPARE(Find<QLabel>(*FForm, "LblEMail")->text(), EMail);
     }
 
     void helpOpensTheFileBesideTheProgram()
@@ -495,12 +501,12 @@ private slots:
         QTRY_VERIFY(Menu->isVisible());
         QTest::keyClick(Menu, Qt::Key_Down);
         QTest::keyClick(Menu, Qt::Key_Return);
-        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("www.example.org/korvel"));
+        QCOMPARE(QGuiApplication::clipboard()->text(), Web);
 
         QTest::mouseClick(Find<TLinkLabel>(*FForm, "LblEMail"), Qt::RightButton);
         QTRY_VERIFY(Menu->isVisible());
         QTest::keyClick(Menu, Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("korvel@example.org"));
+        QCOMPARE(QGuiApplication::clipboard()->text(), EMail);
         QVERIFY(!Menu->isVisible());
         QVERIFY(Recorder.Opened.isEmpty());
 
