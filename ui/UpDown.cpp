@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QToolButton>
 
@@ -42,6 +43,7 @@ TUpDown::TUpDown(QWidget* Parent, QLineEdit* Associate, int Min, int Max, int Po
     setFocusPolicy(Qt::NoFocus);
     connect(FUp, &QToolButton::clicked, this, [this] { Step(+1); });
     connect(FDown, &QToolButton::clicked, this, [this] { Step(-1); });
+    FAssociate->installEventFilter(this);
 }
 
 int TUpDown::Position() const
@@ -67,4 +69,18 @@ void TUpDown::resizeEvent(QResizeEvent* /*Event*/)
     const int UpperHeight = height() / 2;
     FUp->setGeometry(0, 0, width(), UpperHeight);
     FDown->setGeometry(0, UpperHeight, width(), height() - UpperHeight);
+}
+
+bool TUpDown::eventFilter(QObject* Watched, QEvent* Event)
+{
+    if (Watched == FAssociate && Event->type() == QEvent::KeyPress)
+    {
+        const int Key = static_cast<QKeyEvent*>(Event)->key();
+        if (Key == Qt::Key_Up || Key == Qt::Key_Down)
+        {
+            Step(Key == Qt::Key_Up ? +1 : -1);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(Watched, Event);
 }

@@ -3,7 +3,8 @@
 // An up-down spinner bound to an edit: the edit's text is the spinner's value.
 // Setting the position writes the edit's text (and so raises the edit's change);
 // reading it parses the edit's text, clamped to the range, and a text that is not
-// a whole number made of digits leaves the position as it was.
+// a whole number made of digits leaves the position as it was. The Up and Down keys
+// in the edit step it too.
 
 #include <QWidget>
 
@@ -25,6 +26,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* Event) override;
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
     void Step(int Delta);

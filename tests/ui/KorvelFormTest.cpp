@@ -462,6 +462,20 @@ private slots:
         QCOMPARE(Edit("EdtPower")->text(), QStringLiteral("5"));
     }
 
+    void arrowKeysStepTheCableCount()
+    {
+        auto* Count = Edit("EdtCableCount");
+        Count->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(Count, Qt::Key_Up);
+        QTest::keyClick(Count, Qt::Key_Up);
+        QCOMPARE(Count->text(), QStringLiteral("3"));
+        QCOMPARE(int(FForm->Calculator()->GetCableCount()), 3);
+        for (int Press = 0; Press < 5; ++Press)
+            QTest::keyClick(Count, Qt::Key_Down);
+        QCOMPARE(Count->text(), QStringLiteral("1"));
+        QCOMPARE(int(FForm->Calculator()->GetCableCount()), 1);
+    }
+
     void linksOpenOnALeftClickOnly()
     {
         TUrlRecorder Recorder;
