@@ -306,6 +306,25 @@ private slots:
         QCOMPARE(Status(), QStringLiteral("Ошибка: Это значение не может быть равным нулю"));
     }
 
+    void enteringTheSectionListKeepsAnEarlierError()
+    {
+        Retype(Edit("EdtPower"), "5");
+        Retype(Combo("CmbBxVoltage"), "x");
+        QCOMPARE(Status(), NotANumber);
+        Combo("CmbBxSection")->setFocus(Qt::TabFocusReason);
+        QCOMPARE(Edit("EdtCurrent")->text(), QStringLiteral("8,400"));
+        QCOMPARE(Status(), NotANumber);
+    }
+
+    void aConductorTemperatureBelowTheTables()
+    {
+        Retype(Combo("CmbBxMaxCoreTemp"), "59");
+        QCOMPARE(Status(),
+                 QStringLiteral("Ошибка: Недопустимо маленькая максимальная температура жилы"));
+        Retype(Combo("CmbBxMaxCoreTemp"), "60");
+        QCOMPARE(Status(), QString());
+    }
+
     void aLoadTooBigForEveryCrossSection()
     {
         Retype(Edit("EdtPower"), "90");
