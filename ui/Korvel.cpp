@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QTimer>
 
 int main(int argc, char* argv[])
 {
@@ -23,6 +24,10 @@ int main(int argc, char* argv[])
         TFrm Frm;
         Frm.show();
         Frm.activateWindow();
+#ifdef KORVEL_QUIT_AFTER_FIRST_SHOW
+        // The start-up timing build ends as soon as the first show has been handled.
+        QTimer::singleShot(0, &App, &QCoreApplication::quit);
+#endif
         return QApplication::exec();
     }
     catch (const std::exception& Error)
