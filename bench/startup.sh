@@ -33,7 +33,7 @@ measure() { # label dir exe -> appends "milliseconds kilobytes" to $WORK/label
     (cd "$2" && /usr/bin/time -f "%M" -o "$WORK/rss" "$3" >/dev/null 2>&1)
     t1=$(date +%s%N)
     kb=$(tail -1 "$WORK/rss")
-    echo "$(( (t1 - t0) / 1000 )) $kb" | awk '{printf "%.1f %s\n", $1 / 1000, $2}' >> "$WORK/$1"
+    echo "$(( (t1 - t0) / 1000 )) $kb" | awk '{printf "%.1f %s\n", $1 / 1000, $2}' >> "$WORK/times-$1"
 }
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 
@@ -47,8 +47,8 @@ done
 
 printf '%-34s %12s %14s\n' "variant ($RUNS runs, medians)" "time, ms" "peak RSS, MB"
 for v in minimal sample large; do
-    t=$(awk '{print $1}' "$WORK/$v" | median)
-    m=$(awk '{printf "%.1f\n", $2 / 1024}' "$WORK/$v" | median)
+    t=$(awk '{print $1}' "$WORK/times-$v" | median)
+    m=$(awk '{printf "%.1f\n", $2 / 1024}' "$WORK/times-$v" | median)
     eval "T_$v=$t"
     printf '%-34s %12s %14s\n' "$v" "$t" "$m"
 done

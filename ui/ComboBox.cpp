@@ -4,6 +4,9 @@
 
 TComboBox::TComboBox(QWidget* Parent, TStyle Style) : QComboBox(Parent)
 {
+    // The layout fixes every size: measuring each item (thousands in a large cable
+    // catalogue) for a size hint would only slow the start down.
+    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     connect(this, &QComboBox::activated, this, &TComboBox::Change);
     if (Style == csDropDownList)
         return;

@@ -12,6 +12,7 @@
 #include "UpDown.h"
 
 #include <string_view>
+#include <utility>
 
 #include <QAction>
 #include <QApplication>
@@ -27,6 +28,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QStatusBar>
+#include <QStringListModel>
 #include <QUrl>
 
 namespace
@@ -182,15 +184,20 @@ void TFrm::BtnCloseClick()
 
 void TFrm::CreateCmbBxCable()
 {
-    const std::vector<TCatalogueEntry> Entries =
+    std::vector<TCatalogueEntry> Entries =
         ReadCableCatalogue(std::filesystem::path(CatalogueFileName));
+    QStringList Brands;
+    Brands.reserve(static_cast<qsizetype>(Entries.size()));
     std::int32_t Index = 0;
-    for (const TCatalogueEntry& Entry : Entries)
+    for (TCatalogueEntry& Entry : Entries)
     {
-        CmbBxCable->addItem(QString::fromStdString(Entry.Brand));
-        CalcObj->AppendCatalogueEntry(Entry.Brand, Entry.Material);
+        Brands.append(QString::fromStdString(Entry.Brand));
+        CalcObj->AppendCatalogueEntry(std::move(Entry.Brand), std::move(Entry.Material));
         CalcObj->SetCableTemperatures(Index++, Entry.Temperature);
     }
+    // A plain string list model: a catalogue may hold thousands of brands, and the
+    // combo box's default model builds an item object for each of them.
+    CmbBxCable->setModel(new QStringListModel(Brands, CmbBxCable));
 }
 
 // ---- Control events ---------------------------------------------------------------
