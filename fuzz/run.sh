@@ -11,18 +11,21 @@ BUILD=$(dirname "$FUZZ")/build-fuzz
 cmake -S "$FUZZ" -B "$BUILD" -G Ninja -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 cmake --build "$BUILD" -j 2
 
-# target  dictionary  longest input: catalogues get room for very long lines.
-TARGETS=("fuzz_number number 4096" "fuzz_catalogue catalogue 262144")
+# target, dictionary and seeds, longest input, length growth. Catalogues are tried at
+# full length from the start (no gradual growth), so that very long lines and files
+# without line ends are mutated too, not only the long seeds as they are.
+TARGETS=("fuzz_number number 4096 100" "fuzz_catalogue catalogue 65536 0")
 
 status=0
 for entry in "${TARGETS[@]}"; do
-    read -r target name max_len <<<"$entry"
+    read -r target name max_len len_control <<<"$entry"
     corpus="$BUILD/corpus/$name"
     artifacts="$BUILD/artifacts/$name"
     log="$BUILD/$target.log"
     mkdir -p "$corpus" "$artifacts"
     echo "== $target: ${SECONDS_PER_TARGET} s"
     if "$BUILD/$target" -max_total_time="$SECONDS_PER_TARGET" -max_len="$max_len" \
+        -len_control="$len_control" \
         -dict="$FUZZ/$name.dict" -artifact_prefix="$artifacts/" -print_final_stats=1 \
         "$corpus" "$FUZZ/corpus/$name" >"$log" 2>&1; then
         result="no crash"
