@@ -3,6 +3,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <limits>
 #include <system_error>
@@ -39,24 +40,49 @@ constexpr std::array<char16_t, 128> Cp1251High = {
 };
 // clang-format on
 
-void AppendUtf8(std::string& Out, char16_t CodePoint)
+// The UTF-8 form of every byte, made once at compile time, so that decoding a large
+// catalogue is one table look-up per byte.
+struct TUtf8Char
 {
+    std::array<char, 3> Bytes{};
+    std::uint8_t Length = 0;
+};
+
+constexpr TUtf8Char Utf8Of(char16_t CodePoint)
+{
+    TUtf8Char Result;
     if (CodePoint < 0x80)
     {
-        Out += static_cast<char>(CodePoint);
+        Result.Bytes[0] = static_cast<char>(CodePoint);
+        Result.Length = 1;
     }
     else if (CodePoint < 0x800)
     {
-        Out += static_cast<char>(0xC0 | (CodePoint >> 6));
-        Out += static_cast<char>(0x80 | (CodePoint & 0x3F));
+        Result.Bytes[0] = static_cast<char>(0xC0 | (CodePoint >> 6));
+        Result.Bytes[1] = static_cast<char>(0x80 | (CodePoint & 0x3F));
+        Result.Length = 2;
     }
     else
     {
-        Out += static_cast<char>(0xE0 | (CodePoint >> 12));
-        Out += static_cast<char>(0x80 | ((CodePoint >> 6) & 0x3F));
-        Out += static_cast<char>(0x80 | (CodePoint & 0x3F));
+        Result.Bytes[0] = static_cast<char>(0xE0 | (CodePoint >> 12));
+        Result.Bytes[1] = static_cast<char>(0x80 | ((CodePoint >> 6) & 0x3F));
+        Result.Bytes[2] = static_cast<char>(0x80 | (CodePoint & 0x3F));
+        Result.Length = 3;
     }
+    return Result;
 }
+
+constexpr std::array<TUtf8Char, 256> MakeCp1251Utf8()
+{
+    std::array<TUtf8Char, 256> Table{};
+    for (std::size_t Byte = 0; Byte < Table.size(); ++Byte)
+    {
+        Table[Byte] = Utf8Of(Byte < 0x80 ? static_cast<char16_t>(Byte) : Cp1251High[Byte - 0x80]);
+    }
+    return Table;
+}
+
+constexpr std::array<TUtf8Char, 256> Cp1251Utf8 = MakeCp1251Utf8();
 
 bool IsLineEnd(char C)
 {
@@ -156,6 +182,46 @@ std::string Report(const std::string& FileName, int LineNumber, const std::strin
     return "Файл \"" + FileName + "\", строка " + std::to_string(LineNumber) + ": " + Cause + ".";
 }
 
+// A NUL byte ends the line's content.
+std::string_view LineContent(std::string_view Line)
+{
+    return Line.substr(0, Line.find('\0'));
+}
+
+// The next non-empty field of Line at or after Pos; false when the line has no more.
+// Spaces before a field are skipped; a ";" inside quotes does not end it.
+bool TakeField(std::string_view Line, std::size_t& Pos, std::string_view& Field)
+{
+    while (Pos < Line.size())
+    {
+        while (Pos < Line.size() && Line[Pos] == ' ')
+        {
+            ++Pos;
+        }
+        const std::size_t Start = Pos;
+        char Quote = 0;
+        while (Pos < Line.size() && (Quote != 0 || Line[Pos] != ';'))
+        {
+            if (Line[Pos] == Quote)
+            {
+                Quote = 0;
+            }
+            else if (Quote == 0 && IsQuote(Line[Pos]))
+            {
+                Quote = Line[Pos];
+            }
+            ++Pos;
+        }
+        const std::size_t End = Pos++; // past the ";" or the end of the line
+        if (End > Start)
+        {
+            Field = Line.substr(Start, End - Start);
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 TCatalogueError::TCatalogueError(std::string FileName, int LineNumber, std::string Cause)
@@ -166,13 +232,23 @@ TCatalogueError::TCatalogueError(std::string FileName, int LineNumber, std::stri
 
 std::string Cp1251ToUtf8(std::string_view Bytes)
 {
-    std::string Text;
-    Text.reserve(Bytes.size() * 2);
+    std::size_t Length = 0;
     for (const char Byte : Bytes)
     {
-        const auto Code = static_cast<unsigned char>(Byte);
-        AppendUtf8(Text, Code < 0x80 ? char16_t{Code} : Cp1251High[Code - 0x80]);
+        Length += Cp1251Utf8[static_cast<unsigned char>(Byte)].Length;
     }
+    // Every character is copied as three bytes and the write position advances by its
+    // true length: two bytes of slack let the last one overrun harmlessly.
+    constexpr std::size_t Slack = 2;
+    std::string Text(Length + Slack, '\0');
+    char* Out = Text.data();
+    for (const char Byte : Bytes)
+    {
+        const TUtf8Char& Char = Cp1251Utf8[static_cast<unsigned char>(Byte)];
+        std::memcpy(Out, Char.Bytes.data(), Char.Bytes.size());
+        Out += Char.Length;
+    }
+    Text.resize(Length);
     return Text;
 }
 
@@ -197,38 +273,13 @@ std::vector<std::string_view> SplitCatalogueLines(std::string_view Text)
 
 std::vector<std::string_view> SplitCatalogueFields(std::string_view Line)
 {
-    const std::size_t Nul = Line.find('\0');
-    if (Nul != std::string_view::npos)
-    {
-        Line = Line.substr(0, Nul);
-    }
+    Line = LineContent(Line);
     std::vector<std::string_view> Fields;
     std::size_t Pos = 0;
-    while (Pos < Line.size())
+    std::string_view Field;
+    while (TakeField(Line, Pos, Field))
     {
-        while (Pos < Line.size() && Line[Pos] == ' ')
-        {
-            ++Pos;
-        }
-        const std::size_t Start = Pos;
-        char Quote = 0;
-        while (Pos < Line.size() && (Quote != 0 || Line[Pos] != ';'))
-        {
-            if (Line[Pos] == Quote)
-            {
-                Quote = 0;
-            }
-            else if (Quote == 0 && IsQuote(Line[Pos]))
-            {
-                Quote = Line[Pos];
-            }
-            ++Pos;
-        }
-        if (Pos > Start)
-        {
-            Fields.push_back(Line.substr(Start, Pos - Start));
-        }
-        ++Pos; // past the ";" or the end of the line
+        Fields.push_back(Field);
     }
     return Fields;
 }
@@ -282,11 +333,19 @@ std::vector<TCatalogueEntry> ParseCableCatalogue(std::string_view Bytes, std::st
     Entries.reserve(Lines.size());
     for (std::size_t Index = 0; Index < Lines.size(); ++Index)
     {
-        const std::vector<std::string_view> Fields = SplitCatalogueFields(Lines[Index]);
-        if (Fields.size() < 3)
+        // Only the first three fields matter; later ones are never looked at.
+        const std::string_view Line = LineContent(Lines[Index]);
+        std::array<std::string_view, 3> Fields;
+        std::size_t Count = 0;
+        std::size_t Pos = 0;
+        while (Count < Fields.size() && TakeField(Line, Pos, Fields[Count]))
+        {
+            ++Count;
+        }
+        if (Count < Fields.size())
         {
             throw TCatalogueError(std::string(FileName), static_cast<int>(Index + 1),
-                                  LineCause(Fields.size()));
+                                  LineCause(Count));
         }
         Entries.push_back({Cp1251ToUtf8(Fields[0]), Cp1251ToUtf8(Fields[1]),
                            ReadCatalogueTemperature(Fields[2])});
