@@ -3,10 +3,9 @@
 # it in a directory holding a catalogue.
 include(GNUInstallDirs)
 
-set(KORVEL_LIB_DIR "${CMAKE_INSTALL_LIBDIR}/korvel")
+# A private directory, as Debian keeps programs that users do not start by name.
+set(KORVEL_LIB_DIR "lib/korvel")
 set(KORVEL_SHARE_DIR_REL "${CMAKE_INSTALL_DATADIR}/korvel")
-set(KORVEL_SHARE_DIR "${CMAKE_INSTALL_PREFIX}/${KORVEL_SHARE_DIR_REL}")
-set(KORVEL_EXE_PATH "${CMAKE_INSTALL_PREFIX}/${KORVEL_LIB_DIR}/korvel")
 
 install(TARGETS korvel RUNTIME DESTINATION "${KORVEL_LIB_DIR}")
 install(FILES "${PROJECT_SOURCE_DIR}/ui/help/korvel.hlp" DESTINATION "${KORVEL_LIB_DIR}")
@@ -31,10 +30,10 @@ set(CPACK_PACKAGE_NAME "korvel")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Cable cross-section by load for ship and river-vessel designers")
 set(CPACK_PACKAGE_DESCRIPTION
-    "From a load (power or current, voltage, DC/AC, phases, power factor) the program computes the\n"
-    "missing quantity and selects the smallest standard cable cross-section that carries it under\n"
-    "the marine or river register's rules and the laying conditions; in reverse it gives the load\n"
-    "that a chosen cross-section can carry.")
+    "From a load (power or current, voltage, DC/AC, phases, power factor) the program computes \
+the missing quantity and selects the smallest standard cable cross-section that carries it under \
+the marine or river register's rules and the laying conditions; in reverse it gives the load \
+that a chosen cross-section can carry.")
 set(CPACK_PACKAGE_CONTACT "${KORVEL_EMAIL}")
 set(CPACK_DEBIAN_PACKAGE_SECTION "science")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
