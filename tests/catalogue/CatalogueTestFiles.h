@@ -16,9 +16,12 @@ public:
     {
         const ::testing::TestInfo* const Test =
             ::testing::UnitTest::GetInstance()->current_test_info();
-        // The test's own name keeps the file apart from tests that run in parallel.
+        // The test's own name keeps the file apart from tests that run in parallel, the
+        // number apart from the other files of the same test.
+        static int FileNumber = 0;
         FPath = std::filesystem::temp_directory_path() /
-                (std::string("korvel-") + Test->test_suite_name() + "-" + Test->name() + ".csv");
+                (std::string("korvel-") + Test->test_suite_name() + "-" + Test->name() + "-" +
+                 std::to_string(++FileNumber) + ".csv");
         std::ofstream Stream(FPath, std::ios::binary | std::ios::trunc);
         Stream.write(Bytes.data(), static_cast<std::streamsize>(Bytes.size()));
     }
