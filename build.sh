@@ -3,7 +3,8 @@
 #   ./build.sh run    install what is missing, build, start the window with the sample catalogue
 #   ./build.sh test   install what is missing, build (warnings are errors), run every test,
 #                     then build and run them again under AddressSanitizer + UBSan
-#   ./build.sh bench  build in Release and run the benchmarks
+#   ./build.sh bench  build in Release and run the benchmarks (calculation and start-up)
+#   ./build.sh package  build the Debian package in build-release/
 set -euo pipefail
 cd "$(dirname "$0")"
 ROOT=$PWD
@@ -70,11 +71,19 @@ cmd_bench() {
     install_missing
     configure_and_build build-release -DCMAKE_BUILD_TYPE=Release
     "$ROOT/build-release/bench/korvel_bench"
+    "$ROOT/bench/startup.sh"
+}
+
+cmd_package() {
+    install_missing
+    configure_and_build build-release -DCMAKE_BUILD_TYPE=Release
+    (cd "$ROOT/build-release" && cpack -G DEB)
 }
 
 case "${1:-}" in
     run) cmd_run ;;
     test) cmd_test ;;
     bench) cmd_bench ;;
-    *) echo "usage: $0 run|test|bench" >&2; exit 2 ;;
+    package) cmd_package ;;
+    *) echo "usage: $0 run|test|bench|package" >&2; exit 2 ;;
 esac
