@@ -6,7 +6,23 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include <QTimer>
+
+namespace
+{
+
+// Read as PNG by name: left to guess the format, Qt loads every image-format plugin
+// to ask it, which costs more start-up time than building the whole window.
+QPixmap ReadPng(const QString& FileName)
+{
+    QImageReader Reader(FileName, "png");
+    Reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImageReader(&Reader);
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -15,8 +31,8 @@ int main(int argc, char* argv[])
     QApplication::setApplicationDisplayName(QStringLiteral("Выбор кабеля по нагрузке"));
     QApplication::setDesktopFileName(QStringLiteral("korvel"));
     QIcon Icon;
-    Icon.addFile(QStringLiteral(":/icons/korvel-48.png"));
-    Icon.addFile(QStringLiteral(":/icons/korvel-16.png"));
+    Icon.addPixmap(ReadPng(QStringLiteral(":/icons/korvel-48.png")));
+    Icon.addPixmap(ReadPng(QStringLiteral(":/icons/korvel-16.png")));
     QApplication::setWindowIcon(Icon);
     ApplyRegionalDecimalSeparator();
     try

@@ -1,6 +1,7 @@
 #include "KorvelFrm.h"
 
 #include "CableCatalogue.h"
+#include "CableListModel.h"
 #include "ComboBox.h"
 #include "EStrConst.h"
 #include "Hint.h"
@@ -28,7 +29,6 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QStatusBar>
-#include <QStringListModel>
 #include <QUrl>
 
 namespace
@@ -167,6 +167,8 @@ void TFrm::FormClose()
 {
     if (!CalcObj)
         return;
+    if (CableList != nullptr)
+        CableList->Detach();
     CalcObj.reset();
     emit CalculatorDestroyed();
 }
@@ -186,18 +188,15 @@ void TFrm::CreateCmbBxCable()
 {
     std::vector<TCatalogueEntry> Entries =
         ReadCableCatalogue(std::filesystem::path(CatalogueFileName));
-    QStringList Brands;
-    Brands.reserve(static_cast<qsizetype>(Entries.size()));
     std::int32_t Index = 0;
     for (TCatalogueEntry& Entry : Entries)
     {
-        Brands.append(QString::fromStdString(Entry.Brand));
         CalcObj->AppendCatalogueEntry(std::move(Entry.Brand), std::move(Entry.Material));
         CalcObj->SetCableTemperatures(Index++, Entry.Temperature);
     }
-    // A plain string list model: a catalogue may hold thousands of brands, and the
-    // combo box's default model builds an item object for each of them.
-    CmbBxCable->setModel(new QStringListModel(Brands, CmbBxCable));
+    // The list shows the calculator's brands themselves, in file order.
+    CableList = new TCableListModel(CalcObj->GetCables(), CmbBxCable);
+    CmbBxCable->setModel(CableList);
 }
 
 // ---- Control events ---------------------------------------------------------------

@@ -19,6 +19,7 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QStatusBar;
+class TCableListModel;
 class TComboBox;
 class TLinkLabel;
 class TRadioGroup;
@@ -150,6 +151,8 @@ private:
     TUpDown* UpDwnCableCount = nullptr;
     TUpDown* UpDwnDigits = nullptr;
     std::unique_ptr<TCalcCableSection> CalcObj;
+    // The brand list's items, which read the calculator's catalogue.
+    TCableListModel* CableList = nullptr;
 
     // The link label on which the popup menu was opened last.
     QLabel* BufferLabel = nullptr;
