@@ -1,5 +1,6 @@
 #include "CableCatalogue.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdint>
@@ -83,11 +84,6 @@ constexpr std::array<TUtf8Char, 256> MakeCp1251Utf8()
 }
 
 constexpr std::array<TUtf8Char, 256> Cp1251Utf8 = MakeCp1251Utf8();
-
-bool IsLineEnd(char C)
-{
-    return C == '\r' || C == '\n';
-}
 
 bool IsQuote(char C)
 {
@@ -182,6 +178,19 @@ std::string Report(const std::string& FileName, int LineNumber, const std::strin
     return "Файл \"" + FileName + "\", строка " + std::to_string(LineNumber) + ": " + Cause + ".";
 }
 
+// The position of the first C at or after From; the text's size when there is none.
+std::size_t FindFrom(std::string_view Text, char C, std::size_t From)
+{
+    if (From >= Text.size())
+    {
+        return Text.size();
+    }
+    const void* Found = std::memchr(Text.data() + From, C, Text.size() - From);
+    return Found == nullptr
+               ? Text.size()
+               : static_cast<std::size_t>(static_cast<const char*>(Found) - Text.data());
+}
+
 // A NUL byte ends the line's content.
 std::string_view LineContent(std::string_view Line)
 {
@@ -255,17 +264,25 @@ std::string Cp1251ToUtf8(std::string_view Bytes)
 std::vector<std::string_view> SplitCatalogueLines(std::string_view Text)
 {
     std::vector<std::string_view> Lines;
+    // The next CR and the next LF are found with memchr and kept until passed, so a
+    // large file is scanned once for each of them, whichever line ends it uses.
+    std::size_t NextCr = FindFrom(Text, '\r', 0);
+    std::size_t NextLf = FindFrom(Text, '\n', 0);
     std::size_t Start = 0;
     while (Start < Text.size())
     {
-        std::size_t End = Start;
-        while (End < Text.size() && !IsLineEnd(Text[End]))
+        if (NextCr < Start)
         {
-            ++End;
+            NextCr = FindFrom(Text, '\r', Start);
         }
+        if (NextLf < Start)
+        {
+            NextLf = FindFrom(Text, '\n', Start);
+        }
+        const std::size_t End = std::min(NextCr, NextLf);
         Lines.push_back(Text.substr(Start, End - Start));
         // CR LF is one line end; LF CR is two, with an empty line between them.
-        const bool CrLf = End + 1 < Text.size() && Text[End] == '\r' && Text[End + 1] == '\n';
+        const bool CrLf = End == NextCr && NextLf == End + 1;
         Start = End + (CrLf ? 2 : 1);
     }
     return Lines;
