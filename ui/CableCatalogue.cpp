@@ -85,6 +85,22 @@ constexpr std::array<TUtf8Char, 256> MakeCp1251Utf8()
 
 constexpr std::array<TUtf8Char, 256> Cp1251Utf8 = MakeCp1251Utf8();
 
+// Every character is copied as three bytes and the write position moves on by its true
+// length, so the buffer needs two bytes more than the text.
+constexpr std::size_t Utf8Slack = 2;
+
+std::size_t WriteUtf8(std::string_view Bytes, char* Out)
+{
+    char* const Begin = Out;
+    for (const char Byte : Bytes)
+    {
+        const TUtf8Char& Char = Cp1251Utf8[static_cast<unsigned char>(Byte)];
+        std::memcpy(Out, Char.Bytes.data(), Char.Bytes.size());
+        Out += Char.Length;
+    }
+    return static_cast<std::size_t>(Out - Begin);
+}
+
 bool IsQuote(char C)
 {
     return C == '"' || C == '\'';
@@ -241,23 +257,22 @@ TCatalogueError::TCatalogueError(std::string FileName, int LineNumber, std::stri
 
 std::string Cp1251ToUtf8(std::string_view Bytes)
 {
+    // Short texts, which catalogue fields are, go through a buffer on the stack, so that
+    // the string is made once at its exact length.
+    constexpr std::size_t ShortText = 80;
+    if (Bytes.size() <= ShortText)
+    {
+        std::array<char, ShortText * 3> Buffer;
+        const std::size_t Length = WriteUtf8(Bytes, Buffer.data());
+        return {Buffer.data(), Length};
+    }
     std::size_t Length = 0;
     for (const char Byte : Bytes)
     {
         Length += Cp1251Utf8[static_cast<unsigned char>(Byte)].Length;
     }
-    // Every character is copied as three bytes and the write position advances by its
-    // true length: two bytes of slack let the last one overrun harmlessly.
-    constexpr std::size_t Slack = 2;
-    std::string Text(Length + Slack, '\0');
-    char* Out = Text.data();
-    for (const char Byte : Bytes)
-    {
-        const TUtf8Char& Char = Cp1251Utf8[static_cast<unsigned char>(Byte)];
-        std::memcpy(Out, Char.Bytes.data(), Char.Bytes.size());
-        Out += Char.Length;
-    }
-    Text.resize(Length);
+    std::string Text(Length + Utf8Slack, '\0');
+    Text.resize(WriteUtf8(Bytes, Text.data()));
     return Text;
 }
 
