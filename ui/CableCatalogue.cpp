@@ -162,6 +162,14 @@ std::string ReadWholeFile(const std::filesystem::path& File)
                               OpenFailureCause(std::error_code(errno, std::generic_category())));
     }
     std::string Bytes;
+    // Room for the whole file at once: growing a large text step by step costs more
+    // than reading it.
+    std::error_code SizeError;
+    const std::uintmax_t Size = std::filesystem::file_size(File, SizeError);
+    if (!SizeError)
+    {
+        Bytes.reserve(static_cast<std::size_t>(Size));
+    }
     std::array<char, 65536> Chunk{};
     while (Stream.read(Chunk.data(), Chunk.size()) || Stream.gcount() > 0)
     {
@@ -206,6 +214,46 @@ std::size_t FindFrom(std::string_view Text, char C, std::size_t From)
                ? Text.size()
                : static_cast<std::size_t>(static_cast<const char*>(Found) - Text.data());
 }
+
+// Lines one at a time, without a list of them. The next CR and the next LF are found
+// with memchr and kept until passed, so a large file is scanned once for each of them,
+// whichever line ends it uses.
+class TLineReader
+{
+public:
+    explicit TLineReader(std::string_view Text)
+        : FText(Text), FNextCr(FindFrom(Text, '\r', 0)), FNextLf(FindFrom(Text, '\n', 0))
+    {
+    }
+
+    bool Next(std::string_view& Line)
+    {
+        if (FStart >= FText.size())
+        {
+            return false;
+        }
+        if (FNextCr < FStart)
+        {
+            FNextCr = FindFrom(FText, '\r', FStart);
+        }
+        if (FNextLf < FStart)
+        {
+            FNextLf = FindFrom(FText, '\n', FStart);
+        }
+        const std::size_t End = std::min(FNextCr, FNextLf);
+        Line = FText.substr(FStart, End - FStart);
+        // CR LF is one line end; LF CR is two, with an empty line between them.
+        const bool CrLf = End == FNextCr && FNextLf == End + 1;
+        FStart = End + (CrLf ? 2 : 1);
+        return true;
+    }
+
+private:
+    std::string_view FText;
+    std::size_t FNextCr;
+    std::size_t FNextLf;
+    std::size_t FStart = 0;
+};
 
 // A NUL byte ends the line's content.
 std::string_view LineContent(std::string_view Line)
@@ -279,26 +327,11 @@ std::string Cp1251ToUtf8(std::string_view Bytes)
 std::vector<std::string_view> SplitCatalogueLines(std::string_view Text)
 {
     std::vector<std::string_view> Lines;
-    // The next CR and the next LF are found with memchr and kept until passed, so a
-    // large file is scanned once for each of them, whichever line ends it uses.
-    std::size_t NextCr = FindFrom(Text, '\r', 0);
-    std::size_t NextLf = FindFrom(Text, '\n', 0);
-    std::size_t Start = 0;
-    while (Start < Text.size())
+    TLineReader Reader(Text);
+    std::string_view Line;
+    while (Reader.Next(Line))
     {
-        if (NextCr < Start)
-        {
-            NextCr = FindFrom(Text, '\r', Start);
-        }
-        if (NextLf < Start)
-        {
-            NextLf = FindFrom(Text, '\n', Start);
-        }
-        const std::size_t End = std::min(NextCr, NextLf);
-        Lines.push_back(Text.substr(Start, End - Start));
-        // CR LF is one line end; LF CR is two, with an empty line between them.
-        const bool CrLf = End == NextCr && NextLf == End + 1;
-        Start = End + (CrLf ? 2 : 1);
+        Lines.push_back(Line);
     }
     return Lines;
 }
@@ -358,15 +391,17 @@ TTemperature ReadCatalogueTemperature(std::string_view Field)
     return static_cast<TTemperature>(static_cast<std::uint64_t>(Value) & 0xFFFFU);
 }
 
-std::vector<TCatalogueEntry> ParseCableCatalogue(std::string_view Bytes, std::string_view FileName)
+void ParseCableCatalogue(std::string_view Bytes, std::string_view FileName,
+                         const TCatalogueSink& Sink)
 {
-    const std::vector<std::string_view> Lines = SplitCatalogueLines(Bytes);
-    std::vector<TCatalogueEntry> Entries;
-    Entries.reserve(Lines.size());
-    for (std::size_t Index = 0; Index < Lines.size(); ++Index)
+    TLineReader Reader(Bytes);
+    std::string_view Line;
+    int LineNumber = 0;
+    while (Reader.Next(Line))
     {
+        ++LineNumber;
         // Only the first three fields matter; later ones are never looked at.
-        const std::string_view Line = LineContent(Lines[Index]);
+        Line = LineContent(Line);
         std::array<std::string_view, 3> Fields;
         std::size_t Count = 0;
         std::size_t Pos = 0;
@@ -376,13 +411,25 @@ std::vector<TCatalogueEntry> ParseCableCatalogue(std::string_view Bytes, std::st
         }
         if (Count < Fields.size())
         {
-            throw TCatalogueError(std::string(FileName), static_cast<int>(Index + 1),
-                                  LineCause(Count));
+            throw TCatalogueError(std::string(FileName), LineNumber, LineCause(Count));
         }
-        Entries.push_back({Cp1251ToUtf8(Fields[0]), Cp1251ToUtf8(Fields[1]),
-                           ReadCatalogueTemperature(Fields[2])});
+        Sink({Cp1251ToUtf8(Fields[0]), Cp1251ToUtf8(Fields[1]),
+              ReadCatalogueTemperature(Fields[2])});
     }
+}
+
+std::vector<TCatalogueEntry> ParseCableCatalogue(std::string_view Bytes, std::string_view FileName)
+{
+    std::vector<TCatalogueEntry> Entries;
+    ParseCableCatalogue(Bytes, FileName,
+                        [&Entries](TCatalogueEntry&& Entry)
+                        { Entries.push_back(std::move(Entry)); });
     return Entries;
+}
+
+void ReadCableCatalogue(const std::filesystem::path& File, const TCatalogueSink& Sink)
+{
+    ParseCableCatalogue(ReadWholeFile(File), PathText(File), Sink);
 }
 
 std::vector<TCatalogueEntry> ReadCableCatalogue(const std::filesystem::path& File)

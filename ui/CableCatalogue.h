@@ -7,6 +7,7 @@
 #include "CalcTypes.h"
 
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -56,3 +57,10 @@ std::vector<TCatalogueEntry> ParseCableCatalogue(std::string_view Bytes,
 
 // Reads and parses a catalogue file; a file that cannot be read throws TCatalogueError.
 std::vector<TCatalogueEntry> ReadCableCatalogue(const std::filesystem::path& File);
+
+// The same, handing each entry over as soon as its line is read, so that a large
+// catalogue is never held twice. Entries before a failing line have been handed over.
+using TCatalogueSink = std::function<void(TCatalogueEntry&&)>;
+void ParseCableCatalogue(std::string_view Bytes, std::string_view FileName,
+                         const TCatalogueSink& Sink);
+void ReadCableCatalogue(const std::filesystem::path& File, const TCatalogueSink& Sink);

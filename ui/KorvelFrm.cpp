@@ -186,14 +186,14 @@ void TFrm::BtnCloseClick()
 
 void TFrm::CreateCmbBxCable()
 {
-    std::vector<TCatalogueEntry> Entries =
-        ReadCableCatalogue(std::filesystem::path(CatalogueFileName));
     std::int32_t Index = 0;
-    for (TCatalogueEntry& Entry : Entries)
-    {
-        CalcObj->AppendCatalogueEntry(std::move(Entry.Brand), std::move(Entry.Material));
-        CalcObj->SetCableTemperatures(Index++, Entry.Temperature);
-    }
+    ReadCableCatalogue(std::filesystem::path(CatalogueFileName),
+                       [this, &Index](TCatalogueEntry&& Entry)
+                       {
+                           CalcObj->AppendCatalogueEntry(std::move(Entry.Brand),
+                                                         std::move(Entry.Material));
+                           CalcObj->SetCableTemperatures(Index++, Entry.Temperature);
+                       });
     // The list shows the calculator's brands themselves, in file order.
     CableList = new TCableListModel(CalcObj->GetCables(), CmbBxCable);
     CmbBxCable->setModel(CableList);

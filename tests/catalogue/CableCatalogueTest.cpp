@@ -304,6 +304,16 @@ TEST(ParseCableCatalogue, LineWithFewerThanThreeFieldsStopsTheLoad)
     }
 }
 
+TEST(ParseCableCatalogue, HandsOverEachEntryBeforeAFailingLine)
+{
+    std::vector<std::string> Brands;
+    const auto Collect = [&Brands](TCatalogueEntry&& Entry)
+    { Brands.push_back(std::move(Entry.Brand)); };
+    EXPECT_THROW(ParseCableCatalogue("A;M;70\r\nB;M;60\r\nC;70\r\nD;M;60", "Cables.csv", Collect),
+                 TCatalogueError);
+    EXPECT_EQ(Brands, (std::vector<std::string>{"A", "B"}));
+}
+
 TEST(ParseCableCatalogue, ReportNamesFileLineAndCause)
 {
     try
