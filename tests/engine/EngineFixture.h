@@ -5,28 +5,13 @@
 
 #include "CalcObj.h"
 #include "NumberText.h"
+#include "../DecimalSeparatorGuard.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <string_view>
 #include <vector>
-
-// Sets the regional decimal separator for the lifetime of the guard.
-class TDecimalSeparatorGuard
-{
-public:
-    explicit TDecimalSeparatorGuard(std::string_view Separator) : FSaved(DecimalSeparator())
-    {
-        SetDecimalSeparator(Separator);
-    }
-    ~TDecimalSeparatorGuard() { SetDecimalSeparator(FSaved); }
-    TDecimalSeparatorGuard(const TDecimalSeparatorGuard&) = delete;
-    TDecimalSeparatorGuard& operator=(const TDecimalSeparatorGuard&) = delete;
-
-private:
-    std::string FSaved;
-};
 
 // A text written with "," as the separator, in the separator now in force.
 inline std::string Local(std::string_view CommaText)

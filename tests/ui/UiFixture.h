@@ -5,6 +5,7 @@
 
 #include "KorvelFrm.h"
 #include "NumberText.h"
+#include "../DecimalSeparatorGuard.h"
 
 #include <string>
 
@@ -16,22 +17,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
-
-// Sets the calculator's decimal separator for the lifetime of the guard.
-class TDecimalSeparatorGuard
-{
-public:
-    explicit TDecimalSeparatorGuard(const char* Separator) : FSaved(DecimalSeparator())
-    {
-        SetDecimalSeparator(Separator);
-    }
-    ~TDecimalSeparatorGuard() { SetDecimalSeparator(FSaved); }
-    TDecimalSeparatorGuard(const TDecimalSeparatorGuard&) = delete;
-    TDecimalSeparatorGuard& operator=(const TDecimalSeparatorGuard&) = delete;
-
-private:
-    std::string FSaved;
-};
 
 // Windows-1251 bytes of a text made of ASCII and Russian letters.
 inline QByteArray Cp1251(const QString& Text)
