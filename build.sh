@@ -41,8 +41,17 @@ run_tests() { # dir
     ctest --test-dir "$1" --output-on-failure -j "$JOBS"
 }
 
+check_format() {
+    # Every source as .clang-format writes it; skipped outside a git checkout.
+    git -C "$ROOT" rev-parse --git-dir >/dev/null 2>&1 || return 0
+    local files
+    mapfile -t files < <(git -C "$ROOT" ls-files '*.cpp' '*.h')
+    (cd "$ROOT" && clang-format --dry-run --Werror "${files[@]}")
+}
+
 cmd_test() {
     install_missing
+    check_format
     configure_and_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVEL_WERROR=ON
     run_tests build
     configure_and_build build-asan -DCMAKE_BUILD_TYPE=Debug -DKORVEL_WERROR=ON \
