@@ -5,6 +5,7 @@
 #include <exception>
 
 #include <QApplication>
+#include <QFile>
 #include <QIcon>
 #include <QImageReader>
 #include <QPixmap>
@@ -17,7 +18,10 @@ namespace
 // to ask it, which costs more start-up time than building the whole window.
 QPixmap ReadPng(const QString& FileName)
 {
-    QImageReader Reader(FileName, "png");
+    QFile File(FileName);
+    if (!File.open(QIODevice::ReadOnly))
+        return {};
+    QImageReader Reader(&File, "png");
     Reader.setAutoDetectImageFormat(false);
     return QPixmap::fromImageReader(&Reader);
 }
