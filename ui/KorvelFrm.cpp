@@ -9,6 +9,7 @@
 #include "KorvelLinks.h"
 #include "LinkLabel.h"
 #include "NumberText.h"
+#include "QtText.h"
 #include "RadioGroup.h"
 #include "UpDown.h"
 
@@ -33,11 +34,6 @@
 
 namespace
 {
-QString Utf8(std::string_view Text)
-{
-    return QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
-}
-
 std::string Text(const QLineEdit* Edit)
 {
     return Edit->text().toStdString();
@@ -501,26 +497,18 @@ void TFrm::UpdatePhaseCount(TPhaseCount APhaseCount)
 
 void TFrm::UpdateRegister()
 {
-    QStringList Sections;
-    for (int Index = 0; Index <= CalcObj->SectionHighIndex(); ++Index)
-        Sections.append(
-            QString::fromStdString(CalcObj->SectionStrings(static_cast<TSection>(Index))));
-    CmbBxSection->SetItems(Sections);
+    CmbBxSection->SetItems(ListTexts(CalcObj->SectionHighIndex(), [this](TSection Index)
+                                     { return CalcObj->SectionStrings(Index); }));
     constexpr TSection Section300 = 16;
     constexpr TSection Section240 = 15;
     if (RdGrpRegister->ItemIndex() == 0 && CalcObj->GetSection() == Section300)
         CalcObj->SetSection(Section240);
     CmbBxSection->SetItemIndex(CalcObj->GetSection());
 
-    QStringList EnvTemps;
-    for (std::size_t Index = 0; Index <= CalcObj->EnvTempsHighIndex(); ++Index)
-        EnvTemps.append(QString::fromStdString(CalcObj->EnvTempStrings(Index)));
-    CmbBxEnvTemp->SetItems(EnvTemps);
-
-    QStringList CoreTemps;
-    for (std::size_t Index = 0; Index <= CalcObj->MaxCoreTempHighIndex(); ++Index)
-        CoreTemps.append(QString::fromStdString(CalcObj->MaxCoreTempStrings(Index)));
-    CmbBxMaxCoreTemp->SetItems(CoreTemps);
+    CmbBxEnvTemp->SetItems(ListTexts(CalcObj->EnvTempsHighIndex(), [this](std::size_t Index)
+                                     { return CalcObj->EnvTempStrings(Index); }));
+    CmbBxMaxCoreTemp->SetItems(ListTexts(CalcObj->MaxCoreTempHighIndex(), [this](std::size_t Index)
+                                         { return CalcObj->MaxCoreTempStrings(Index); }));
 }
 
 void TFrm::SetRdGrpRegister()
@@ -531,16 +519,14 @@ void TFrm::SetRdGrpRegister()
 
 void TFrm::CreateCmbBxIsolMaterial()
 {
-    for (std::size_t Material = imNone; Material <= imPolythene; ++Material)
-        CmbBxIsolMaterial->addItem(
-            QString::fromStdString(TCalcCableSection::IsolMaterialStrings(Material)));
+    CmbBxIsolMaterial->addItems(
+        ListTexts(std::size_t{imPolythene}, TCalcCableSection::IsolMaterialStrings));
 }
 
 void TFrm::CreateCmbBxLoadRegime()
 {
-    for (std::size_t Regime = lrContinuous; Regime <= lrShortTerm60; ++Regime)
-        CmbBxLoadRegime->addItem(
-            QString::fromStdString(TCalcCableSection::LoadRegimeStrings(Regime)));
+    CmbBxLoadRegime->addItems(
+        ListTexts(std::size_t{lrShortTerm60}, TCalcCableSection::LoadRegimeStrings));
 }
 
 // ---- Auxiliary commands -----------------------------------------------------------

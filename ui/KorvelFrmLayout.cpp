@@ -9,6 +9,7 @@
 #include "Hint.h"
 #include "KorvelLinks.h"
 #include "LinkLabel.h"
+#include "QtText.h"
 #include "RadioGroup.h"
 #include "UpDown.h"
 
@@ -52,11 +53,6 @@ void Condense(QWidget* Control)
     QFont Font = Control->font();
     Font.setStretch(CondensedStretch);
     Control->setFont(Font);
-}
-
-QString Utf8(std::string_view Text)
-{
-    return QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
 }
 
 void Place(QWidget* Control, int Left, int Top, int Width, int Height)

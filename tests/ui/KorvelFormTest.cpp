@@ -2,6 +2,7 @@
 // checked by what the controls and the status bar show.
 
 #include "UiFixture.h"
+#include "UrlRecorder.h"
 
 #include "ComboBox.h"
 #include "Hint.h"
@@ -34,28 +35,6 @@ const QString NotANumber = QStringLiteral("Ошибка: Введенное зн
 const QString Web = QString::fromUtf8(WebAddress.data(), qsizetype(WebAddress.size()));
 const QString EMail = QString::fromUtf8(EMailAddress.data(), qsizetype(EMailAddress.size()));
 const QString TooBigLoad = QStringLiteral("Ошибка: Недопустимо большая нагрузка на кабель");
-
-// Records what the window asks the desktop to open.
-class TUrlRecorder final : public QObject
-{
-    Q_OBJECT
-
-public:
-    TUrlRecorder()
-    {
-        for (const char* Scheme : {"http", "https", "mailto", "file"})
-            QDesktopServices::setUrlHandler(QString::fromLatin1(Scheme), this, "Open");
-    }
-    ~TUrlRecorder() override
-    {
-        for (const char* Scheme : {"http", "https", "mailto", "file"})
-            QDesktopServices::unsetUrlHandler(QString::fromLatin1(Scheme));
-    }
-    QList<QUrl> Opened;
-
-public slots:
-    void Open(const QUrl& Url) { Opened.append(Url); }
-};
 
 QStringList Items(const QComboBox* Combo)
 {

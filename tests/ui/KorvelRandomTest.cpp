@@ -3,6 +3,7 @@
 // mirror the calculator (cross-section, brand) never disagree with it.
 
 #include "UiFixture.h"
+#include "UrlRecorder.h"
 
 #include "ComboBox.h"
 #include "RadioGroup.h"
@@ -25,27 +26,6 @@ namespace
 {
 constexpr int ActionCount = 3000;
 constexpr std::uint32_t Seeds[] = {20261215U, 433348U};
-
-// Swallows what the window would open on the desktop.
-class TUrlSink final : public QObject
-{
-    Q_OBJECT
-
-public:
-    TUrlSink()
-    {
-        for (const char* Scheme : {"http", "https", "mailto", "file"})
-            QDesktopServices::setUrlHandler(QString::fromLatin1(Scheme), this, "Open");
-    }
-    ~TUrlSink() override
-    {
-        for (const char* Scheme : {"http", "https", "mailto", "file"})
-            QDesktopServices::unsetUrlHandler(QString::fromLatin1(Scheme));
-    }
-
-public slots:
-    void Open(const QUrl& /*Url*/) {}
-};
 
 const QString Characters = QStringLiteral("0123456789012345,./-+eE бюБЮжzq");
 const Qt::Key Keys[] = {Qt::Key_Backspace, Qt::Key_Delete,  Qt::Key_Home,  Qt::Key_End,
@@ -186,7 +166,7 @@ private slots:
         QFETCH(QString, Separator);
         const TDecimalSeparatorGuard Guard(Separator.toLatin1().constData());
         const TCatalogueDir Catalogue;
-        const TUrlSink Sink;
+        const TUrlRecorder Sink;
         TMonkey Monkey(Seed);
         for (int Action = 0; Action < ActionCount; ++Action)
         {
