@@ -64,7 +64,7 @@ cmd_test() {
 cmd_run() {
     install_missing
     configure_and_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-    local exe="$ROOT/build/ui/korvel"
+    local exe="$ROOT/build/qt/korvel"
     # The program reads Cables.csv from its working directory.
     cd "$ROOT/data"
     if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then

@@ -7,8 +7,8 @@
 #       korvel_add_windows_resource(korvel)
 #   endif()
 
-set(KORVEL_RESOURCE_TEMPLATE "${CMAKE_CURRENT_LIST_DIR}/../ui/icons/korvel.rc.in")
-set(KORVEL_RESOURCE_ICON "${CMAKE_CURRENT_LIST_DIR}/../ui/icons/korvel.ico")
+set(KORVEL_RESOURCE_TEMPLATE "${CMAKE_CURRENT_LIST_DIR}/../resources/icons/korvel.rc.in")
+set(KORVEL_RESOURCE_ICON "${CMAKE_CURRENT_LIST_DIR}/../resources/icons/korvel.ico")
 
 # Writes the configured korvel.rc to Output.
 function(korvel_configure_windows_resource Output)

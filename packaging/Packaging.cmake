@@ -8,18 +8,18 @@ set(KORVEL_LIB_DIR "lib/korvel")
 set(KORVEL_SHARE_DIR_REL "${CMAKE_INSTALL_DATADIR}/korvel")
 
 install(TARGETS korvel RUNTIME DESTINATION "${KORVEL_LIB_DIR}")
-install(FILES "${PROJECT_SOURCE_DIR}/ui/help/korvel.hlp" DESTINATION "${KORVEL_LIB_DIR}")
+install(FILES "${PROJECT_SOURCE_DIR}/resources/help/korvel.hlp" DESTINATION "${KORVEL_LIB_DIR}")
 install(FILES "${PROJECT_SOURCE_DIR}/data/Cables.csv" DESTINATION "${KORVEL_SHARE_DIR_REL}")
 
 configure_file("${PROJECT_SOURCE_DIR}/packaging/korvel-launcher.sh"
                "${PROJECT_BINARY_DIR}/packaging/korvel" @ONLY)
 install(PROGRAMS "${PROJECT_BINARY_DIR}/packaging/korvel" DESTINATION "${CMAKE_INSTALL_BINDIR}")
 
-install(FILES "${PROJECT_SOURCE_DIR}/ui/icons/korvel.desktop"
+install(FILES "${PROJECT_SOURCE_DIR}/resources/icons/korvel.desktop"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
-install(FILES "${PROJECT_SOURCE_DIR}/ui/icons/korvel-48.png"
+install(FILES "${PROJECT_SOURCE_DIR}/resources/icons/korvel-48.png"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/48x48/apps" RENAME korvel.png)
-install(FILES "${PROJECT_SOURCE_DIR}/ui/icons/korvel-16.png"
+install(FILES "${PROJECT_SOURCE_DIR}/resources/icons/korvel-16.png"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/16x16/apps" RENAME korvel.png)
 # The help file keeps its historical name; this tells the desktop it is HTML.
 install(FILES "${PROJECT_SOURCE_DIR}/cmake/korvel-mime.xml"
