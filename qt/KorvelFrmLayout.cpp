@@ -7,7 +7,7 @@
 #include "ComboBox.h"
 #include "GroupClient.h"
 #include "Hint.h"
-#include "KorvelLinks.h"
+#include "FormLinks.h"
 #include "LinkLabel.h"
 #include "QtText.h"
 #include "RadioGroup.h"
