@@ -96,7 +96,7 @@ std::vector<std::string> Accelerators(std::string_view Caption)
     return Letters;
 }
 
-std::vector<TControl> TabSequence()
+std::vector<TControl> FormTabSequence()
 {
     std::vector<TControl> Sequence;
     AppendTabStops(TControl::Frm, Sequence);

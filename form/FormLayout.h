@@ -129,6 +129,7 @@ inline constexpr std::array<std::string_view, 2> HeavyLaying = {"&легкая",
 
 // Widths that grew for the font (the layout's font is wider than the original one):
 // LblIsolMtrl 101 → 105, LblSection 63 → 65, ChckBxMtlCover 155 → 160.
+//
 // GCC 12 warns of every member a designated initializer leaves to its default, which is
 // the point of naming the members here.
 #if defined(__GNUC__) && !defined(__clang__)
@@ -174,58 +175,6 @@ inline constexpr auto FormLayout = std::to_array<TControlSpec>({
      .Caption = "&Условия",
      .Bounds = {8, 181, 209, 97},
      .TabOrder = 2},
-    {.Name = TControl::EdtDigits,
-     .ObjectName = "EdtDigits",
-     .Kind = TControlKind::Edit,
-     .Caption = "0",
-     .Bounds = {8, 283, 33, 21},
-     .TabOrder = 3,
-     .Hint = "Число знаков после запятой",
-     .ShowHint = true},
-    {.Name = TControl::UpDwnDigits,
-     .ObjectName = "UpDwnDigits",
-     .Kind = TControlKind::UpDown,
-     .Bounds = {41, 283, 16, 21},
-     .Associate = TControl::EdtDigits,
-     .Range = {0, 5, 0}},
-    {.Name = TControl::RdGrpRegister,
-     .ObjectName = "RdGrpRegister",
-     .Kind = TControlKind::RadioGroup,
-     .Caption = "&Регистр",
-     .Bounds = {225, 231, 97, 65},
-     .TabOrder = 4,
-     .Hint = "Правила, по которым рассчитываются нагрузки на кабель",
-     .ShowHint = true,
-     .Items = LayoutItems::Register},
-    {.Name = TControl::BtnHelp,
-     .ObjectName = "BtnHelp",
-     .Kind = TControlKind::PushButton,
-     .Caption = "Помо&щь",
-     .Bounds = {329, 240, 97, 25},
-     .TabOrder = 5,
-     .Hint = "Справка",
-     .ShowHint = true},
-    {.Name = TControl::BtnClose,
-     .ObjectName = "BtnClose",
-     .Kind = TControlKind::PushButton,
-     .Caption = "&Закрыть",
-     .Bounds = {329, 272, 97, 25},
-     .TabOrder = 6,
-     .Hint = "Закрыть",
-     .ShowHint = true,
-     .Cancel = true},
-    {.Name = TControl::SttsBr,
-     .ObjectName = "SttsBr",
-     .Kind = TControlKind::StatusBar,
-     .Bounds = {0, 325, 433, 23}},
-    {.Name = TControl::PppMn, .ObjectName = "PppMn", .Kind = TControlKind::PopupMenu},
-    {.Name = TControl::miCopy,
-     .ObjectName = "miCopy",
-     .Kind = TControlKind::MenuItem,
-     .Parent = TControl::PppMn,
-     .Caption = "Копировать",
-     .Shortcut = "Ctrl+C"},
-
     // The load.
     {.Name = TControl::LblPower,
      .ObjectName = "LblPower",
@@ -475,6 +424,61 @@ inline constexpr auto FormLayout = std::to_array<TControlSpec>({
      .TabOrder = 2,
      .Hint = "Температура окружающей среды, °C",
      .ShowHint = true},
+
+    // The rest of the window's own controls. Created after the groups' contents, so
+    // that where two captions share a letter ("Мо&щность", "Помо&щь") Alt gives the
+    // label's control first.
+    {.Name = TControl::EdtDigits,
+     .ObjectName = "EdtDigits",
+     .Kind = TControlKind::Edit,
+     .Caption = "0",
+     .Bounds = {8, 283, 33, 21},
+     .TabOrder = 3,
+     .Hint = "Число знаков после запятой",
+     .ShowHint = true},
+    {.Name = TControl::UpDwnDigits,
+     .ObjectName = "UpDwnDigits",
+     .Kind = TControlKind::UpDown,
+     .Bounds = {41, 283, 16, 21},
+     .Associate = TControl::EdtDigits,
+     .Range = {0, 5, 0}},
+    {.Name = TControl::RdGrpRegister,
+     .ObjectName = "RdGrpRegister",
+     .Kind = TControlKind::RadioGroup,
+     .Caption = "&Регистр",
+     .Bounds = {225, 231, 97, 65},
+     .TabOrder = 4,
+     .Hint = "Правила, по которым рассчитываются нагрузки на кабель",
+     .ShowHint = true,
+     .Items = LayoutItems::Register},
+    {.Name = TControl::BtnHelp,
+     .ObjectName = "BtnHelp",
+     .Kind = TControlKind::PushButton,
+     .Caption = "Помо&щь",
+     .Bounds = {329, 240, 97, 25},
+     .TabOrder = 5,
+     .Hint = "Справка",
+     .ShowHint = true},
+    {.Name = TControl::BtnClose,
+     .ObjectName = "BtnClose",
+     .Kind = TControlKind::PushButton,
+     .Caption = "&Закрыть",
+     .Bounds = {329, 272, 97, 25},
+     .TabOrder = 6,
+     .Hint = "Закрыть",
+     .ShowHint = true,
+     .Cancel = true},
+    {.Name = TControl::SttsBr,
+     .ObjectName = "SttsBr",
+     .Kind = TControlKind::StatusBar,
+     .Bounds = {0, 325, 433, 23}},
+    {.Name = TControl::PppMn, .ObjectName = "PppMn", .Kind = TControlKind::PopupMenu},
+    {.Name = TControl::miCopy,
+     .ObjectName = "miCopy",
+     .Kind = TControlKind::MenuItem,
+     .Parent = TControl::PppMn,
+     .Caption = "Копировать",
+     .Shortcut = "Ctrl+C"},
 });
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
@@ -496,7 +500,7 @@ std::vector<std::string> Accelerators(std::string_view Caption);
 
 // Every tab stop of the window in the order Tab visits them: containers in their
 // tab order, a group box's controls in its place; spinners are never stops.
-std::vector<TControl> TabSequence();
+std::vector<TControl> FormTabSequence();
 
 // The controls created inside a parent, in creation order.
 std::vector<TControl> ChildrenOf(TControl Parent);

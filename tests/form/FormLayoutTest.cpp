@@ -19,7 +19,7 @@ TEST(TFormLayoutTest, TheTabSequenceFollowsTheTabOrders)
         CmbBxMaxCoreTemp, RdGrpNumOfCores,   EdtCableCount, RdGrpHeavyLaying, CmbBxLoadRegime,
         CmbBxEnvTemp,     EdtDigits,         RdGrpRegister, BtnHelp,          BtnClose,
     };
-    EXPECT_EQ(TabSequence(), Expected);
+    EXPECT_EQ(FormTabSequence(), Expected);
 }
 
 TEST(TFormLayoutTest, EveryControlIsListedOnceWithAParentCreatedBeforeIt)
