@@ -80,6 +80,7 @@ cmd_bench() {
     install_missing
     configure_and_build build-release -DCMAKE_BUILD_TYPE=Release
     "$ROOT/build-release/bench/korvel_bench"
+    "$ROOT/build-release/bench/korvel_qt_bench"
     "$ROOT/bench/startup.sh"
 }
 
