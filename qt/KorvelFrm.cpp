@@ -1,5 +1,7 @@
 #include "KorvelFrm.h"
 
+#include "AccessibleNames.h"
+#include "AutoSelect.h"
 #include "CableCatalogue.h"
 #include "CableListModel.h"
 #include "ComboBox.h"
@@ -8,7 +10,6 @@
 #include "KorvelHints.h"
 #include "KorvelLinks.h"
 #include "LinkLabel.h"
-#include "NumberText.h"
 #include "QtText.h"
 #include "RadioGroup.h"
 #include "UpDown.h"
@@ -24,11 +25,9 @@
 #include <QCursor>
 #include <QDesktopServices>
 #include <QDir>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QShortcut>
 #include <QStatusBar>
 #include <QUrl>
 
@@ -44,19 +43,15 @@ std::string Text(const TComboBox* Combo)
     return Combo->currentText().toStdString();
 }
 
-// The keys that carry the decimal point on an English or a Russian keyboard.
-bool IsDecimalKey(const QString& Typed)
-{
-    static const QString DecimalKeys = QStringLiteral(",./БЮбю");
-    return Typed.size() == 1 && DecimalKeys.contains(Typed[0]);
-}
-
 constexpr std::string_view HelpFileName = "korvel.hlp";
 } // namespace
 
 TFrm::TFrm(QWidget* Parent) : QWidget(Parent)
 {
     CreateLayout();
+    NameControlsForAccessibility(*this);
+    SelectTextOnKeyboardFocus(*this);
+    ConnectKeyboard();
     ConnectEvents();
     FormCreate();
 }
@@ -104,18 +99,6 @@ void TFrm::ConnectEvents()
         connect(Link, &TLinkLabel::MouseDown, this,
                 [this, Link](Qt::MouseButton Button) { LblWebMouseDown(Link, Button); });
     connect(miCopy, &QAction::triggered, this, &TFrm::miCopyClick);
-    PppMn->installEventFilter(this);
-    // Context help: the same help file as the Help button.
-    auto* F1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(F1, &QShortcut::activated, this, &TFrm::BtnHelpClick);
-
-    for (QWidget* Field : {static_cast<QWidget*>(EdtPower), static_cast<QWidget*>(EdtCurrent),
-                           static_cast<QWidget*>(CmbBxVoltage), static_cast<QWidget*>(CmbBxPF)})
-    {
-        Field->installEventFilter(this);
-        if (auto* Combo = qobject_cast<TComboBox*>(Field))
-            Combo->lineEdit()->installEventFilter(this);
-    }
 }
 
 // ---- Life cycle -------------------------------------------------------------------
@@ -561,40 +544,4 @@ void TFrm::miCopyClick()
     if (BufferLabel == nullptr)
         return;
     QGuiApplication::clipboard()->setText(BufferLabel->text());
-}
-
-bool TFrm::EdtKeyPress(QObject* Sender, const QKeyEvent& Key)
-{
-    constexpr auto Chords = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
-    if ((Key.modifiers() & Chords) != 0 || !IsDecimalKey(Key.text()))
-        return false;
-    auto* Edit = qobject_cast<QLineEdit*>(Sender);
-    if (auto* Combo = qobject_cast<TComboBox*>(Sender))
-        Edit = Combo->lineEdit();
-    if (Edit == nullptr)
-        return false;
-    Edit->insert(QString::fromStdString(DecimalSeparator()));
-    return true;
-}
-
-// Qt matches the shortcut of an item of a popup-only menu nowhere, so the menu hears
-// it itself: Ctrl+C copies while the menu is open; closed, Ctrl+C keeps its usual
-// meaning in the edits and never copies a caption that nobody sees.
-bool TFrm::PppMnKeyPress(const QKeyEvent& Key)
-{
-    if (QKeySequence(Key.keyCombination()) != miCopy->shortcut())
-        return false;
-    PppMn->close();
-    miCopy->trigger();
-    return true;
-}
-
-bool TFrm::eventFilter(QObject* Watched, QEvent* Event)
-{
-    if (Event->type() != QEvent::KeyPress)
-        return QWidget::eventFilter(Watched, Event);
-    const auto& Key = *static_cast<QKeyEvent*>(Event);
-    if (Watched == PppMn)
-        return PppMnKeyPress(Key);
-    return EdtKeyPress(Watched, Key);
 }

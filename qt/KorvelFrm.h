@@ -46,6 +46,7 @@ signals:
 protected:
     void closeEvent(QCloseEvent* Event) override;
     bool eventFilter(QObject* Watched, QEvent* Event) override;
+    void keyPressEvent(QKeyEvent* Event) override;
 
 private:
     // Layout (KorvelFrmLayout.cpp).
@@ -56,6 +57,8 @@ private:
     void SetTabSequence();
     void SetHints();
     void ConnectEvents();
+    // Every key of the window that is not a control's own (FrmKeyboard.cpp).
+    void ConnectKeyboard();
 
     // Life cycle.
     void FormCreate();

@@ -26,7 +26,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QShortcut>
 #include <QStatusBar>
 
 namespace
@@ -173,10 +172,6 @@ void TFrm::CreateLayout()
     miCopy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
     PppMn->addAction(miCopy);
 
-    // BtnClose is the cancel button.
-    auto* Escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(Escape, &QShortcut::activated, BtnClose, &QPushButton::click);
-
     SetTabSequence();
     SetHints();
     EdtPower->setFocus();
@@ -225,11 +220,6 @@ void TFrm::CreateLoadGroup()
     LblVoltage->setBuddy(CmbBxVoltage);
     LblCos->setBuddy(CmbBxPF);
     LblFi->setBuddy(CmbBxPF);
-    // Qt takes only the first "&" of a caption as its accelerator; the caption marks
-    // two letters, so the second one ("т") gets a shortcut of its own.
-    auto* SecondAccelerator = new QShortcut(QKeySequence(Qt::ALT | Qt::Key(0x0422)), this);
-    connect(SecondAccelerator, &QShortcut::activated, EdtCurrent,
-            [this] { EdtCurrent->setFocus(Qt::ShortcutFocusReason); });
 }
 
 void TFrm::CreateCableGroup()

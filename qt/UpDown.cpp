@@ -41,6 +41,8 @@ TUpDown::TUpDown(QWidget* Parent, QLineEdit* Associate, int Min, int Max, int Po
       FDown(MakeArrow(this, Qt::DownArrow))
 {
     setFocusPolicy(Qt::NoFocus);
+    FUp->setAccessibleName(QStringLiteral("Больше"));
+    FDown->setAccessibleName(QStringLiteral("Меньше"));
     connect(FUp, &QToolButton::clicked, this, [this] { Step(+1); });
     connect(FDown, &QToolButton::clicked, this, [this] { Step(-1); });
     FAssociate->installEventFilter(this);
