@@ -12,7 +12,7 @@ JOBS=$(nproc)
 
 PACKAGES=(g++ cmake ninja-build qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
           fonts-liberation2 fonts-dejavu-core xvfb xauth imagemagick clang libclang-rt-14-dev
-          clang-format valgrind dpkg-dev file time desktop-file-utils)
+          clang-format valgrind dpkg-dev file time desktop-file-utils qt6-translations-l10n)
 
 install_missing() {
     local missing=()
