@@ -6,7 +6,7 @@
 
 #include "ComboBox.h"
 #include "Hint.h"
-#include "KorvelLinks.h"
+#include "FormLinks.h"
 #include "LinkLabel.h"
 #include "RadioGroup.h"
 #include "UpDown.h"
