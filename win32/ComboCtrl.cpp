@@ -76,14 +76,20 @@ void TComboCtrl::SetItemIndex(int Index)
 
 void TComboCtrl::SetHeights(int BoxHeight, int ItemHeight)
 {
-    // The closed box is its selection field plus the frame around it.
-    RECT Box{};
-    GetWindowRect(Hwnd, &Box);
-    const int Field =
-        static_cast<int>(SendMessageW(Hwnd, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0));
-    const int Frame = (Box.bottom - Box.top) - Field;
-    SendMessageW(Hwnd, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), BoxHeight - Frame);
     SendMessageW(Hwnd, CB_SETITEMHEIGHT, 0, ItemHeight);
+    // The closed box is its selection field plus a frame whose size the control decides:
+    // grow or shrink the field by what the box is off, and check once more.
+    for (int Attempt = 0; Attempt < 2; ++Attempt)
+    {
+        RECT Box{};
+        GetWindowRect(Hwnd, &Box);
+        const int Off = BoxHeight - (Box.bottom - Box.top);
+        if (Off == 0)
+            return;
+        const auto Field =
+            static_cast<int>(SendMessageW(Hwnd, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0));
+        SendMessageW(Hwnd, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), Field + Off);
+    }
 }
 
 void TComboCtrl::OnCommand(WORD Code)

@@ -29,5 +29,6 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int Show)
         return 1;
     }
     Frm.Show(Show);
-    return RunMessageLoop(Frm.Hwnd(), [&Frm](const MSG& Message) { return Frm.HandleKey(Message); });
+    return RunMessageLoop(Frm.Hwnd(),
+                          [&Frm](const MSG& Message) { return Frm.HandleKey(Message); });
 }

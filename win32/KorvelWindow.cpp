@@ -60,9 +60,9 @@ void RegisterWindowClass(HINSTANCE Instance)
     Class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     Class.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     Class.lpszClassName = WindowClassName;
-    Class.hIcon = static_cast<HICON>(LoadImageW(Instance, L"MAINICON", IMAGE_ICON,
-                                                GetSystemMetrics(SM_CXICON),
-                                                GetSystemMetrics(SM_CYICON), 0));
+    Class.hIcon =
+        static_cast<HICON>(LoadImageW(Instance, L"MAINICON", IMAGE_ICON,
+                                      GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON), 0));
     Class.hIconSm = static_cast<HICON>(LoadImageW(Instance, L"MAINICON", IMAGE_ICON,
                                                   GetSystemMetrics(SM_CXSMICON),
                                                   GetSystemMetrics(SM_CYSMICON), 0));
@@ -277,8 +277,8 @@ void TWinFrm::Wire(const TControlSpec& Spec)
             FilterTypedCharacters(Edit,
                                   [this, Name](wchar_t Typed) -> std::optional<std::wstring>
                                   {
-                                      const auto Replacement = Rules.KeyTyped(
-                                          Name, Utf8(std::wstring_view(&Typed, 1)));
+                                      const auto Replacement =
+                                          Rules.KeyTyped(Name, Utf8(std::wstring_view(&Typed, 1)));
                                       if (!Replacement)
                                           return std::nullopt;
                                       return Wide(*Replacement);
@@ -334,8 +334,46 @@ void TWinFrm::CreateFonts()
     Tooltips.SetFont(NormalFont);
 }
 
+// The system's face can be wider than the one the layout was drawn with: a caption
+// that does not fit its label gets narrower letters rather than being cut.
+void TWinFrm::FitCaption(const TControlSpec& Spec, TWnd& Label, int Width)
+{
+    const std::wstring Caption = Wide(CaptionText(Spec.Caption));
+    const auto ExtentIn = [&Caption](HFONT Font)
+    {
+        HDC Screen = GetDC(nullptr);
+        const HGDIOBJ Previous = SelectObject(Screen, Font);
+        SIZE Extent{};
+        GetTextExtentPoint32W(Screen, Caption.c_str(), static_cast<int>(Caption.size()), &Extent);
+        SelectObject(Screen, Previous);
+        ReleaseDC(nullptr, Screen);
+        return static_cast<int>(Extent.cx);
+    };
+    if (ExtentIn(FontOf(Spec)) <= Width)
+        return;
+    constexpr int NarrowestPercent = 75;
+    constexpr int PercentStep = 5;
+    TFontLook Look{.PixelHeight = Spec.Font == TFontStyle::Superscript
+                                      ? FormWindow.SuperscriptPixelHeight
+                                      : FormWindow.FontPixelHeight,
+                   .Underlined = Spec.Font == TFontStyle::Underlined,
+                   .WidthPercent = 100 - PercentStep};
+    HFONT Fitted = CreateDialogFont(Dpi, Look);
+    while (ExtentIn(Fitted) > Width && Look.WidthPercent > NarrowestPercent)
+    {
+        DeleteObject(Fitted);
+        Look.WidthPercent -= PercentStep;
+        Fitted = CreateDialogFont(Dpi, Look);
+    }
+    FittedFonts.push_back(Fitted);
+    Label.SetFont(Fitted);
+}
+
 void TWinFrm::DeleteFonts()
 {
+    for (HFONT Font : FittedFonts)
+        DeleteObject(Font);
+    FittedFonts.clear();
     for (HFONT* Font : {&NormalFont, &UnderlinedFont, &SuperscriptFont, &CondensedFont})
     {
         if (*Font)
@@ -389,6 +427,8 @@ void TWinFrm::Layout()
         if (!Control)
             continue;
         Control->SetFont(FontOf(Spec));
+        if (Spec.Kind == TControlKind::Label || Spec.Kind == TControlKind::LinkLabel)
+            FitCaption(Spec, *Control, At.right - At.left);
         if (auto* Combo = dynamic_cast<TComboCtrl*>(Control))
         {
             // A combo box's window height includes its open list.
@@ -517,9 +557,9 @@ void TWinFrm::OnMeasureItem(MEASUREITEMSTRUCT& Item) const
     const std::optional<TControlItem> Owner = ControlOfId(static_cast<int>(Item.CtlID));
     const int BoxHeight = Owner ? ControlSpec(Owner->Control).Bounds.Height : 21;
     // The selection field sits inside the box's 3-pixel frame.
-    Item.itemHeight = static_cast<UINT>(Item.itemID == static_cast<UINT>(-1)
-                                            ? Dpi.Scale(BoxHeight) - 6
-                                            : Dpi.Scale(ListItemHeight));
+    Item.itemHeight =
+        static_cast<UINT>(Item.itemID == static_cast<UINT>(-1) ? Dpi.Scale(BoxHeight) - 6
+                                                               : Dpi.Scale(ListItemHeight));
 }
 
 std::string TWinFrm::Text(TControl Control) const

@@ -19,6 +19,7 @@
 #include <array>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 class TWinFrm final : public TFormView
 {
@@ -66,6 +67,7 @@ private:
     void Wire(const TControlSpec& Spec);
     void CreateFonts();
     void DeleteFonts();
+    void FitCaption(const TControlSpec& Spec, TWnd& Label, int Width);
     void Layout();
     void FitWindow();
     RECT Bounds(const TControlSpec& Spec) const;
@@ -86,6 +88,7 @@ private:
     HFONT UnderlinedFont = nullptr;
     HFONT SuperscriptFont = nullptr;
     HFONT CondensedFont = nullptr;
+    std::vector<HFONT> FittedFonts;
     std::array<std::unique_ptr<TWnd>, ControlCount> Controls;
     std::array<std::unique_ptr<TRadioGroupCtrl>, ControlCount> Groups;
     TTooltipCtrl Tooltips;

@@ -2,7 +2,8 @@
 
 void TStaticCtrl::Create(HWND Parent, int Id, std::wstring_view Caption)
 {
-    DWORD Style = Align == TStaticAlign::Right ? SS_RIGHT : SS_LEFT;
+    // A caption too long for its label is cut, never wrapped onto a hidden second line.
+    DWORD Style = Align == TStaticAlign::Right ? SS_RIGHT : SS_LEFTNOWORDWRAP;
     if (IsLink)
         Style |= SS_NOTIFY;
     CreateControl(L"STATIC", Style, Parent, Id, Caption);
