@@ -152,12 +152,9 @@ int Where(HWND Window, std::string_view Name, int Item)
         {
             RECT Box{};
             GetWindowRect(Entry.second, &Box);
-            // A combo box's window includes its open list when dropped; its closed part
-            // is what a user clicks.
-            COMBOBOXINFO Info{};
-            Info.cbSize = sizeof Info;
-            if (GetComboBoxInfo(Entry.second, &Info))
-                Box.bottom = Box.top + (Info.rcButton.bottom + Info.rcButton.top);
+            // The window rectangle of a combo box is its closed part. (GetComboBoxInfo must
+            // not be used across processes: Wine would write the answer into the other
+            // process's memory.)
             std::printf("%ld %ld\n", (Box.left + Box.right) / 2, (Box.top + Box.bottom) / 2);
             return 0;
         }
@@ -188,7 +185,12 @@ int ErrorBox(int Seconds)
             for (const HWND Child : Children(Box))
                 if (ClassOf(Child) == "Static" && !WindowText(Child).empty())
                     std::printf("%s\n", WindowText(Child).c_str());
-            PostMessageW(Box, WM_COMMAND, IDOK, 0);
+            // Pressed once the box is ready for it: its OK button, clicked.
+            Sleep(500);
+            if (const HWND Ok = GetDlgItem(Box, IDOK))
+                PostMessageW(Ok, BM_CLICK, 0, 0);
+            else
+                PostMessageW(Box, WM_COMMAND, IDOK, 0);
             return 0;
         }
         Sleep(100);
