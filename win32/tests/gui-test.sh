@@ -50,7 +50,8 @@ set_dpi() {
 # Starts the program in a folder; its exit code goes to $WORK/exit-code.
 start_program() { # folder, executable
     rm -f "$WORK/exit-code"
-    (cd "$1" && { wine_run 300 "$2"; echo $? >"$WORK/exit-code"; }) &
+    # "|| Code=$?": under set -e a failing program would end the subshell unrecorded.
+    (cd "$1" && { Code=0; wine_run 300 "$2" || Code=$?; echo "$Code" >"$WORK/exit-code"; }) &
     PROGRAM_JOB=$!
 }
 wait_program_exit() { # expected exit code
