@@ -112,8 +112,7 @@ window_test() {
     sleep 1
     screenshot "$BUILD/korvel-win32-100.png"
 
-    echo "power given: the current and the section follow"
-    keys Home shift+End
+    echo "power given: the current and the section follow (typed over the selected zero)"
     type_text 10
     expect EdtCurrent.Text '15,193'
     grep -qxF 'EdtPower.Text=10' "$WORK/dump.txt" || fail "the power was rewritten"
