@@ -125,6 +125,8 @@ public:
     void SetPhaseCount(TPhaseCount Value);
     bool GetPowerCalc() const { return FPowerCalc; }
     void SetPowerCalc(bool Value) { FPowerCalc = Value; }
+    // The current as a number, unrounded, for a client that goes on computing with it.
+    double GetCurrentValue() const { return FCurrent; }
 
     void Calculate() override;
     virtual void DoCalculate(TValue ACalculated) const;
