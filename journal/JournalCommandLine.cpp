@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 
 #include <filesystem>
+#include <iterator>
 #include <sstream>
 
 namespace
@@ -52,7 +53,15 @@ std::string Russian(const CLI::Error& Error)
     }
     if (dynamic_cast<const CLI::ExtrasError*>(&Error) != nullptr)
     {
-        return "лишние аргументы: " + After;
+        // CLI11 lists them last first.
+        std::istringstream Words(After);
+        std::vector<std::string> Extras{std::istream_iterator<std::string>(Words), {}};
+        std::string Listed;
+        for (auto Extra = Extras.rbegin(); Extra != Extras.rend(); ++Extra)
+        {
+            Listed += (Listed.empty() ? "" : " ") + *Extra;
+        }
+        return "лишние аргументы: " + Listed;
     }
     if (dynamic_cast<const CLI::ArgumentMismatch*>(&Error) != nullptr)
     {
