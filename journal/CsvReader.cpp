@@ -4,7 +4,7 @@
 #include <cstring>
 
 TCsvReader::TCsvReader(std::istream& Stream, std::size_t Block)
-    : FStream(Stream), FBuffer(std::max<std::size_t>(Block, 16))
+    : FStream(Stream), FBuffer(std::max<std::size_t>(Block, 1))
 {
 }
 

@@ -186,8 +186,8 @@ bool TJournalCalculator::CheckBrand(const TLineInput& Line, TLineResult& Result)
     const std::string Brand = Quoted(*Line.Brand);
     if (FCalc.GetCable().empty())
     {
-        AddError(Result.Error, "марка " + Brand +
-                                   " — одножильный провод, а число жил в строке другое");
+        AddError(Result.Error,
+                 "марка " + Brand + " — одножильный провод, а число жил в строке другое");
         return false;
     }
     if (Line.Material && *Line.Material != FCalc.GetIsolMaterial())
@@ -249,9 +249,9 @@ void TJournalCalculator::SelectForDrop(const TLineInput& Line, const TDropLine& 
     {
         const TSection Highest = FCalc.SectionHighIndex();
         Result.Drop = VoltageDrop(Drop, Highest);
-        AddError(Result.Error, "даже при " + SectionText(FCalc, Highest) +
-                                   " падение напряжения " + PercentText(Result.Drop->Percent) +
-                                   " больше допустимых " + LimitText(Line.DropLimit));
+        AddError(Result.Error, "даже при " + SectionText(FCalc, Highest) + " падение напряжения " +
+                                   PercentText(Result.Drop->Percent) + " больше допустимых " +
+                                   LimitText(Line.DropLimit));
         return;
     }
     Result.FinalSection = Final;
@@ -312,7 +312,12 @@ void TJournalCalculator::Compute(const TLineInput& Line, TLineResult& Result)
     FErrors.clear();
     ApplyLine(Line);
     FCalc.CalcTbl();
-    FCalc.Calculate();
+    // Below the tables' conductor temperatures the engine keeps the permissible currents of
+    // the line before; a selection from them would belong to that line.
+    if (std::find(FErrors.begin(), FErrors.end(), KVETooSmallCoreTemp) == FErrors.end())
+    {
+        FCalc.Calculate();
+    }
     for (const std::uint8_t Code : FErrors)
     {
         AddError(Result.Error, ErrorStrings(Code));

@@ -41,7 +41,7 @@ inline constexpr std::size_t ColumnCount = 23;
 struct TColumnInfo
 {
     TColumn Column;
-    std::string_view Name;     // the name the help shows and the sample journal uses
+    std::string_view Name; // the name the help shows and the sample journal uses
     std::vector<std::string_view> OtherNames;
     std::string_view Accepted;   // the values accepted, for the help and the messages
     std::string_view StartValue; // taken when the cell is empty; empty when none

@@ -45,8 +45,9 @@ std::string Russian(const CLI::Error& Error)
     const std::string What = Error.what();
     const std::size_t Colon = What.find(':');
     const std::string Before = What.substr(0, Colon);
-    const std::string After =
-        Colon == std::string::npos ? std::string() : What.substr(What.find_first_not_of(' ', Colon + 1));
+    const std::string After = Colon == std::string::npos
+                                  ? std::string()
+                                  : What.substr(What.find_first_not_of(' ', Colon + 1));
     if (dynamic_cast<const CLI::RequiredError*>(&Error) != nullptr)
     {
         return "не указан файл журнала";

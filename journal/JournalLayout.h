@@ -25,7 +25,7 @@ struct TJournalLayout
     static constexpr std::size_t Absent = static_cast<std::size_t>(-1);
 
     std::array<std::size_t, ColumnCount> Index{}; // field of each column, or Absent
-    std::vector<std::string> Headers;              // every header text, UTF-8
+    std::vector<std::string> Headers;             // every header text, UTF-8
     // Fields passed through to the result: all but earlier results of this program.
     std::vector<bool> Kept;
 

@@ -35,7 +35,7 @@ struct TLineInput
     std::optional<bool> HeavyLaying;
     std::optional<bool> MetalSheath;
     std::optional<std::uint8_t> CableCount;
-    std::optional<double> Length; // m
+    std::optional<double> Length;    // m
     std::optional<TSection> Section; // given: checked instead of selected
     double DropLimit = DefaultDropLimit;
 };

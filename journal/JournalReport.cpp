@@ -54,9 +54,9 @@ std::string Bar(double Value, double Limit, const std::string& Caption)
     const double Share = Value / Limit;
     const double Width = std::clamp(Share / BarRange, 0.0, 1.0) * 100.0;
     const char* Level = Share > 1.0 ? "over" : Share > 0.85 ? "near" : "ok";
-    return "<div class=\"bar\"><span class=\"" + std::string(Level) + "\" style=\"width:" +
-           NumberToText(Width, 1) + "%\"></span><i></i></div><small>" + Escaped(Caption) +
-           "</small>";
+    return "<div class=\"bar\"><span class=\"" + std::string(Level) +
+           "\" style=\"width:" + NumberToText(Width, 1) + "%\"></span><i></i></div><small>" +
+           Escaped(Caption) + "</small>";
 }
 
 std::string Cell(std::string_view Text, std::string_view Class = "")
@@ -96,10 +96,19 @@ tr.blank td { background: #f6f6f6; font-style: italic; }
 small { font-size: 7pt; color: #333; }
 )";
 
-constexpr std::array<std::string_view, 13> LineHeadings = {
-    "Стр.", "Поз.", "Потребитель", "Откуда — куда", "Нагрузка", "U, В",
-    "Кабель", "L, м", "Ток, А", "Сечение по нагреву / итог, мм2", "Загрузка", "Падение напряжения",
-    "Определило / ошибка"};
+constexpr std::array<std::string_view, 13> LineHeadings = {"Стр.",
+                                                           "Поз.",
+                                                           "Потребитель",
+                                                           "Откуда — куда",
+                                                           "Нагрузка",
+                                                           "U, В",
+                                                           "Кабель",
+                                                           "L, м",
+                                                           "Ток, А",
+                                                           "Сечение по нагреву / итог, мм2",
+                                                           "Загрузка",
+                                                           "Падение напряжения",
+                                                           "Определило / ошибка"};
 
 } // namespace
 
@@ -140,7 +149,8 @@ void TJournalReport::AddLine(const TReportLine& Line, const TLineResult& Result,
     if (Result.Computed)
     {
         FRow += Cell(Result.Current, "n");
-        const std::string Heating = Result.HeatingSection ? SectionText(*Result.HeatingSection) : "";
+        const std::string Heating =
+            Result.HeatingSection ? SectionText(*Result.HeatingSection) : "";
         const std::string Final = Result.FinalSection ? SectionText(*Result.FinalSection) : "—";
         FRow += Cell(Heating + " / " + Final, "n");
         FRow += "<td>";
@@ -179,8 +189,8 @@ void TJournalReport::WriteHead(std::ostream& Out, const TJournalSummary& Summary
 
     Out << "<h2>Итог</h2>\n<table class=\"summary\">\n"
         << "<tr><td>Проверено строк</td><td class=\"n\">" << Summary.Lines << "</td></tr>\n"
-        << "<tr><td>Не прошли проверку</td><td class=\"n"
-        << (Summary.Failed > 0 ? " failed" : "") << "\">" << Summary.Failed << "</td></tr>\n"
+        << "<tr><td>Не прошли проверку</td><td class=\"n" << (Summary.Failed > 0 ? " failed" : "")
+        << "\">" << Summary.Failed << "</td></tr>\n"
         << "<tr><td>Сечение определил нагрев</td><td class=\"n\">" << Summary.ByHeating
         << "</td></tr>\n"
         << "<tr><td>Сечение определило падение напряжения</td><td class=\"n\">"

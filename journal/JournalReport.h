@@ -30,8 +30,7 @@ struct TReportLine
 class TJournalReport
 {
 public:
-    TJournalReport(std::filesystem::path Final, std::string JournalName,
-                   std::string CatalogueName);
+    TJournalReport(std::filesystem::path Final, std::string JournalName, std::string CatalogueName);
     ~TJournalReport();
     TJournalReport(const TJournalReport&) = delete;
     TJournalReport& operator=(const TJournalReport&) = delete;

@@ -166,8 +166,7 @@ public:
                 const TJournalProgress& Progress)
         : FOptions(Options), FOut(Out), FErr(Err), FProgress(Progress)
     {
-        FResultPath =
-            Options.Result.empty() ? DefaultResultPath(Options.Journal) : Options.Result;
+        FResultPath = Options.Result.empty() ? DefaultResultPath(Options.Journal) : Options.Result;
     }
 
     int Run();
@@ -231,8 +230,8 @@ void TJournalRun::CheckPaths() const
     if (!FOptions.Report.empty() &&
         (IsSameFile(Journal, FOptions.Report) || IsSameFile(FResultPath, FOptions.Report)))
     {
-        throw TUnusable(FileMessage(FOptions.Report,
-                                    "отчёт нельзя записать поверх журнала или результата"));
+        throw TUnusable(
+            FileMessage(FOptions.Report, "отчёт нельзя записать поверх журнала или результата"));
     }
 }
 
@@ -279,11 +278,11 @@ void TJournalRun::DetectDialect(TCsvReader& Reader)
     const std::optional<THeaderPlace> Place = FindHeader(Head, AtEnd, FDialect.Encoding);
     if (!Place)
     {
-        throw TUnusable(FileMessage(
-            FOptions.Journal,
-            "нет строки заголовка: ни в одной из первых " + std::to_string(HeaderSearchRows) +
-                " строк нет столбца «" + std::string(ColumnInfo(TColumn::Power).Name) +
-                "» или «" + std::string(ColumnInfo(TColumn::Current).Name) + "»"));
+        throw TUnusable(FileMessage(FOptions.Journal,
+                                    "нет строки заголовка: ни в одной из первых " +
+                                        std::to_string(HeaderSearchRows) + " строк нет столбца «" +
+                                        std::string(ColumnInfo(TColumn::Power).Name) + "» или «" +
+                                        std::string(ColumnInfo(TColumn::Current).Name) + "»"));
     }
     FHeaderPlace = *Place;
     FDialect.Separator = Place->Separator;
@@ -549,8 +548,7 @@ int TJournalRun::Run()
             {
                 FReport = std::make_unique<TJournalReport>(
                     FOptions.Report, PathText(FOptions.Journal),
-                    FCataloguePath.empty() ? std::string("не найден")
-                                           : PathText(FCataloguePath));
+                    FCataloguePath.empty() ? std::string("не найден") : PathText(FCataloguePath));
             }
             catch (const TOutputError& Error)
             {

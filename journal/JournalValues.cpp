@@ -202,8 +202,9 @@ bool ReadSection(std::string_view Text, TSection& Section)
     {
         return false;
     }
-    const auto Found = std::find_if(Sections.begin(), Sections.end(), [Number](float Standard)
-                                    { return std::abs(Standard - Number) < 1e-9; });
+    const auto Found =
+        std::find_if(Sections.begin(), Sections.end(),
+                     [Number](float Standard) { return std::abs(Standard - Number) < 1e-9; });
     if (Found == Sections.end())
     {
         return false;

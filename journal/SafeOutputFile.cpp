@@ -71,8 +71,8 @@ void TSafeOutputFile::Commit()
     std::filesystem::rename(FTemporary, FFinal, Error);
     if (Error)
     {
-        throw TOutputError("не удаётся переименовать в него готовый файл «" +
-                           PathText(FTemporary) + "»");
+        throw TOutputError("не удаётся переименовать в него готовый файл «" + PathText(FTemporary) +
+                           "»");
     }
     FCommitted = true;
 }

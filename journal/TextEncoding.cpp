@@ -34,10 +34,9 @@ public:
     // The Windows-1251 byte of a code point above 127; false when it has none.
     bool ByteOf(char32_t CodePoint, char& Byte) const
     {
-        const auto Found = std::lower_bound(FByteOf.begin(), FByteOf.end(),
-                                            std::pair<char32_t, char>{CodePoint, '\0'},
-                                            [](const auto& Left, const auto& Right)
-                                            { return Left.first < Right.first; });
+        const auto Found = std::lower_bound(
+            FByteOf.begin(), FByteOf.end(), std::pair<char32_t, char>{CodePoint, '\0'},
+            [](const auto& Left, const auto& Right) { return Left.first < Right.first; });
         if (Found == FByteOf.end() || Found->first != CodePoint)
         {
             return false;

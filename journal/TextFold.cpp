@@ -93,8 +93,8 @@ char32_t FoldedCodePoint(char32_t CodePoint)
 
 bool IsIgnoredInHeader(char32_t CodePoint)
 {
-    return CodePoint == U' ' || CodePoint == U'\t' || CodePoint == U'\u00A0' ||
-           CodePoint == U'.' || CodePoint == U'°' || CodePoint == U'\r' || CodePoint == U'\n';
+    return CodePoint == U' ' || CodePoint == U'\t' || CodePoint == U'\u00A0' || CodePoint == U'.' ||
+           CodePoint == U'°' || CodePoint == U'\r' || CodePoint == U'\n';
 }
 
 } // namespace

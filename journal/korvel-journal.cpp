@@ -31,8 +31,8 @@ std::vector<std::string> Utf8Arguments(int Count, char** Values)
     std::vector<std::string> Arguments;
     for (int Index = 0; Wide != nullptr && Index < WideCount; ++Index)
     {
-        const int Size = WideCharToMultiByte(CP_UTF8, 0, Wide[Index], -1, nullptr, 0, nullptr,
-                                             nullptr);
+        const int Size =
+            WideCharToMultiByte(CP_UTF8, 0, Wide[Index], -1, nullptr, 0, nullptr, nullptr);
         std::string Text(static_cast<std::size_t>(Size > 0 ? Size : 1), '\0');
         WideCharToMultiByte(CP_UTF8, 0, Wide[Index], -1, Text.data(), Size, nullptr, nullptr);
         Text.resize(Text.size() - 1);
