@@ -1,5 +1,6 @@
 #include "CsvRecord.h"
 
+#include <array>
 #include <cstring>
 
 namespace
@@ -59,10 +60,50 @@ TQuoted SkipQuoted(std::string_view Text, std::size_t& Pos, bool AtEnd, std::siz
     }
 }
 
+// The bytes that end a plain field, one table per separator a journal may use, so that
+// the scan of a field costs one look-up per byte.
+using TStops = std::array<bool, 256>;
+
+constexpr TStops StopsFor(char Separator)
+{
+    TStops Stops{};
+    Stops[static_cast<unsigned char>(Separator)] = true;
+    Stops['\r'] = true;
+    Stops['\n'] = true;
+    return Stops;
+}
+
+constexpr TStops SemicolonStops = StopsFor(';');
+constexpr TStops TabStops = StopsFor('\t');
+constexpr TStops CommaStops = StopsFor(',');
+
+const TStops* StopsOf(char Separator)
+{
+    switch (Separator)
+    {
+    case ';':
+        return &SemicolonStops;
+    case '\t':
+        return &TabStops;
+    case ',':
+        return &CommaStops;
+    default:
+        return nullptr;
+    }
+}
+
 std::size_t SkipPlain(std::string_view Text, std::size_t Pos, char Separator)
 {
     const char* const Data = Text.data();
     const std::size_t Size = Text.size();
+    if (const TStops* Stops = StopsOf(Separator))
+    {
+        while (Pos < Size && !(*Stops)[static_cast<unsigned char>(Data[Pos])])
+        {
+            ++Pos;
+        }
+        return Pos;
+    }
     while (Pos < Size && Data[Pos] != Separator && !IsLineEnd(Data[Pos]))
     {
         ++Pos;

@@ -5,7 +5,6 @@
 #include "TextCase.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <utility>
 
@@ -49,13 +48,6 @@ void AddError(std::string& Error, std::string_view Text)
         Error += "; ";
     }
     Error += Text;
-}
-
-int WholeNumber(std::string_view Text)
-{
-    int Value = 0;
-    std::from_chars(Text.data(), Text.data() + Text.size(), Value);
-    return Value;
 }
 
 } // namespace
@@ -201,7 +193,7 @@ bool TJournalCalculator::CheckBrand(const TLineInput& Line, TLineResult& Result)
     {
         double Given = 0.0;
         TextToNumber(*Line.CoreMaxTemp, Given);
-        if (std::trunc(Given) != WholeNumber(FCalc.GetCoreMaxTemp()))
+        if (std::trunc(Given) != FCalc.GetCoreMaxTempValue())
         {
             AddError(Result.Error, "у марки " + Brand + " по каталогу температура жилы " +
                                        FCalc.GetCoreMaxTemp() + " °С, а в строке " +
@@ -222,7 +214,7 @@ TDropLine TJournalCalculator::DropLine(const TLineInput& Line) const
     Drop.Current = FCalc.GetCurrentValue();
     Drop.Length = Line.Length.value_or(0.0);
     Drop.CableCount = FCalc.GetCableCount();
-    Drop.ConductorTemperature = WholeNumber(FCalc.GetCoreMaxTemp());
+    Drop.ConductorTemperature = FCalc.GetCoreMaxTempValue();
     return Drop;
 }
 
@@ -328,9 +320,9 @@ void TJournalCalculator::Compute(const TLineInput& Line, TLineResult& Result)
     }
 
     Result.Computed = true;
-    Result.Current = FCalc.GetCurrent();
-    Result.Power = FCalc.GetPower();
-    Result.CurrentValue = FCalc.GetCurrentValue();
+    Result.Current = FCalc.GetCurrentValue();
+    Result.Power = FCalc.GetPowerValue();
+    Result.Digits = FCalc.GetDigits();
     Result.HeatingSection = FCalc.GetSection();
     const TDropLine Drop = DropLine(Line);
     if (Line.Section)
@@ -353,7 +345,7 @@ void TJournalCalculator::Compute(const TLineInput& Line, TLineResult& Result)
     }
     if (Result.PermissibleCurrent > 0.0)
     {
-        Result.LoadPercent = 100.0 * Result.CurrentValue / Result.PermissibleCurrent;
+        Result.LoadPercent = 100.0 * Result.Current / Result.PermissibleCurrent;
     }
     if (!Line.Length)
     {

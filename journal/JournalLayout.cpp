@@ -36,6 +36,7 @@ TJournalLayout ReadLayout(const TCsvRecord& Header, TEncoding Encoding)
         const std::string Text(TrimmedCell(ToUtf8(Header.Fields[Field].Value, Encoding)));
         Layout.Headers.push_back(Text);
         Layout.Kept.push_back(!IsResultColumn(Text));
+        Layout.KeepsAll = Layout.KeepsAll && Layout.Kept.back();
         const std::optional<TColumn> Column = ColumnNamed(Text);
         if (!Column)
         {

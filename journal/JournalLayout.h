@@ -29,6 +29,9 @@ struct TJournalLayout
     // Fields passed through to the result: all but earlier results of this program.
     std::vector<bool> Kept;
 
+    // True when every field is passed through, so that a record is copied as a whole.
+    bool KeepsAll = true;
+
     bool Has(TColumn Column) const { return At(Column) != Absent; }
     std::size_t At(TColumn Column) const { return Index[static_cast<std::size_t>(Column)]; }
     std::size_t FieldCount() const { return Headers.size(); }

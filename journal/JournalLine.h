@@ -51,9 +51,9 @@ enum class TGoverning
 struct TLineResult
 {
     bool Computed = false; // the engine gave a load and a cross-section
-    std::string Current;   // A, as the window shows it
-    std::string Power;     // kW, as the window shows it
-    double CurrentValue = 0.0;
+    double Current = 0.0;  // A
+    double Power = 0.0;    // kW
+    int Digits = 3;        // digits after the decimal mark that the window shows them with
     std::optional<TSection> HeatingSection;
     // The cross-section whose heating was checked: the one chosen by heating, or the given
     // one; its permissible current and the load in % of it.

@@ -148,7 +148,9 @@ void TJournalReport::AddLine(const TReportLine& Line, const TLineResult& Result,
     FRow += Cell(Line.Length, "n");
     if (Result.Computed)
     {
-        FRow += Cell(Result.Current, "n");
+        std::string Current;
+        AppendFixed(Result.Current, Result.Digits, ',', Current);
+        FRow += Cell(Current, "n");
         const std::string Heating =
             Result.HeatingSection ? SectionText(*Result.HeatingSection) : "";
         const std::string Final = Result.FinalSection ? SectionText(*Result.FinalSection) : "—";

@@ -26,6 +26,8 @@ namespace
 
 // The header must stand among the first rows; above it a title may stand.
 constexpr std::size_t HeaderSearchRows = 50;
+// Rows after the header whose numbers tell the journal's decimal mark.
+constexpr std::size_t DecimalMarkRows = 200;
 // How often the progress is told, in records.
 constexpr std::size_t ProgressStep = 8192;
 // How many failed lines are listed on the error stream; all are in the result.
@@ -86,8 +88,8 @@ std::optional<THeaderPlace> FindHeader(std::string_view Head, bool AtEnd, TEncod
     return std::nullopt;
 }
 
-// The decimal mark the journal's own numbers use, counted over the rows of the first
-// block; a comma when they show none, a point when fields are separated by commas.
+// The decimal mark the journal's own numbers use, counted over its first rows; a comma
+// when they show none, a point when fields are separated by commas.
 char FindDecimalMark(std::string_view Head, bool AtEnd, const THeaderPlace& Place,
                      TEncoding Encoding)
 {
@@ -100,7 +102,7 @@ char FindDecimalMark(std::string_view Head, bool AtEnd, const THeaderPlace& Plac
     std::optional<TJournalLayout> Layout;
     std::size_t Commas = 0;
     std::size_t Points = 0;
-    for (std::size_t Row = 1;; ++Row)
+    for (std::size_t Row = 1; Row <= Place.Row + DecimalMarkRows; ++Row)
     {
         if (ParseCsvRecord(Head, Pos, AtEnd, Place.Separator, TCsvReader::MaxQuoted, Record) !=
             TRecordParse::Record)
@@ -321,6 +323,11 @@ void TJournalRun::WriteHeader(const TCsvRecord& Record, TCsvWriter& Writer)
 
 void TJournalRun::WriteInputFields(const TCsvRecord& Record, TCsvWriter& Writer) const
 {
+    if (FLayout->KeepsAll && Record.Fields.size() == FLayout->FieldCount())
+    {
+        Writer.WriteRaw(Record.Raw); // the fields with their separators, as they were
+        return;
+    }
     bool First = true;
     for (std::size_t Index = 0; Index < FLayout->FieldCount(); ++Index)
     {
@@ -457,7 +464,15 @@ void TJournalRun::ProcessLine(const TCsvRecord& Record, std::size_t Row, TCsvWri
 
     if (FError.empty())
     {
-        FSummary.Add(FResult, FReport ? FCalculator.CableName(FLine) : std::string());
+        if (FReport)
+        {
+            const std::string Cable = FCalculator.CableName(FLine);
+            FSummary.Add(FResult, &Cable);
+        }
+        else
+        {
+            FSummary.Add(FResult, nullptr);
+        }
     }
     else
     {
@@ -537,7 +552,7 @@ int TJournalRun::Run()
     {
         throw TUnusable(FileMessage(FOptions.Journal, Error.what()));
     }
-    FResultFields.emplace(FDialect.DecimalMark);
+    FResultFields.emplace(FDialect.DecimalMark, FDialect.Encoding);
 
     try
     {

@@ -1,6 +1,6 @@
 #include "JournalSummary.h"
 
-void TJournalSummary::Add(const TLineResult& Result, const std::string& Cable)
+void TJournalSummary::Add(const TLineResult& Result, const std::string* Cable)
 {
     ++Lines;
     if (Result.Failed())
@@ -22,9 +22,9 @@ void TJournalSummary::Add(const TLineResult& Result, const std::string& Cable)
     case TGoverning::None:
         break;
     }
-    if (Result.FinalSection)
+    if (Cable != nullptr && Result.FinalSection)
     {
-        TCableTotal& Total = Totals[{Cable, *Result.FinalSection}];
+        TCableTotal& Total = Totals[{*Cable, *Result.FinalSection}];
         Total.Length += Result.CableLength;
         ++Total.Lines;
     }

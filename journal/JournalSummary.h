@@ -29,5 +29,6 @@ struct TJournalSummary
     std::map<std::pair<std::string, TSection>, TCableTotal> Totals;
 
     void AddFailed() { ++Lines, ++Failed; }
-    void Add(const TLineResult& Result, const std::string& Cable);
+    // Cable names the line's cable for the totals; none, when no totals are kept.
+    void Add(const TLineResult& Result, const std::string* Cable);
 };

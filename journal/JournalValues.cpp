@@ -20,10 +20,9 @@ template <typename TValue> struct TWord
 template <typename TValue>
 bool ReadWord(std::string_view Text, std::initializer_list<TWord<TValue>> Words, TValue& Value)
 {
-    const std::string Folded = FoldedText(Text);
     for (const TWord<TValue>& Word : Words)
     {
-        if (FoldedText(Word.Text) == Folded)
+        if (SameFoldedText(Word.Text, Text))
         {
             Value = Word.Value;
             return true;
@@ -42,6 +41,13 @@ bool IsWhole(double Number)
 std::string_view TrimmedCell(std::string_view Text)
 {
     constexpr std::string_view NoBreakSpace = "\u00A0";
+    const auto Blank = [](char C) { return C == ' ' || C == '\t'; };
+    // Most cells have nothing to trim: no blank and no half of a no-break space at an edge.
+    if (Text.empty() || (!Blank(Text.front()) && Text.front() != '\xC2' && !Blank(Text.back()) &&
+                         Text.back() != '\xA0'))
+    {
+        return Text;
+    }
     for (;;)
     {
         const std::size_t Before = Text.size();
@@ -117,10 +123,9 @@ bool ReadMarineRegister(std::string_view Text, bool& Marine)
 
 bool ReadIsolMaterial(std::string_view Text, TIsolMaterial& Material)
 {
-    const std::string Folded = FoldedText(Text);
     for (std::size_t Index = 0; Index < IsolMaterials.size(); ++Index)
     {
-        if (FoldedText(IsolMaterials[Index]) == Folded)
+        if (SameFoldedText(IsolMaterials[Index], Text))
         {
             Material = static_cast<TIsolMaterial>(Index);
             return true;
@@ -133,10 +138,9 @@ bool ReadIsolMaterial(std::string_view Text, TIsolMaterial& Material)
 
 bool ReadLoadRegime(std::string_view Text, TLoadRegime& Regime)
 {
-    const std::string Folded = FoldedText(Text);
     for (std::size_t Index = 0; Index < LoadRegimes.size(); ++Index)
     {
-        if (FoldedText(LoadRegimes[Index]) == Folded)
+        if (SameFoldedText(LoadRegimes[Index], Text))
         {
             Regime = static_cast<TLoadRegime>(Index);
             return true;

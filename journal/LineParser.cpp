@@ -3,6 +3,8 @@
 #include "JournalValues.h"
 #include "Tables.h"
 
+#include <algorithm>
+
 namespace
 {
 
@@ -72,40 +74,71 @@ void TLineParser::Bad(std::string& Error, TColumn Column, std::string_view Raw,
 }
 
 template <typename TValue, typename TReader>
-void TLineParser::ReadWordColumn(const TCsvRecord& Record, TColumn Column, TReader Reader,
-                                 std::optional<TValue>& Value, std::string& Error)
+const TLineParser::TCachedWord* TLineParser::CachedRead(const TCsvRecord& Record, TColumn Column,
+                                                        TReader Reader)
 {
     const std::string_view Raw = Cell(Record, Column);
     if (Raw.empty())
     {
-        return;
+        return nullptr;
     }
-    TCachedWord& Cached = FWords[static_cast<std::size_t>(Column)];
-    if (Cached.Raw != Raw)
+    TWordCache& Cache = FWords[static_cast<std::size_t>(Column)];
+    const auto End = Cache.Words.begin() + static_cast<std::ptrdiff_t>(Cache.Count);
+    auto Found = std::find_if(Cache.Words.begin(), End,
+                              [Raw](const TCachedWord& Word) { return Word.Raw == Raw; });
+    if (Found == End)
     {
-        Cached.Raw.assign(Raw);
+        Found = Cache.Words.begin() + static_cast<std::ptrdiff_t>(
+                                          Cache.Count < CachedWords ? Cache.Count++ : Cache.Next++);
+        Cache.Next %= CachedWords;
+        Found->Raw.assign(Raw);
         TValue Read{};
-        Cached.Read = Reader(ToUtf8(Raw, FEncoding), Read);
-        Cached.Value = static_cast<int>(Read);
+        Found->Read = Reader(ToUtf8(Raw, FEncoding), Read);
+        Found->Value = static_cast<double>(Read);
     }
-    if (!Cached.Read)
+    return &*Found;
+}
+
+template <typename TValue, typename TReader>
+void TLineParser::ReadWordColumn(const TCsvRecord& Record, TColumn Column, TReader Reader,
+                                 std::optional<TValue>& Value, std::string& Error)
+{
+    const TCachedWord* Cached = CachedRead<TValue>(Record, Column, Reader);
+    if (Cached == nullptr)
     {
-        Bad(Error, Column, Raw, "ожидается " + std::string(ColumnInfo(Column).Accepted));
         return;
     }
-    Value = static_cast<TValue>(Cached.Value);
+    if (!Cached->Read)
+    {
+        Bad(Error, Column, Cached->Raw, "ожидается " + std::string(ColumnInfo(Column).Accepted));
+        return;
+    }
+    Value = static_cast<TValue>(Cached->Value);
 }
 
 bool TLineParser::ReadNumberColumn(const TCsvRecord& Record, TColumn Column,
                                    std::optional<std::string_view>& Text, double& Value,
-                                   std::string& Error) const
+                                   std::string& Error)
 {
     const std::string_view Raw = Cell(Record, Column);
     if (Raw.empty())
     {
         return false;
     }
-    if (!ReadNumber(Raw, Value))
+    // The columns that repeat a few values down the journal are read through the cache;
+    // a load or a length is new on every line.
+    bool Read = false;
+    if (Column == TColumn::Power || Column == TColumn::Current)
+    {
+        Read = ReadNumber(Raw, Value);
+    }
+    else
+    {
+        const TCachedWord* Cached = CachedRead<double>(Record, Column, ReadNumber);
+        Read = Cached->Read;
+        Value = Cached->Value;
+    }
+    if (!Read)
     {
         Bad(Error, Column, Raw, "не число");
         return false;
@@ -114,7 +147,7 @@ bool TLineParser::ReadNumberColumn(const TCsvRecord& Record, TColumn Column,
     return true;
 }
 
-void TLineParser::ReadLoad(const TCsvRecord& Record, TLineInput& Line, std::string& Error) const
+void TLineParser::ReadLoad(const TCsvRecord& Record, TLineInput& Line, std::string& Error)
 {
     std::optional<std::string_view> Power;
     std::optional<std::string_view> Current;
@@ -183,7 +216,7 @@ void TLineParser::ReadCable(const TCsvRecord& Record, TLineInput& Line, std::str
     ReadWordColumn(Record, TColumn::CableCount, ReadCableCount, Line.CableCount, Error);
 }
 
-void TLineParser::ReadRoute(const TCsvRecord& Record, TLineInput& Line, std::string& Error) const
+void TLineParser::ReadRoute(const TCsvRecord& Record, TLineInput& Line, std::string& Error)
 {
     if (const std::string_view Raw = Cell(Record, TColumn::Length); !Raw.empty())
     {
@@ -197,32 +230,31 @@ void TLineParser::ReadRoute(const TCsvRecord& Record, TLineInput& Line, std::str
             Line.Length = Length;
         }
     }
-    if (const std::string_view Raw = Cell(Record, TColumn::Section); !Raw.empty())
+    if (const TCachedWord* Section = CachedRead<TSection>(Record, TColumn::Section, ReadSection))
     {
-        TSection Section = 0;
-        if (!ReadSection(Raw, Section))
+        if (!Section->Read)
         {
-            Bad(Error, TColumn::Section, Raw, "ожидается стандартное сечение, мм2");
+            Bad(Error, TColumn::Section, Section->Raw, "ожидается стандартное сечение, мм2");
         }
-        else if (Section >= RiverSectionCount && !Line.MarRegister.value_or(true))
+        else if (Section->Value >= RiverSectionCount && !Line.MarRegister.value_or(true))
         {
-            Bad(Error, TColumn::Section, Raw, "в таблицах речного регистра такого сечения нет");
+            Bad(Error, TColumn::Section, Section->Raw,
+                "в таблицах речного регистра такого сечения нет");
         }
         else
         {
-            Line.Section = Section;
+            Line.Section = static_cast<TSection>(Section->Value);
         }
     }
-    if (const std::string_view Raw = Cell(Record, TColumn::DropLimit); !Raw.empty())
+    if (const TCachedWord* Limit = CachedRead<double>(Record, TColumn::DropLimit, ReadPercent))
     {
-        double Limit = 0.0;
-        if (!ReadPercent(Raw, Limit) || !(Limit > 0.0))
+        if (!Limit->Read || !(Limit->Value > 0.0))
         {
-            Bad(Error, TColumn::DropLimit, Raw, "ожидается число процентов, больше 0");
+            Bad(Error, TColumn::DropLimit, Limit->Raw, "ожидается число процентов, больше 0");
         }
         else
         {
-            Line.DropLimit = Limit;
+            Line.DropLimit = Limit->Value;
         }
     }
 }

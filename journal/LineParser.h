@@ -28,13 +28,20 @@ public:
     TRowKind Parse(const TCsvRecord& Record, TLineInput& Line, std::string& Error);
 
 private:
-    // The last text read in an enumerated column and what it gave, so that the words
-    // that fill a whole column are looked up once.
+    // The texts last read in an enumerated column and what they gave, so that the few
+    // words that fill a whole column are each looked up once.
     struct TCachedWord
     {
         std::string Raw;
         bool Read = false;
-        int Value = 0;
+        double Value = 0.0;
+    };
+    static constexpr std::size_t CachedWords = 16;
+    struct TWordCache
+    {
+        std::array<TCachedWord, CachedWords> Words;
+        std::size_t Count = 0;
+        std::size_t Next = 0; // the entry to replace when all are taken
     };
 
     std::string_view Cell(const TCsvRecord& Record, TColumn Column) const;
@@ -43,18 +50,19 @@ private:
     std::string_view Utf8(std::string_view Raw, std::string& Room) const;
 
     template <typename TValue, typename TReader>
+    const TCachedWord* CachedRead(const TCsvRecord& Record, TColumn Column, TReader Reader);
+    template <typename TValue, typename TReader>
     void ReadWordColumn(const TCsvRecord& Record, TColumn Column, TReader Reader,
                         std::optional<TValue>& Value, std::string& Error);
     bool ReadNumberColumn(const TCsvRecord& Record, TColumn Column,
-                          std::optional<std::string_view>& Text, double& Value,
-                          std::string& Error) const;
-    void ReadLoad(const TCsvRecord& Record, TLineInput& Line, std::string& Error) const;
+                          std::optional<std::string_view>& Text, double& Value, std::string& Error);
+    void ReadLoad(const TCsvRecord& Record, TLineInput& Line, std::string& Error);
     void ReadElectrical(const TCsvRecord& Record, TLineInput& Line, std::string& Error);
     void ReadCable(const TCsvRecord& Record, TLineInput& Line, std::string& Error);
-    void ReadRoute(const TCsvRecord& Record, TLineInput& Line, std::string& Error) const;
+    void ReadRoute(const TCsvRecord& Record, TLineInput& Line, std::string& Error);
 
     const TJournalLayout& FLayout;
     TEncoding FEncoding;
-    std::array<TCachedWord, ColumnCount> FWords;
+    std::array<TWordCache, ColumnCount> FWords;
     std::string FBrand;
 };

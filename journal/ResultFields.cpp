@@ -1,8 +1,12 @@
 #include "ResultFields.h"
 
+#include "CsvRecord.h"
 #include "NumberText.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
 #include <cstdint>
 
 std::string_view GoverningText(TGoverning Governing)
@@ -26,48 +30,151 @@ std::string SectionText(TSection Section)
     return NumberToGeneralText(Sections[Section]);
 }
 
-std::string TResultFields::Marked(std::string Text) const
+namespace
 {
-    if (FDecimalMark != ',')
+
+// Value rounded to Digits fractional digits as a whole number of those digits, when
+// a plain multiplication gives it without doubt: not near a half, within 2^52.
+bool ScaledWhole(double Value, int Digits, std::int64_t& Whole)
+{
+    constexpr std::array<double, 4> Scales = {1.0, 10.0, 100.0, 1000.0};
+    if (Digits < 0 || Digits >= static_cast<int>(Scales.size()) || !(Value >= 0.0) || Value > 1e12)
     {
-        std::replace(Text.begin(), Text.end(), ',', FDecimalMark);
+        return false;
     }
-    return Text;
+    const double Scaled = Value * Scales[static_cast<std::size_t>(Digits)];
+    const double Fraction = Scaled - std::floor(Scaled);
+    if (std::abs(Fraction - 0.5) < 1e-6)
+    {
+        return false;
+    }
+    Whole = static_cast<std::int64_t>(std::llround(Scaled));
+    return true;
 }
 
-std::string TResultFields::Number(double Value, int Digits) const
+void AppendScaled(std::int64_t Whole, int Digits, char Mark, std::string& Out)
 {
-    return Marked(NumberToText(Value, static_cast<std::uint8_t>(Digits)));
+    std::array<char, 24> Buffer{};
+    char* End = Buffer.data() + Buffer.size();
+    char* Begin = End;
+    for (int Digit = 0; Digit < Digits; ++Digit)
+    {
+        *--Begin = static_cast<char>('0' + Whole % 10);
+        Whole /= 10;
+    }
+    if (Digits > 0)
+    {
+        *--Begin = Mark;
+    }
+    do
+    {
+        *--Begin = static_cast<char>('0' + Whole % 10);
+        Whole /= 10;
+    } while (Whole > 0);
+    Out.append(Begin, End);
+}
+
+} // namespace
+
+void AppendFixed(double Value, int Digits, char Mark, std::string& Out)
+{
+    // Most figures of a journal take the quick way; the rest go as to_chars writes them.
+    if (std::int64_t Whole = 0; ScaledWhole(Value, Digits, Whole))
+    {
+        AppendScaled(Whole, Digits, Mark, Out);
+        return;
+    }
+    std::array<char, 64> Buffer{};
+    const auto Result = std::to_chars(Buffer.data(), Buffer.data() + Buffer.size(), Value,
+                                      std::chars_format::fixed, Digits);
+    if (Result.ec != std::errc{})
+    {
+        Out += NumberToText(Value, static_cast<std::uint8_t>(Digits)); // beyond any journal
+        return;
+    }
+    std::string_view Text(Buffer.data(), static_cast<std::size_t>(Result.ptr - Buffer.data()));
+    // As the engine writes it: a value shown as nothing but zeros is no negative number.
+    if (Text.starts_with('-') && Text.find_first_of("123456789") == std::string_view::npos)
+    {
+        Text.remove_prefix(1);
+    }
+    const std::size_t Start = Out.size();
+    Out.append(Text);
+    std::replace(Out.begin() + static_cast<std::ptrdiff_t>(Start), Out.end(), '.', Mark);
+}
+
+TResultFields::TResultFields(char DecimalMark, TEncoding Encoding) : FDecimalMark(DecimalMark)
+{
+    for (TSection Section = 0; Section < SectionCount; ++Section)
+    {
+        FSections[Section] = SectionText(Section);
+        std::replace(FSections[Section].begin(), FSections[Section].end(),
+                     DecimalSeparator().front(), DecimalMark);
+    }
+    for (const TGoverning Governing :
+         {TGoverning::None, TGoverning::Heating, TGoverning::VoltageDrop, TGoverning::Given})
+    {
+        FGoverning[static_cast<std::size_t>(Governing)] =
+            Encoded(GoverningText(Governing), Encoding);
+    }
+}
+
+void TResultFields::WriteNumber(double Value, int Digits, TCsvWriter& Writer)
+{
+    FNumber.clear();
+    AppendFixed(Value, Digits, FDecimalMark, FNumber);
+    Writer.WriteRaw(FNumber);
+}
+
+void TResultFields::WriteSection(const std::optional<TSection>& Section, TCsvWriter& Writer) const
+{
+    if (Section)
+    {
+        Writer.WriteRaw(FSections[*Section]);
+    }
 }
 
 void TResultFields::Write(const TLineResult& Result, std::string_view Error, TCsvWriter& Writer)
 {
     if (!Result.Computed)
     {
-        for (std::size_t Column = 0; Column + 1 < ResultColumnCount; ++Column)
+        for (std::size_t Column = 0; Column < ResultColumnCount; ++Column)
         {
             Writer.WriteSeparator();
         }
-        Writer.WriteSeparator();
         Writer.WriteText(Error);
         return;
     }
-    const auto Field = [&Writer](const std::string& Text)
+    Writer.WriteSeparator();
+    WriteNumber(Result.Current, Result.Digits, Writer);
+    Writer.WriteSeparator();
+    WriteNumber(Result.Power, Result.Digits, Writer);
+    Writer.WriteSeparator();
+    WriteSection(Result.HeatingSection, Writer);
+    Writer.WriteSeparator();
+    if (Result.CheckedSection)
     {
-        Writer.WriteSeparator();
-        Writer.WriteText(Text);
-    };
-    const auto Section = [this, &Field](const std::optional<TSection>& Value)
-    { Field(Value ? Marked(SectionText(*Value)) : std::string()); };
-    Field(Marked(Result.Current));
-    Field(Marked(Result.Power));
-    Section(Result.HeatingSection);
-    Field(Result.CheckedSection ? Number(Result.PermissibleCurrent, 2) : std::string());
-    Field(Result.LoadPercent ? Number(*Result.LoadPercent, 1) : std::string());
-    Field(Result.Drop ? Number(Result.Drop->Percent, 2) : std::string());
-    Field(Result.Drop ? Number(Result.Drop->Volts, 2) : std::string());
-    Section(Result.FinalSection);
-    Field(std::string(GoverningText(Result.Governing)));
+        WriteNumber(Result.PermissibleCurrent, 2, Writer);
+    }
+    Writer.WriteSeparator();
+    if (Result.LoadPercent)
+    {
+        WriteNumber(*Result.LoadPercent, 1, Writer);
+    }
+    Writer.WriteSeparator();
+    if (Result.Drop)
+    {
+        WriteNumber(Result.Drop->Percent, 2, Writer);
+    }
+    Writer.WriteSeparator();
+    if (Result.Drop)
+    {
+        WriteNumber(Result.Drop->Volts, 2, Writer);
+    }
+    Writer.WriteSeparator();
+    WriteSection(Result.FinalSection, Writer);
+    Writer.WriteSeparator();
+    Writer.WriteRaw(FGoverning[static_cast<std::size_t>(Result.Governing)]);
     Writer.WriteSeparator();
     Writer.WriteText(Error);
 }

@@ -1,11 +1,13 @@
 #pragma once
 
-// The result columns of one line, as texts in the journal's own decimal mark.
+// The result columns of one line, as texts in the journal's own decimal mark and
+// encoding. Numbers go straight into the output; the fixed words are encoded once.
 
 #include "CsvWriter.h"
 #include "JournalColumns.h"
 #include "JournalLine.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -15,10 +17,14 @@ std::string_view GoverningText(TGoverning Governing);
 // A cross-section in square millimetres, as the window lists it.
 std::string SectionText(TSection Section);
 
+// Appends Value with Digits fractional digits, as the engine writes numbers, with Mark
+// for the decimal mark.
+void AppendFixed(double Value, int Digits, char Mark, std::string& Out);
+
 class TResultFields
 {
 public:
-    explicit TResultFields(char DecimalMark) : FDecimalMark(DecimalMark) {}
+    TResultFields(char DecimalMark, TEncoding Encoding);
 
     // Writes the result columns, each after a separator. Error is the line's whole
     // message (empty when it passed).
@@ -26,11 +32,12 @@ public:
     // The result columns left empty, each after a separator.
     static void WriteEmpty(TCsvWriter& Writer);
 
-    // Number with Digits fractional digits and the journal's decimal mark.
-    std::string Number(double Value, int Digits) const;
-    // A text of the engine (written with a comma) in the journal's decimal mark.
-    std::string Marked(std::string Text) const;
-
 private:
+    void WriteNumber(double Value, int Digits, TCsvWriter& Writer);
+    void WriteSection(const std::optional<TSection>& Section, TCsvWriter& Writer) const;
+
     char FDecimalMark;
+    std::array<std::string, SectionCount> FSections;
+    std::array<std::string, 4> FGoverning; // by TGoverning, encoded
+    std::string FNumber;
 };

@@ -34,6 +34,11 @@ public:
     // The Windows-1251 byte of a code point above 127; false when it has none.
     bool ByteOf(char32_t CodePoint, char& Byte) const
     {
+        if (CodePoint >= U'А' && CodePoint <= U'я') // the letters, in one run in both
+        {
+            Byte = static_cast<char>(0xC0 + (CodePoint - U'А'));
+            return true;
+        }
         const auto Found = std::lower_bound(
             FByteOf.begin(), FByteOf.end(), std::pair<char32_t, char>{CodePoint, '\0'},
             [](const auto& Left, const auto& Right) { return Left.first < Right.first; });

@@ -114,3 +114,41 @@ std::string FoldedText(std::string_view Utf8)
     }
     return Folded;
 }
+
+namespace
+{
+
+// The next folded code point at or after Pos, skipping what is ignored; 0 at the end.
+char32_t NextFolded(std::string_view Utf8, std::size_t& Pos)
+{
+    while (Pos < Utf8.size())
+    {
+        const char32_t CodePoint = NextCodePoint(Utf8, Pos);
+        if (!IsIgnoredInHeader(CodePoint))
+        {
+            return FoldedCodePoint(CodePoint);
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
+bool SameFoldedText(std::string_view Left, std::string_view Right)
+{
+    std::size_t LeftPos = 0;
+    std::size_t RightPos = 0;
+    for (;;)
+    {
+        const char32_t LeftFolded = NextFolded(Left, LeftPos);
+        const char32_t RightFolded = NextFolded(Right, RightPos);
+        if (LeftFolded != RightFolded)
+        {
+            return false;
+        }
+        if (LeftFolded == 0)
+        {
+            return true;
+        }
+    }
+}

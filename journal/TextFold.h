@@ -8,3 +8,6 @@
 #include <string_view>
 
 std::string FoldedText(std::string_view Utf8);
+
+// FoldedText(Left) == FoldedText(Right), without making either.
+bool SameFoldedText(std::string_view Left, std::string_view Right);

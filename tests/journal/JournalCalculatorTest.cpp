@@ -5,6 +5,7 @@
 
 #include "CableCatalogue.h"
 #include "EStrConst.h"
+#include "NumberText.h"
 
 #include "../DecimalSeparatorGuard.h"
 
@@ -87,8 +88,9 @@ void ExpectResult(const TLineResult& Result, const TExpected& Expected)
 {
     EXPECT_TRUE(Result.Computed) << Result.Error;
     EXPECT_EQ(Result.Error, "");
-    EXPECT_EQ(Result.Current, Expected.Current);
-    EXPECT_EQ(Result.Power, Expected.Power);
+    EXPECT_EQ(NumberToText(Result.Current, 3), Expected.Current);
+    EXPECT_EQ(NumberToText(Result.Power, 3), Expected.Power);
+    EXPECT_EQ(Result.Digits, 3);
     EXPECT_EQ(Result.HeatingSection, Expected.Heating);
     EXPECT_NEAR(Result.PermissibleCurrent, Expected.Permissible, 1e-5);
     EXPECT_EQ(Result.FinalSection, Expected.Final);
@@ -205,6 +207,7 @@ TEST_F(TJournalCalculatorTest, AGivenSectionIsCheckedInsteadOfSelected)
     EXPECT_EQ(Result.Governing, TGoverning::Given);
     EXPECT_NEAR(Result.PermissibleCurrent, 28.0, 1e-5);
     EXPECT_NEAR(*Result.LoadPercent, 100 * 17.874622 / 28.0, 1e-4);
+    EXPECT_NEAR(Result.Current, 10000 / (380 * 0.85 * std::sqrt(3.0)), 1e-12);
 
     Line.Section = 2; // 2.5 mm²: 11.9 A permissible, fails by heating
     Result = Compute(Line);

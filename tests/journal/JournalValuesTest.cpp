@@ -2,12 +2,15 @@
 
 #include "JournalColumns.h"
 #include "JournalValues.h"
+#include "NumberText.h"
+#include "ResultFields.h"
 #include "TextEncoding.h"
 
 #include "../DecimalSeparatorGuard.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -166,6 +169,38 @@ TEST(JournalValues, CellsAreTrimmedOfBlanksAndNoBreakSpaces)
     EXPECT_EQ(TrimmedCell(" \t2,5\u00A0 "), "2,5");
     EXPECT_EQ(TrimmedCell("\u00A0"), "");
     EXPECT_EQ(TrimmedCell("a b"), "a b");
+}
+
+} // namespace
+
+namespace
+{
+
+TEST(ResultFields, NumbersAreWrittenAsTheEngineWritesThem)
+{
+    const TDecimalSeparatorGuard Separator(",");
+    const double Values[] = {0.0,       -0.0,       0.004, 0.005,     0.015, 0.125,  1.0,
+                             2.5,       6.55999994, 11.9,  17.874622, 99.95, 100.05, 134.55,
+                             1e6 + 0.5, 123456.789, -1.25, 1e15,      0.0601};
+    for (const double Value : Values)
+    {
+        for (const int Digits : {0, 1, 2, 3})
+        {
+            SCOPED_TRACE(std::to_string(Value) + " with " + std::to_string(Digits) + " digits");
+            std::string Written;
+            AppendFixed(Value, Digits, ',', Written);
+            EXPECT_EQ(Written, NumberToText(Value, static_cast<std::uint8_t>(Digits)));
+        }
+    }
+    for (int Hundredths = 0; Hundredths < 200000; Hundredths += 7)
+    {
+        const double Value = Hundredths / 1000.0 + 0.0004;
+        std::string Written;
+        AppendFixed(Value, 2, '.', Written);
+        std::string Expected = NumberToText(Value, 2);
+        std::replace(Expected.begin(), Expected.end(), ',', '.');
+        ASSERT_EQ(Written, Expected) << Value;
+    }
 }
 
 } // namespace
