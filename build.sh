@@ -3,7 +3,7 @@
 #   ./build.sh run    install what is missing, build, start the window with the sample catalogue
 #   ./build.sh test   install what is missing, build (warnings are errors), run every test,
 #                     then build and run them again under AddressSanitizer + UBSan
-#   ./build.sh bench  build in Release and run the benchmarks (calculation and start-up)
+#   ./build.sh bench  build in Release and run the benchmarks (calculation, start-up, journal)
 #   ./build.sh package  build the Debian package in build-release/
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -12,7 +12,7 @@ JOBS=$(nproc)
 
 PACKAGES=(g++ cmake ninja-build qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
           fonts-liberation2 fonts-dejavu-core xvfb xauth imagemagick clang libclang-rt-14-dev
-          clang-format valgrind dpkg-dev file time desktop-file-utils)
+          clang-format valgrind dpkg-dev file time desktop-file-utils libcli11-dev)
 
 install_missing() {
     local missing=()
@@ -81,6 +81,7 @@ cmd_bench() {
     configure_and_build build-release -DCMAKE_BUILD_TYPE=Release
     "$ROOT/build-release/bench/korvel_bench"
     "$ROOT/bench/startup.sh"
+    "$ROOT/bench/journal.sh"
 }
 
 cmd_package() {

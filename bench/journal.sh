@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
-# Times korvel-journal end to end (read, compute, write the result) on a generated journal
-# of 100,000 lines, on one core, side by side in the same run with a plain iconv
-# conversion of the same file as the yardstick for reading and writing it; then the peak
-# memory for 10,000 and 1,000,000 lines, which should not differ.
-# Prints the median of RUNS runs of each. Usage: bench/journal.sh [RUNS]   (builds first)
+# Times korvel-journal end to end (read, compute, write the result CSV) on a generated
+# journal of 100,000 lines, pinned to one core, side by side in the same run with a plain
+# iconv conversion of the same file as the yardstick for reading and writing it; then the
+# peak memory for 10,000 and 1,000,000 lines, which must not differ by more than 10 %.
+# Prints the medians of RUNS interleaved runs. CPU time (user + system) is the measure
+# the targets are checked on, since on a shared machine the wall time also counts the
+# waits for a core; the wall time is printed beside it.
+#   bench/journal.sh [RUNS]          (builds build-release first)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
-RUNS=${1:-5}
+RUNS=${1:-7}
 BUILD=$ROOT/build-release
 
 cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
@@ -17,12 +20,12 @@ PROGRAM=$BUILD/journal/korvel-journal
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 
-# LINES consumers made from the sample journal's lines in turn, each with its own number
-# and a load scaled by one of 60 factors, so that lines differ; Windows-1251, CR LF.
-generate() { # lines file
+# The sample journal's consumers in turn, each with a number of its own and its load
+# scaled by one of 60 factors, so that no two neighbouring lines are alike; the header
+# first; Windows-1251 with CR LF, as the sample is.
+body() { # lines
     iconv -f CP1251 -t UTF-8 "$ROOT/data/Journal.csv" | tr -d '\r' | awk -F';' -v OFS=';' -v n="$1" '
-        NR == 1 { print; next }
-        $5 != "" || $6 != "" { rows[++count] = $0 }
+        NR > 1 && ($5 != "" || $6 != "") { rows[++count] = $0 }
         END {
             for (i = 1; i <= n; i++) {
                 $0 = rows[(i - 1) % count + 1]
@@ -32,40 +35,51 @@ generate() { # lines file
                 gsub(/\./, ",", $5); gsub(/\./, ",", $6)
                 print
             }
-        }' | sed 's/$/\r/' | iconv -f UTF-8 -t CP1251 > "$2"
+        }' | sed 's/$/\r/' | iconv -f UTF-8 -t CP1251
 }
-
-measure() { # label command... -> appends "seconds kilobytes" to $WORK/times-label
-    local label=$1; shift
-    /usr/bin/time -f "%e %M" -o "$WORK/time" taskset -c 0 "$@" >/dev/null 2>&1 || true
-    tail -1 "$WORK/time" >> "$WORK/times-$label"
-}
-median() { sort -g | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
-
-generate 100000 "$WORK/j100k.csv"
-generate 10000 "$WORK/j10k.csv"
-generate 1000000 "$WORK/j1m.csv"
+head -n 1 "$ROOT/data/Journal.csv" > "$WORK/header"
+body 100000 > "$WORK/body"
+cat "$WORK/header" "$WORK/body" > "$WORK/j100k.csv"
+cat "$WORK/header" <(head -n 10000 "$WORK/body") > "$WORK/j10k.csv"
+cat "$WORK/header" "$WORK/body" "$WORK/body" "$WORK/body" "$WORK/body" "$WORK/body" \
+    "$WORK/body" "$WORK/body" "$WORK/body" "$WORK/body" "$WORK/body" > "$WORK/j1m.csv"
 cp "$ROOT/data/Cables.csv" "$WORK/"
 
+measure() { # label command... -> appends "wall cpu kilobytes" to $WORK/times-label
+    local label=$1; shift
+    # The shell's own timing gives CPU time in milliseconds; /usr/bin/time the peak memory.
+    local TIMEFORMAT='%R %U %S'
+    { time taskset -c 0 /usr/bin/time -f "%M" -o "$WORK/peak" "$@" >/dev/null 2>&1 || true; } \
+        2> "$WORK/time"
+    # A non-zero exit (the sample's two failing lines) puts a note above the figure.
+    awk -v peak="$(tail -n 1 "$WORK/peak")" '{printf "%s %.3f %s\n", $1, $2 + $3, peak}' \
+        "$WORK/time" >> "$WORK/times-$label"
+}
+median() { sort -g | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
+column_median() { awk -v c="$2" '{print $c}' "$WORK/times-$1" | median; }
+
 cd "$WORK"
-for _ in $(seq "$RUNS"); do # interleaved, so a busy moment hits both alike
-    measure journal "$PROGRAM" j100k.csv -o r100k.csv
-    measure iconv sh -c 'iconv -f CP1251 -t UTF-8 j100k.csv > i100k.csv'
+for _ in $(seq "$RUNS"); do # interleaved, so that a busy moment hits both alike
+    measure journal "$PROGRAM" j100k.csv -o result.csv
+    measure iconv sh -c 'exec iconv -f CP1251 -t UTF-8 j100k.csv -o converted.csv'
 done
-measure small "$PROGRAM" j10k.csv -o r10k.csv
-measure large "$PROGRAM" j1m.csv -o r1m.csv
+for _ in 1 2 3; do
+    measure small "$PROGRAM" j10k.csv -o result10k.csv
+    measure large "$PROGRAM" j1m.csv -o result1m.csv
+done
 
-J=$(awk '{print $1}' times-journal | median)
-I=$(awk '{print $1}' times-iconv | median)
-JM=$(awk '{print $2}' times-journal | median)
-SMALL=$(awk '{print $2}' times-small)
-LARGE=$(awk '{print $2}' times-large)
-BYTES=$(stat -c %s j100k.csv)
-
-printf 'journal of 100,000 lines, %.1f MB, %s runs, medians, one core\n' "$(echo "$BYTES / 1000000" | bc -l)" "$RUNS"
-printf '  korvel-journal  %8.3f s  %10.0f lines/s  peak %6.1f MB\n' "$J" "$(echo "100000 / $J" | bc -l)" "$(echo "$JM / 1024" | bc -l)"
-printf '  iconv           %8.3f s\n' "$I"
-awk -v j="$J" -v i="$I" 'BEGIN {printf "  korvel-journal / iconv: %.2f (target <= 5)\n", j / i}'
-awk -v j="$J" 'BEGIN {printf "  lines per second: %.0f (target >= 500000)\n", 100000 / j}'
-printf 'peak memory: 10,000 lines %.1f MB, 1,000,000 lines %.1f MB' "$(echo "$SMALL / 1024" | bc -l)" "$(echo "$LARGE / 1024" | bc -l)"
-awk -v s="$SMALL" -v l="$LARGE" 'BEGIN {printf " (%+.1f %%, target within 10 %%)\n", (l - s) * 100 / s}'
+awk -v bytes="$(stat -c %s j100k.csv)" -v runs="$RUNS" \
+    -v jw="$(column_median journal 1)" -v jc="$(column_median journal 2)" \
+    -v jm="$(column_median journal 3)" \
+    -v iw="$(column_median iconv 1)" -v ic="$(column_median iconv 2)" \
+    -v im="$(column_median iconv 3)" \
+    -v sm="$(column_median small 3)" -v lm="$(column_median large 3)" 'BEGIN {
+    printf "journal of 100,000 lines (%.1f MB), one core, medians of %d runs\n", bytes / 1e6, runs
+    printf "  %-16s %9s %9s %14s %10s\n", "", "CPU, s", "wall, s", "lines/s (CPU)", "peak, MB"
+    printf "  %-16s %9.3f %9.3f %14.0f %10.1f\n", "korvel-journal", jc, jw, 100000 / jc, jm / 1024
+    printf "  %-16s %9.3f %9.3f %14s %10.1f\n", "iconv", ic, iw, "", im / 1024
+    printf "lines per second: %.0f (target >= 500000)\n", 100000 / jc
+    printf "korvel-journal / iconv: %.2f CPU, %.2f wall (target <= 5)\n", jc / ic, jw / iw
+    printf "peak memory: 10,000 lines %.1f MB, 1,000,000 lines %.1f MB: %+.1f %% (target within 10 %%)\n",
+           sm / 1024, lm / 1024, (lm - sm) * 100 / sm
+}'

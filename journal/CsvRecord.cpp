@@ -77,34 +77,11 @@ constexpr TStops SemicolonStops = StopsFor(';');
 constexpr TStops TabStops = StopsFor('\t');
 constexpr TStops CommaStops = StopsFor(',');
 
-const TStops* StopsOf(char Separator)
-{
-    switch (Separator)
-    {
-    case ';':
-        return &SemicolonStops;
-    case '\t':
-        return &TabStops;
-    case ',':
-        return &CommaStops;
-    default:
-        return nullptr;
-    }
-}
-
-std::size_t SkipPlain(std::string_view Text, std::size_t Pos, char Separator)
+std::size_t SkipPlain(std::string_view Text, std::size_t Pos, const TStops& Stops)
 {
     const char* const Data = Text.data();
     const std::size_t Size = Text.size();
-    if (const TStops* Stops = StopsOf(Separator))
-    {
-        while (Pos < Size && !(*Stops)[static_cast<unsigned char>(Data[Pos])])
-        {
-            ++Pos;
-        }
-        return Pos;
-    }
-    while (Pos < Size && Data[Pos] != Separator && !IsLineEnd(Data[Pos]))
+    while (Pos < Size && !Stops[static_cast<unsigned char>(Data[Pos])])
     {
         ++Pos;
     }
@@ -148,29 +125,27 @@ std::string_view UnquotedValue(std::string_view Raw, std::string& Room)
     return std::string_view(Room).substr(Start);
 }
 
-void SetValues(TCsvRecord& Record)
+// The values of the quoted fields, which differ from their raw text.
+void SetQuotedValues(TCsvRecord& Record)
 {
     Record.Unquoted.clear();
     // Enough for every value at once, so that no value moves while the others are made.
     Record.Unquoted.reserve(Record.Raw.size());
     for (TCsvField& Field : Record.Fields)
     {
-        if (!Record.UnclosedQuote && !Field.Raw.empty() && Field.Raw.front() == '"')
+        if (!Field.Raw.empty() && Field.Raw.front() == '"')
         {
             Field.Value = UnquotedValue(Field.Raw, Record.Unquoted);
-        }
-        else
-        {
-            Field.Value = Field.Raw;
         }
     }
 }
 
 // Reads the fields from Pos; quotes open a quoted stretch only when Quoting is set.
-TRecordParse ReadFields(std::string_view Text, std::size_t& Pos, bool AtEnd, char Separator,
-                        std::size_t MaxQuoted, bool Quoting, TCsvRecord& Record)
+TRecordParse ReadFields(std::string_view Text, std::size_t& Pos, bool AtEnd, const TStops& Stops,
+                        char Separator, std::size_t MaxQuoted, bool Quoting, TCsvRecord& Record)
 {
     Record.Fields.clear();
+    bool AnyQuoted = false;
     std::size_t Scan = Pos;
     for (;;)
     {
@@ -185,11 +160,13 @@ TRecordParse ReadFields(std::string_view Text, std::size_t& Pos, bool AtEnd, cha
             if (Quoted == TQuoted::Unclosed)
             {
                 Record.UnclosedQuote = true;
-                return ReadFields(Text, Pos, AtEnd, Separator, MaxQuoted, false, Record);
+                return ReadFields(Text, Pos, AtEnd, Stops, Separator, MaxQuoted, false, Record);
             }
+            AnyQuoted = true;
         }
-        Scan = SkipPlain(Text, Scan, Separator);
-        Record.Fields.push_back({Text.substr(FieldStart, Scan - FieldStart), {}});
+        Scan = SkipPlain(Text, Scan, Stops);
+        const std::string_view Raw(Text.data() + FieldStart, Scan - FieldStart);
+        Record.Fields.push_back({Raw, Raw});
         if (Scan >= Text.size())
         {
             if (!AtEnd)
@@ -218,7 +195,10 @@ TRecordParse ReadFields(std::string_view Text, std::size_t& Pos, bool AtEnd, cha
     }
     Record.Raw = Text.substr(Pos, Scan - Pos);
     Pos = Scan + Record.LineEnd.size();
-    SetValues(Record);
+    if (AnyQuoted)
+    {
+        SetQuotedValues(Record);
+    }
     return TRecordParse::Record;
 }
 
@@ -252,7 +232,18 @@ TRecordParse ParseCsvRecord(std::string_view Text, std::size_t& Pos, bool AtEnd,
         return AtEnd ? TRecordParse::End : TRecordParse::NeedMore;
     }
     Record.UnclosedQuote = false;
-    return ReadFields(Text, Pos, AtEnd, Separator, MaxQuoted, true, Record);
+    switch (Separator)
+    {
+    case ';':
+        return ReadFields(Text, Pos, AtEnd, SemicolonStops, Separator, MaxQuoted, true, Record);
+    case '\t':
+        return ReadFields(Text, Pos, AtEnd, TabStops, Separator, MaxQuoted, true, Record);
+    case ',':
+        return ReadFields(Text, Pos, AtEnd, CommaStops, Separator, MaxQuoted, true, Record);
+    default:
+        return ReadFields(Text, Pos, AtEnd, StopsFor(Separator), Separator, MaxQuoted, true,
+                          Record);
+    }
 }
 
 void AppendCsvField(std::string_view Value, char Separator, std::string& Out)

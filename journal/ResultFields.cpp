@@ -33,45 +33,44 @@ std::string SectionText(TSection Section)
 namespace
 {
 
+constexpr std::array<std::int64_t, 4> Powers = {1, 10, 100, 1000};
+
 // Value rounded to Digits fractional digits as a whole number of those digits, when
 // a plain multiplication gives it without doubt: not near a half, within 2^52.
 bool ScaledWhole(double Value, int Digits, std::int64_t& Whole)
 {
-    constexpr std::array<double, 4> Scales = {1.0, 10.0, 100.0, 1000.0};
-    if (Digits < 0 || Digits >= static_cast<int>(Scales.size()) || !(Value >= 0.0) || Value > 1e12)
+    if (Digits < 0 || Digits >= static_cast<int>(Powers.size()) || !(Value >= 0.0) || Value > 1e12)
     {
         return false;
     }
-    const double Scaled = Value * Scales[static_cast<std::size_t>(Digits)];
-    const double Fraction = Scaled - std::floor(Scaled);
+    const double Scaled = Value * static_cast<double>(Powers[static_cast<std::size_t>(Digits)]);
+    const auto Floor = static_cast<std::int64_t>(Scaled);
+    const double Fraction = Scaled - static_cast<double>(Floor);
     if (std::abs(Fraction - 0.5) < 1e-6)
     {
         return false;
     }
-    Whole = static_cast<std::int64_t>(std::llround(Scaled));
+    Whole = Floor + (Fraction > 0.5 ? 1 : 0);
     return true;
 }
 
 void AppendScaled(std::int64_t Whole, int Digits, char Mark, std::string& Out)
 {
-    std::array<char, 24> Buffer{};
-    char* End = Buffer.data() + Buffer.size();
-    char* Begin = End;
-    for (int Digit = 0; Digit < Digits; ++Digit)
-    {
-        *--Begin = static_cast<char>('0' + Whole % 10);
-        Whole /= 10;
-    }
+    const std::int64_t Power = Powers[static_cast<std::size_t>(Digits)];
+    std::array<char, 32> Buffer{};
+    char* End = std::to_chars(Buffer.data(), Buffer.data() + Buffer.size(), Whole / Power).ptr;
     if (Digits > 0)
     {
-        *--Begin = Mark;
+        *End++ = Mark;
+        std::int64_t Fraction = Whole % Power;
+        for (char* Digit = End + Digits - 1; Digit >= End; --Digit)
+        {
+            *Digit = static_cast<char>('0' + Fraction % 10);
+            Fraction /= 10;
+        }
+        End += Digits;
     }
-    do
-    {
-        *--Begin = static_cast<char>('0' + Whole % 10);
-        Whole /= 10;
-    } while (Whole > 0);
-    Out.append(Begin, End);
+    Out.append(Buffer.data(), End);
 }
 
 } // namespace
