@@ -113,6 +113,23 @@ std::string TJournalProcessor::CellText(const TCsvRecord& Record, TColumn Column
     return std::string(TrimmedCell(ToUtf8(Record.Fields[Index].Value, FFormat.Dialect.Encoding)));
 }
 
+void TJournalProcessor::AddHeadingToReport(const TCsvRecord& Record, std::size_t Row)
+{
+    std::string Text;
+    for (const TColumn Column : {TColumn::Position, TColumn::Consumer, TColumn::From, TColumn::To})
+    {
+        const std::string Cell = CellText(Record, Column);
+        if (!Cell.empty())
+        {
+            Text += (Text.empty() ? "" : " ") + Cell;
+        }
+    }
+    if (!Text.empty())
+    {
+        FReport->AddHeading(Row, Text);
+    }
+}
+
 void TJournalProcessor::AddToReport(const TCsvRecord& Record, std::size_t Row, TRowKind Kind)
 {
     TReportLine Line;
@@ -163,6 +180,10 @@ void TJournalProcessor::ProcessLine(const TCsvRecord& Record, std::size_t Row, T
     {
         TResultFields::WriteEmpty(Writer);
         Writer.EndRecord();
+        if (FReport)
+        {
+            AddHeadingToReport(Record, Row);
+        }
         return;
     }
     FResult.Computed = false;

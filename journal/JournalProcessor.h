@@ -45,6 +45,7 @@ private:
     void ProcessLine(const TCsvRecord& Record, std::size_t Row, TCsvWriter& Writer);
     void Fail(std::size_t Row, const std::string& Message);
     void AddToReport(const TCsvRecord& Record, std::size_t Row, TRowKind Kind);
+    void AddHeadingToReport(const TCsvRecord& Record, std::size_t Row);
     std::string CellText(const TCsvRecord& Record, TColumn Column) const;
 
     TJournalCalculator& FCalculator;

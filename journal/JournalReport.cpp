@@ -52,11 +52,11 @@ std::string Bar(double Value, double Limit, const std::string& Caption)
         return "";
     }
     const double Share = Value / Limit;
-    const double Width = std::clamp(Share / BarRange, 0.0, 1.0) * 100.0;
     const char* Level = Share > 1.0 ? "over" : Share > 0.85 ? "near" : "ok";
-    return "<div class=\"bar\"><span class=\"" + std::string(Level) +
-           "\" style=\"width:" + NumberToText(Width, 1) + "%\"></span><i></i></div><small>" +
-           Escaped(Caption) + "</small>";
+    std::string Width; // CSS wants a decimal point
+    AppendFixed(std::clamp(Share / BarRange, 0.0, 1.0) * 100.0, 1, '.', Width);
+    return "<div class=\"bar\"><span class=\"" + std::string(Level) + "\" style=\"width:" + Width +
+           "%\"></span><i></i></div><small>" + Escaped(Caption) + "</small>";
 }
 
 std::string Cell(std::string_view Text, std::string_view Class = "")
@@ -84,7 +84,7 @@ table.lines { width: 100%; }
 table.lines td { font-size: 8pt; }
 tr.fail td { background: #fbe3e0; }
 tr.fail td.error { color: #a01010; font-weight: bold; }
-tr.blank td { background: #f6f6f6; font-style: italic; }
+tr.heading td { background: #eef2f6; font-weight: bold; }
 .summary td:first-child { padding-right: 8mm; }
 .failed { color: #a01010; font-weight: bold; }
 .bar { position: relative; width: 22mm; height: 2.6mm; background: #e4e4e4; border: 0.4pt solid #888; }
@@ -181,6 +181,13 @@ void TJournalReport::AddLine(const TReportLine& Line, const TLineResult& Result,
     FLines.write(FRow.data(), static_cast<std::streamsize>(FRow.size()));
 }
 
+void TJournalReport::AddHeading(std::size_t Row, const std::string& Text)
+{
+    FRow = "<tr class=\"heading\">" + Cell(std::to_string(Row), "n") + "<td colspan=\"" +
+           std::to_string(LineHeadings.size() - 1) + "\">" + Escaped(Text) + "</td></tr>\n";
+    FLines.write(FRow.data(), static_cast<std::streamsize>(FRow.size()));
+}
+
 void TJournalReport::WriteHead(std::ostream& Out, const TJournalSummary& Summary) const
 {
     Out << "<!DOCTYPE html>\n<html lang=\"ru\">\n<head>\n<meta charset=\"utf-8\">\n"
@@ -201,15 +208,15 @@ void TJournalReport::WriteHead(std::ostream& Out, const TJournalSummary& Summary
         << "</td></tr>\n</table>\n";
 
     Out << "<h2>Кабель к заказу</h2>\n<table>\n<thead><tr><th>Марка кабеля</th><th>Сечение, "
-           "мм2</th><th>Кабелей в фидере × длина, м</th><th>Строк</th></tr></thead>\n<tbody>\n";
+           "мм2</th><th>Длина к заказу, м</th><th>Строк</th></tr></thead>\n<tbody>\n";
     for (const auto& [Key, Total] : Summary.Totals)
     {
         Out << "<tr>" << Cell(Key.first) << Cell(SectionText(Key.second), "n")
             << Cell(NumberToText(Total.Length, 1), "n") << Cell(std::to_string(Total.Lines), "n")
             << "</tr>\n";
     }
-    Out << "</tbody>\n</table>\n<p><small>Длина — сумма длин линий, умноженных на число "
-           "параллельных кабелей; строки с ошибками не учтены.</small></p>\n";
+    Out << "</tbody>\n</table>\n<p><small>Длина к заказу — сумма длин линий, умноженных на "
+           "число кабелей в фидере; строки с ошибками не учтены.</small></p>\n";
 
     Out << "<h2>Линии</h2>\n<table class=\"lines\">\n<thead><tr>";
     for (const std::string_view Heading : LineHeadings)

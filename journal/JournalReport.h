@@ -36,6 +36,8 @@ public:
     TJournalReport& operator=(const TJournalReport&) = delete;
 
     void AddLine(const TReportLine& Line, const TLineResult& Result, const std::string& Error);
+    // A row that heads a group of lines ("Машинное отделение").
+    void AddHeading(std::size_t Row, const std::string& Text);
     // Writes the report and renames it into place.
     void Commit(const TJournalSummary& Summary);
 
