@@ -12,7 +12,8 @@ JOBS=$(nproc)
 
 PACKAGES=(g++ cmake ninja-build qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
           fonts-liberation2 fonts-dejavu-core xvfb xauth imagemagick clang libclang-rt-14-dev
-          clang-format valgrind dpkg-dev file time desktop-file-utils libcli11-dev)
+          clang-format valgrind dpkg-dev file time desktop-file-utils qt6-translations-l10n
+          libcli11-dev)
 
 install_missing() {
     local missing=()
@@ -80,6 +81,7 @@ cmd_bench() {
     install_missing
     configure_and_build build-release -DCMAKE_BUILD_TYPE=Release
     "$ROOT/build-release/bench/korvel_bench"
+    "$ROOT/build-release/bench/korvel_qt_bench"
     "$ROOT/bench/startup.sh"
     "$ROOT/bench/journal.sh"
 }

@@ -1,22 +1,22 @@
 #include "CableListModel.h"
 
-TCableListModel::TCableListModel(const std::vector<std::string>& Brands, QObject* Parent)
-    : QAbstractListModel(Parent), FBrands(&Brands)
+TCableListModel::TCableListModel(std::span<const std::string> Brands, QObject* Parent)
+    : QAbstractListModel(Parent), FBrands(Brands)
 {
 }
 
 void TCableListModel::Detach()
 {
     beginResetModel();
-    FBrands = nullptr;
+    FBrands = {};
     endResetModel();
 }
 
 int TCableListModel::rowCount(const QModelIndex& Parent) const
 {
-    if (Parent.isValid() || FBrands == nullptr)
+    if (Parent.isValid())
         return 0;
-    return static_cast<int>(FBrands->size());
+    return static_cast<int>(FBrands.size());
 }
 
 QVariant TCableListModel::data(const QModelIndex& Index, int Role) const
@@ -25,5 +25,5 @@ QVariant TCableListModel::data(const QModelIndex& Index, int Role) const
         return {};
     if (!Index.isValid() || Index.row() >= rowCount())
         return {};
-    return QString::fromStdString((*FBrands)[static_cast<std::size_t>(Index.row())]);
+    return QString::fromStdString(FBrands[static_cast<std::size_t>(Index.row())]);
 }

@@ -4,15 +4,16 @@
 // a catalogue may hold thousands of brands, and copying each of them into a model of
 // the combo box's own would cost more start-up time than building the whole window.
 
+#include <span>
 #include <string>
-#include <vector>
 
 #include <QAbstractListModel>
 
 class TCableListModel final : public QAbstractListModel
 {
 public:
-    TCableListModel(const std::vector<std::string>& Brands, QObject* Parent);
+    // Brands must stay in place until Detach.
+    TCableListModel(std::span<const std::string> Brands, QObject* Parent);
 
     // The catalogue is about to go with its calculator: the list becomes empty.
     void Detach();
@@ -21,5 +22,5 @@ public:
     QVariant data(const QModelIndex& Index, int Role = Qt::DisplayRole) const override;
 
 private:
-    const std::vector<std::string>* FBrands;
+    std::span<const std::string> FBrands;
 };

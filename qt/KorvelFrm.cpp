@@ -1,20 +1,15 @@
 #include "KorvelFrm.h"
 
+#include "AccessibleNames.h"
+#include "AutoSelect.h"
 #include "CableCatalogue.h"
 #include "CableListModel.h"
 #include "ComboBox.h"
-#include "EStrConst.h"
 #include "Hint.h"
-#include "KorvelHints.h"
-#include "KorvelLinks.h"
 #include "LinkLabel.h"
-#include "NumberText.h"
 #include "QtText.h"
 #include "RadioGroup.h"
 #include "UpDown.h"
-
-#include <string_view>
-#include <utility>
 
 #include <QAction>
 #include <QApplication>
@@ -23,578 +18,247 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QDesktopServices>
-#include <QDir>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QShortcut>
 #include <QStatusBar>
 #include <QUrl>
 
 namespace
 {
-std::string Text(const QLineEdit* Edit)
+TMouseButton ButtonOf(Qt::MouseButton Button)
 {
-    return Edit->text().toStdString();
+    switch (Button)
+    {
+    case Qt::LeftButton:
+        return TMouseButton::Left;
+    case Qt::RightButton:
+        return TMouseButton::Right;
+    default:
+        return TMouseButton::Middle;
+    }
 }
-
-std::string Text(const TComboBox* Combo)
-{
-    return Combo->currentText().toStdString();
-}
-
-// The keys that carry the decimal point on an English or a Russian keyboard.
-bool IsDecimalKey(const QString& Typed)
-{
-    static const QString DecimalKeys = QStringLiteral(",./БЮбю");
-    return Typed.size() == 1 && DecimalKeys.contains(Typed[0]);
-}
-
-constexpr std::string_view HelpFileName = "korvel.hlp";
 } // namespace
 
 TFrm::TFrm(QWidget* Parent) : QWidget(Parent)
 {
     CreateLayout();
+    NameControlsForAccessibility(*this);
+    SelectTextOnKeyboardFocus(*this);
     ConnectEvents();
-    FormCreate();
+    ConnectKeyboard();
+    Rules.FormCreate(std::filesystem::path(CatalogueFileName));
 }
 
 TFrm::~TFrm()
 {
     // The controls die after this body and may still signal (a combo box's edit that
     // loses the focus as the window hides reports a choice); none of it may reach the
-    // form any more.
+    // rules any more.
     disconnect(qApp, nullptr, this, nullptr);
     for (const QObject* Control : findChildren<QObject*>())
         disconnect(Control, nullptr, this, nullptr);
 }
 
+void TFrm::closeEvent(QCloseEvent* Event)
+{
+    if (Rules.Calculator() != nullptr)
+    {
+        // The brand list shows the calculator's catalogue: it goes first.
+        if (auto* Cables =
+                dynamic_cast<TCableListModel*>(As<TComboBox>(TControl::CmbBxCable)->model()))
+            Cables->Detach();
+        Rules.FormClose();
+        emit CalculatorDestroyed();
+    }
+    QWidget::closeEvent(Event);
+}
+
+// ---- User events to the rules -----------------------------------------------------
+
 void TFrm::ConnectEvents()
 {
     connect(qApp, &QApplication::focusChanged, this,
             [this](QWidget* /*Old*/, QWidget* Now) { FocusChanged(Now); });
+    for (const TControlSpec& Spec : FormLayout)
+        ConnectControl(Spec);
+    connect(miCopy, &QAction::triggered, this, [this] { Rules.Clicked(TControl::miCopy); });
+}
 
-    // Power and current hear the user only; the digits and the cable count also hear
-    // their spinners, which write into them.
-    connect(EdtPower, &QLineEdit::textEdited, this, [this] { EdtLoadChange(EdtPower); });
-    connect(EdtCurrent, &QLineEdit::textEdited, this, [this] { EdtLoadChange(EdtCurrent); });
-    connect(EdtDigits, &QLineEdit::textChanged, this, [this] { EdtLoadChange(EdtDigits); });
-    connect(CmbBxVoltage, &TComboBox::Change, this, [this] { CmbBxLoadChange(CmbBxVoltage); });
-    connect(CmbBxPF, &TComboBox::Change, this, [this] { CmbBxLoadChange(CmbBxPF); });
-    connect(RdGrpPhaseCount, &TRadioGroup::Click, this, &TFrm::RdGrpPhaseCountClick);
-    connect(RdGrpCurrentSort, &TRadioGroup::Click, this, &TFrm::RdGrpCurrentSortClick);
-    connect(CmbBxIsolMaterial, &TComboBox::Change, this, &TFrm::CmbBxIsolMaterialChange);
-    connect(CmbBxCable, &TComboBox::Change, this, &TFrm::CmbBxCableChange);
-    connect(CmbBxSection, &TComboBox::Change, this, &TFrm::CmbBxSectionChange);
-    connect(ChckBxMtlCover, &QCheckBox::clicked, this, &TFrm::ChckBxMtlCoverClick);
-    connect(CmbBxMaxCoreTemp, &TComboBox::Change, this, &TFrm::CmbBxMaxCoreTempChange);
-    for (TRadioGroup* Group : {RdGrpNumOfCores, RdGrpHeavyLaying, RdGrpRegister})
-        connect(Group, &TRadioGroup::Click, this, [this, Group] { RdGrpSectionClick(Group); });
-    connect(EdtCableCount, &QLineEdit::textChanged, this, &TFrm::EdtCableCountChange);
-    connect(CmbBxLoadRegime, &TComboBox::Change, this, &TFrm::CmbBxLoadRegimeChange);
-    connect(CmbBxEnvTemp, &TComboBox::Change, this, &TFrm::CmbBxEnvTempChange);
-
-    connect(BtnHelp, &QPushButton::clicked, this, &TFrm::BtnHelpClick);
-    connect(BtnClose, &QPushButton::clicked, this, &TFrm::BtnCloseClick);
-    connect(LblWeb, &TLinkLabel::Click, this, &TFrm::LblWebClick);
-    connect(LblEMail, &TLinkLabel::Click, this, &TFrm::LblEMailClick);
-    for (TLinkLabel* Link : {LblWeb, LblEMail})
-        connect(Link, &TLinkLabel::MouseDown, this,
-                [this, Link](Qt::MouseButton Button) { LblWebMouseDown(Link, Button); });
-    connect(miCopy, &QAction::triggered, this, &TFrm::miCopyClick);
-    PppMn->installEventFilter(this);
-    // Context help: the same help file as the Help button.
-    auto* F1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(F1, &QShortcut::activated, this, &TFrm::BtnHelpClick);
-
-    for (QWidget* Field : {static_cast<QWidget*>(EdtPower), static_cast<QWidget*>(EdtCurrent),
-                           static_cast<QWidget*>(CmbBxVoltage), static_cast<QWidget*>(CmbBxPF)})
+void TFrm::ConnectControl(const TControlSpec& Spec)
+{
+    const TControl Name = Spec.Name;
+    const auto Changed = [this, Name] { Rules.Changed(Name); };
+    QWidget* Control = Widget(Name);
+    switch (Spec.Kind)
     {
-        Field->installEventFilter(this);
-        if (auto* Combo = qobject_cast<TComboBox*>(Field))
-            Combo->lineEdit()->installEventFilter(this);
+    case TControlKind::Edit:
+        // The user's typing only; the rules' own writes never come back.
+        connect(static_cast<QLineEdit*>(Control), &QLineEdit::textEdited, this, Changed);
+        break;
+    case TControlKind::ComboBox:
+    case TControlKind::DropDownList:
+    case TControlKind::OwnerDrawList:
+        connect(static_cast<TComboBox*>(Control), &TComboBox::Change, this, Changed);
+        break;
+    case TControlKind::RadioGroup:
+        connect(static_cast<TRadioGroup*>(Control), &TRadioGroup::Click, this, Changed);
+        break;
+    case TControlKind::CheckBox:
+        connect(static_cast<QCheckBox*>(Control), &QCheckBox::clicked, this, Changed);
+        break;
+    case TControlKind::PushButton:
+        connect(static_cast<QPushButton*>(Control), &QPushButton::clicked, this,
+                [this, Name] { Rules.Clicked(Name); });
+        break;
+    case TControlKind::LinkLabel:
+        connect(static_cast<TLinkLabel*>(Control), &TLinkLabel::Click, this,
+                [this, Name] { Rules.Clicked(Name); });
+        connect(static_cast<TLinkLabel*>(Control), &TLinkLabel::MouseDown, this,
+                [this, Name](Qt::MouseButton Button) { Rules.MouseDown(Name, ButtonOf(Button)); });
+        break;
+    case TControlKind::UpDown:
+        connect(static_cast<TUpDown*>(Control), &TUpDown::Step, this,
+                [this, Name](int Delta) { Rules.Stepped(Name, Delta); });
+        break;
+    default:
+        break;
     }
 }
-
-// ---- Life cycle -------------------------------------------------------------------
-
-void TFrm::FormCreate()
-{
-    CalcObj = std::make_unique<TCalcCableSection>();
-    CalcObj->SetSectionCalc(true);
-    CalcObj->SetMarRegister(true);
-    CalcObj->SetEnvTemp("45");
-    CalcObj->SetHeavyLaying(false);
-    CalcObj->SetCable("");
-    CalcObj->SetSection(1);
-    CalcObj->SetIsolMaterial(imNone);
-    CalcObj->SetCoreMaxTemp("60");
-    CalcObj->SetCableCores(ccThreeFour);
-    CalcObj->SetLoadRegime(lrContinuous);
-    CalcObj->SetMtlCover(false);
-    CalcObj->SetPower("0");
-    CalcObj->SetCurrent("0");
-    CalcObj->SetVoltage("380");
-    CalcObj->SetPowerFactor("1");
-    CalcObj->SetCurrentSort(csAC);
-    CalcObj->SetPhaseCount(pcThree);
-    CalcObj->SetDigits(3);
-
-    CalcObj->OnSecCalculate = [this](TSecValue Value) { UpdateCtrl(Value); };
-    CalcObj->OnCalculate = [this](TValue Value) { UpdateLoadCtrl(Value); };
-    CalcObj->OnError = [this](std::uint8_t ErrorIndex) { ErrorProc(ErrorIndex); };
-
-    CreateCmbBxIsolMaterial();
-    CreateCmbBxLoadRegime();
-    CreateCmbBxCable();
-
-    for (int Value = cvPower; Value <= cvDigits; ++Value)
-        UpdateLoadCtrl(static_cast<TValue>(Value));
-    for (int Value = cvMarRegister; Value <= cvCableCount; ++Value)
-        UpdateCtrl(static_cast<TSecValue>(Value));
-
-    CalcObj->CalcTbl();
-    CalcObj->Calculate();
-}
-
-void TFrm::FormClose()
-{
-    if (!CalcObj)
-        return;
-    if (CableList != nullptr)
-        CableList->Detach();
-    CalcObj.reset();
-    emit CalculatorDestroyed();
-}
-
-void TFrm::closeEvent(QCloseEvent* Event)
-{
-    FormClose();
-    QWidget::closeEvent(Event);
-}
-
-void TFrm::BtnCloseClick()
-{
-    close();
-}
-
-void TFrm::CreateCmbBxCable()
-{
-    std::int32_t Index = 0;
-    ReadCableCatalogue(std::filesystem::path(CatalogueFileName),
-                       [this, &Index](TCatalogueEntry&& Entry)
-                       {
-                           CalcObj->AppendCatalogueEntry(std::move(Entry.Brand),
-                                                         std::move(Entry.Material));
-                           CalcObj->SetCableTemperatures(Index++, Entry.Temperature);
-                       });
-    // The list shows the calculator's brands themselves, in file order.
-    CableList = new TCableListModel(CalcObj->GetCables(), CmbBxCable);
-    CmbBxCable->setModel(CableList);
-}
-
-// ---- Control events ---------------------------------------------------------------
 
 void TFrm::FocusChanged(QWidget* Now)
 {
     if (Now == nullptr || Now->window() != this)
         return;
-    QWidget* Control = Now;
-    if (auto* Combo = qobject_cast<TComboBox*>(Now->parentWidget()))
-        Control = Combo; // the line edit inside an editable combo box
-    if (Control == ActiveControl)
-        return;
-    ActiveControl = Control;
-    if (Control == EdtPower)
-        EdtPowerEnter();
-    else if (Control == EdtCurrent)
-        EdtCurrentEnter();
-    else if (Control == CmbBxSection)
-        CmbBxSectionEnter();
+    Rules.Entered(ControlOf(Now));
 }
 
-void TFrm::EdtPowerEnter()
+// The named control a widget belongs to: a radio button to its group, the line edit
+// inside an editable combo box to the box.
+TControl TFrm::ControlOf(const QWidget* Widget) const
 {
-    if (!CalcObj)
-        return;
-    CalcObj->SetSectionCalc(true);
-    CalcObj->SetPowerCalc(false);
+    for (; Widget != nullptr && Widget != this; Widget = Widget->parentWidget())
+        for (const TControlSpec& Spec : FormLayout)
+            if (this->Widget(Spec.Name) == Widget)
+                return Spec.Name;
+    return TControl::None;
 }
 
-void TFrm::EdtCurrentEnter()
+// ---- What the rules ask -----------------------------------------------------------
+
+std::string TFrm::Text(TControl Control) const
 {
-    if (!CalcObj)
-        return;
-    CalcObj->SetSectionCalc(true);
-    CalcObj->SetPowerCalc(true);
+    if (auto* Edit = As<QLineEdit>(Control))
+        return Edit->text().toStdString();
+    if (auto* Combo = As<TComboBox>(Control))
+        return Combo->currentText().toStdString();
+    return {};
 }
 
-void TFrm::CmbBxSectionEnter()
+void TFrm::SetText(TControl Control, std::string_view Text)
 {
-    if (!CalcObj)
-        return;
-    CalcObj->SetSectionCalc(false);
-    CalcObj->Calculate();
+    if (auto* Edit = As<QLineEdit>(Control))
+        Edit->setText(Utf8(Text));
+    else if (auto* Combo = As<TComboBox>(Control))
+        Combo->SetText(Utf8(Text));
 }
 
-void TFrm::EdtLoadChange(const QObject* Sender)
+int TFrm::ItemIndex(TControl Control) const
 {
-    if (Sender == EdtPower)
-        UpdateLoadPrpty(cvPower);
-    else if (Sender == EdtCurrent)
-        UpdateLoadPrpty(cvCurrent);
+    if (auto* Group = As<TRadioGroup>(Control))
+        return Group->ItemIndex();
+    if (auto* Combo = As<TComboBox>(Control))
+        return Combo->currentIndex();
+    return -1;
+}
+
+void TFrm::SetItemIndex(TControl Control, int Index)
+{
+    if (auto* Group = As<TRadioGroup>(Control))
+        Group->SetItemIndex(Index);
+    else if (auto* Combo = As<TComboBox>(Control))
+        Combo->SetItemIndex(Index);
+}
+
+void TFrm::SetItems(TControl Control, std::span<const std::string> Items)
+{
+    auto* Combo = As<TComboBox>(Control);
+    if (Combo == nullptr)
+        return;
+    if (Control == TControl::CmbBxCable)
+    {
+        // A catalogue may hold thousands of brands: a model over them, not one item each.
+        Combo->setModel(new TCableListModel(Items, Combo));
+        Combo->SetItemIndex(-1);
+        return;
+    }
+    QStringList Texts;
+    Texts.reserve(static_cast<qsizetype>(Items.size()));
+    for (const std::string& Item : Items)
+        Texts.append(Utf8(Item));
+    Combo->SetItems(Texts);
+}
+
+bool TFrm::Checked(TControl Control) const
+{
+    const auto* Box = As<QCheckBox>(Control);
+    return Box != nullptr && Box->isChecked();
+}
+
+void TFrm::SetChecked(TControl Control, bool IsChecked)
+{
+    if (auto* Box = As<QCheckBox>(Control))
+        Box->setChecked(IsChecked);
+}
+
+void TFrm::SetEnabled(TControl Control, bool Enabled)
+{
+    Widget(Control)->setEnabled(Enabled);
+}
+
+void TFrm::SetHint(TControl Control, std::string_view Hint)
+{
+    ::SetHint(*Widget(Control), Utf8(Hint));
+}
+
+void TFrm::SetStatusText(std::string_view Text)
+{
+    auto* StatusBar = As<QStatusBar>(TControl::SttsBr);
+    if (Text.empty())
+        StatusBar->clearMessage();
     else
-        UpdateLoadPrpty(cvDigits);
+        StatusBar->showMessage(Utf8(Text));
 }
 
-void TFrm::CmbBxLoadChange(const QObject* Sender)
+void TFrm::ShowPopupMenu()
 {
-    UpdateLoadPrpty(Sender == CmbBxVoltage ? cvVoltage : cvPowerFactor);
-}
-
-void TFrm::RdGrpCurrentSortClick()
-{
-    UpdateCurrentSort();
-    UpdateLoadPrpty(cvCurrentSort);
-}
-
-void TFrm::RdGrpPhaseCountClick()
-{
-    UpdatePhaseCount(static_cast<TPhaseCount>(RdGrpPhaseCount->ItemIndex()));
-    UpdateLoadPrpty(cvPhaseCount);
-}
-
-void TFrm::RdGrpSectionClick(const QObject* Sender)
-{
-    if (Sender == RdGrpRegister)
-        UpdateSecPrpty(cvMarRegister);
-    else if (Sender == RdGrpHeavyLaying)
-        UpdateSecPrpty(cvHeavyLaying);
-    else
-        UpdateSecPrpty(cvNumOfCores);
-}
-
-void TFrm::CmbBxSectionChange()
-{
-    UpdateSecPrpty(cvSection);
-}
-
-void TFrm::CmbBxLoadRegimeChange()
-{
-    UpdateSecPrpty(cvLoadRegime);
-}
-
-void TFrm::EdtCableCountChange()
-{
-    UpdateSecPrpty(cvCableCount);
-}
-
-void TFrm::CmbBxIsolMaterialChange()
-{
-    UpdateSecPrpty(cvIsolMaterial);
-}
-
-void TFrm::CmbBxCableChange()
-{
-    UpdateSecPrpty(cvCable);
-}
-
-void TFrm::CmbBxEnvTempChange()
-{
-    UpdateSecPrpty(cvEnvTemp);
-}
-
-void TFrm::CmbBxMaxCoreTempChange()
-{
-    UpdateSecPrpty(cvCoreMaxTemp);
-}
-
-void TFrm::ChckBxMtlCoverClick()
-{
-    UpdateSecPrpty(cvMtlCover);
-}
-
-// ---- Form and calculator ----------------------------------------------------------
-
-void TFrm::UpdateLoadPrpty(TValue Value)
-{
-    if (!CalcObj)
-        return;
-    SttsBr->clearMessage();
-    switch (Value)
-    {
-    case cvPower:
-        CalcObj->SetPower(Text(EdtPower));
-        break;
-    case cvCurrent:
-        CalcObj->SetCurrent(Text(EdtCurrent));
-        break;
-    case cvVoltage:
-        CalcObj->SetVoltage(Text(CmbBxVoltage));
-        break;
-    case cvPowerFactor:
-        CalcObj->SetPowerFactor(Text(CmbBxPF));
-        break;
-    case cvCurrentSort:
-        CalcObj->SetCurrentSort(static_cast<TCurrentSort>(RdGrpCurrentSort->ItemIndex()));
-        break;
-    case cvPhaseCount:
-        CalcObj->SetPhaseCount(static_cast<TPhaseCount>(RdGrpPhaseCount->ItemIndex()));
-        break;
-    case cvDigits:
-        CalcObj->SetDigits(static_cast<std::uint8_t>(UpDwnDigits->Position()));
-        break;
-    }
-    CalcObj->Calculate();
-}
-
-void TFrm::UpdateSecPrpty(TSecValue Value)
-{
-    if (!CalcObj)
-        return;
-    SttsBr->clearMessage();
-    switch (Value)
-    {
-    case cvMarRegister:
-        CalcObj->SetMarRegister(RdGrpRegister->ItemIndex() != 0);
-        UpdateRegister();
-        break;
-    case cvEnvTemp:
-        CalcObj->SetEnvTemp(Text(CmbBxEnvTemp));
-        break;
-    case cvHeavyLaying:
-        CalcObj->SetHeavyLaying(RdGrpHeavyLaying->ItemIndex() != 0);
-        break;
-    case cvCable:
-        CalcObj->SetCable(Text(CmbBxCable));
-        break;
-    case cvSection:
-        CalcObj->SetSection(static_cast<TSection>(CmbBxSection->currentIndex()));
-        break;
-    case cvIsolMaterial:
-        CalcObj->SetIsolMaterial(static_cast<TIsolMaterial>(CmbBxIsolMaterial->currentIndex()));
-        break;
-    case cvCoreMaxTemp:
-        CalcObj->SetCoreMaxTemp(Text(CmbBxMaxCoreTemp));
-        break;
-    case cvNumOfCores:
-        CalcObj->SetCableCores(static_cast<TCoreCount>(RdGrpNumOfCores->ItemIndex()));
-        break;
-    case cvLoadRegime:
-        CalcObj->SetLoadRegime(static_cast<TLoadRegime>(CmbBxLoadRegime->currentIndex()));
-        break;
-    case cvMtlCover:
-        CalcObj->SetMtlCover(ChckBxMtlCover->isChecked());
-        break;
-    case cvCableCount:
-        CalcObj->SetCableCount(static_cast<std::uint8_t>(UpDwnCableCount->Position()));
-        break;
-    }
-    if (Value != cvSection)
-        CalcObj->CalcTbl();
-    CalcObj->Calculate();
-}
-
-void TFrm::UpdateLoadCtrl(TValue Value)
-{
-    switch (Value)
-    {
-    case cvPower:
-        EdtPower->setText(QString::fromStdString(CalcObj->GetPower()));
-        break;
-    case cvCurrent:
-        EdtCurrent->setText(QString::fromStdString(CalcObj->GetCurrent()));
-        break;
-    case cvVoltage:
-        CmbBxVoltage->SetText(QString::fromStdString(CalcObj->GetVoltage()));
-        break;
-    case cvPowerFactor:
-        CmbBxPF->SetText(QString::fromStdString(CalcObj->GetPowerFactor()));
-        break;
-    case cvCurrentSort:
-        RdGrpCurrentSort->SetItemIndex(CalcObj->GetCurrentSort());
-        UpdateCurrentSort();
-        break;
-    case cvPhaseCount:
-        RdGrpPhaseCount->SetItemIndex(CalcObj->GetPhaseCount());
-        UpdatePhaseCount(CalcObj->GetPhaseCount());
-        break;
-    case cvDigits:
-        UpDwnDigits->SetPosition(CalcObj->GetDigits());
-        break;
-    }
-}
-
-void TFrm::UpdateCtrl(TSecValue Value)
-{
-    switch (Value)
-    {
-    case cvMarRegister:
-        SetRdGrpRegister();
-        break;
-    case cvEnvTemp:
-        CmbBxEnvTemp->SetText(QString::fromStdString(CalcObj->GetEnvTemp()));
-        break;
-    case cvHeavyLaying:
-        RdGrpHeavyLaying->SetItemIndex(CalcObj->GetHeavyLaying() ? 1 : 0);
-        break;
-    case cvCable:
-        if (CalcObj->GetCable().empty())
-            CmbBxCable->SetItemIndex(-1);
-        else
-            CmbBxCable->SetText(QString::fromStdString(CalcObj->GetCable()));
-        break;
-    case cvSection:
-        CmbBxSection->SetItemIndex(CalcObj->GetSection());
-        break;
-    case cvIsolMaterial:
-        CmbBxIsolMaterial->SetText(QString::fromStdString(CalcObj->GetCurrentMaterial()));
-        break;
-    case cvCoreMaxTemp:
-        CmbBxMaxCoreTemp->SetText(QString::fromStdString(CalcObj->GetCoreMaxTemp()));
-        break;
-    case cvNumOfCores:
-        RdGrpNumOfCores->SetItemIndex(CalcObj->GetCableCores());
-        break;
-    case cvLoadRegime:
-        CmbBxLoadRegime->SetItemIndex(CalcObj->GetLoadRegime());
-        break;
-    case cvMtlCover:
-        ChckBxMtlCover->setChecked(CalcObj->GetMtlCover());
-        break;
-    case cvCableCount:
-        // Never written back: the field keeps what the user typed.
-        break;
-    }
-}
-
-void TFrm::ErrorProc(std::uint8_t ErrorIndex)
-{
-    if (ErrorIndex == KVETooBigCurrent)
-        CmbBxSection->SetItemIndex(-1);
-    SttsBr->showMessage(QStringLiteral("Ошибка: ") +
-                        QString::fromStdString(ErrorStrings(ErrorIndex)));
-}
-
-void TFrm::UpdateCurrentSort()
-{
-    const bool Alternating = RdGrpCurrentSort->ItemIndex() == csAC;
-    RdGrpPhaseCount->setEnabled(Alternating);
-    CmbBxPF->setEnabled(Alternating);
-    SetHint(*EdtPower, Utf8(PowerHints[Alternating ? csAC : csDC]));
-    UpdatePhaseCount(Alternating ? static_cast<TPhaseCount>(RdGrpPhaseCount->ItemIndex())
-                                 : pcSingle);
-}
-
-void TFrm::UpdatePhaseCount(TPhaseCount APhaseCount)
-{
-    const auto Index = APhaseCount == pcSingle ? pcSingle : pcThree;
-    SetHint(*EdtCurrent, Utf8(CurrentHints[Index]));
-    SetHint(*CmbBxVoltage, Utf8(VoltageHints[Index]));
-}
-
-void TFrm::UpdateRegister()
-{
-    CmbBxSection->SetItems(ListTexts(CalcObj->SectionHighIndex(), [this](TSection Index)
-                                     { return CalcObj->SectionStrings(Index); }));
-    constexpr TSection Section300 = 16;
-    constexpr TSection Section240 = 15;
-    if (RdGrpRegister->ItemIndex() == 0 && CalcObj->GetSection() == Section300)
-        CalcObj->SetSection(Section240);
-    CmbBxSection->SetItemIndex(CalcObj->GetSection());
-
-    CmbBxEnvTemp->SetItems(ListTexts(CalcObj->EnvTempsHighIndex(), [this](std::size_t Index)
-                                     { return CalcObj->EnvTempStrings(Index); }));
-    CmbBxMaxCoreTemp->SetItems(ListTexts(CalcObj->MaxCoreTempHighIndex(), [this](std::size_t Index)
-                                         { return CalcObj->MaxCoreTempStrings(Index); }));
-}
-
-void TFrm::SetRdGrpRegister()
-{
-    RdGrpRegister->SetItemIndex(CalcObj->GetMarRegister() ? 1 : 0);
-    UpdateRegister();
-}
-
-void TFrm::CreateCmbBxIsolMaterial()
-{
-    CmbBxIsolMaterial->addItems(
-        ListTexts(std::size_t{imPolythene}, TCalcCableSection::IsolMaterialStrings));
-}
-
-void TFrm::CreateCmbBxLoadRegime()
-{
-    CmbBxLoadRegime->addItems(
-        ListTexts(std::size_t{lrShortTerm60}, TCalcCableSection::LoadRegimeStrings));
-}
-
-// ---- Auxiliary commands -----------------------------------------------------------
-
-void TFrm::BtnHelpClick()
-{
-    const QString HelpFile =
-        QDir(QCoreApplication::applicationDirPath()).filePath(Utf8(HelpFileName));
-    QDesktopServices::openUrl(QUrl::fromLocalFile(HelpFile));
-}
-
-void TFrm::LblWebClick()
-{
-    QDesktopServices::openUrl(QUrl::fromUserInput(Utf8(WebAddress)));
-}
-
-void TFrm::LblEMailClick()
-{
-    QDesktopServices::openUrl(QUrl(QStringLiteral("mailto:") + Utf8(EMailAddress)));
-}
-
-void TFrm::LblWebMouseDown(QLabel* Sender, Qt::MouseButton Button)
-{
-    if (Button != Qt::RightButton)
-        return;
-    BufferLabel = Sender;
     PppMn->popup(QCursor::pos());
 }
 
-void TFrm::miCopyClick()
+void TFrm::CloseWindow()
 {
-    if (BufferLabel == nullptr)
-        return;
-    QGuiApplication::clipboard()->setText(BufferLabel->text());
+    close();
 }
 
-bool TFrm::EdtKeyPress(QObject* Sender, const QKeyEvent& Key)
+std::filesystem::path TFrm::ExecutableDirectory() const
 {
-    constexpr auto Chords = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
-    if ((Key.modifiers() & Chords) != 0 || !IsDecimalKey(Key.text()))
-        return false;
-    auto* Edit = qobject_cast<QLineEdit*>(Sender);
-    if (auto* Combo = qobject_cast<TComboBox*>(Sender))
-        Edit = Combo->lineEdit();
-    if (Edit == nullptr)
-        return false;
-    Edit->insert(QString::fromStdString(DecimalSeparator()));
-    return true;
+    return std::filesystem::path(QCoreApplication::applicationDirPath().toStdU16String());
 }
 
-// Qt matches the shortcut of an item of a popup-only menu nowhere, so the menu hears
-// it itself: Ctrl+C copies while the menu is open; closed, Ctrl+C keeps its usual
-// meaning in the edits and never copies a caption that nobody sees.
-bool TFrm::PppMnKeyPress(const QKeyEvent& Key)
+void TFrm::OpenFile(const std::filesystem::path& File)
 {
-    if (QKeySequence(Key.keyCombination()) != miCopy->shortcut())
-        return false;
-    PppMn->close();
-    miCopy->trigger();
-    return true;
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdU16String(File.u16string())));
 }
 
-bool TFrm::eventFilter(QObject* Watched, QEvent* Event)
+void TFrm::OpenAddress(std::string_view Address)
 {
-    if (Event->type() != QEvent::KeyPress)
-        return QWidget::eventFilter(Watched, Event);
-    const auto& Key = *static_cast<QKeyEvent*>(Event);
-    if (Watched == PppMn)
-        return PppMnKeyPress(Key);
-    return EdtKeyPress(Watched, Key);
+    // A bare host name is a web page; "mailto:" addresses are taken as they are.
+    const QString Text = Utf8(Address);
+    QDesktopServices::openUrl(
+        Text.startsWith(QStringLiteral("mailto:")) ? QUrl(Text) : QUrl::fromUserInput(Text));
+}
+
+void TFrm::CopyToClipboard(std::string_view Text)
+{
+    QGuiApplication::clipboard()->setText(Utf8(Text));
 }

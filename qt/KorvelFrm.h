@@ -1,31 +1,21 @@
 #pragma once
 
-// The one window of the program. It owns the section calculator from FormCreate to
-// FormClose and keeps the controls and the calculator equal in both directions: a
-// user's change goes to one setter and recalculates; the calculator answers one value
-// at a time through its events, which write that value into its control.
+// The one window of the program, in Qt: it builds its controls from the layout table,
+// tells the form's rules of every user event and carries out what they ask. Every
+// decision (what a change computes, what an error shows, what a link opens) belongs to
+// the rules; this class only knows Qt.
 
-#include "CalcObj.h"
+#include "FormLayout.h"
+#include "FormRules.h"
+#include "FormView.h"
 
-#include <memory>
+#include <array>
 
 #include <QWidget>
 
-class QAction;
-class QCheckBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QMenu;
-class QPushButton;
-class QStatusBar;
-class TCableListModel;
-class TComboBox;
-class TLinkLabel;
-class TRadioGroup;
-class TUpDown;
+class QKeyEvent;
 
-class TFrm final : public QWidget
+class TFrm final : public QWidget, private TFormView
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TFrm)
@@ -37,7 +27,7 @@ public:
     ~TFrm() override;
 
     // The calculator while the window is open; null after FormClose.
-    const TCalcCableSection* Calculator() const { return CalcObj.get(); }
+    const TCalcCableSection* Calculator() const { return Rules.Calculator(); }
 
 signals:
     // Raised once, when FormClose has destroyed the calculator.
@@ -46,116 +36,57 @@ signals:
 protected:
     void closeEvent(QCloseEvent* Event) override;
     bool eventFilter(QObject* Watched, QEvent* Event) override;
+    void keyPressEvent(QKeyEvent* Event) override;
 
 private:
     // Layout (KorvelFrmLayout.cpp).
     void CreateLayout();
-    void CreateLoadGroup();
-    void CreateCableGroup();
-    void CreateLayingGroup();
+    QWidget* CreateControl(const TControlSpec& Spec);
+    void CreatePopupMenu();
+    void SetBuddies(TControl Created);
     void SetTabSequence();
     void SetHints();
+
+    // User events to the rules.
     void ConnectEvents();
+    void ConnectControl(const TControlSpec& Spec);
+    void FocusChanged(QWidget* Now);
+    TControl ControlOf(const QWidget* Widget) const;
 
-    // Life cycle.
-    void FormCreate();
-    void FormClose();
-    void BtnCloseClick();
-    void CreateCmbBxCable();
-
-    // Control events.
-    void EdtPowerEnter();
-    void EdtCurrentEnter();
-    void CmbBxSectionEnter();
-    void EdtLoadChange(const QObject* Sender);
-    void CmbBxLoadChange(const QObject* Sender);
-    void RdGrpCurrentSortClick();
-    void RdGrpPhaseCountClick();
-    void RdGrpSectionClick(const QObject* Sender);
-    void CmbBxSectionChange();
-    void CmbBxLoadRegimeChange();
-    void EdtCableCountChange();
-    void CmbBxIsolMaterialChange();
-    void CmbBxCableChange();
-    void CmbBxEnvTempChange();
-    void CmbBxMaxCoreTempChange();
-    void ChckBxMtlCoverClick();
-
-    // Form and calculator.
-    void UpdateLoadPrpty(TValue Value);
-    void UpdateSecPrpty(TSecValue Value);
-    void UpdateLoadCtrl(TValue Value);
-    void UpdateCtrl(TSecValue Value);
-    void ErrorProc(std::uint8_t ErrorIndex);
-    void UpdateCurrentSort();
-    void UpdatePhaseCount(TPhaseCount APhaseCount);
-    void UpdateRegister();
-    void SetRdGrpRegister();
-    void CreateCmbBxIsolMaterial();
-    void CreateCmbBxLoadRegime();
-
-    // Auxiliary commands.
-    void BtnHelpClick();
-    void LblWebClick();
-    void LblEMailClick();
-    void LblWebMouseDown(QLabel* Sender, Qt::MouseButton Button);
-    void miCopyClick();
-    bool EdtKeyPress(QObject* Sender, const QKeyEvent& Key);
+    // Keyboard (FrmKeyboard.cpp).
+    void ConnectKeyboard();
+    bool EdtKeyPress(TControl Control, QObject* Sender, const QKeyEvent& Key);
     bool PppMnKeyPress(const QKeyEvent& Key);
 
-    // Focus entering a control, told once per change of the window's active control.
-    void FocusChanged(QWidget* Now);
+    QWidget* Widget(TControl Control) const { return Controls[static_cast<std::size_t>(Control)]; }
+    template <class TWidget> TWidget* As(TControl Control) const
+    {
+        return qobject_cast<TWidget*>(Widget(Control));
+    }
 
-    QPushButton* BtnClose = nullptr;
-    QPushButton* BtnHelp = nullptr;
-    QCheckBox* ChckBxMtlCover = nullptr;
-    TComboBox* CmbBxCable = nullptr;
-    TComboBox* CmbBxEnvTemp = nullptr;
-    TComboBox* CmbBxIsolMaterial = nullptr;
-    TComboBox* CmbBxLoadRegime = nullptr;
-    TComboBox* CmbBxMaxCoreTemp = nullptr;
-    TComboBox* CmbBxPF = nullptr;
-    TComboBox* CmbBxSection = nullptr;
-    TComboBox* CmbBxVoltage = nullptr;
-    QLineEdit* EdtCableCount = nullptr;
-    QLineEdit* EdtCurrent = nullptr;
-    QLineEdit* EdtDigits = nullptr;
-    QLineEdit* EdtPower = nullptr;
-    QGroupBox* GrpBxCable = nullptr;
-    QGroupBox* GrpBxLaying = nullptr;
-    QGroupBox* GrpBxLoad = nullptr;
-    TLinkLabel* LblEMail = nullptr;
-    TLinkLabel* LblWeb = nullptr;
-    QLabel* LabelMaxCoreTemp = nullptr;
-    QLabel* LblCable = nullptr;
-    QLabel* LblCableCount = nullptr;
-    QLabel* LblCos = nullptr;
-    QLabel* LblCurrent = nullptr;
-    QLabel* LblDigits = nullptr;
-    QLabel* LblEnvTemp = nullptr;
-    QLabel* LblFi = nullptr;
-    QLabel* LblIsolMtrl = nullptr;
-    QLabel* LblLoadRegime = nullptr;
-    QLabel* LblPower = nullptr;
-    QLabel* LblSection = nullptr;
-    QLabel* LblSquare = nullptr;
-    QLabel* LblVoltage = nullptr;
-    QAction* miCopy = nullptr;
-    QMenu* PppMn = nullptr;
-    TRadioGroup* RdGrpCurrentSort = nullptr;
-    TRadioGroup* RdGrpHeavyLaying = nullptr;
-    TRadioGroup* RdGrpNumOfCores = nullptr;
-    TRadioGroup* RdGrpPhaseCount = nullptr;
-    TRadioGroup* RdGrpRegister = nullptr;
-    QStatusBar* SttsBr = nullptr;
-    TUpDown* UpDwnCableCount = nullptr;
-    TUpDown* UpDwnDigits = nullptr;
-    std::unique_ptr<TCalcCableSection> CalcObj;
-    // The brand list's items, which read the calculator's catalogue.
-    TCableListModel* CableList = nullptr;
+    // TFormView.
+    std::string Text(TControl Control) const override;
+    void SetText(TControl Control, std::string_view Text) override;
+    int ItemIndex(TControl Control) const override;
+    void SetItemIndex(TControl Control, int Index) override;
+    void SetItems(TControl Control, std::span<const std::string> Items) override;
+    bool Checked(TControl Control) const override;
+    void SetChecked(TControl Control, bool Checked) override;
+    void SetEnabled(TControl Control, bool Enabled) override;
+    void SetHint(TControl Control, std::string_view Hint) override;
+    void SetStatusText(std::string_view Text) override;
+    void ShowPopupMenu() override;
+    void CloseWindow() override;
+    std::filesystem::path ExecutableDirectory() const override;
+    void OpenFile(const std::filesystem::path& File) override;
+    void OpenAddress(std::string_view Address) override;
+    void CopyToClipboard(std::string_view Text) override;
 
-    // The link label on which the popup menu was opened last.
-    QLabel* BufferLabel = nullptr;
-    // The control that had the focus last inside this window.
-    QWidget* ActiveControl = nullptr;
+    static constexpr std::size_t ControlCount =
+        static_cast<std::size_t>(TControl::CmbBxEnvTemp) + 1;
+    // Every control by its name; the window itself under TControl::Frm.
+    std::array<QWidget*, ControlCount> Controls{};
+    class QMenu* PppMn = nullptr;
+    class QAction* miCopy = nullptr;
+    TFormRules Rules{*this};
 };

@@ -1,20 +1,15 @@
-// The window's controls: kind, parent, creation order, caption, geometry, fonts,
-// fixed list items, tab sequence and hints. Geometry is in pixels relative to the
-// parent's client area (for a group box: inside its frame, below its caption).
+// The window's controls, created from the layout table: kind, parent, creation order,
+// caption, geometry, fonts, fixed list items, tab sequence and hints.
 
 #include "KorvelFrm.h"
 
 #include "ComboBox.h"
 #include "GroupClient.h"
 #include "Hint.h"
-#include "KorvelLinks.h"
 #include "LinkLabel.h"
 #include "QtText.h"
 #include "RadioGroup.h"
 #include "UpDown.h"
-
-#include <initializer_list>
-#include <string_view>
 
 #include <QAction>
 #include <QCheckBox>
@@ -26,336 +21,218 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QShortcut>
 #include <QStatusBar>
 
 namespace
 {
-constexpr int ClientWidth = 433;
-constexpr int ClientHeight = 348;
-// Liberation Sans (or Arial, its metric twin) renders Cyrillic and keeps the
-// captions within the room the layout gives them at this height.
-constexpr int FontPixelSize = 11;
-constexpr int SuperscriptPixelSize = 9;
-// The longest entries of two fixed lists need slightly narrower letters to fit.
-constexpr int CondensedStretch = 90;
-
+// Liberation Sans (or Arial, its metric twin) renders Cyrillic and keeps the captions
+// within the room the layout gives them at the layout's height.
 QFont WindowFont()
 {
     QFont Font;
     Font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
-    Font.setPixelSize(FontPixelSize);
+    Font.setPixelSize(FormWindow.FontPixelHeight);
     return Font;
 }
 
-void Condense(QWidget* Control)
+void ApplyFont(QWidget* Control, TFontStyle Style)
 {
     QFont Font = Control->font();
-    Font.setStretch(CondensedStretch);
+    switch (Style)
+    {
+    case TFontStyle::Normal:
+        return;
+    case TFontStyle::Underlined:
+        Font.setUnderline(true);
+        break;
+    case TFontStyle::Superscript:
+        Font.setPixelSize(FormWindow.SuperscriptPixelHeight);
+        break;
+    case TFontStyle::Condensed:
+        Font.setStretch(FormWindow.CondensedStretch);
+        break;
+    }
     Control->setFont(Font);
 }
 
-void Place(QWidget* Control, int Left, int Top, int Width, int Height)
+Qt::Alignment AlignmentOf(TTextAlign Align)
+{
+    switch (Align)
+    {
+    case TTextAlign::Right:
+        return Qt::AlignRight | Qt::AlignVCenter;
+    case TTextAlign::Bottom:
+        return Qt::AlignLeft | Qt::AlignBottom;
+    case TTextAlign::Top:
+        return Qt::AlignLeft | Qt::AlignTop;
+    case TTextAlign::Left:
+        break;
+    }
+    return Qt::AlignLeft | Qt::AlignVCenter;
+}
+
+void Place(QWidget* Control, const TBounds& Bounds)
 {
     const bool InGroup = qobject_cast<QGroupBox*>(Control->parentWidget()) != nullptr;
     const QPoint Origin = InGroup ? GroupClientOrigin : QPoint{};
-    Control->setGeometry(Origin.x() + Left, Origin.y() + Top, Width, Height);
+    Control->setGeometry(Origin.x() + Bounds.Left, Origin.y() + Bounds.Top, Bounds.Width,
+                         Bounds.Height);
 }
 
-template <class TControl> TControl* Named(TControl* Control, const char* Name)
+QStringList ItemTexts(std::span<const std::string_view> Items)
 {
-    Control->setObjectName(QString::fromLatin1(Name));
-    return Control;
+    QStringList Texts;
+    for (const std::string_view Item : Items)
+        Texts.append(Utf8(Item));
+    return Texts;
 }
 
-QLabel* MakeLabel(QWidget* Parent, const char* Name, const QString& Caption,
-                  QWidget* Buddy = nullptr)
+TComboBox* MakeCombo(QWidget* Parent, TComboBox::TStyle Style, const QStringList& Items)
 {
-    auto* Label = Named(new QLabel(Caption, Parent), Name);
-    Label->setBuddy(Buddy);
-    return Label;
-}
-
-QLineEdit* MakeEdit(QWidget* Parent, const char* Name, const QString& Text)
-{
-    return Named(new QLineEdit(Text, Parent), Name);
-}
-
-TComboBox* MakeCombo(QWidget* Parent, const char* Name, TComboBox::TStyle Style,
-                     const QStringList& Items = {})
-{
-    auto* Combo = Named(new TComboBox(Parent, Style), Name);
+    auto* Combo = new TComboBox(Parent, Style);
     Combo->addItems(Items);
     Combo->setCurrentIndex(-1);
     return Combo;
 }
 
-TRadioGroup* MakeRadioGroup(QWidget* Parent, const char* Name, const QString& Caption,
-                            const QStringList& Items)
+QLabel* MakeLabel(QLabel* Label, const TControlSpec& Spec)
 {
-    return Named(new TRadioGroup(Parent, Caption, Items), Name);
-}
-
-QGroupBox* MakeGroup(QWidget* Parent, const char* Name, const QString& Caption)
-{
-    return Named(new QGroupBox(Caption, Parent), Name);
-}
-
-// A radio group is one stop of the tab sequence: its buttons are chained in a row.
-void AppendTabStops(QList<QWidget*>& Sequence, QWidget* Control)
-{
-    if (auto* Group = qobject_cast<TRadioGroup*>(Control))
+    Label->setAlignment(AlignmentOf(Spec.Align));
+    if (Spec.Kind == TControlKind::LinkLabel)
     {
-        for (int Index = 0; Index < Group->ItemCount(); ++Index)
-            Sequence.append(Group->Item(Index));
-        return;
+        Label->setCursor(Qt::PointingHandCursor);
+        Label->setTextFormat(Qt::PlainText);
     }
-    Sequence.append(Control);
+    return Label;
 }
 } // namespace
 
 void TFrm::CreateLayout()
 {
     setObjectName(QStringLiteral("Frm"));
-    setWindowTitle(QStringLiteral("Нагрузка на кабель"));
+    setWindowTitle(Utf8(FormWindow.Caption));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    setFixedSize(ClientWidth, ClientHeight);
+    setFixedSize(FormWindow.ClientWidth, FormWindow.ClientHeight);
     move(screen()->availableGeometry().center() - rect().center());
     setFont(WindowFont());
+    Controls[static_cast<std::size_t>(TControl::Frm)] = this;
 
-    LblDigits = MakeLabel(this, "LblDigits", QStringLiteral("&знаков после запятой"));
-    Place(LblDigits, 66, 288, 112, 14);
-    LblWeb = Named(new TLinkLabel(Utf8(WebAddress), this), "LblWeb");
-    Place(LblWeb, 97, 307, 120, 14);
-    LblEMail = Named(new TLinkLabel(Utf8(EMailAddress), this), "LblEMail");
-    Place(LblEMail, 280, 307, 126, 14);
-    for (QLabel* Link : {static_cast<QLabel*>(LblWeb), static_cast<QLabel*>(LblEMail)})
+    for (const TControlSpec& Spec : FormLayout)
     {
-        Link->setCursor(Qt::PointingHandCursor);
-        Link->setTextFormat(Qt::PlainText);
+        if (Spec.Kind == TControlKind::PopupMenu || Spec.Kind == TControlKind::MenuItem)
+            continue;
+        QWidget* Control = CreateControl(Spec);
+        Control->setObjectName(Utf8(Spec.ObjectName));
+        ApplyFont(Control, Spec.Font);
+        Place(Control, Spec.Bounds);
+        Controls[static_cast<std::size_t>(Spec.Name)] = Control;
+        SetBuddies(Spec.Name);
     }
-    QFont Underlined = font();
-    Underlined.setUnderline(true);
-    LblWeb->setFont(Underlined);
-
-    GrpBxLoad = MakeGroup(this, "GrpBxLoad", QStringLiteral("Н&агрузка"));
-    Place(GrpBxLoad, 8, 8, 209, 170);
-    GrpBxCable = MakeGroup(this, "GrpBxCable", QStringLiteral("&Кабель"));
-    Place(GrpBxCable, 224, 8, 202, 217);
-    GrpBxLaying = MakeGroup(this, "GrpBxLaying", QStringLiteral("&Условия"));
-    Place(GrpBxLaying, 8, 181, 209, 97);
-    CreateLoadGroup();
-    CreateCableGroup();
-    CreateLayingGroup();
-
-    EdtDigits = MakeEdit(this, "EdtDigits", QStringLiteral("0"));
-    Place(EdtDigits, 8, 283, 33, 21);
-    LblDigits->setBuddy(EdtDigits);
-    UpDwnDigits = Named(new TUpDown(this, EdtDigits, 0, 5, 0), "UpDwnDigits");
-    Place(UpDwnDigits, 41, 283, 16, 21);
-    RdGrpRegister = MakeRadioGroup(this, "RdGrpRegister", QStringLiteral("&Регистр"),
-                                   {QStringLiteral("Ре&чной"), QStringLiteral("&Морской")});
-    Place(RdGrpRegister, 225, 231, 97, 65);
-    BtnHelp = Named(new QPushButton(QStringLiteral("Помо&щь"), this), "BtnHelp");
-    Place(BtnHelp, 329, 240, 97, 25);
-    BtnClose = Named(new QPushButton(QStringLiteral("&Закрыть"), this), "BtnClose");
-    Place(BtnClose, 329, 272, 97, 25);
-    for (QPushButton* Button : {BtnHelp, BtnClose})
-        Button->setAutoDefault(false);
-    SttsBr = Named(new QStatusBar(this), "SttsBr");
-    SttsBr->setSizeGripEnabled(false);
-    Place(SttsBr, 0, 325, 433, 23);
-
-    PppMn = Named(new QMenu(this), "PppMn");
-    miCopy = Named(new QAction(QStringLiteral("Копировать"), PppMn), "miCopy");
-    miCopy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
-    PppMn->addAction(miCopy);
-
-    // BtnClose is the cancel button.
-    auto* Escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(Escape, &QShortcut::activated, BtnClose, &QPushButton::click);
-
+    CreatePopupMenu();
     SetTabSequence();
     SetHints();
-    EdtPower->setFocus();
+    Widget(FormWindow.ActiveControl)->setFocus();
 }
 
-void TFrm::CreateLoadGroup()
+QWidget* TFrm::CreateControl(const TControlSpec& Spec)
 {
-    QWidget* const Group = GrpBxLoad;
-    LblPower = MakeLabel(Group, "LblPower", QStringLiteral("Мо&щность, кВт"));
-    Place(LblPower, 8, -3, 78, 14);
-    LblPower->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
-    LblCurrent = MakeLabel(Group, "LblCurrent", QStringLiteral("&Рабочий &ток, А"));
-    Place(LblCurrent, 8, 37, 78, 14);
-    LblCurrent->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
-    LblVoltage = MakeLabel(Group, "LblVoltage", QStringLiteral("На&пряжение, В"));
-    Place(LblVoltage, 120, -3, 77, 14);
-    LblCos = MakeLabel(Group, "LblCos", QStringLiteral("&cos"));
-    Place(LblCos, 128, 37, 17, 14);
-    // The Greek letter itself, in the window's font, reads "cos φ" with LblCos.
-    LblFi = MakeLabel(Group, "LblFi", QStringLiteral("φ"));
-    Place(LblFi, 149, 37, 10, 18);
-    LblFi->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-
-    EdtPower = MakeEdit(Group, "EdtPower", QString());
-    Place(EdtPower, 8, 13, 105, 21);
-    CmbBxVoltage = MakeCombo(Group, "CmbBxVoltage", TComboBox::csDropDown,
-                             {QStringLiteral("12"), QStringLiteral("24"), QStringLiteral("127"),
-                              QStringLiteral("220"), QStringLiteral("380")});
-    Place(CmbBxVoltage, 120, 13, 81, 21);
-    EdtCurrent = MakeEdit(Group, "EdtCurrent", QString());
-    Place(EdtCurrent, 8, 53, 105, 21);
-    CmbBxPF = MakeCombo(Group, "CmbBxPF", TComboBox::csDropDown,
-                        {QStringLiteral("0,8"), QStringLiteral("1")});
-    Place(CmbBxPF, 120, 53, 81, 21);
-    RdGrpPhaseCount = MakeRadioGroup(Group, "RdGrpPhaseCount", QStringLiteral("Число &фаз"),
-                                     {QStringLiteral("1 фаз&а"), QStringLiteral("3 фаз&ы")});
-    Place(RdGrpPhaseCount, 120, 77, 81, 67);
-    RdGrpPhaseCount->SetItemIndex(1);
-    RdGrpCurrentSort =
-        MakeRadioGroup(Group, "RdGrpCurrentSort", QStringLiteral("Ро&д тока"),
-                       {QStringLiteral("посто&янный"), QStringLiteral("пе&ременный")});
-    Place(RdGrpCurrentSort, 8, 77, 105, 67);
-
-    LblPower->setBuddy(EdtPower);
-    LblCurrent->setBuddy(EdtCurrent);
-    LblVoltage->setBuddy(CmbBxVoltage);
-    LblCos->setBuddy(CmbBxPF);
-    LblFi->setBuddy(CmbBxPF);
-    // Qt takes only the first "&" of a caption as its accelerator; the caption marks
-    // two letters, so the second one ("т") gets a shortcut of its own.
-    auto* SecondAccelerator = new QShortcut(QKeySequence(Qt::ALT | Qt::Key(0x0422)), this);
-    connect(SecondAccelerator, &QShortcut::activated, EdtCurrent,
-            [this] { EdtCurrent->setFocus(Qt::ShortcutFocusReason); });
+    QWidget* const Parent = Widget(Spec.Parent);
+    const QString Caption = Utf8(Spec.Caption);
+    switch (Spec.Kind)
+    {
+    case TControlKind::Label:
+        return MakeLabel(new QLabel(Caption, Parent), Spec);
+    case TControlKind::LinkLabel:
+        return MakeLabel(new TLinkLabel(Caption, Parent), Spec);
+    case TControlKind::GroupBox:
+        return new QGroupBox(Caption, Parent);
+    case TControlKind::Edit:
+        return new QLineEdit(Caption, Parent);
+    case TControlKind::ComboBox:
+        return MakeCombo(Parent, TComboBox::csDropDown, ItemTexts(Spec.Items));
+    case TControlKind::DropDownList:
+    case TControlKind::OwnerDrawList:
+        return MakeCombo(Parent, TComboBox::csDropDownList, ItemTexts(Spec.Items));
+    case TControlKind::RadioGroup:
+    {
+        auto* Group = new TRadioGroup(Parent, Caption, ItemTexts(Spec.Items));
+        if (Spec.ItemIndex >= 0)
+            Group->SetItemIndex(Spec.ItemIndex);
+        return Group;
+    }
+    case TControlKind::CheckBox:
+        return new QCheckBox(Caption, Parent);
+    case TControlKind::UpDown:
+        return new TUpDown(Parent, As<QLineEdit>(Spec.Associate));
+    case TControlKind::PushButton:
+    {
+        auto* Button = new QPushButton(Caption, Parent);
+        Button->setAutoDefault(false);
+        return Button;
+    }
+    case TControlKind::StatusBar:
+    {
+        auto* StatusBar = new QStatusBar(Parent);
+        StatusBar->setSizeGripEnabled(false);
+        return StatusBar;
+    }
+    case TControlKind::PopupMenu:
+    case TControlKind::MenuItem:
+        break;
+    }
+    return nullptr;
 }
 
-void TFrm::CreateCableGroup()
+void TFrm::CreatePopupMenu()
 {
-    QWidget* const Group = GrpBxCable;
-    LblIsolMtrl = MakeLabel(Group, "LblIsolMtrl", QStringLiteral("Материал &изоляции"));
-    Place(LblIsolMtrl, 8, 38, 105, 14);
-    LblCable = MakeLabel(Group, "LblCable", QStringLiteral("&Марка"));
-    Place(LblCable, 8, -2, 33, 14);
-    LblSection = MakeLabel(Group, "LblSection", QStringLiteral("&Сечение, мм"));
-    Place(LblSection, 128, -2, 65, 14);
-    LabelMaxCoreTemp = MakeLabel(Group, "LabelMaxCoreTemp", QStringLiteral("Макс. те&мп.,°C:"));
-    Place(LabelMaxCoreTemp, 24, 110, 81, 14);
-    LabelMaxCoreTemp->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    LblSquare = MakeLabel(Group, "LblSquare", QStringLiteral("2"));
-    Place(LblSquare, 193, -6, 5, 13);
-    QFont Superscript = font();
-    Superscript.setPixelSize(SuperscriptPixelSize);
-    LblSquare->setFont(Superscript);
-    LblCableCount = MakeLabel(Group, "LblCableCount", QStringLiteral("Кабеле&й в фидере:"));
-    Place(LblCableCount, 8, 150, 99, 14);
-    LblCableCount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-
-    CmbBxIsolMaterial = MakeCombo(Group, "CmbBxIsolMaterial", TComboBox::csDropDownList);
-    Place(CmbBxIsolMaterial, 8, 54, 185, 21);
-    Condense(CmbBxIsolMaterial);
-    CmbBxCable = MakeCombo(Group, "CmbBxCable", TComboBox::csDropDownList);
-    Place(CmbBxCable, 8, 14, 113, 19);
-    CmbBxSection = MakeCombo(Group, "CmbBxSection", TComboBox::csDropDownList);
-    Place(CmbBxSection, 128, 14, 65, 21);
-    ChckBxMtlCover =
-        Named(new QCheckBox(QStringLiteral("Металлической &оболочка"), Group), "ChckBxMtlCover");
-    Place(ChckBxMtlCover, 8, 85, 160, 19);
-    CmbBxMaxCoreTemp = MakeCombo(Group, "CmbBxMaxCoreTemp", TComboBox::csDropDown);
-    Place(CmbBxMaxCoreTemp, 16, 126, 89, 21);
-    RdGrpNumOfCores =
-        MakeRadioGroup(Group, "RdGrpNumOfCores", QStringLiteral("Число &жил"),
-                       {QStringLiteral("&1"), QStringLiteral("&2"), QStringLiteral("&3 или 4")});
-    Place(RdGrpNumOfCores, 120, 110, 73, 79);
-    EdtCableCount = MakeEdit(Group, "EdtCableCount", QStringLiteral("1"));
-    Place(EdtCableCount, 48, 166, 41, 21);
-    UpDwnCableCount = Named(new TUpDown(Group, EdtCableCount, 1, 100, 1), "UpDwnCableCount");
-    Place(UpDwnCableCount, 89, 166, 16, 21);
-
-    LblIsolMtrl->setBuddy(CmbBxIsolMaterial);
-    LblCable->setBuddy(CmbBxCable);
-    LblSection->setBuddy(CmbBxSection);
-    LabelMaxCoreTemp->setBuddy(CmbBxMaxCoreTemp);
-    LblCableCount->setBuddy(EdtCableCount);
+    const TControlSpec& Item = ControlSpec(TControl::miCopy);
+    PppMn = new QMenu(this);
+    PppMn->setObjectName(Utf8(ControlSpec(TControl::PppMn).ObjectName));
+    miCopy = new QAction(Utf8(Item.Caption), PppMn);
+    miCopy->setObjectName(Utf8(Item.ObjectName));
+    miCopy->setShortcut(QKeySequence(Utf8(Item.Shortcut)));
+    PppMn->addAction(miCopy);
 }
 
-void TFrm::CreateLayingGroup()
+// A label's accelerator is registered when it gets its control, and where two
+// captions share a letter the one registered first wins: so each label gets its control
+// as soon as that exists, in the layout's order.
+void TFrm::SetBuddies(TControl Created)
 {
-    QWidget* const Group = GrpBxLaying;
-    LblEnvTemp = MakeLabel(Group, "LblEnvTemp", QStringLiteral("Темп. &среды, °C"));
-    Place(LblEnvTemp, 8, 0, 83, 14);
-    LblLoadRegime = MakeLabel(Group, "LblLoadRegime", QStringLiteral("Режим &нагрузки"));
-    Place(LblLoadRegime, 8, 40, 82, 14);
-    RdGrpHeavyLaying = MakeRadioGroup(Group, "RdGrpHeavyLaying", QStringLiteral("Про&кладка"),
-                                      {QStringLiteral("&легкая"), QStringLiteral("тяж&елая")});
-    Place(RdGrpHeavyLaying, 112, -8, 89, 57);
-    CmbBxLoadRegime = MakeCombo(Group, "CmbBxLoadRegime", TComboBox::csDropDownList);
-    Place(CmbBxLoadRegime, 6, 56, 193, 21);
-    Condense(CmbBxLoadRegime);
-    CmbBxEnvTemp = MakeCombo(Group, "CmbBxEnvTemp", TComboBox::csDropDown);
-    Place(CmbBxEnvTemp, 8, 16, 97, 21);
-
-    LblEnvTemp->setBuddy(CmbBxEnvTemp);
-    LblLoadRegime->setBuddy(CmbBxLoadRegime);
+    for (const TControlSpec& Spec : FormLayout)
+        if (auto* Label = As<QLabel>(Spec.Name); Label != nullptr && Spec.Associate == Created)
+            Label->setBuddy(Widget(Created));
 }
 
+// A radio group is one stop of the tab sequence: its buttons are chained in a row.
 void TFrm::SetTabSequence()
 {
     QList<QWidget*> Sequence;
-    for (QWidget* Control :
-         {static_cast<QWidget*>(EdtPower),          static_cast<QWidget*>(CmbBxVoltage),
-          static_cast<QWidget*>(EdtCurrent),        static_cast<QWidget*>(CmbBxPF),
-          static_cast<QWidget*>(RdGrpPhaseCount),   static_cast<QWidget*>(RdGrpCurrentSort),
-          static_cast<QWidget*>(CmbBxIsolMaterial), static_cast<QWidget*>(CmbBxCable),
-          static_cast<QWidget*>(CmbBxSection),      static_cast<QWidget*>(ChckBxMtlCover),
-          static_cast<QWidget*>(CmbBxMaxCoreTemp),  static_cast<QWidget*>(RdGrpNumOfCores),
-          static_cast<QWidget*>(EdtCableCount),     static_cast<QWidget*>(RdGrpHeavyLaying),
-          static_cast<QWidget*>(CmbBxLoadRegime),   static_cast<QWidget*>(CmbBxEnvTemp),
-          static_cast<QWidget*>(EdtDigits),         static_cast<QWidget*>(RdGrpRegister),
-          static_cast<QWidget*>(BtnHelp),           static_cast<QWidget*>(BtnClose)})
-        AppendTabStops(Sequence, Control);
+    for (const TControl Control : FormTabSequence())
+    {
+        if (auto* Group = As<TRadioGroup>(Control))
+        {
+            for (int Index = 0; Index < Group->ItemCount(); ++Index)
+                Sequence.append(Group->Item(Index));
+            continue;
+        }
+        Sequence.append(Widget(Control));
+    }
     for (qsizetype Index = 1; Index < Sequence.size(); ++Index)
         setTabOrder(Sequence[Index - 1], Sequence[Index]);
 }
 
 void TFrm::SetHints()
 {
-    struct THintRow
+    for (const TControlSpec& Spec : FormLayout)
     {
-        QWidget* Control;
-        const char* Text; // UTF-8; null: set at run time
-        bool Shown;
-    };
-    const THintRow Rows[] = {
-        {EdtPower, nullptr, true},
-        {CmbBxVoltage, nullptr, true},
-        {EdtCurrent, nullptr, true},
-        {CmbBxPF, "Коэффициент мощности", true},
-        {RdGrpPhaseCount, "Однофазный или трехфазный ток", true},
-        {RdGrpCurrentSort, "Переменный или постоянный ток", true},
-        {CmbBxIsolMaterial, "Материал изоляции кабеля или провода", true},
-        {CmbBxCable, "Марка кабеля", true},
-        {CmbBxSection, "Сечение жилы", false},
-        {ChckBxMtlCover, "Наличие металлической оболочки кабеля", true},
-        {CmbBxMaxCoreTemp, "Максимально допустимая температура жилы, °C", true},
-        {RdGrpNumOfCores, "Количество кабелей в питающем фидере потребителя", true},
-        {EdtCableCount, "Количество кабелей в питающем фидере потребителя", true},
-        {RdGrpHeavyLaying, "Условия прокладки кабеля (см. справку)", true},
-        {CmbBxLoadRegime, "Режим нагрузки", true},
-        {CmbBxEnvTemp, "Температура окружающей среды, °C", true},
-        {EdtDigits, "Число знаков после запятой", true},
-        {RdGrpRegister, "Правила, по которым рассчитываются нагрузки на кабель", true},
-        {BtnHelp, "Справка", true},
-        {BtnClose, "Закрыть", true},
-    };
-    for (const THintRow& Row : Rows)
-    {
-        if (Row.Text != nullptr)
-            SetHint(*Row.Control, QString::fromUtf8(Row.Text));
-        SetShowHint(*Row.Control, Row.Shown);
+        QWidget* Control = Widget(Spec.Name);
+        if (Control == nullptr)
+            continue;
+        if (const std::string Hint = InitialHint(Spec); !Hint.empty())
+            ::SetHint(*Control, Utf8(Hint));
+        SetShowHint(*Control, Spec.ShowHint);
     }
-    SetHint(*LblWeb, QStringLiteral("Перейти по адресу ") + Utf8(WebAddress));
-    SetHint(*LblEMail, QStringLiteral("Написать письмо на e-mail ") + Utf8(EMailAddress));
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -19,9 +20,11 @@ public:
         // The test's own name keeps the file apart from tests that run in parallel, the
         // number apart from the other files of the same test.
         static int FileNumber = 0;
-        FPath = std::filesystem::temp_directory_path() /
-                (std::string("korvel-") + Test->test_suite_name() + "-" + Test->name() + "-" +
-                 std::to_string(++FileNumber) + ".csv");
+        std::string Name = std::string("korvel-") + Test->test_suite_name() + "-" + Test->name() +
+                           "-" + std::to_string(++FileNumber) + ".csv";
+        // Parameterised tests have "/" in their names.
+        std::replace(Name.begin(), Name.end(), '/', '-');
+        FPath = std::filesystem::temp_directory_path() / Name;
         std::ofstream Stream(FPath, std::ios::binary | std::ios::trunc);
         Stream.write(Bytes.data(), static_cast<std::streamsize>(Bytes.size()));
     }

@@ -1,0 +1,12 @@
+#include "FormControl.h"
+
+#include "FormLayout.h"
+
+std::string_view ControlName(TControl Control)
+{
+    if (Control == TControl::Frm)
+        return "Frm";
+    if (const TControlSpec* Spec = FindControlSpec(Control))
+        return Spec->ObjectName;
+    return {};
+}

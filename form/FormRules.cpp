@@ -1,0 +1,550 @@
+#include "FormRules.h"
+
+#include "CableCatalogue.h"
+#include "DecimalKeys.h"
+#include "EStrConst.h"
+#include "FormHints.h"
+#include "FormLayout.h"
+#include "FormLinks.h"
+
+#include <utility>
+#include <vector>
+
+// Marks the rules' own writes into controls, so that a change the window reports
+// meanwhile is known as an echo.
+class TWriting
+{
+public:
+    explicit TWriting(TFormRules& Rules) : FRules(Rules) { ++FRules.Writing; }
+    ~TWriting() { --FRules.Writing; }
+    TWriting(const TWriting&) = delete;
+    TWriting& operator=(const TWriting&) = delete;
+
+private:
+    TFormRules& FRules;
+};
+
+namespace
+{
+constexpr std::string_view HelpFileName = "korvel.hlp";
+constexpr std::string_view ErrorPrefix = "Ошибка: ";
+
+// The items of a list: TextOf(i) for every index from 0 to HighIndex.
+template <class TIndex, class TTextOf>
+std::vector<std::string> ListTexts(TIndex HighIndex, TTextOf TextOf)
+{
+    std::vector<std::string> Texts;
+    for (TIndex Index = 0; Index <= HighIndex; ++Index)
+        Texts.push_back(TextOf(Index));
+    return Texts;
+}
+} // namespace
+
+TFormRules::TFormRules(TFormView& AView)
+    : View(AView), SpinnerDigits(ControlSpec(TControl::UpDwnDigits).Range),
+      SpinnerCableCount(ControlSpec(TControl::UpDwnCableCount).Range)
+{
+}
+
+TFormRules::~TFormRules() = default;
+
+// ---- Life cycle -------------------------------------------------------------------
+
+void TFormRules::FormCreate(const std::filesystem::path& Catalogue)
+{
+    const TWriting Guard(*this);
+    CalcObj = std::make_unique<TCalcCableSection>();
+    SetStartupInputs();
+    // Connected only now: what the start-up setters report (the empty brand missing
+    // from a catalogue not read yet) reaches nobody.
+    ConnectEvents();
+    CreateCmbBxIsolMaterial();
+    CreateCmbBxLoadRegime();
+    CreateCmbBxCable(Catalogue);
+    ShowEveryValue();
+    CalcObj->CalcTbl();
+    CalcObj->Calculate();
+}
+
+void TFormRules::SetStartupInputs()
+{
+    CalcObj->SetSectionCalc(true);
+    CalcObj->SetMarRegister(true);
+    CalcObj->SetEnvTemp("45");
+    CalcObj->SetHeavyLaying(false);
+    CalcObj->SetCable("");
+    CalcObj->SetSection(1);
+    CalcObj->SetIsolMaterial(imNone);
+    CalcObj->SetCoreMaxTemp("60");
+    CalcObj->SetCableCores(ccThreeFour);
+    CalcObj->SetLoadRegime(lrContinuous);
+    CalcObj->SetMtlCover(false);
+    CalcObj->SetPower("0");
+    CalcObj->SetCurrent("0");
+    CalcObj->SetVoltage("380");
+    CalcObj->SetPowerFactor("1");
+    CalcObj->SetCurrentSort(csAC);
+    CalcObj->SetPhaseCount(pcThree);
+    CalcObj->SetDigits(3);
+}
+
+void TFormRules::ConnectEvents()
+{
+    CalcObj->OnSecCalculate = [this](TSecValue Value) { UpdateCtrl(Value); };
+    CalcObj->OnCalculate = [this](TValue Value) { UpdateLoadCtrl(Value); };
+    CalcObj->OnError = [this](std::uint8_t ErrorIndex) { ErrorProc(ErrorIndex); };
+}
+
+void TFormRules::ShowEveryValue()
+{
+    for (int Value = cvPower; Value <= cvDigits; ++Value)
+        UpdateLoadCtrl(static_cast<TValue>(Value));
+    for (int Value = cvMarRegister; Value <= cvCableCount; ++Value)
+        UpdateCtrl(static_cast<TSecValue>(Value));
+}
+
+void TFormRules::FormClose()
+{
+    CalcObj.reset();
+}
+
+void TFormRules::CreateCmbBxCable(const std::filesystem::path& Catalogue)
+{
+    std::int32_t Index = 0;
+    ReadCableCatalogue(Catalogue,
+                       [this, &Index](TCatalogueEntry&& Entry)
+                       {
+                           CalcObj->AppendCatalogueEntry(std::move(Entry.Brand),
+                                                         std::move(Entry.Material));
+                           CalcObj->SetCableTemperatures(Index++, Entry.Temperature);
+                       });
+    View.SetItems(TControl::CmbBxCable, CalcObj->GetCables());
+}
+
+void TFormRules::CreateCmbBxIsolMaterial()
+{
+    View.SetItems(TControl::CmbBxIsolMaterial,
+                  ListTexts(std::size_t{imPolythene}, TCalcCableSection::IsolMaterialStrings));
+}
+
+void TFormRules::CreateCmbBxLoadRegime()
+{
+    View.SetItems(TControl::CmbBxLoadRegime,
+                  ListTexts(std::size_t{lrShortTerm60}, TCalcCableSection::LoadRegimeStrings));
+}
+
+// ---- Entry points for the window ----------------------------------------------------
+
+void TFormRules::Entered(TControl Control)
+{
+    if (!CalcObj || Writing > 0 || Control == ActiveControl)
+        return;
+    ActiveControl = Control;
+    const TWriting Guard(*this);
+    if (Control == TControl::EdtPower)
+        EdtPowerEnter();
+    else if (Control == TControl::EdtCurrent)
+        EdtCurrentEnter();
+    else if (Control == TControl::CmbBxSection)
+        CmbBxSectionEnter();
+}
+
+void TFormRules::Changed(TControl Control)
+{
+    if (!CalcObj || Writing > 0)
+        return;
+    const TWriting Guard(*this);
+    switch (Control)
+    {
+    case TControl::EdtPower:
+        UpdateLoadPrpty(cvPower);
+        break;
+    case TControl::EdtCurrent:
+        UpdateLoadPrpty(cvCurrent);
+        break;
+    case TControl::EdtDigits:
+    case TControl::EdtCableCount:
+        EdtSpinnerChange(Control);
+        break;
+    case TControl::CmbBxVoltage:
+        UpdateLoadPrpty(cvVoltage);
+        break;
+    case TControl::CmbBxPF:
+        UpdateLoadPrpty(cvPowerFactor);
+        break;
+    case TControl::RdGrpCurrentSort:
+        RdGrpCurrentSortClick();
+        break;
+    case TControl::RdGrpPhaseCount:
+        RdGrpPhaseCountClick();
+        break;
+    case TControl::RdGrpRegister:
+        UpdateSecPrpty(cvMarRegister);
+        break;
+    case TControl::RdGrpHeavyLaying:
+        UpdateSecPrpty(cvHeavyLaying);
+        break;
+    case TControl::RdGrpNumOfCores:
+        UpdateSecPrpty(cvNumOfCores);
+        break;
+    case TControl::CmbBxEnvTemp:
+        UpdateSecPrpty(cvEnvTemp);
+        break;
+    case TControl::CmbBxCable:
+        UpdateSecPrpty(cvCable);
+        break;
+    case TControl::CmbBxSection:
+        UpdateSecPrpty(cvSection);
+        break;
+    case TControl::CmbBxIsolMaterial:
+        UpdateSecPrpty(cvIsolMaterial);
+        break;
+    case TControl::CmbBxMaxCoreTemp:
+        UpdateSecPrpty(cvCoreMaxTemp);
+        break;
+    case TControl::CmbBxLoadRegime:
+        UpdateSecPrpty(cvLoadRegime);
+        break;
+    case TControl::ChckBxMtlCover:
+        UpdateSecPrpty(cvMtlCover);
+        break;
+    default:
+        break;
+    }
+}
+
+void TFormRules::Clicked(TControl Control)
+{
+    switch (Control)
+    {
+    case TControl::BtnClose:
+        View.CloseWindow();
+        break;
+    case TControl::BtnHelp:
+        BtnHelpClick();
+        break;
+    case TControl::LblWeb:
+        View.OpenAddress(WebAddress);
+        break;
+    case TControl::LblEMail:
+        View.OpenAddress(std::string("mailto:").append(EMailAddress));
+        break;
+    case TControl::miCopy:
+        miCopyClick();
+        break;
+    default:
+        break;
+    }
+}
+
+void TFormRules::MouseDown(TControl Control, TMouseButton Button)
+{
+    if (Button != TMouseButton::Right ||
+        (Control != TControl::LblWeb && Control != TControl::LblEMail))
+        return;
+    // Remembered before the menu can deliver its command.
+    BufferLabel = Control;
+    View.ShowPopupMenu();
+}
+
+void TFormRules::Stepped(TControl Spinner, int Delta)
+{
+    if (!CalcObj || Writing > 0)
+        return;
+    const TWriting Guard(*this);
+    const TControl Edit = ControlSpec(Spinner).Associate;
+    TSpinner& Position = SpinnerOf(Edit);
+    const int From = Position.Follow(View.Text(Edit));
+    View.SetText(Edit, Position.MoveTo(From + Delta));
+    // A spinner's click reaches the form through its edit's change.
+    EdtSpinnerChange(Edit);
+}
+
+std::optional<std::string> TFormRules::KeyTyped(TControl Control, std::string_view Typed) const
+{
+    return DecimalKeyReplacement(Control, Typed);
+}
+
+int TFormRules::SpinnerPosition(TControl Spinner) const
+{
+    return Spinner == TControl::UpDwnDigits ? SpinnerDigits.Position()
+                                            : SpinnerCableCount.Position();
+}
+
+TSpinner& TFormRules::SpinnerOf(TControl Control)
+{
+    const bool Digits = Control == TControl::EdtDigits || Control == TControl::UpDwnDigits;
+    return Digits ? SpinnerDigits : SpinnerCableCount;
+}
+
+// ---- Focus modes ------------------------------------------------------------------
+
+void TFormRules::EdtPowerEnter()
+{
+    CalcObj->SetSectionCalc(true);
+    CalcObj->SetPowerCalc(false);
+}
+
+void TFormRules::EdtCurrentEnter()
+{
+    CalcObj->SetSectionCalc(true);
+    CalcObj->SetPowerCalc(true);
+}
+
+void TFormRules::CmbBxSectionEnter()
+{
+    // No clearing of the status bar: an earlier error stays unless this one replaces it.
+    CalcObj->SetSectionCalc(false);
+    CalcObj->Calculate();
+}
+
+// ---- Handlers of user changes -----------------------------------------------------
+
+void TFormRules::RdGrpCurrentSortClick()
+{
+    UpdateCurrentSort();
+    UpdateLoadPrpty(cvCurrentSort);
+}
+
+void TFormRules::RdGrpPhaseCountClick()
+{
+    UpdatePhaseCount(static_cast<TPhaseCount>(View.ItemIndex(TControl::RdGrpPhaseCount)));
+    UpdateLoadPrpty(cvPhaseCount);
+}
+
+void TFormRules::EdtSpinnerChange(TControl Edit)
+{
+    SpinnerOf(Edit).Follow(View.Text(Edit));
+    if (Edit == TControl::EdtDigits)
+        UpdateLoadPrpty(cvDigits);
+    else
+        UpdateSecPrpty(cvCableCount);
+}
+
+// ---- Form and calculator ----------------------------------------------------------
+
+void TFormRules::UpdateLoadPrpty(TValue Value)
+{
+    View.SetStatusText("");
+    PassLoadValue(Value);
+    CalcObj->Calculate();
+}
+
+void TFormRules::PassLoadValue(TValue Value)
+{
+    switch (Value)
+    {
+    case cvPower:
+        CalcObj->SetPower(View.Text(TControl::EdtPower));
+        break;
+    case cvCurrent:
+        CalcObj->SetCurrent(View.Text(TControl::EdtCurrent));
+        break;
+    case cvVoltage:
+        CalcObj->SetVoltage(View.Text(TControl::CmbBxVoltage));
+        break;
+    case cvPowerFactor:
+        CalcObj->SetPowerFactor(View.Text(TControl::CmbBxPF));
+        break;
+    case cvCurrentSort:
+        CalcObj->SetCurrentSort(
+            static_cast<TCurrentSort>(View.ItemIndex(TControl::RdGrpCurrentSort)));
+        break;
+    case cvPhaseCount:
+        CalcObj->SetPhaseCount(static_cast<TPhaseCount>(View.ItemIndex(TControl::RdGrpPhaseCount)));
+        break;
+    case cvDigits:
+        CalcObj->SetDigits(static_cast<std::uint8_t>(SpinnerDigits.Position()));
+        break;
+    }
+}
+
+void TFormRules::UpdateSecPrpty(TSecValue Value)
+{
+    View.SetStatusText("");
+    PassSecValue(Value);
+    // The permissible currents do not depend on the cross-section itself.
+    if (Value != cvSection)
+        CalcObj->CalcTbl();
+    CalcObj->Calculate();
+}
+
+void TFormRules::PassSecValue(TSecValue Value)
+{
+    switch (Value)
+    {
+    case cvMarRegister:
+        CalcObj->SetMarRegister(View.ItemIndex(TControl::RdGrpRegister) != 0);
+        UpdateRegister();
+        break;
+    case cvEnvTemp:
+        CalcObj->SetEnvTemp(View.Text(TControl::CmbBxEnvTemp));
+        break;
+    case cvHeavyLaying:
+        CalcObj->SetHeavyLaying(View.ItemIndex(TControl::RdGrpHeavyLaying) != 0);
+        break;
+    case cvCable:
+        CalcObj->SetCable(View.Text(TControl::CmbBxCable));
+        break;
+    case cvSection:
+        CalcObj->SetSection(static_cast<TSection>(View.ItemIndex(TControl::CmbBxSection)));
+        break;
+    case cvIsolMaterial:
+        CalcObj->SetIsolMaterial(
+            static_cast<TIsolMaterial>(View.ItemIndex(TControl::CmbBxIsolMaterial)));
+        break;
+    case cvCoreMaxTemp:
+        CalcObj->SetCoreMaxTemp(View.Text(TControl::CmbBxMaxCoreTemp));
+        break;
+    case cvNumOfCores:
+        CalcObj->SetCableCores(static_cast<TCoreCount>(View.ItemIndex(TControl::RdGrpNumOfCores)));
+        break;
+    case cvLoadRegime:
+        CalcObj->SetLoadRegime(static_cast<TLoadRegime>(View.ItemIndex(TControl::CmbBxLoadRegime)));
+        break;
+    case cvMtlCover:
+        CalcObj->SetMtlCover(View.Checked(TControl::ChckBxMtlCover));
+        break;
+    case cvCableCount:
+        CalcObj->SetCableCount(static_cast<std::uint8_t>(SpinnerCableCount.Position()));
+        break;
+    }
+}
+
+void TFormRules::UpdateLoadCtrl(TValue Value)
+{
+    switch (Value)
+    {
+    case cvPower:
+        View.SetText(TControl::EdtPower, CalcObj->GetPower());
+        break;
+    case cvCurrent:
+        View.SetText(TControl::EdtCurrent, CalcObj->GetCurrent());
+        break;
+    case cvVoltage:
+        View.SetText(TControl::CmbBxVoltage, CalcObj->GetVoltage());
+        break;
+    case cvPowerFactor:
+        View.SetText(TControl::CmbBxPF, CalcObj->GetPowerFactor());
+        break;
+    case cvCurrentSort:
+        View.SetItemIndex(TControl::RdGrpCurrentSort, CalcObj->GetCurrentSort());
+        UpdateCurrentSort();
+        break;
+    case cvPhaseCount:
+        View.SetItemIndex(TControl::RdGrpPhaseCount, CalcObj->GetPhaseCount());
+        UpdatePhaseCount(CalcObj->GetPhaseCount());
+        break;
+    case cvDigits:
+        View.SetText(TControl::EdtDigits, SpinnerDigits.MoveTo(CalcObj->GetDigits()));
+        break;
+    }
+}
+
+void TFormRules::UpdateCtrl(TSecValue Value)
+{
+    switch (Value)
+    {
+    case cvMarRegister:
+        SetRdGrpRegister();
+        break;
+    case cvEnvTemp:
+        View.SetText(TControl::CmbBxEnvTemp, CalcObj->GetEnvTemp());
+        break;
+    case cvHeavyLaying:
+        View.SetItemIndex(TControl::RdGrpHeavyLaying, CalcObj->GetHeavyLaying() ? 1 : 0);
+        break;
+    case cvCable:
+        if (CalcObj->GetCable().empty())
+            View.SetItemIndex(TControl::CmbBxCable, -1);
+        else
+            View.SetText(TControl::CmbBxCable, CalcObj->GetCable());
+        break;
+    case cvSection:
+        View.SetItemIndex(TControl::CmbBxSection, CalcObj->GetSection());
+        break;
+    case cvIsolMaterial:
+        View.SetText(TControl::CmbBxIsolMaterial, CalcObj->GetCurrentMaterial());
+        break;
+    case cvCoreMaxTemp:
+        View.SetText(TControl::CmbBxMaxCoreTemp, CalcObj->GetCoreMaxTemp());
+        break;
+    case cvNumOfCores:
+        View.SetItemIndex(TControl::RdGrpNumOfCores, CalcObj->GetCableCores());
+        break;
+    case cvLoadRegime:
+        View.SetItemIndex(TControl::CmbBxLoadRegime, CalcObj->GetLoadRegime());
+        break;
+    case cvMtlCover:
+        View.SetChecked(TControl::ChckBxMtlCover, CalcObj->GetMtlCover());
+        break;
+    case cvCableCount:
+        // Never written back: the field keeps what the user typed.
+        break;
+    }
+}
+
+void TFormRules::ErrorProc(std::uint8_t ErrorIndex)
+{
+    if (ErrorIndex == KVETooBigCurrent)
+        View.SetItemIndex(TControl::CmbBxSection, -1);
+    View.SetStatusText(std::string(ErrorPrefix).append(ErrorStrings(ErrorIndex)));
+}
+
+void TFormRules::UpdateCurrentSort()
+{
+    const bool Alternating = View.ItemIndex(TControl::RdGrpCurrentSort) == csAC;
+    View.SetEnabled(TControl::RdGrpPhaseCount, Alternating);
+    View.SetEnabled(TControl::CmbBxPF, Alternating);
+    View.SetHint(TControl::EdtPower, PowerHints[Alternating ? csAC : csDC]);
+    // Direct current shows the single-phase hints and keeps the phase selection.
+    UpdatePhaseCount(Alternating
+                         ? static_cast<TPhaseCount>(View.ItemIndex(TControl::RdGrpPhaseCount))
+                         : pcSingle);
+}
+
+void TFormRules::UpdatePhaseCount(TPhaseCount APhaseCount)
+{
+    const auto Index = APhaseCount == pcSingle ? pcSingle : pcThree;
+    View.SetHint(TControl::EdtCurrent, CurrentHints[Index]);
+    View.SetHint(TControl::CmbBxVoltage, VoltageHints[Index]);
+}
+
+void TFormRules::UpdateRegister()
+{
+    View.SetItems(TControl::CmbBxSection,
+                  ListTexts(CalcObj->SectionHighIndex(),
+                            [this](TSection Index) { return CalcObj->SectionStrings(Index); }));
+    constexpr TSection Section300 = 16;
+    constexpr TSection Section240 = 15;
+    if (View.ItemIndex(TControl::RdGrpRegister) == 0 && CalcObj->GetSection() == Section300)
+        CalcObj->SetSection(Section240);
+    View.SetItemIndex(TControl::CmbBxSection, CalcObj->GetSection());
+
+    View.SetItems(TControl::CmbBxEnvTemp,
+                  ListTexts(CalcObj->EnvTempsHighIndex(),
+                            [this](std::size_t Index) { return CalcObj->EnvTempStrings(Index); }));
+    View.SetItems(TControl::CmbBxMaxCoreTemp,
+                  ListTexts(CalcObj->MaxCoreTempHighIndex(), [this](std::size_t Index)
+                            { return CalcObj->MaxCoreTempStrings(Index); }));
+}
+
+void TFormRules::SetRdGrpRegister()
+{
+    View.SetItemIndex(TControl::RdGrpRegister, CalcObj->GetMarRegister() ? 1 : 0);
+    UpdateRegister();
+}
+
+// ---- Auxiliary commands -----------------------------------------------------------
+
+void TFormRules::BtnHelpClick()
+{
+    View.OpenFile(View.ExecutableDirectory() / std::string(HelpFileName));
+}
+
+void TFormRules::miCopyClick()
+{
+    if (BufferLabel == TControl::None)
+        return;
+    View.CopyToClipboard(ControlSpec(BufferLabel).Caption);
+}
