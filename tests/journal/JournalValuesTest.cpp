@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -69,6 +71,31 @@ TEST(JournalColumns, NoNameMeansTwoThings)
         SCOPED_TRACE(std::string(Result));
         EXPECT_FALSE(ColumnNamed(Result).has_value());
         EXPECT_TRUE(IsResultColumn(Result));
+    }
+}
+
+// The README and the help give the exact header names a journal may use.
+TEST(JournalColumns, TheReadmeAndTheHelpNameEveryColumn)
+{
+    for (const char* Document : {KORVEL_README, KORVEL_HELP})
+    {
+        SCOPED_TRACE(Document);
+        std::ifstream Stream(Document, std::ios::binary);
+        const std::string Text{std::istreambuf_iterator<char>(Stream),
+                               std::istreambuf_iterator<char>()};
+        ASSERT_FALSE(Text.empty());
+        for (const TColumnInfo& Info : JournalColumns())
+        {
+            EXPECT_NE(Text.find(Info.Name), std::string::npos) << Info.Name;
+            for (const std::string_view Other : Info.OtherNames)
+            {
+                EXPECT_NE(Text.find(Other), std::string::npos) << Other;
+            }
+        }
+        for (const std::string_view Result : ResultColumnNames())
+        {
+            EXPECT_NE(Text.find("«" + std::string(Result) + "»"), std::string::npos) << Result;
+        }
     }
 }
 
