@@ -5,6 +5,8 @@
 #                     then build and run them again under AddressSanitizer + UBSan
 #   ./build.sh bench  build in Release and run the benchmarks (calculation, start-up, journal)
 #   ./build.sh package  build the Debian package in build-release/
+#   ./build.sh windows  cross-build korvel.exe with mingw-w64: the zip and the installer
+#                       in build-win/ (the Windows tests run within ./build.sh test)
 set -euo pipefail
 cd "$(dirname "$0")"
 ROOT=$PWD
@@ -13,6 +15,7 @@ JOBS=$(nproc)
 PACKAGES=(g++ cmake ninja-build qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
           fonts-liberation2 fonts-dejavu-core xvfb xauth imagemagick clang libclang-rt-14-dev
           clang-format valgrind dpkg-dev file time desktop-file-utils qt6-translations-l10n
+          g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 wine nsis xdotool zip
           libcli11-dev)
 
 install_missing() {
@@ -59,7 +62,22 @@ cmd_test() {
         -DKORVEL_SANITIZE=ON -DKORVEL_BUILD_BENCH=OFF
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 run_tests build-asan
     if [ -x "$ROOT/fuzz/run.sh" ]; then "$ROOT/fuzz/run.sh" 60; fi
+    windows_build -DKORVEL_WERROR=ON
+    ctest --test-dir "$ROOT/build-win" --output-on-failure -j "$JOBS"
     echo "All tests passed."
+}
+
+windows_build() { # extra cmake args...
+    # Cross-built with mingw-w64; CTest runs the programs under Wine in a prefix of
+    # their own inside build-win.
+    configure_and_build build-win -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-w64-x86_64.cmake" \
+        -DCMAKE_BUILD_TYPE=Release -DKORVEL_BUILD_UI=OFF -DKORVEL_BUILD_BENCH=OFF "$@"
+}
+
+cmd_windows() {
+    install_missing
+    windows_build
+    ls -l "$ROOT"/build-win/korvel-*-win64.zip "$ROOT"/build-win/korvel-*-setup.exe 2>/dev/null || true
 }
 
 cmd_run() {
@@ -97,5 +115,6 @@ case "${1:-}" in
     test) cmd_test ;;
     bench) cmd_bench ;;
     package) cmd_package ;;
-    *) echo "usage: $0 run|test|bench|package" >&2; exit 2 ;;
+    windows) cmd_windows ;;
+    *) echo "usage: $0 run|test|bench|package|windows" >&2; exit 2 ;;
 esac

@@ -1,0 +1,25 @@
+#include "CheckboxCtrl.h"
+
+void TCheckboxCtrl::Create(HWND Parent, int Id, std::wstring_view Caption)
+{
+    CreateControl(L"BUTTON", WS_TABSTOP | WS_GROUP | BS_AUTOCHECKBOX | BS_NOTIFY, Parent, Id,
+                  Caption);
+}
+
+bool TCheckboxCtrl::Checked() const
+{
+    return SendMessageW(Hwnd, BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+void TCheckboxCtrl::SetChecked(bool Checked)
+{
+    SendMessageW(Hwnd, BM_SETCHECK, Checked ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
+void TCheckboxCtrl::OnCommand(WORD Code)
+{
+    if (Code == BN_CLICKED && OnClicked)
+        OnClicked();
+    else if (Code == BN_SETFOCUS && OnFocus)
+        OnFocus();
+}

@@ -1,0 +1,152 @@
+#include "ComboCtrl.h"
+
+#include "WinText.h"
+
+namespace
+{
+DWORD StyleBits(TComboStyle Style)
+{
+    switch (Style)
+    {
+    case TComboStyle::Editable:
+        return CBS_DROPDOWN | CBS_AUTOHSCROLL;
+    case TComboStyle::DropDownList:
+        return CBS_DROPDOWNLIST;
+    case TComboStyle::OwnerDrawList:
+        return CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS;
+    }
+    return CBS_DROPDOWNLIST;
+}
+} // namespace
+
+void TComboCtrl::Create(HWND Parent, int Id)
+{
+    CreateControl(L"COMBOBOX", WS_TABSTOP | WS_GROUP | WS_VSCROLL | StyleBits(Style), Parent, Id);
+}
+
+HWND TComboCtrl::EditHwnd() const
+{
+    if (Style != TComboStyle::Editable)
+        return nullptr;
+    COMBOBOXINFO Info{};
+    Info.cbSize = sizeof Info;
+    return GetComboBoxInfo(Hwnd, &Info) ? Info.hwndItem : nullptr;
+}
+
+bool TComboCtrl::IsDroppedDown() const
+{
+    return SendMessageW(Hwnd, CB_GETDROPPEDSTATE, 0, 0) != 0;
+}
+
+void TComboCtrl::SetText(std::string_view Text)
+{
+    const std::wstring WideText = Wide(Text);
+    if (Style == TComboStyle::Editable)
+    {
+        SetWindowTextW(Hwnd, WideText.c_str());
+        return;
+    }
+    const LRESULT Found = SendMessageW(Hwnd, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                       reinterpret_cast<LPARAM>(WideText.c_str()));
+    // CB_FINDSTRINGEXACT ignores case; the list must show exactly this text.
+    const bool Exact = Found != CB_ERR && ItemText(static_cast<int>(Found)) == WideText;
+    SetItemIndex(Exact ? static_cast<int>(Found) : -1);
+}
+
+void TComboCtrl::SetItems(std::span<const std::string> Items)
+{
+    SendMessageW(Hwnd, WM_SETREDRAW, FALSE, 0);
+    SendMessageW(Hwnd, CB_RESETCONTENT, 0, 0);
+    SendMessageW(Hwnd, CB_INITSTORAGE, Items.size(), 0);
+    for (const std::string& Item : Items)
+        SendMessageW(Hwnd, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(Item).c_str()));
+    SendMessageW(Hwnd, WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(Hwnd, nullptr, TRUE);
+}
+
+int TComboCtrl::ItemIndex() const
+{
+    return static_cast<int>(SendMessageW(Hwnd, CB_GETCURSEL, 0, 0));
+}
+
+void TComboCtrl::SetItemIndex(int Index)
+{
+    SendMessageW(Hwnd, CB_SETCURSEL, static_cast<WPARAM>(Index), 0);
+}
+
+void TComboCtrl::SetHeights(int BoxHeight, int ItemHeight)
+{
+    SendMessageW(Hwnd, CB_SETITEMHEIGHT, 0, ItemHeight);
+    // The closed box is its selection field plus a frame whose size the control decides:
+    // grow or shrink the field by what the box is off, and check once more.
+    for (int Attempt = 0; Attempt < 2; ++Attempt)
+    {
+        RECT Box{};
+        GetWindowRect(Hwnd, &Box);
+        const int Off = BoxHeight - (Box.bottom - Box.top);
+        if (Off == 0)
+            return;
+        const auto Field =
+            static_cast<int>(SendMessageW(Hwnd, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0));
+        SendMessageW(Hwnd, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), Field + Off);
+    }
+}
+
+void TComboCtrl::OnCommand(WORD Code)
+{
+    switch (Code)
+    {
+    case CBN_EDITCHANGE:
+        if (OnChanged)
+            OnChanged();
+        break;
+    case CBN_SELCHANGE:
+        // The edit of an editable box shows the chosen item only after this
+        // notification: show it now, so that the change reads the new text.
+        if (Style == TComboStyle::Editable)
+            SetWindowTextW(Hwnd, ItemText(ItemIndex()).c_str());
+        if (OnChanged)
+            OnChanged();
+        break;
+    case CBN_SETFOCUS:
+        if (OnFocus)
+            OnFocus();
+        break;
+    default:
+        break;
+    }
+}
+
+void TComboCtrl::OnDrawItem(const DRAWITEMSTRUCT& Item)
+{
+    const bool Selected = (Item.itemState & ODS_SELECTED) != 0;
+    FillRect(Item.hDC, &Item.rcItem, GetSysColorBrush(Selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
+    if (Item.itemID != static_cast<UINT>(-1))
+    {
+        const std::wstring Text = ItemText(static_cast<int>(Item.itemID));
+        SetBkMode(Item.hDC, TRANSPARENT);
+        SetTextColor(Item.hDC, GetSysColor((Item.itemState & ODS_DISABLED) != 0 ? COLOR_GRAYTEXT
+                                           : Selected ? COLOR_HIGHLIGHTTEXT
+                                                      : COLOR_WINDOWTEXT));
+        RECT TextBox = Item.rcItem;
+        TextBox.left += 2;
+        DrawTextW(Item.hDC, Text.c_str(), static_cast<int>(Text.size()), &TextBox,
+                  DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+    }
+    if ((Item.itemState & ODS_FOCUS) != 0 && (Item.itemState & ODS_NOFOCUSRECT) == 0)
+        DrawFocusRect(Item.hDC, &Item.rcItem);
+}
+
+std::wstring TComboCtrl::ItemText(int Index) const
+{
+    if (Index < 0)
+        return {};
+    const LRESULT Length = SendMessageW(Hwnd, CB_GETLBTEXTLEN, static_cast<WPARAM>(Index), 0);
+    if (Length == CB_ERR)
+        return {};
+    std::wstring Text(static_cast<size_t>(Length) + 1, L'\0');
+    const LRESULT Copied = SendMessageW(Hwnd, CB_GETLBTEXT, static_cast<WPARAM>(Index),
+                                        reinterpret_cast<LPARAM>(Text.data()));
+    Text.resize(Copied > 0 ? static_cast<size_t>(Copied) : 0);
+    return Text;
+}

@@ -1,0 +1,32 @@
+#include "PopupMenu.h"
+
+#include "WinText.h"
+
+#include <string>
+
+TPopupMenu::~TPopupMenu()
+{
+    if (Menu)
+        DestroyMenu(Menu);
+}
+
+void TPopupMenu::Create()
+{
+    Menu = CreatePopupMenu();
+}
+
+void TPopupMenu::AddItem(int Id, std::string_view Caption, std::string_view Shortcut)
+{
+    std::wstring Text = Wide(Caption);
+    if (!Shortcut.empty())
+        Text.append(L"\t").append(Wide(Shortcut));
+    AppendMenuW(Menu, MF_STRING, static_cast<UINT_PTR>(Id), Text.c_str());
+}
+
+void TPopupMenu::ShowAtCursor(HWND Owner) const
+{
+    POINT Cursor{};
+    GetCursorPos(&Cursor);
+    TrackPopupMenu(Menu, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON, Cursor.x, Cursor.y, 0,
+                   Owner, nullptr);
+}

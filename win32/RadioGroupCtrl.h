@@ -1,0 +1,42 @@
+#pragma once
+
+// A radio group: a group box with its radio buttons in one column, one tab stop. The
+// dialog manager moves between the items with the arrow keys.
+
+#include "GroupBoxCtrl.h"
+
+#include <memory>
+#include <span>
+#include <vector>
+
+struct TRadioGroupCtrl final
+{
+    std::function<void()> OnClicked; // the user checked an item
+    std::function<void()> OnFocus;
+
+    // Items get the ids FirstItemId, FirstItemId + 1, …
+    void Create(HWND Parent, int Id, int FirstItemId, std::wstring_view Caption,
+                std::span<const std::wstring> Items);
+    // Bounds of the frame; ClientTop and Frame are the group box's caption and frame.
+    void Place(const RECT& Bounds, int ClientTop, int Frame, int Spacing);
+    void SetFont(HFONT Font);
+    void SetEnabled(bool Enabled);
+
+    int ItemIndex() const;
+    void SetItemIndex(int Index);
+
+    HWND FrameHwnd() const { return Frame.Hwnd; }
+    std::vector<HWND> ItemHwnds() const;
+
+private:
+    struct TItem final : TWnd
+    {
+        TRadioGroupCtrl* Group = nullptr;
+        void OnCommand(WORD Code) override;
+    };
+
+    void KeepTabStop();
+
+    TGroupBoxCtrl Frame;
+    std::vector<std::unique_ptr<TItem>> Items;
+};

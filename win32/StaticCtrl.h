@@ -1,0 +1,25 @@
+#pragma once
+
+// A label; as a link it notifies clicks and mouse buttons and shows the hand cursor.
+
+#include "Wnd.h"
+
+enum class TStaticAlign
+{
+    Left,
+    Right,
+};
+
+struct TStaticCtrl final : TWnd
+{
+    TStaticAlign Align = TStaticAlign::Left;
+    bool IsLink = false;
+
+    // Links only: a left click, and any mouse button going down (VK_LBUTTON, VK_RBUTTON,
+    // VK_MBUTTON).
+    std::function<void()> OnClicked;
+    std::function<void(int Button)> OnMouseDown;
+
+    void Create(HWND Parent, int Id, std::wstring_view Caption);
+    void OnCommand(WORD Code) override;
+};

@@ -1,0 +1,89 @@
+#include "WinServices.h"
+
+#include "NumberText.h"
+#include "WinText.h"
+
+#include <shellapi.h>
+
+#include <cstring>
+#include <string>
+#include <system_error>
+
+std::filesystem::path ExecutableDirectory()
+{
+    std::wstring Path(MAX_PATH, L'\0');
+    for (;;)
+    {
+        const DWORD Length =
+            GetModuleFileNameW(nullptr, Path.data(), static_cast<DWORD>(Path.size()));
+        if (Length < Path.size())
+        {
+            Path.resize(Length);
+            break;
+        }
+        Path.resize(Path.size() * 2);
+    }
+    return std::filesystem::path(Path).parent_path();
+}
+
+void ShellOpenAddress(HWND Owner, std::string_view Address)
+{
+    std::wstring Target = Wide(Address);
+    if (Target.find(L':') == std::wstring::npos)
+        Target.insert(0, L"http://");
+    ShellExecuteW(Owner, nullptr, Target.c_str(), nullptr, nullptr, SW_SHOW);
+}
+
+void ShellOpenFile(HWND Owner, const std::filesystem::path& File)
+{
+    ShellExecuteW(Owner, nullptr, File.c_str(), nullptr, nullptr, SW_SHOW);
+}
+
+void ShellOpenHtmlPage(HWND Owner, const std::filesystem::path& Page)
+{
+    std::error_code Error;
+    if (!std::filesystem::exists(Page, Error))
+        return;
+    std::filesystem::path Copy = std::filesystem::temp_directory_path(Error);
+    if (Error)
+        return ShellOpenFile(Owner, Page);
+    Copy /= Page.stem();
+    Copy += L".html";
+    std::filesystem::copy_file(Page, Copy, std::filesystem::copy_options::overwrite_existing,
+                               Error);
+    ShellOpenFile(Owner, Error ? Page : Copy);
+}
+
+void CopyTextToClipboard(HWND Owner, std::string_view Text)
+{
+    const std::wstring WideText = Wide(Text);
+    const size_t Bytes = (WideText.size() + 1) * sizeof(wchar_t);
+    HGLOBAL Memory = GlobalAlloc(GMEM_MOVEABLE, Bytes);
+    if (!Memory)
+        return;
+    std::memcpy(GlobalLock(Memory), WideText.c_str(), Bytes);
+    GlobalUnlock(Memory);
+    if (!OpenClipboard(Owner))
+    {
+        GlobalFree(Memory);
+        return;
+    }
+    EmptyClipboard();
+    if (!SetClipboardData(CF_UNICODETEXT, Memory))
+        GlobalFree(Memory);
+    CloseClipboard();
+}
+
+void ShowErrorBox(std::string_view Title, std::string_view Text)
+{
+    MessageBoxW(nullptr, Wide(Text).c_str(), Wide(Title).c_str(), MB_OK | MB_ICONERROR);
+}
+
+void ApplyRegionalDecimalSeparator()
+{
+    wchar_t Separator[LOCALE_NAME_MAX_LENGTH]{};
+    const int Length = GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, Separator,
+                                       LOCALE_NAME_MAX_LENGTH);
+    const std::string Point = Length > 1 ? Utf8(std::wstring_view(Separator, 1)) : ".";
+    SetDecimalSeparator(Point);
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+// The operating system's services the window uses: the shell, the clipboard, the
+// executable's own folder, message boxes and the regional decimal separator.
+
+#include <windows.h>
+
+#include <filesystem>
+#include <string_view>
+
+std::filesystem::path ExecutableDirectory();
+
+// Opens a document or an address with its default action, owned by Owner; a failure
+// is not reported. An address without a scheme ("www.example.org") is a web address.
+void ShellOpenAddress(HWND Owner, std::string_view Address);
+void ShellOpenFile(HWND Owner, const std::filesystem::path& File);
+
+// Opens an HTML page whatever its file's extension says. Windows no longer has a viewer
+// for ".hlp" help files, and the program's help is an HTML page under that name: the
+// browser gets a copy named ".html" in the temporary folder.
+void ShellOpenHtmlPage(HWND Owner, const std::filesystem::path& Page);
+
+// Replaces the clipboard's content with Text (UTF-8); a failure is not reported.
+void CopyTextToClipboard(HWND Owner, std::string_view Text);
+
+void ShowErrorBox(std::string_view Title, std::string_view Text);
+
+// Gives the calculator the decimal separator of the user's regional settings, once, at
+// start-up; "." when the settings give none.
+void ApplyRegionalDecimalSeparator();

@@ -1,0 +1,230 @@
+// The test driver of korvel.exe: a console program, run under Wine beside the window,
+// that finds the window by its caption and reads its controls back by their texts, or
+// tells where a control is on the screen so that a real mouse can be sent there.
+//
+//   korvel_win32_probe wait SECONDS     the window is shown (exit 1 when it never is)
+//   korvel_win32_probe dump             every control as Name.Property=value
+//   korvel_win32_probe where NAME [ITEM] the centre of a control (or radio item) on the screen
+//   korvel_win32_probe close            asks the window to close
+//   korvel_win32_probe error-box SECONDS the text of the start-up message box, then presses OK
+//   korvel_win32_probe error-text CODE  "Ошибка: " and the message of an error code
+
+#include "ControlIds.h"
+#include "EStrConst.h"
+#include "FormLayout.h"
+#include "WinText.h"
+
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace
+{
+HWND FindKorvelWindow()
+{
+    return FindWindowW(L"KorvelWindow", Wide(FormWindow.Caption).c_str());
+}
+
+std::string WindowText(HWND Control)
+{
+    wchar_t Buffer[1024];
+    // An empty control leaves the buffer untouched: only the length that comes back counts.
+    const LRESULT Length =
+        SendMessageW(Control, WM_GETTEXT, std::size(Buffer), reinterpret_cast<LPARAM>(Buffer));
+    return Utf8(std::wstring_view(Buffer, Length > 0 ? static_cast<size_t>(Length) : 0));
+}
+
+std::string ClassOf(HWND Control)
+{
+    wchar_t Name[64];
+    const int Length = GetClassNameW(Control, Name, static_cast<int>(std::size(Name)));
+    return Utf8(std::wstring_view(Name, Length > 0 ? static_cast<size_t>(Length) : 0));
+}
+
+void Print(std::string_view Name, std::string_view Property, const std::string& Value)
+{
+    std::printf("%.*s.%.*s=%s\n", static_cast<int>(Name.size()), Name.data(),
+                static_cast<int>(Property.size()), Property.data(), Value.c_str());
+}
+
+std::vector<HWND> Children(HWND Window)
+{
+    std::vector<HWND> Found;
+    EnumChildWindows(
+        Window,
+        [](HWND Child, LPARAM Into) -> BOOL
+        {
+            reinterpret_cast<std::vector<HWND>*>(Into)->push_back(Child);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&Found));
+    return Found;
+}
+
+// The window's own controls by name; radio items under their group's name.
+std::multimap<TControl, std::pair<int, HWND>> Controls(HWND Window)
+{
+    std::multimap<TControl, std::pair<int, HWND>> Found;
+    for (const HWND Child : Children(Window))
+    {
+        if (GetParent(Child) != Window)
+            continue;
+        if (const auto Owner = ControlOfId(GetDlgCtrlID(Child)))
+            Found.emplace(Owner->Control, std::make_pair(Owner->Item, Child));
+    }
+    return Found;
+}
+
+TControl FocusedControl(HWND Window)
+{
+    GUITHREADINFO Info{};
+    Info.cbSize = sizeof Info;
+    if (!GetGUIThreadInfo(GetWindowThreadProcessId(Window, nullptr), &Info) || !Info.hwndFocus)
+        return TControl::None;
+    HWND Focus = Info.hwndFocus;
+    if (GetParent(Focus) != Window) // the edit inside a combo box
+        Focus = GetParent(Focus);
+    const auto Owner = ControlOfId(GetDlgCtrlID(Focus));
+    return Owner ? Owner->Control : TControl::None;
+}
+
+int Dump(HWND Window)
+{
+    const auto All = Controls(Window);
+    for (const auto& [Control, Item] : All)
+    {
+        const auto [ItemIndex, Hwnd] = Item;
+        const std::string_view Name = ControlName(Control);
+        const std::string Class = ClassOf(Hwnd);
+        if (ItemIndex >= 0)
+        {
+            if (SendMessageW(Hwnd, BM_GETCHECK, 0, 0) == BST_CHECKED)
+                Print(Name, "Index", std::to_string(ItemIndex));
+            if (ItemIndex == 0)
+                Print(Name, "Enabled", IsWindowEnabled(Hwnd) ? "1" : "0");
+            continue;
+        }
+        Print(Name, "Class", Class);
+        Print(Name, "Text", WindowText(Hwnd));
+        Print(Name, "Enabled", IsWindowEnabled(Hwnd) ? "1" : "0");
+        if (_wcsicmp(Wide(Class).c_str(), L"ComboBox") == 0)
+        {
+            Print(Name, "Index", std::to_string(SendMessageW(Hwnd, CB_GETCURSEL, 0, 0)));
+            Print(Name, "Count", std::to_string(SendMessageW(Hwnd, CB_GETCOUNT, 0, 0)));
+            Print(Name, "Dropped", std::to_string(SendMessageW(Hwnd, CB_GETDROPPEDSTATE, 0, 0)));
+        }
+        else if (Control == TControl::ChckBxMtlCover)
+            Print(Name, "Checked",
+                  SendMessageW(Hwnd, BM_GETCHECK, 0, 0) == BST_CHECKED ? "1" : "0");
+        RECT Box{};
+        GetWindowRect(Hwnd, &Box);
+        Print(Name, "Size",
+              std::to_string(Box.right - Box.left) + "x" + std::to_string(Box.bottom - Box.top));
+    }
+    for (const auto& Spec : FormLayout)
+        if (Spec.Kind == TControlKind::RadioGroup && All.count(Spec.Name) > 0)
+        {
+            bool AnyChecked = false;
+            const auto [First, Last] = All.equal_range(Spec.Name);
+            for (auto It = First; It != Last; ++It)
+                AnyChecked = AnyChecked ||
+                             (It->second.first >= 0 &&
+                              SendMessageW(It->second.second, BM_GETCHECK, 0, 0) == BST_CHECKED);
+            if (!AnyChecked)
+                Print(ControlName(Spec.Name), "Index", "-1");
+        }
+    RECT Client{};
+    GetClientRect(Window, &Client);
+    std::printf("Frm.ClientSize=%ldx%ld\n", Client.right, Client.bottom);
+    std::printf("Frm.Focus=%.*s\n", static_cast<int>(ControlName(FocusedControl(Window)).size()),
+                ControlName(FocusedControl(Window)).data());
+    return 0;
+}
+
+int Where(HWND Window, std::string_view Name, int Item)
+{
+    for (const auto& [Control, Entry] : Controls(Window))
+        if (ControlName(Control) == Name && Entry.first == Item)
+        {
+            RECT Box{};
+            GetWindowRect(Entry.second, &Box);
+            // The window rectangle of a combo box is its closed part. (GetComboBoxInfo must
+            // not be used across processes: Wine would write the answer into the other
+            // process's memory.)
+            std::printf("%ld %ld\n", (Box.left + Box.right) / 2, (Box.top + Box.bottom) / 2);
+            return 0;
+        }
+    std::fprintf(stderr, "no control %.*s\n", static_cast<int>(Name.size()), Name.data());
+    return 1;
+}
+
+int WaitForWindow(int Seconds)
+{
+    for (int Step = 0; Step < Seconds * 10; ++Step)
+    {
+        const HWND Window = FindKorvelWindow();
+        if (Window && IsWindowVisible(Window))
+            return 0;
+        Sleep(100);
+    }
+    std::fprintf(stderr, "the window did not appear\n");
+    return 1;
+}
+
+int ErrorBox(int Seconds)
+{
+    const std::wstring Title = Wide(ApplicationTitle);
+    for (int Step = 0; Step < Seconds * 10; ++Step)
+    {
+        if (const HWND Box = FindWindowW(L"#32770", Title.c_str()))
+        {
+            for (const HWND Child : Children(Box))
+                if (ClassOf(Child) == "Static" && !WindowText(Child).empty())
+                    std::printf("%s\n", WindowText(Child).c_str());
+            // Pressed once the box is ready for it: its OK button, clicked.
+            Sleep(500);
+            if (const HWND Ok = GetDlgItem(Box, IDOK))
+                PostMessageW(Ok, BM_CLICK, 0, 0);
+            else
+                PostMessageW(Box, WM_COMMAND, IDOK, 0);
+            return 0;
+        }
+        Sleep(100);
+    }
+    std::fprintf(stderr, "no message box\n");
+    return 1;
+}
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    const std::string Command = argc > 1 ? argv[1] : "";
+    const int Number = argc > 2 ? std::atoi(argv[2]) : 0;
+    if (Command == "wait")
+        return WaitForWindow(Number);
+    if (Command == "error-box")
+        return ErrorBox(Number);
+    if (Command == "error-text")
+    {
+        std::printf("Ошибка: %s\n", ErrorStrings(static_cast<std::uint8_t>(Number)).c_str());
+        return 0;
+    }
+    const HWND Window = FindKorvelWindow();
+    if (!Window)
+    {
+        std::fprintf(stderr, "no window\n");
+        return 1;
+    }
+    if (Command == "dump")
+        return Dump(Window);
+    if (Command == "where" && argc > 2)
+        return Where(Window, argv[2], argc > 3 ? std::atoi(argv[3]) : -1);
+    if (Command == "close")
+        return PostMessageW(Window, WM_CLOSE, 0, 0) ? 0 : 1;
+    std::fprintf(stderr, "usage: korvel_win32_probe wait|dump|where|close|error-box|error-text\n");
+    return 2;
+}

@@ -1,0 +1,215 @@
+#!/usr/bin/env bash
+# korvel.exe under Wine on a virtual X screen, driven with real keys and mouse clicks
+# (xdotool) and read back by korvel_win32_probe.exe running beside it.
+#
+#   gui-test.sh window    BUILD_DIR   the first screen, the focus modes, the register, error 18,
+#                                     Escape, the start-up failure, screenshots at 100 % and 150 %
+#   gui-test.sh installer BUILD_DIR   the installer run silently, the installed program started once
+#
+# Everything runs in a Wine prefix of its own under BUILD_DIR; every wait has a limit,
+# so a hang fails the test instead of blocking it.
+set -euo pipefail
+MODE=$1
+BUILD=$(cd "$2" && pwd)
+SOURCE=$(cd "$(dirname "$0")/../.." && pwd)
+EXE=$BUILD/win32/korvel.exe
+PROBE=$BUILD/win32/tests/korvel_win32_probe.exe
+WORK=$BUILD/gui-test-$MODE
+CAPTION='Нагрузка на кабель'
+export WINEPREFIX=$BUILD/wineprefix-gui WINEDEBUG=-all
+# Russian regional settings: the decimal separator is a comma.
+# Wine takes them from the environment, whether or not the C library has that locale.
+export LC_ALL=ru_RU.UTF-8 LANG=ru_RU.UTF-8
+rm -rf "$WORK"
+mkdir -p "$WORK"
+
+XVFB_PID=
+cleanup() {
+    wineserver -k 2>/dev/null || true
+    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
+}
+trap cleanup EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# A display of its own: Xvfb picks a free number and tells it.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -noreset -nolisten tcp 3>"$WORK/display" 2>/dev/null &
+XVFB_PID=$!
+for _ in $(seq 100); do [ -s "$WORK/display" ] && break; sleep 0.1; done
+[ -s "$WORK/display" ] || fail "Xvfb did not start"
+export DISPLAY=:$(cat "$WORK/display")
+
+wine_run() { timeout "$1" wine "${@:2}"; }
+probe() { wine_run 60 "$PROBE" "$@" | tr -d '\r'; }
+set_dpi() {
+    wine_run 60 reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null
+    # Wine's own window frames: screenshots show the caption without a window manager.
+    wine_run 60 reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /t REG_SZ /d N /f >/dev/null
+}
+
+# Starts the program in a folder; its exit code goes to $WORK/exit-code.
+start_program() { # folder, executable
+    rm -f "$WORK/exit-code"
+    # "|| Code=$?": under set -e a failing program would end the subshell unrecorded.
+    (cd "$1" && { Code=0; wine_run 300 "$2" || Code=$?; echo "$Code" >"$WORK/exit-code"; }) &
+    PROGRAM_JOB=$!
+}
+wait_program_exit() { # expected exit code
+    for _ in $(seq 300); do [ -s "$WORK/exit-code" ] && break; sleep 0.1; done
+    [ -s "$WORK/exit-code" ] || fail "the program did not end"
+    wait "$PROGRAM_JOB" || true
+    [ "$(cat "$WORK/exit-code")" = "$1" ] || fail "exit code $(cat "$WORK/exit-code"), expected $1"
+}
+
+# Polls the driver until a property shows the expected value.
+expect() { # Name.Property, value
+    local line="$1=$2"
+    for _ in $(seq 40); do
+        probe dump >"$WORK/dump.txt" 2>/dev/null && grep -qxF "$line" "$WORK/dump.txt" && return 0
+        sleep 0.25
+    done
+    grep -F "$1=" "$WORK/dump.txt" >&2 || true
+    fail "expected $line"
+}
+# Wine's windows by their class (the executable's name); the one with the caption.
+window_id() {
+    local id
+    for _ in $(seq 100); do
+        for id in $(xdotool search --classname korvel.exe 2>/dev/null); do
+            [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$CAPTION" ] && echo "$id" && return 0
+        done
+        sleep 0.2
+    done
+    fail "no window named $CAPTION on the screen"
+}
+keys() { xdotool windowfocus --sync "$(window_id)"; xdotool key --delay 60 "$@"; }
+type_text() { xdotool windowfocus --sync "$(window_id)"; xdotool type --delay 60 "$1"; }
+click() { # Name [radio item]
+    local where
+    where=$(probe where "$@") || fail "no control $*"
+    # shellcheck disable=SC2086
+    xdotool mousemove --sync $where click 1
+}
+screenshot() { import -window root "$1"; }
+
+window_test() {
+    set_dpi 96
+    mkdir -p "$WORK/run"
+    cp "$SOURCE/data/Cables.csv" "$WORK/run/"
+    start_program "$WORK/run" "$EXE"
+    probe wait 120 || fail "no window"
+
+    echo "first screen"
+    expect EdtPower.Text '0,000'
+    for check in EdtCurrent.Text=0,000 CmbBxVoltage.Text=380 CmbBxPF.Text=1,00 \
+        RdGrpCurrentSort.Index=1 RdGrpPhaseCount.Index=1 EdtDigits.Text=3 RdGrpRegister.Index=1 \
+        CmbBxEnvTemp.Text=45 RdGrpHeavyLaying.Index=0 CmbBxCable.Index=-1 CmbBxSection.Index=0 \
+        CmbBxSection.Count=17 CmbBxIsolMaterial.Index=-1 CmbBxMaxCoreTemp.Text=60 \
+        RdGrpNumOfCores.Index=2 CmbBxLoadRegime.Index=0 ChckBxMtlCover.Checked=0 \
+        EdtCableCount.Text=1 SttsBr.Text= Frm.Focus=EdtPower Frm.ClientSize=433x348; do
+        grep -qxF "$check" "$WORK/dump.txt" || fail "first screen: expected $check"
+    done
+    sleep 1
+    screenshot "$BUILD/korvel-win32-100.png"
+
+    echo "power given: the current and the section follow (typed over the selected zero)"
+    type_text 10
+    expect EdtCurrent.Text '15,193'
+    grep -qxF 'EdtPower.Text=10' "$WORK/dump.txt" || fail "the power was rewritten"
+
+    echo "current given: the power follows"
+    keys Tab Tab
+    expect Frm.Focus EdtCurrent
+    type_text 100
+    expect EdtPower.Text '65,818'
+
+    echo "section chosen: the load follows; Escape closes only the open list"
+    click CmbBxSection
+    expect CmbBxSection.Dropped 1
+    grep -qxF 'EdtCurrent.Text=100' "$WORK/dump.txt" && fail "entering the section list did not recalculate"
+    keys Escape
+    expect CmbBxSection.Dropped 0
+    expect Frm.Focus CmbBxSection
+
+    echo "register: river by the mouse, marine by the arrow key within the group"
+    click RdGrpRegister 0
+    expect RdGrpRegister.Index 0
+    for check in CmbBxSection.Count=16 CmbBxEnvTemp.Count=4 CmbBxMaxCoreTemp.Count=4; do
+        grep -qxF "$check" "$WORK/dump.txt" || fail "river register: expected $check"
+    done
+    keys Down
+    expect RdGrpRegister.Index 1
+    for check in CmbBxSection.Count=17 CmbBxEnvTemp.Count=11 CmbBxMaxCoreTemp.Count=5; do
+        grep -qxF "$check" "$WORK/dump.txt" || fail "marine register: expected $check"
+    done
+
+    echo "Alt accelerators check radio items"
+    keys alt+1
+    expect RdGrpNumOfCores.Index 0
+    keys alt+3
+    expect RdGrpNumOfCores.Index 2
+
+    echo "error 18: a load beyond the largest section"
+    click EdtPower
+    keys Home shift+End
+    type_text 100000
+    expect SttsBr.Text "$(probe error-text 18)"
+    expect CmbBxSection.Index -1
+
+    echo "Escape with no list open closes the window"
+    keys Escape
+    wait_program_exit 0
+
+    echo "150 % DPI: the layout grows with the fonts"
+    set_dpi 144
+    start_program "$WORK/run" "$EXE"
+    probe wait 120 || fail "no window at 150 %"
+    expect Frm.ClientSize 650x522
+    expect BtnClose.Size 146x38
+    sleep 1
+    screenshot "$BUILD/korvel-win32-150.png"
+    probe close
+    wait_program_exit 0
+    set_dpi 96
+
+    echo "no catalogue: a message box, no window, exit code 1"
+    mkdir -p "$WORK/empty"
+    start_program "$WORK/empty" "$EXE"
+    probe error-box 120 >"$WORK/error-box.txt" || fail "no message box"
+    tr -d '\r' <"$WORK/error-box.txt" | head -1 | grep -qxF 'Программа не может начать работу.' ||
+        fail "message box: $(cat "$WORK/error-box.txt")"
+    wait_program_exit 1
+}
+
+installer_test() {
+    set_dpi 96
+    local setup
+    setup=$(ls "$BUILD"/korvel-*-setup.exe | head -1)
+    [ -f "$setup" ] || fail "no installer"
+    local installed="$WINEPREFIX/drive_c/Program Files/Korvel"
+    rm -rf "$installed"
+    echo "silent install"
+    wine_run 180 "$setup" /S || fail "the installer failed"
+    for file in korvel.exe korvel.hlp Cables.csv uninstall.exe; do
+        [ -f "$installed/$file" ] || fail "not installed: $file"
+    done
+    find "$WINEPREFIX/drive_c" -ipath '*start menu*' -iname '*.lnk' | grep -q . ||
+        fail "no Start-menu shortcut"
+    echo "the installed program starts"
+    start_program "$installed" "$installed/korvel.exe"
+    probe wait 120 || fail "the installed program shows no window"
+    expect CmbBxCable.Count 46
+    probe close
+    wait_program_exit 0
+    echo "silent uninstall"
+    wine_run 180 "$installed/uninstall.exe" /S || fail "the uninstaller failed"
+    for _ in $(seq 100); do [ -f "$installed/korvel.exe" ] || break; sleep 0.2; done
+    [ ! -f "$installed/korvel.exe" ] || fail "the uninstaller left korvel.exe"
+}
+
+case "$MODE" in
+    window) window_test ;;
+    installer) installer_test ;;
+    *) fail "usage: gui-test.sh window|installer BUILD_DIR" ;;
+esac
+echo "passed"
