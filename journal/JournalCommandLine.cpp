@@ -109,6 +109,8 @@ std::optional<TJournalOptions> ParseJournalCommandLine(const std::vector<std::st
     App.get_formatter()->label("REQUIRED", "(обязательно)");
     App.get_formatter()->column_width(28);
     App.set_help_flag("-h,--help", "показать эту справку")->group("Ключи");
+    // The same command line on every system: "/" begins a path, never an option.
+    App.allow_windows_style_options(false);
 
     std::string Journal;
     std::string Result;

@@ -4,6 +4,7 @@
 #include "JournalRun.h"
 
 #include "JournalTestFiles.h"
+#include "SafeOutputFile.h"
 #include "TextEncoding.h"
 
 #include <gtest/gtest.h>
@@ -316,9 +317,16 @@ TEST_F(TJournalRunTest, TheJournalIsNeverOverwritten)
     const std::string Bytes = Encoded(SmallJournal, TEncoding::Cp1251);
     Options.Journal = Folder.Write("Journal.csv", Bytes);
     std::filesystem::create_directory(Folder / "sub");
-    std::filesystem::create_symlink(Folder / "Journal.csv", Folder / "link.csv");
-    for (const std::filesystem::path& Same :
-         {Folder / "Journal.csv", Folder / "sub" / ".." / "Journal.csv", Folder / "link.csv"})
+    std::vector<std::filesystem::path> Spellings = {Folder / "Journal.csv",
+                                                    Folder / "sub" / ".." / "Journal.csv"};
+    // Where the system makes links (not every Windows does): through one.
+    std::error_code NoLinks;
+    std::filesystem::create_symlink(Folder / "Journal.csv", Folder / "link.csv", NoLinks);
+    if (!NoLinks)
+    {
+        Spellings.push_back(Folder / "link.csv");
+    }
+    for (const std::filesystem::path& Same : Spellings)
     {
         SCOPED_TRACE(Same.string());
         Options.Result = Same;
@@ -357,7 +365,8 @@ TEST_F(TJournalRunTest, AResultAppearsWholeOrNotAtAll)
     Options.Result = Folder / "нет такой папки" / "Result.csv";
     const TJournalRunOutput Output = RunOn(Options);
     EXPECT_EQ(Output.ExitCode, JournalUnusable);
-    EXPECT_NE(Output.Err.find("нет такой папки/Result.csv"), std::string::npos) << Output.Err;
+    EXPECT_NE(Output.Err.find("«" + PathText(Options.Result) + "»"), std::string::npos)
+        << Output.Err;
 }
 
 TEST_F(TJournalRunTest, AResultCheckedAgainGetsFreshResultsNotASecondSet)

@@ -15,6 +15,13 @@
 #include <string>
 #include <string_view>
 
+// A path from a UTF-8 name, as the program makes its paths on every system (a narrow
+// string would be read in the Windows code page there).
+inline std::filesystem::path Utf8Path(std::string_view Name)
+{
+    return std::filesystem::path(std::u8string(Name.begin(), Name.end()));
+}
+
 class TJournalFolder
 {
 public:
@@ -35,12 +42,12 @@ public:
     TJournalFolder(const TJournalFolder&) = delete;
     TJournalFolder& operator=(const TJournalFolder&) = delete;
 
-    std::filesystem::path operator/(std::string_view Name) const { return FPath / Name; }
+    std::filesystem::path operator/(std::string_view Name) const { return FPath / Utf8Path(Name); }
     const std::filesystem::path& Path() const { return FPath; }
 
     std::filesystem::path Write(std::string_view Name, std::string_view Bytes) const
     {
-        const std::filesystem::path File = FPath / Name;
+        const std::filesystem::path File = FPath / Utf8Path(Name);
         std::ofstream Stream(File, std::ios::binary | std::ios::trunc);
         Stream.write(Bytes.data(), static_cast<std::streamsize>(Bytes.size()));
         return File;
