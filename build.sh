@@ -3,7 +3,7 @@
 #   ./build.sh run    install what is missing, build, start the window with the sample catalogue
 #   ./build.sh test   install what is missing, build (warnings are errors), run every test,
 #                     then build and run them again under AddressSanitizer + UBSan
-#   ./build.sh bench  build in Release and run the benchmarks (calculation and start-up)
+#   ./build.sh bench  build in Release and run the benchmarks (calculation, start-up, journal)
 #   ./build.sh package  build the Debian package in build-release/
 #   ./build.sh windows  cross-build korvel.exe with mingw-w64: the zip and the installer
 #                       in build-win/ (the Windows tests run within ./build.sh test)
@@ -15,7 +15,8 @@ JOBS=$(nproc)
 PACKAGES=(g++ cmake ninja-build qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
           fonts-liberation2 fonts-dejavu-core xvfb xauth imagemagick clang libclang-rt-14-dev
           clang-format valgrind dpkg-dev file time desktop-file-utils qt6-translations-l10n
-          g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 wine nsis xdotool zip)
+          g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 wine nsis xdotool zip
+          libcli11-dev)
 
 install_missing() {
     local missing=()
@@ -100,6 +101,7 @@ cmd_bench() {
     "$ROOT/build-release/bench/korvel_bench"
     "$ROOT/build-release/bench/korvel_qt_bench"
     "$ROOT/bench/startup.sh"
+    "$ROOT/bench/journal.sh"
 }
 
 cmd_package() {

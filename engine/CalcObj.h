@@ -125,6 +125,9 @@ public:
     void SetPhaseCount(TPhaseCount Value);
     bool GetPowerCalc() const { return FPowerCalc; }
     void SetPowerCalc(bool Value) { FPowerCalc = Value; }
+    // The load as numbers, unrounded, for a client that goes on computing with them.
+    double GetPowerValue() const { return FPower; }
+    double GetCurrentValue() const { return FCurrent; }
 
     void Calculate() override;
     virtual void DoCalculate(TValue ACalculated) const;
@@ -160,6 +163,7 @@ public:
     const std::string& GetCable() const { return FCable; }
     void SetCable(std::string_view Value);
     std::string GetCoreMaxTemp() const;
+    TTemperature GetCoreMaxTempValue() const { return FCoreMaxTemp; }
     void SetCoreMaxTemp(std::string_view Value);
     std::string GetEnvTemp() const;
     void SetEnvTemp(std::string_view Value);

@@ -14,7 +14,8 @@ cmake --build "$BUILD" -j 2
 # target, dictionary and seeds, longest input, length growth. Catalogues are tried at
 # full length from the start (no gradual growth), so that very long lines and files
 # without line ends are mutated too, not only the long seeds as they are.
-TARGETS=("fuzz_number number 4096 100" "fuzz_catalogue catalogue 65536 0")
+TARGETS=("fuzz_number number 4096 100" "fuzz_catalogue catalogue 65536 0"
+         "fuzz_journal journal 65536 0")
 
 status=0
 for entry in "${TARGETS[@]}"; do

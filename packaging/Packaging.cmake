@@ -11,6 +11,10 @@ install(TARGETS korvel RUNTIME DESTINATION "${KORVEL_LIB_DIR}")
 install(FILES "${PROJECT_SOURCE_DIR}/resources/help/korvel.hlp" DESTINATION "${KORVEL_LIB_DIR}")
 install(FILES "${PROJECT_SOURCE_DIR}/data/Cables.csv" DESTINATION "${KORVEL_SHARE_DIR_REL}")
 
+# The journal checker is started by name; it finds the catalogue in ../share/korvel.
+install(TARGETS korvel-journal RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+install(FILES "${PROJECT_SOURCE_DIR}/data/Journal.csv" DESTINATION "${KORVEL_SHARE_DIR_REL}")
+
 configure_file("${PROJECT_SOURCE_DIR}/packaging/korvel-launcher.sh"
                "${PROJECT_BINARY_DIR}/packaging/korvel" @ONLY)
 install(PROGRAMS "${PROJECT_BINARY_DIR}/packaging/korvel" DESTINATION "${CMAKE_INSTALL_BINDIR}")

@@ -1,0 +1,379 @@
+#include "JournalCalculator.h"
+
+#include "EStrConst.h"
+#include "NumberText.h"
+#include "TextCase.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace
+{
+
+// The window's start-up values of the controls a line may leave empty.
+constexpr std::string_view StartEnvTemp = "45";
+constexpr std::string_view StartCoreMaxTemp = "60";
+constexpr std::string_view StartVoltage = "380";
+constexpr std::string_view StartPowerFactor = "1";
+constexpr TSection StartSection = 1;
+constexpr TCoreCount StartCores = ccThreeFour;
+constexpr std::uint8_t StartCableCount = 1;
+constexpr std::uint8_t WindowDigits = 3;
+
+std::string Quoted(std::string_view Text)
+{
+    return "«" + std::string(Text) + "»";
+}
+
+std::string SectionText(const TCalcCableSection& Calc, TSection Section)
+{
+    return Calc.SectionStrings(Section) + " мм2";
+}
+
+std::string PercentText(double Percent)
+{
+    return NumberToText(Percent, 2) + " %";
+}
+
+std::string LimitText(double Limit)
+{
+    return NumberToGeneralText(Limit) + " %";
+}
+
+void AddError(std::string& Error, std::string_view Text)
+{
+    if (!Error.empty())
+    {
+        Error += "; ";
+    }
+    Error += Text;
+}
+
+} // namespace
+
+TJournalCalculator::TJournalCalculator()
+{
+    ApplyStartUpInputs();
+    FCalc.OnError = [this](std::uint8_t Code)
+    {
+        if (std::find(FErrors.begin(), FErrors.end(), Code) == FErrors.end())
+        {
+            FErrors.push_back(Code);
+        }
+    };
+}
+
+// The window's creation: these setters in this order, before any event is connected.
+void TJournalCalculator::ApplyStartUpInputs()
+{
+    FCalc.SetSectionCalc(true);
+    FCalc.SetMarRegister(true);
+    FCalc.SetEnvTemp(StartEnvTemp);
+    FCalc.SetHeavyLaying(false);
+    FCalc.SetCable("");
+    FCalc.SetSection(StartSection);
+    FCalc.SetIsolMaterial(imNone);
+    FCalc.SetCoreMaxTemp(StartCoreMaxTemp);
+    FCalc.SetCableCores(StartCores);
+    FCalc.SetLoadRegime(lrContinuous);
+    FCalc.SetMtlCover(false);
+    FCalc.SetPower("0");
+    FCalc.SetCurrent("0");
+    FCalc.SetVoltage(StartVoltage);
+    FCalc.SetPowerFactor(StartPowerFactor);
+    FCalc.SetCurrentSort(csAC);
+    FCalc.SetPhaseCount(pcThree);
+    FCalc.SetDigits(WindowDigits);
+}
+
+void TJournalCalculator::LoadCatalogue(const std::vector<TCatalogueEntry>& Entries)
+{
+    for (const TCatalogueEntry& Entry : Entries)
+    {
+        AppendCatalogueEntry(TCatalogueEntry(Entry));
+    }
+}
+
+void TJournalCalculator::AppendCatalogueEntry(TCatalogueEntry&& Entry)
+{
+    FCalc.AppendCatalogueEntry(std::move(Entry.Brand), std::move(Entry.Material));
+    FCalc.SetCableTemperatures(FCatalogueSize++, Entry.Temperature);
+}
+
+// The brand, the material, the conductor temperature and the number of cores, which
+// change one another in the engine. Each branch leaves the brand as the line gives it,
+// or cleared, whatever the line before left.
+void TJournalCalculator::ApplyCable(const TLineInput& Line)
+{
+    if (Line.Brand)
+    {
+        if (!Line.Cores)
+        {
+            FCalc.SetCableCores(StartCores); // as the window starts, before the brand
+        }
+        FCalc.SetCable(*Line.Brand);
+        if (Line.Cores)
+        {
+            FCalc.SetCableCores(*Line.Cores);
+        }
+        return;
+    }
+    if (Line.Material && *Line.Material != imNone)
+    {
+        FCalc.SetIsolMaterial(*Line.Material);
+    }
+    else
+    {
+        FCalc.SetIsolMaterial(imNone);
+        if (!Line.CoreMaxTemp)
+        {
+            FCalc.SetCoreMaxTemp(StartCoreMaxTemp);
+        }
+    }
+    if (Line.CoreMaxTemp)
+    {
+        FCalc.SetCoreMaxTemp(*Line.CoreMaxTemp);
+    }
+    FCalc.SetCableCores(Line.Cores.value_or(StartCores));
+}
+
+void TJournalCalculator::ApplyLine(const TLineInput& Line)
+{
+    FCalc.SetSectionCalc(true);
+    FCalc.SetMarRegister(Line.MarRegister.value_or(true));
+    FCalc.SetEnvTemp(Line.EnvTemp.value_or(StartEnvTemp));
+    FCalc.SetHeavyLaying(Line.HeavyLaying.value_or(false));
+    ApplyCable(Line);
+    FCalc.SetSection(StartSection);
+    FCalc.SetLoadRegime(Line.LoadRegime.value_or(lrContinuous));
+    FCalc.SetMtlCover(Line.MetalSheath.value_or(false));
+    // The other load quantity is the one computed, so its start-up value never shows.
+    if (Line.LoadIsPower)
+    {
+        FCalc.SetPower(Line.LoadText);
+    }
+    else
+    {
+        FCalc.SetCurrent(Line.LoadText);
+    }
+    FCalc.SetVoltage(Line.Voltage.value_or(StartVoltage));
+    FCalc.SetPowerFactor(Line.PowerFactor.value_or(StartPowerFactor));
+    FCalc.SetCurrentSort(Line.CurrentSort.value_or(csAC));
+    FCalc.SetPhaseCount(Line.Phases.value_or(pcThree));
+    FCalc.SetCableCount(Line.CableCount.value_or(StartCableCount));
+    // The focus enters the field that was typed in.
+    FCalc.SetSectionCalc(true);
+    FCalc.SetPowerCalc(!Line.LoadIsPower);
+}
+
+// A brand binds its own material, temperature and, for "ПВ" wires, one core: a line
+// that says otherwise contradicts the catalogue.
+bool TJournalCalculator::CheckBrand(const TLineInput& Line, TLineResult& Result) const
+{
+    if (!Line.Brand)
+    {
+        return true;
+    }
+    const std::string Brand = Quoted(*Line.Brand);
+    if (FCalc.GetCable().empty())
+    {
+        AddError(Result.Error,
+                 "марка " + Brand + " — одножильный провод, а число жил в строке другое");
+        return false;
+    }
+    if (Line.Material && *Line.Material != FCalc.GetIsolMaterial())
+    {
+        AddError(Result.Error, "у марки " + Brand + " по каталогу изоляция " +
+                                   Quoted(FCalc.GetCurrentMaterial()) + ", а в строке " +
+                                   Quoted(IsolMaterials[*Line.Material]));
+        return false;
+    }
+    if (Line.CoreMaxTemp)
+    {
+        double Given = 0.0;
+        TextToNumber(*Line.CoreMaxTemp, Given);
+        if (std::trunc(Given) != FCalc.GetCoreMaxTempValue())
+        {
+            AddError(Result.Error, "у марки " + Brand + " по каталогу температура жилы " +
+                                       FCalc.GetCoreMaxTemp() + " °С, а в строке " +
+                                       std::string(*Line.CoreMaxTemp) + " °С");
+            return false;
+        }
+    }
+    return true;
+}
+
+TDropLine TJournalCalculator::DropLine(const TLineInput& Line) const
+{
+    TDropLine Drop;
+    Drop.CurrentSort = FCalc.GetCurrentSort();
+    Drop.Phases = FCalc.GetPhaseCount();
+    Drop.PowerFactor = Line.PowerFactorValue;
+    Drop.Voltage = Line.VoltageValue;
+    Drop.Current = FCalc.GetCurrentValue();
+    Drop.Length = Line.Length.value_or(0.0);
+    Drop.CableCount = FCalc.GetCableCount();
+    Drop.ConductorTemperature = FCalc.GetCoreMaxTempValue();
+    return Drop;
+}
+
+std::optional<TSection> TJournalCalculator::SmallestForBoth(const TDropLine& Drop,
+                                                            double Limit) const
+{
+    const auto& Permissible = FCalc.GetRealCurrents();
+    for (TSection Section = FCalc.GetSection(); Section <= FCalc.SectionHighIndex(); ++Section)
+    {
+        if (Permissible[Section] >= Drop.Current && VoltageDrop(Drop, Section).Percent <= Limit)
+        {
+            return Section;
+        }
+    }
+    return std::nullopt;
+}
+
+void TJournalCalculator::SelectForDrop(const TLineInput& Line, const TDropLine& Drop,
+                                       TLineResult& Result) const
+{
+    const TSection Heating = FCalc.GetSection();
+    const std::optional<TSection> Final = SmallestForBoth(Drop, Line.DropLimit);
+    if (!Final)
+    {
+        const TSection Highest = FCalc.SectionHighIndex();
+        Result.Drop = VoltageDrop(Drop, Highest);
+        AddError(Result.Error, "даже при " + SectionText(FCalc, Highest) + " падение напряжения " +
+                                   PercentText(Result.Drop->Percent) + " больше допустимых " +
+                                   LimitText(Line.DropLimit));
+        return;
+    }
+    Result.FinalSection = Final;
+    Result.Drop = VoltageDrop(Drop, *Final);
+    Result.Governing = *Final == Heating ? TGoverning::Heating : TGoverning::VoltageDrop;
+}
+
+void TJournalCalculator::CheckGiven(const TLineInput& Line, const TDropLine& Drop,
+                                    TLineResult& Result) const
+{
+    const TSection Given = *Line.Section;
+    const double Permissible = FCalc.GetRealCurrents()[Given];
+    Result.CheckedSection = Given;
+    Result.PermissibleCurrent = Permissible;
+    Result.FinalSection = Given;
+    Result.Governing = TGoverning::Given;
+    std::string Failures;
+    if (!(Permissible >= Drop.Current))
+    {
+        AddError(Failures, "по нагреву: ток " + FCalc.GetCurrent() + " А больше допустимого " +
+                               NumberToText(Permissible, 2) + " А");
+    }
+    if (Line.Length)
+    {
+        Result.Drop = VoltageDrop(Drop, Given);
+        if (!(Result.Drop->Percent <= Line.DropLimit))
+        {
+            AddError(Failures, "по падению напряжения: " + PercentText(Result.Drop->Percent) +
+                                   " больше допустимых " + LimitText(Line.DropLimit));
+        }
+    }
+    if (Failures.empty())
+    {
+        return;
+    }
+    std::string Message = "сечение " + SectionText(FCalc, Given) + " не проходит " + Failures;
+    if (const std::optional<TSection> Fits = SmallestForBoth(Drop, Line.DropLimit))
+    {
+        Message += "; подходит " + SectionText(FCalc, *Fits);
+    }
+    AddError(Result.Error, Message);
+}
+
+void TJournalCalculator::Compute(const TLineInput& Line, TLineResult& Result)
+{
+    Result.Computed = false;
+    Result.HeatingSection.reset();
+    Result.CheckedSection.reset();
+    Result.LoadPercent.reset();
+    Result.Drop.reset();
+    Result.FinalSection.reset();
+    Result.Governing = TGoverning::None;
+    Result.PermissibleCurrent = 0.0;
+    Result.CableLength = 0.0;
+    Result.DropLimit = Line.DropLimit;
+    Result.Error.clear();
+
+    FErrors.clear();
+    ApplyLine(Line);
+    FCalc.CalcTbl();
+    // Below the tables' conductor temperatures the engine keeps the permissible currents of
+    // the line before; a selection from them would belong to that line.
+    if (std::find(FErrors.begin(), FErrors.end(), KVETooSmallCoreTemp) == FErrors.end())
+    {
+        FCalc.Calculate();
+    }
+    for (const std::uint8_t Code : FErrors)
+    {
+        AddError(Result.Error, ErrorStrings(Code));
+    }
+    if (!FErrors.empty() || !CheckBrand(Line, Result))
+    {
+        return;
+    }
+
+    Result.Computed = true;
+    Result.Current = FCalc.GetCurrentValue();
+    Result.Power = FCalc.GetPowerValue();
+    Result.Digits = FCalc.GetDigits();
+    Result.HeatingSection = FCalc.GetSection();
+    const TDropLine Drop = DropLine(Line);
+    if (Line.Section)
+    {
+        CheckGiven(Line, Drop, Result);
+    }
+    else
+    {
+        Result.CheckedSection = Result.HeatingSection;
+        Result.PermissibleCurrent = FCalc.GetRealCurrents()[*Result.HeatingSection];
+        if (Line.Length)
+        {
+            SelectForDrop(Line, Drop, Result);
+        }
+        else
+        {
+            Result.FinalSection = Result.HeatingSection;
+            Result.Governing = TGoverning::Heating;
+        }
+    }
+    if (Result.PermissibleCurrent > 0.0)
+    {
+        Result.LoadPercent = 100.0 * Result.Current / Result.PermissibleCurrent;
+    }
+    if (!Line.Length)
+    {
+        AddError(Result.Error, "не задана длина — падение напряжения не проверено");
+    }
+    else if (Result.FinalSection)
+    {
+        Result.CableLength = *Line.Length * FCalc.GetCableCount();
+    }
+}
+
+std::string TJournalCalculator::CableName(const TLineInput& Line) const
+{
+    if (Line.Brand)
+    {
+        for (const std::string& Brand : FCalc.GetCables())
+        {
+            if (SameTextIgnoringCase(Brand, *Line.Brand))
+            {
+                return Brand;
+            }
+        }
+        return std::string(*Line.Brand);
+    }
+    const std::string Core = "жила " + FCalc.GetCoreMaxTemp() + " °С";
+    if (Line.Material && *Line.Material != imNone)
+    {
+        return std::string(IsolMaterials[*Line.Material]) + ", " + Core;
+    }
+    return "Без марки, " + Core;
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+// The journal's one section calculator. It is given the window's start-up inputs once,
+// as the window's creation gives them, and the catalogue after them; then each line is
+// put in as a user would put it into a freshly started window: every control that the
+// line leaves empty back to its start-up value, the line's own values in the order of
+// the window's start-up, the focus on the power or the current field, then CalcTbl and
+// Calculate. So a line's current, power and cross-section are the window's, and nothing
+// of one line reaches the next.
+
+#include "CableCatalogue.h"
+#include "CalcObj.h"
+#include "JournalLine.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class TJournalCalculator
+{
+public:
+    TJournalCalculator();
+
+    void LoadCatalogue(const std::vector<TCatalogueEntry>& Entries);
+    void AppendCatalogueEntry(TCatalogueEntry&& Entry);
+
+    // The heating selection or check, the voltage drop and the final cross-section.
+    // Result's texts keep their room from line to line.
+    void Compute(const TLineInput& Line, TLineResult& Result);
+
+    // The cable of the line just computed, as procurement names it: the catalogue's
+    // brand, or the insulation and the conductor temperature of a line without one.
+    std::string CableName(const TLineInput& Line) const;
+
+    const TCalcCableSection& Calc() const { return FCalc; }
+
+private:
+    void ApplyStartUpInputs();
+    void ApplyCable(const TLineInput& Line);
+    void ApplyLine(const TLineInput& Line);
+    bool CheckBrand(const TLineInput& Line, TLineResult& Result) const;
+    void SelectForDrop(const TLineInput& Line, const TDropLine& Drop, TLineResult& Result) const;
+    void CheckGiven(const TLineInput& Line, const TDropLine& Drop, TLineResult& Result) const;
+    TDropLine DropLine(const TLineInput& Line) const;
+    // The smallest cross-section from the heating one up that satisfies both criteria.
+    std::optional<TSection> SmallestForBoth(const TDropLine& Drop, double Limit) const;
+
+    TCalcCableSection FCalc;
+    std::vector<std::uint8_t> FErrors;
+    std::int32_t FCatalogueSize = 0;
+};

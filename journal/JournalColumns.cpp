@@ -1,0 +1,153 @@
+#include "JournalColumns.h"
+
+#include "TextFold.h"
+
+#include <algorithm>
+
+namespace
+{
+
+const std::array<std::string_view, ResultColumnCount> ResultNames = {
+    "Ток расчётный, А",
+    "Мощность расчётная, кВт",
+    "Сечение по нагреву, мм2",
+    "Допустимый ток, А",
+    "Загрузка, %",
+    "Падение напряжения, %",
+    "Падение напряжения, В",
+    "Сечение итоговое, мм2",
+    "Определило",
+    "Ошибка",
+};
+
+std::array<TColumnInfo, ColumnCount> MakeColumns()
+{
+    using C = TColumn;
+    return {{
+        {C::Position, "Поз.", {"Позиция", "№", "№ п/п", "Поз. обозначение"}, "любой текст", ""},
+        {C::Consumer,
+         "Потребитель",
+         {"Наименование", "Наименование потребителя"},
+         "любой текст",
+         ""},
+        {C::From, "Откуда", {}, "любой текст", ""},
+        {C::To, "Куда", {}, "любой текст", ""},
+        {C::Power,
+         "Мощность, кВт",
+         {"Мощность", "P, кВт", "Pн, кВт", "P, kW"},
+         "число не меньше 0",
+         ""},
+        {C::Current, "Ток, А", {"Ток", "I, А", "Iн, А"}, "число не меньше 0", ""},
+        {C::Voltage,
+         "Напряжение, В",
+         {"Напряжение", "U, В", "Uн, В", "U, V"},
+         "число больше 0",
+         "380"},
+        {C::CurrentSort,
+         "Род тока",
+         {},
+         "«переменный» (или «~», «AC») либо «постоянный» (или «=», «DC»)",
+         "переменный"},
+        {C::Phases, "Фазы", {"Число фаз", "Фаз"}, "1 или 3", "3"},
+        {C::PowerFactor,
+         "cos ф",
+         {"cos φ", "cosф", "cos", "Коэффициент мощности"},
+         "число больше 0 и не больше 1",
+         "1"},
+        {C::Register,
+         "Регистр",
+         {"Правила"},
+         "«морской» (или «М», «РС») либо «речной» (или «Р», «РРР»)",
+         "морской"},
+        {C::Brand, "Марка кабеля", {"Марка", "Кабель"}, "марка из каталога Cables.csv", ""},
+        {C::Material,
+         "Материал изоляции",
+         {"Изоляция", "Материал"},
+         "название материала, как в списке окна программы",
+         ""},
+        {C::CoreMaxTemp,
+         "Температура жилы, °С",
+         {"Температура жилы", "Т жилы, °С", "Т жилы", "Максимальная температура жилы, °С",
+          "Максимальная температура жилы"},
+         "целое число градусов",
+         "60"},
+        {C::EnvTemp,
+         "Температура среды, °С",
+         {"Температура среды", "Т среды, °С", "Т среды", "Температура окружающей среды, °С",
+          "Температура окружающей среды"},
+         "целое число градусов",
+         "45"},
+        {C::LoadRegime,
+         "Режим нагрузки",
+         {"Режим", "Режим работы"},
+         "«длительная», «ПВ40%», «30 мин», «60 мин» или полное название",
+         "длительная"},
+        {C::Cores, "Число жил", {"Жил", "Жилы", "Жильность"}, "1, 2, 3 или 4", "3 или 4"},
+        {C::Laying, "Прокладка", {"Условия прокладки"}, "«лёгкая» или «тяжёлая»", "лёгкая"},
+        {C::MetalSheath,
+         "Металлическая оболочка",
+         {"Оболочка", "Мет. оболочка"},
+         "«да» или «нет»",
+         "нет"},
+        {C::CableCount,
+         "Кабелей в фидере",
+         {"Число кабелей", "Параллельных кабелей", "Кабелей"},
+         "целое число от 1 до 100",
+         "1"},
+        {C::Length, "Длина, м", {"Длина", "L, м"}, "число больше 0, метры", ""},
+        {C::Section,
+         "Сечение, мм2",
+         {"Сечение", "Сечение, кв.мм", "Заданное сечение, мм2"},
+         "стандартное сечение, мм2; если задано — оно проверяется",
+         ""},
+        {C::DropLimit,
+         "Допустимое падение, %",
+         {"Допустимое падение напряжения, %", "Допустимое падение", "ΔU доп, %"},
+         "число больше 0, проценты",
+         "6"},
+    }};
+}
+
+} // namespace
+
+const std::array<TColumnInfo, ColumnCount>& JournalColumns()
+{
+    static const std::array<TColumnInfo, ColumnCount> Columns = MakeColumns();
+    return Columns;
+}
+
+const TColumnInfo& ColumnInfo(TColumn Column)
+{
+    return JournalColumns()[static_cast<std::size_t>(Column)];
+}
+
+std::optional<TColumn> ColumnNamed(std::string_view HeaderUtf8)
+{
+    const std::string Folded = FoldedText(HeaderUtf8);
+    if (Folded.empty())
+    {
+        return std::nullopt;
+    }
+    for (const TColumnInfo& Info : JournalColumns())
+    {
+        if (FoldedText(Info.Name) == Folded ||
+            std::any_of(Info.OtherNames.begin(), Info.OtherNames.end(),
+                        [&Folded](std::string_view Name) { return FoldedText(Name) == Folded; }))
+        {
+            return Info.Column;
+        }
+    }
+    return std::nullopt;
+}
+
+const std::array<std::string_view, ResultColumnCount>& ResultColumnNames()
+{
+    return ResultNames;
+}
+
+bool IsResultColumn(std::string_view HeaderUtf8)
+{
+    const std::string Folded = FoldedText(HeaderUtf8);
+    return std::any_of(ResultNames.begin(), ResultNames.end(),
+                       [&Folded](std::string_view Name) { return FoldedText(Name) == Folded; });
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+// Where a journal keeps each column, read from its header row.
+
+#include "CsvRecord.h"
+#include "JournalColumns.h"
+#include "TextEncoding.h"
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+// A header that cannot be used: two columns of the same meaning.
+class TLayoutError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct TJournalLayout
+{
+    static constexpr std::size_t Absent = static_cast<std::size_t>(-1);
+
+    std::array<std::size_t, ColumnCount> Index{}; // field of each column, or Absent
+    std::vector<std::string> Headers;             // every header text, UTF-8
+    // Fields passed through to the result: all but earlier results of this program.
+    std::vector<bool> Kept;
+
+    // True when every field is passed through, so that a record is copied as a whole.
+    bool KeepsAll = true;
+
+    bool Has(TColumn Column) const { return At(Column) != Absent; }
+    std::size_t At(TColumn Column) const { return Index[static_cast<std::size_t>(Column)]; }
+    std::size_t FieldCount() const { return Headers.size(); }
+    // The column's header as the journal writes it.
+    const std::string& HeaderOf(TColumn Column) const { return Headers[At(Column)]; }
+};
+
+// True when the record is a header row: it names the power or the current column.
+bool IsHeaderRecord(const TCsvRecord& Record, TEncoding Encoding);
+
+// The layout of a header row; throws TLayoutError for a column named twice.
+TJournalLayout ReadLayout(const TCsvRecord& Header, TEncoding Encoding);

@@ -1,0 +1,71 @@
+#pragma once
+
+// One consumer of the journal as the window would be given it, and what the journal
+// program found for it.
+
+#include "CalcObj.h"
+#include "CalcTypes.h"
+#include "VoltageDrop.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// What a user would set in the window after its start-up, control by control; an
+// empty value is a control left as the window starts. Texts are UTF-8 and must outlive
+// the calculation of the line.
+struct TLineInput
+{
+    bool LoadIsPower = true;   // the power field was typed in, else the current field
+    std::string_view LoadText; // power, kW, or current, A
+    std::optional<std::string_view> Voltage;
+    double VoltageValue = 380.0;
+    std::optional<std::string_view> PowerFactor;
+    double PowerFactorValue = 1.0;
+    std::optional<TCurrentSort> CurrentSort;
+    std::optional<TPhaseCount> Phases;
+    std::optional<bool> MarRegister;
+    std::optional<std::string_view> Brand;
+    std::optional<TIsolMaterial> Material;
+    std::optional<std::string_view> CoreMaxTemp;
+    std::optional<std::string_view> EnvTemp;
+    std::optional<TLoadRegime> LoadRegime;
+    std::optional<TCoreCount> Cores;
+    std::optional<bool> HeavyLaying;
+    std::optional<bool> MetalSheath;
+    std::optional<std::uint8_t> CableCount;
+    std::optional<double> Length;    // m
+    std::optional<TSection> Section; // given: checked instead of selected
+    double DropLimit = DefaultDropLimit;
+};
+
+enum class TGoverning
+{
+    None,
+    Heating,     // the current tables chose the cross-section
+    VoltageDrop, // the voltage drop needed a larger one
+    Given,       // the journal gave the cross-section and it was checked
+};
+
+struct TLineResult
+{
+    bool Computed = false; // the engine gave a load and a cross-section
+    double Current = 0.0;  // A
+    double Power = 0.0;    // kW
+    int Digits = 3;        // digits after the decimal mark that the window shows them with
+    std::optional<TSection> HeatingSection;
+    // The cross-section whose heating was checked: the one chosen by heating, or the given
+    // one; its permissible current and the load in % of it.
+    std::optional<TSection> CheckedSection;
+    double PermissibleCurrent = 0.0;
+    std::optional<double> LoadPercent;
+    std::optional<TVoltageDrop> Drop; // at the final cross-section
+    double DropLimit = DefaultDropLimit;
+    std::optional<TSection> FinalSection;
+    TGoverning Governing = TGoverning::None;
+    double CableLength = 0.0; // m of cable to order: length times cables in the feeder
+    std::string Error;        // UTF-8; empty when the line passed
+
+    bool Failed() const { return !Error.empty(); }
+};

@@ -1,0 +1,63 @@
+#pragma once
+
+// The records of a journal turned into the records of its result, one for one: titles
+// above the header as they were, the header with the result columns' names after it,
+// each consumer with its results, blank rows and headings with empty results. Streams
+// only; the files are the caller's.
+
+#include "CsvReader.h"
+#include "CsvWriter.h"
+#include "JournalCalculator.h"
+#include "JournalFormat.h"
+#include "JournalLayout.h"
+#include "JournalReport.h"
+#include "JournalSummary.h"
+#include "LineParser.h"
+#include "ResultFields.h"
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+
+class TJournalProcessor
+{
+public:
+    // Receives the error message of each failed line as it is found.
+    using TFailureSink = std::function<void(const std::string& Message)>;
+    // Called now and then with the number of records read; Done on the last call.
+    using TProgress = std::function<void(std::size_t Records, bool Done)>;
+
+    TJournalProcessor(TJournalCalculator& Calculator, const TJournalFormat& Format,
+                      TJournalReport* Report, TFailureSink OnFailure);
+
+    // Reads every record and writes its result. Throws TJournalFormatError for a header
+    // that names a column twice, TCsvReadError when the journal cannot be read.
+    void Process(TCsvReader& Reader, TCsvWriter& Writer, const TProgress& Progress = {});
+
+    const TJournalSummary& Summary() const { return FSummary; }
+
+private:
+    void WriteHeader(const TCsvRecord& Record, TCsvWriter& Writer);
+    void WriteInputFields(const TCsvRecord& Record, TCsvWriter& Writer) const;
+    void WriteExtraFields(const TCsvRecord& Record, TCsvWriter& Writer) const;
+    bool HasExtraFields(const TCsvRecord& Record) const;
+    void ProcessLine(const TCsvRecord& Record, std::size_t Row, TCsvWriter& Writer);
+    void Fail(std::size_t Row, const std::string& Message);
+    void AddToReport(const TCsvRecord& Record, std::size_t Row, TRowKind Kind);
+    void AddHeadingToReport(const TCsvRecord& Record, std::size_t Row);
+    std::string CellText(const TCsvRecord& Record, TColumn Column) const;
+
+    TJournalCalculator& FCalculator;
+    TJournalFormat FFormat;
+    TJournalReport* FReport;
+    TFailureSink FOnFailure;
+    TResultFields FResultFields;
+    std::optional<TJournalLayout> FLayout;
+    std::optional<TLineParser> FParser;
+    TJournalSummary FSummary;
+
+    TLineInput FLine;
+    TLineResult FResult;
+    std::string FError;
+};

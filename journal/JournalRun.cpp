@@ -1,0 +1,283 @@
+#include "JournalRun.h"
+
+#include "CableCatalogue.h"
+#include "CsvReader.h"
+#include "CsvWriter.h"
+#include "JournalCalculator.h"
+#include "JournalFormat.h"
+#include "JournalProcessor.h"
+#include "JournalReport.h"
+#include "NumberText.h"
+#include "SafeOutputFile.h"
+
+#include <fstream>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <utility>
+
+namespace
+{
+
+// How many failed lines are listed on the error stream; all are in the result.
+constexpr std::size_t ListedFailures = 20;
+
+// A file that the journal program cannot use at all; what() names it.
+class TUnusable : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+std::string FileMessage(const std::filesystem::path& File, std::string_view Cause)
+{
+    return "Файл «" + PathText(File) + "»: " + std::string(Cause) + ".";
+}
+
+// Numbers are read with a decimal comma or point, whatever the program was told before.
+class TCommaSeparatorScope
+{
+public:
+    TCommaSeparatorScope() : FSaved(DecimalSeparator()) { SetDecimalSeparator(","); }
+    ~TCommaSeparatorScope() { SetDecimalSeparator(FSaved); }
+    TCommaSeparatorScope(const TCommaSeparatorScope&) = delete;
+    TCommaSeparatorScope& operator=(const TCommaSeparatorScope&) = delete;
+
+private:
+    std::string FSaved;
+};
+
+std::filesystem::path FindCatalogue(const TJournalOptions& Options)
+{
+    if (!Options.Catalogue.empty())
+    {
+        return Options.Catalogue;
+    }
+    for (const std::filesystem::path& Place : Options.CatalogueSearch)
+    {
+        std::error_code Error;
+        if (std::filesystem::is_regular_file(Place, Error))
+        {
+            return Place;
+        }
+    }
+    return {};
+}
+
+class TJournalRun
+{
+public:
+    TJournalRun(const TJournalOptions& Options, std::ostream& Out, std::ostream& Err,
+                const TJournalProgress& Progress)
+        : FOptions(Options), FOut(Out), FErr(Err), FProgress(Progress),
+          FResultPath(Options.Result.empty() ? DefaultResultPath(Options.Journal) : Options.Result)
+    {
+    }
+
+    int Run();
+    const TJournalSummary& Summary() const { return FSummary; }
+
+private:
+    void CheckPaths() const;
+    void LoadCatalogue();
+    std::unique_ptr<TJournalReport> OpenReport() const;
+    void ListFailure(const std::string& Message);
+    void Finish();
+
+    const TJournalOptions& FOptions;
+    std::ostream& FOut;
+    std::ostream& FErr;
+    const TJournalProgress& FProgress;
+    std::filesystem::path FResultPath;
+    std::filesystem::path FCataloguePath;
+    TJournalCalculator FCalculator;
+    TJournalSummary FSummary;
+    std::size_t FFailures = 0;
+};
+
+void TJournalRun::CheckPaths() const
+{
+    const std::filesystem::path& Journal = FOptions.Journal;
+    std::error_code Error;
+    if (!std::filesystem::exists(Journal, Error))
+    {
+        throw TUnusable(FileMessage(Journal, "нет такого файла"));
+    }
+    if (std::filesystem::is_directory(Journal, Error))
+    {
+        throw TUnusable(FileMessage(Journal, "это папка, а не файл журнала"));
+    }
+    if (IsSameFile(Journal, FResultPath))
+    {
+        throw TUnusable(FileMessage(FResultPath,
+                                    "это сам журнал; журнал только читается, результат "
+                                    "записывается в другой файл (ключ -o)"));
+    }
+    if (!FOptions.Report.empty() &&
+        (IsSameFile(Journal, FOptions.Report) || IsSameFile(FResultPath, FOptions.Report)))
+    {
+        throw TUnusable(
+            FileMessage(FOptions.Report, "отчёт нельзя записать поверх журнала или результата"));
+    }
+}
+
+void TJournalRun::LoadCatalogue()
+{
+    FCataloguePath = FindCatalogue(FOptions);
+    if (FCataloguePath.empty())
+    {
+        FErr << "Каталог марок кабелей Cables.csv не найден: строки с маркой кабеля не будут "
+                "рассчитаны (укажите каталог ключом --catalogue).\n";
+        return;
+    }
+    try
+    {
+        ReadCableCatalogue(FCataloguePath, [this](TCatalogueEntry&& Entry)
+                           { FCalculator.AppendCatalogueEntry(std::move(Entry)); });
+    }
+    catch (const TCatalogueError& Error)
+    {
+        throw TUnusable(Error.what());
+    }
+}
+
+std::unique_ptr<TJournalReport> TJournalRun::OpenReport() const
+{
+    if (FOptions.Report.empty())
+    {
+        return nullptr;
+    }
+    try
+    {
+        return std::make_unique<TJournalReport>(FOptions.Report, PathText(FOptions.Journal),
+                                                FCataloguePath.empty() ? std::string("не найден")
+                                                                       : PathText(FCataloguePath));
+    }
+    catch (const TOutputError& Error)
+    {
+        throw TUnusable(FileMessage(FOptions.Report, Error.what()));
+    }
+}
+
+void TJournalRun::ListFailure(const std::string& Message)
+{
+    if (FFailures++ < ListedFailures)
+    {
+        FErr << Message << '\n';
+    }
+}
+
+void TJournalRun::Finish()
+{
+    if (FFailures > ListedFailures)
+    {
+        FErr << "… и ещё " << FFailures - ListedFailures << " строк с ошибками (все — в столбце «"
+             << ResultColumnNames().back() << "» результата).\n";
+    }
+    FOut << "Проверено строк: " << FSummary.Lines << ", не прошли проверку: " << FSummary.Failed
+         << " (сечение определил нагрев: " << FSummary.ByHeating
+         << ", падение напряжения: " << FSummary.ByVoltageDrop
+         << ", заданное сечение подходит: " << FSummary.Given << ").\n"
+         << "Результат: " << PathText(FResultPath) << '\n';
+    if (!FOptions.Report.empty())
+    {
+        FOut << "Отчёт: " << PathText(FOptions.Report) << '\n';
+    }
+}
+
+int TJournalRun::Run()
+{
+    CheckPaths();
+    LoadCatalogue();
+
+    std::ifstream Journal(FOptions.Journal, std::ios::in | std::ios::binary);
+    if (!Journal.is_open())
+    {
+        throw TUnusable(FileMessage(FOptions.Journal, "файл не открывается для чтения"));
+    }
+    try
+    {
+        TCsvReader Reader(Journal);
+        const TJournalFormat Format = DetectJournalFormat(Reader);
+
+        std::optional<TSafeOutputFile> Result;
+        try
+        {
+            Result.emplace(FResultPath);
+        }
+        catch (const TOutputError& Error)
+        {
+            throw TUnusable(FileMessage(FResultPath, Error.what()));
+        }
+        const std::unique_ptr<TJournalReport> Report = OpenReport();
+        TJournalProcessor Processor(FCalculator, Format, Report.get(),
+                                    [this](const std::string& Message) { ListFailure(Message); });
+        TCsvWriter Writer(Result->Stream(), Format.Dialect);
+        Writer.WriteBom();
+        Processor.Process(Reader, Writer, FProgress);
+        Writer.Flush();
+        FSummary = Processor.Summary();
+        try
+        {
+            Result->Commit();
+        }
+        catch (const TOutputError& Error)
+        {
+            throw TUnusable(FileMessage(FResultPath, Error.what()));
+        }
+        if (Report)
+        {
+            try
+            {
+                Report->Commit(FSummary);
+            }
+            catch (const TOutputError& Error)
+            {
+                throw TUnusable(FileMessage(FOptions.Report, Error.what()));
+            }
+        }
+    }
+    catch (const TJournalFormatError& Error)
+    {
+        throw TUnusable(FileMessage(FOptions.Journal, Error.what()));
+    }
+    catch (const TCsvReadError& Error)
+    {
+        throw TUnusable(FileMessage(FOptions.Journal, Error.what()));
+    }
+    Finish();
+    return FSummary.Failed > 0 ? JournalLinesFailed : JournalPassed;
+}
+
+} // namespace
+
+std::filesystem::path DefaultResultPath(const std::filesystem::path& Journal)
+{
+    std::filesystem::path Result = Journal;
+    Result.replace_extension();
+    Result += ".result.csv";
+    return Result;
+}
+
+int RunJournal(const TJournalOptions& Options, std::ostream& Out, std::ostream& Err,
+               const TJournalProgress& Progress, TJournalSummary* Summary)
+{
+    const TCommaSeparatorScope Separator;
+    try
+    {
+        TJournalRun Run(Options, Out, Err, Progress);
+        const int Code = Run.Run();
+        if (Summary != nullptr)
+        {
+            *Summary = Run.Summary();
+        }
+        return Code;
+    }
+    catch (const TUnusable& Error)
+    {
+        Err << Error.what() << '\n';
+        return JournalUnusable;
+    }
+}

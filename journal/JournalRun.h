@@ -1,0 +1,37 @@
+#pragma once
+
+// A whole journal checked: read record by record, each line computed and written to the
+// result at once, the report put together at the end.
+
+#include "JournalSummary.h"
+
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <ostream>
+#include <vector>
+
+inline constexpr int JournalPassed = 0;
+inline constexpr int JournalLinesFailed = 1;
+inline constexpr int JournalUnusable = 2;
+
+struct TJournalOptions
+{
+    std::filesystem::path Journal;
+    std::filesystem::path Result;    // empty: beside the journal, NAME.result.csv
+    std::filesystem::path Report;    // empty: no report
+    std::filesystem::path Catalogue; // empty: the first of CatalogueSearch that exists
+    std::vector<std::filesystem::path> CatalogueSearch;
+};
+
+// Called now and then with the number of records read; Done on the last call.
+using TJournalProgress = std::function<void(std::size_t Records, bool Done)>;
+
+// The result's path when none is given: NAME.result.csv beside the journal.
+std::filesystem::path DefaultResultPath(const std::filesystem::path& Journal);
+
+// Checks the journal. Out gets the summary, Err the messages: the failed lines and why
+// the file could not be used. Returns JournalPassed, JournalLinesFailed or
+// JournalUnusable. Summary, when given, receives the figures.
+int RunJournal(const TJournalOptions& Options, std::ostream& Out, std::ostream& Err,
+               const TJournalProgress& Progress = {}, TJournalSummary* Summary = nullptr);

@@ -1,0 +1,275 @@
+#include "LineParser.h"
+
+#include "JournalValues.h"
+#include "Tables.h"
+
+#include <algorithm>
+
+namespace
+{
+
+std::string Quoted(std::string_view Text)
+{
+    return "«" + std::string(Text) + "»";
+}
+
+// The columns that describe a consumer; a row with all of them empty is no consumer.
+constexpr std::array DataColumns = {
+    TColumn::Power,    TColumn::Current,     TColumn::Voltage,     TColumn::CurrentSort,
+    TColumn::Phases,   TColumn::PowerFactor, TColumn::Register,    TColumn::Brand,
+    TColumn::Material, TColumn::CoreMaxTemp, TColumn::EnvTemp,     TColumn::LoadRegime,
+    TColumn::Cores,    TColumn::Laying,      TColumn::MetalSheath, TColumn::CableCount,
+    TColumn::Length,   TColumn::Section,     TColumn::DropLimit,
+};
+
+} // namespace
+
+TLineParser::TLineParser(const TJournalLayout& Layout, TEncoding Encoding)
+    : FLayout(Layout), FEncoding(Encoding)
+{
+}
+
+std::string_view TLineParser::Cell(const TCsvRecord& Record, TColumn Column) const
+{
+    const std::size_t Index = FLayout.At(Column);
+    if (Index >= Record.Fields.size())
+    {
+        return {};
+    }
+    return TrimmedCell(Record.Fields[Index].Value);
+}
+
+bool TLineParser::HasData(const TCsvRecord& Record) const
+{
+    for (const TColumn Column : DataColumns)
+    {
+        if (!Cell(Record, Column).empty())
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string_view TLineParser::Utf8(std::string_view Raw, std::string& Room) const
+{
+    if (FEncoding != TEncoding::Cp1251)
+    {
+        return Raw;
+    }
+    Room.clear();
+    AppendAsUtf8(Raw, FEncoding, Room);
+    return Room;
+}
+
+void TLineParser::Bad(std::string& Error, TColumn Column, std::string_view Raw,
+                      std::string_view Why) const
+{
+    if (!Error.empty())
+    {
+        Error += "; ";
+    }
+    Error += Quoted(FLayout.HeaderOf(Column)) + " = " + Quoted(ToUtf8(Raw, FEncoding)) + " — ";
+    Error += Why;
+}
+
+template <typename TValue, typename TReader>
+const TLineParser::TCachedWord* TLineParser::CachedRead(const TCsvRecord& Record, TColumn Column,
+                                                        TReader Reader)
+{
+    const std::string_view Raw = Cell(Record, Column);
+    if (Raw.empty())
+    {
+        return nullptr;
+    }
+    TWordCache& Cache = FWords[static_cast<std::size_t>(Column)];
+    const auto End = Cache.Words.begin() + static_cast<std::ptrdiff_t>(Cache.Count);
+    auto Found = std::find_if(Cache.Words.begin(), End,
+                              [Raw](const TCachedWord& Word) { return Word.Raw == Raw; });
+    if (Found == End)
+    {
+        Found = Cache.Words.begin() + static_cast<std::ptrdiff_t>(
+                                          Cache.Count < CachedWords ? Cache.Count++ : Cache.Next++);
+        Cache.Next %= CachedWords;
+        Found->Raw.assign(Raw);
+        TValue Read{};
+        Found->Read = Reader(ToUtf8(Raw, FEncoding), Read);
+        Found->Value = static_cast<double>(Read);
+    }
+    return &*Found;
+}
+
+template <typename TValue, typename TReader>
+void TLineParser::ReadWordColumn(const TCsvRecord& Record, TColumn Column, TReader Reader,
+                                 std::optional<TValue>& Value, std::string& Error)
+{
+    const TCachedWord* Cached = CachedRead<TValue>(Record, Column, Reader);
+    if (Cached == nullptr)
+    {
+        return;
+    }
+    if (!Cached->Read)
+    {
+        Bad(Error, Column, Cached->Raw, "ожидается " + std::string(ColumnInfo(Column).Accepted));
+        return;
+    }
+    Value = static_cast<TValue>(Cached->Value);
+}
+
+bool TLineParser::ReadNumberColumn(const TCsvRecord& Record, TColumn Column,
+                                   std::optional<std::string_view>& Text, double& Value,
+                                   std::string& Error)
+{
+    const std::string_view Raw = Cell(Record, Column);
+    if (Raw.empty())
+    {
+        return false;
+    }
+    // The columns that repeat a few values down the journal are read through the cache;
+    // a load or a length is new on every line.
+    bool Read = false;
+    if (Column == TColumn::Power || Column == TColumn::Current)
+    {
+        Read = ReadNumber(Raw, Value);
+    }
+    else
+    {
+        const TCachedWord* Cached = CachedRead<double>(Record, Column, ReadNumber);
+        Read = Cached->Read;
+        Value = Cached->Value;
+    }
+    if (!Read)
+    {
+        Bad(Error, Column, Raw, "не число");
+        return false;
+    }
+    Text = Raw;
+    return true;
+}
+
+void TLineParser::ReadLoad(const TCsvRecord& Record, TLineInput& Line, std::string& Error)
+{
+    std::optional<std::string_view> Power;
+    std::optional<std::string_view> Current;
+    double PowerValue = 0.0;
+    double CurrentValue = 0.0;
+    const bool HasPower = ReadNumberColumn(Record, TColumn::Power, Power, PowerValue, Error);
+    const bool HasCurrent =
+        ReadNumberColumn(Record, TColumn::Current, Current, CurrentValue, Error);
+    if (HasPower && HasCurrent)
+    {
+        Error += Error.empty() ? "" : "; ";
+        Error += "заданы и мощность, и ток: оставьте одно из двух";
+        return;
+    }
+    if (!HasPower && !HasCurrent && Cell(Record, TColumn::Power).empty() &&
+        Cell(Record, TColumn::Current).empty())
+    {
+        Error += Error.empty() ? "" : "; ";
+        Error += "не задана ни мощность, ни ток";
+        return;
+    }
+    const TColumn Column = HasPower ? TColumn::Power : TColumn::Current;
+    if ((HasPower ? PowerValue : CurrentValue) < 0.0)
+    {
+        Bad(Error, Column, Cell(Record, Column), "нагрузка не может быть отрицательной");
+    }
+    Line.LoadIsPower = HasPower;
+    Line.LoadText = HasPower ? *Power : HasCurrent ? *Current : std::string_view();
+}
+
+void TLineParser::ReadElectrical(const TCsvRecord& Record, TLineInput& Line, std::string& Error)
+{
+    if (ReadNumberColumn(Record, TColumn::Voltage, Line.Voltage, Line.VoltageValue, Error) &&
+        !(Line.VoltageValue > 0.0))
+    {
+        Bad(Error, TColumn::Voltage, *Line.Voltage, "напряжение должно быть больше 0");
+    }
+    ReadWordColumn(Record, TColumn::CurrentSort, ReadCurrentSort, Line.CurrentSort, Error);
+    ReadWordColumn(Record, TColumn::Phases, ReadPhaseCount, Line.Phases, Error);
+    // The power factor matters to alternating current only; there it must be a cos φ.
+    if (ReadNumberColumn(Record, TColumn::PowerFactor, Line.PowerFactor, Line.PowerFactorValue,
+                         Error) &&
+        Line.CurrentSort.value_or(csAC) == csAC &&
+        !(Line.PowerFactorValue > 0.0 && Line.PowerFactorValue <= 1.0))
+    {
+        Bad(Error, TColumn::PowerFactor, *Line.PowerFactor,
+            "ожидается " + std::string(ColumnInfo(TColumn::PowerFactor).Accepted));
+    }
+}
+
+void TLineParser::ReadCable(const TCsvRecord& Record, TLineInput& Line, std::string& Error)
+{
+    ReadWordColumn(Record, TColumn::Register, ReadMarineRegister, Line.MarRegister, Error);
+    if (const std::string_view Brand = Cell(Record, TColumn::Brand); !Brand.empty())
+    {
+        Line.Brand = Utf8(Brand, FBrand);
+    }
+    ReadWordColumn(Record, TColumn::Material, ReadIsolMaterial, Line.Material, Error);
+    double Ignored = 0.0;
+    ReadNumberColumn(Record, TColumn::CoreMaxTemp, Line.CoreMaxTemp, Ignored, Error);
+    ReadNumberColumn(Record, TColumn::EnvTemp, Line.EnvTemp, Ignored, Error);
+    ReadWordColumn(Record, TColumn::LoadRegime, ReadLoadRegime, Line.LoadRegime, Error);
+    ReadWordColumn(Record, TColumn::Cores, ReadCoreCount, Line.Cores, Error);
+    ReadWordColumn(Record, TColumn::Laying, ReadHeavyLaying, Line.HeavyLaying, Error);
+    ReadWordColumn(Record, TColumn::MetalSheath, ReadYesNo, Line.MetalSheath, Error);
+    ReadWordColumn(Record, TColumn::CableCount, ReadCableCount, Line.CableCount, Error);
+}
+
+void TLineParser::ReadRoute(const TCsvRecord& Record, TLineInput& Line, std::string& Error)
+{
+    if (const std::string_view Raw = Cell(Record, TColumn::Length); !Raw.empty())
+    {
+        double Length = 0.0;
+        if (!ReadNumber(Raw, Length) || !(Length > 0.0))
+        {
+            Bad(Error, TColumn::Length, Raw, "ожидается длина в метрах, больше 0");
+        }
+        else
+        {
+            Line.Length = Length;
+        }
+    }
+    if (const TCachedWord* Section = CachedRead<TSection>(Record, TColumn::Section, ReadSection))
+    {
+        if (!Section->Read)
+        {
+            Bad(Error, TColumn::Section, Section->Raw, "ожидается стандартное сечение, мм2");
+        }
+        else if (Section->Value >= RiverSectionCount && !Line.MarRegister.value_or(true))
+        {
+            Bad(Error, TColumn::Section, Section->Raw,
+                "в таблицах речного регистра такого сечения нет");
+        }
+        else
+        {
+            Line.Section = static_cast<TSection>(Section->Value);
+        }
+    }
+    if (const TCachedWord* Limit = CachedRead<double>(Record, TColumn::DropLimit, ReadPercent))
+    {
+        if (!Limit->Read || !(Limit->Value > 0.0))
+        {
+            Bad(Error, TColumn::DropLimit, Limit->Raw, "ожидается число процентов, больше 0");
+        }
+        else
+        {
+            Line.DropLimit = Limit->Value;
+        }
+    }
+}
+
+TRowKind TLineParser::Parse(const TCsvRecord& Record, TLineInput& Line, std::string& Error)
+{
+    Error.clear();
+    if (!HasData(Record))
+    {
+        return TRowKind::Blank;
+    }
+    Line = TLineInput();
+    ReadLoad(Record, Line, Error);
+    ReadElectrical(Record, Line, Error);
+    ReadCable(Record, Line, Error);
+    ReadRoute(Record, Line, Error);
+    return Error.empty() ? TRowKind::Line : TRowKind::Bad;
+}

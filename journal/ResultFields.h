@@ -1,0 +1,43 @@
+#pragma once
+
+// The result columns of one line, as texts in the journal's own decimal mark and
+// encoding. Numbers go straight into the output; the fixed words are encoded once.
+
+#include "CsvWriter.h"
+#include "JournalColumns.h"
+#include "JournalLine.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+// The name of what governed the cross-section, as the result and the report write it.
+std::string_view GoverningText(TGoverning Governing);
+
+// A cross-section in square millimetres, as the window lists it.
+std::string SectionText(TSection Section);
+
+// Appends Value with Digits fractional digits, as the engine writes numbers, with Mark
+// for the decimal mark.
+void AppendFixed(double Value, int Digits, char Mark, std::string& Out);
+
+class TResultFields
+{
+public:
+    TResultFields(char DecimalMark, TEncoding Encoding);
+
+    // Writes the result columns, each after a separator. Error is the line's whole
+    // message (empty when it passed).
+    void Write(const TLineResult& Result, std::string_view Error, TCsvWriter& Writer);
+    // The result columns left empty, each after a separator.
+    static void WriteEmpty(TCsvWriter& Writer);
+
+private:
+    void WriteNumber(double Value, int Digits, TCsvWriter& Writer);
+    void WriteSection(const std::optional<TSection>& Section, TCsvWriter& Writer) const;
+
+    char FDecimalMark;
+    std::array<std::string, SectionCount> FSections;
+    std::array<std::string, 4> FGoverning; // by TGoverning, encoded
+    std::string FNumber;
+};

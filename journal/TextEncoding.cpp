@@ -1,0 +1,269 @@
+#include "TextEncoding.h"
+
+#include "CableCatalogue.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+namespace
+{
+
+// Windows-1251 in both directions, taken from the catalogue reader's decoder so that the
+// program knows the code page in one place.
+class TCp1251Tables
+{
+public:
+    TCp1251Tables()
+    {
+        for (int Value = 0; Value < 256; ++Value)
+        {
+            const char Byte = static_cast<char>(Value);
+            FUtf8[static_cast<std::size_t>(Value)] = Cp1251ToUtf8(std::string_view(&Byte, 1));
+            if (Value >= 0x80)
+            {
+                FByteOf[static_cast<std::size_t>(Value - 0x80)] = {
+                    DecodeOne(FUtf8[static_cast<std::size_t>(Value)]), Byte};
+            }
+        }
+        std::sort(FByteOf.begin(), FByteOf.end());
+    }
+
+    const std::string& Utf8Of(unsigned char Byte) const { return FUtf8[Byte]; }
+
+    // The Windows-1251 byte of a code point above 127; false when it has none.
+    bool ByteOf(char32_t CodePoint, char& Byte) const
+    {
+        if (CodePoint >= U'А' && CodePoint <= U'я') // the letters, in one run in both
+        {
+            Byte = static_cast<char>(0xC0 + (CodePoint - U'А'));
+            return true;
+        }
+        const auto Found = std::lower_bound(
+            FByteOf.begin(), FByteOf.end(), std::pair<char32_t, char>{CodePoint, '\0'},
+            [](const auto& Left, const auto& Right) { return Left.first < Right.first; });
+        if (Found == FByteOf.end() || Found->first != CodePoint)
+        {
+            return false;
+        }
+        Byte = Found->second;
+        return true;
+    }
+
+private:
+    static char32_t DecodeOne(const std::string& Utf8)
+    {
+        const auto Lead = static_cast<unsigned char>(Utf8[0]);
+        if (Utf8.size() == 2)
+        {
+            return static_cast<char32_t>(((Lead & 0x1FU) << 6) |
+                                         (static_cast<unsigned char>(Utf8[1]) & 0x3FU));
+        }
+        return static_cast<char32_t>(((Lead & 0x0FU) << 12) |
+                                     ((static_cast<unsigned char>(Utf8[1]) & 0x3FU) << 6) |
+                                     (static_cast<unsigned char>(Utf8[2]) & 0x3FU));
+    }
+
+    std::array<std::string, 256> FUtf8;
+    std::array<std::pair<char32_t, char>, 128> FByteOf{};
+};
+
+const TCp1251Tables& Cp1251()
+{
+    static const TCp1251Tables Tables;
+    return Tables;
+}
+
+// Length of the well-formed UTF-8 sequence at Text[Pos]; 0 when it is not one, and
+// Cut is set when it is only cut short by the end of Text.
+std::size_t SequenceLength(std::string_view Text, std::size_t Pos, bool& Cut)
+{
+    Cut = false;
+    const auto Lead = static_cast<unsigned char>(Text[Pos]);
+    if (Lead < 0x80)
+    {
+        return 1;
+    }
+    std::size_t Length = 0;
+    unsigned char Low = 0x80;
+    unsigned char High = 0xBF;
+    if (Lead >= 0xC2 && Lead <= 0xDF)
+    {
+        Length = 2;
+    }
+    else if (Lead >= 0xE0 && Lead <= 0xEF)
+    {
+        Length = 3;
+        Low = Lead == 0xE0 ? 0xA0 : 0x80;
+        High = Lead == 0xED ? 0x9F : 0xBF;
+    }
+    else if (Lead >= 0xF0 && Lead <= 0xF4)
+    {
+        Length = 4;
+        Low = Lead == 0xF0 ? 0x90 : 0x80;
+        High = Lead == 0xF4 ? 0x8F : 0xBF;
+    }
+    else
+    {
+        return 0;
+    }
+    for (std::size_t Next = 1; Next < Length; ++Next)
+    {
+        if (Pos + Next >= Text.size())
+        {
+            Cut = true;
+            return 0;
+        }
+        const auto Byte = static_cast<unsigned char>(Text[Pos + Next]);
+        const unsigned char From = Next == 1 ? Low : 0x80;
+        const unsigned char To = Next == 1 ? High : 0xBF;
+        if (Byte < From || Byte > To)
+        {
+            return 0;
+        }
+    }
+    return Length;
+}
+
+char32_t CodePointAt(std::string_view Text, std::size_t Pos, std::size_t Length)
+{
+    const auto Lead = static_cast<unsigned char>(Text[Pos]);
+    if (Length == 1)
+    {
+        return Lead;
+    }
+    char32_t CodePoint = Lead & (0x7FU >> Length);
+    for (std::size_t Next = 1; Next < Length; ++Next)
+    {
+        CodePoint = (CodePoint << 6) | (static_cast<unsigned char>(Text[Pos + Next]) & 0x3FU);
+    }
+    return CodePoint;
+}
+
+bool IsAscii(std::string_view Text)
+{
+    return std::all_of(Text.begin(), Text.end(),
+                       [](char C) { return static_cast<unsigned char>(C) < 0x80; });
+}
+
+void AppendCp1251AsUtf8(std::string_view Text, std::string& Out)
+{
+    for (const char Byte : Text)
+    {
+        const auto Unsigned = static_cast<unsigned char>(Byte);
+        if (Unsigned < 0x80)
+        {
+            Out += Byte;
+        }
+        else
+        {
+            Out += Cp1251().Utf8Of(Unsigned);
+        }
+    }
+}
+
+} // namespace
+
+bool HasWideCharacterBom(std::string_view Head)
+{
+    return Head.starts_with("\xFF\xFE") || Head.starts_with("\xFE\xFF") ||
+           Head.starts_with(std::string_view("\x00\x00\xFE\xFF", 4));
+}
+
+bool IsUtf8(std::string_view Text, bool AllowCutEnd)
+{
+    std::size_t Pos = 0;
+    while (Pos < Text.size())
+    {
+        bool Cut = false;
+        const std::size_t Length = SequenceLength(Text, Pos, Cut);
+        if (Length == 0)
+        {
+            return Cut && AllowCutEnd;
+        }
+        Pos += Length;
+    }
+    return true;
+}
+
+TEncoding DetectEncoding(std::string_view Head, bool AtEnd)
+{
+    if (Head.starts_with(Utf8Bom))
+    {
+        return TEncoding::Utf8WithBom;
+    }
+    if (!IsAscii(Head) && IsUtf8(Head, !AtEnd))
+    {
+        return TEncoding::Utf8;
+    }
+    return TEncoding::Cp1251;
+}
+
+void AppendAsUtf8(std::string_view Text, TEncoding Encoding, std::string& Out)
+{
+    if (Encoding == TEncoding::Cp1251)
+    {
+        AppendCp1251AsUtf8(Text, Out);
+        return;
+    }
+    std::size_t Pos = 0;
+    while (Pos < Text.size())
+    {
+        bool Cut = false;
+        const std::size_t Length = SequenceLength(Text, Pos, Cut);
+        if (Length == 0)
+        {
+            AppendCp1251AsUtf8(Text.substr(Pos, 1), Out);
+            ++Pos;
+        }
+        else
+        {
+            Out.append(Text.substr(Pos, Length));
+            Pos += Length;
+        }
+    }
+}
+
+std::string ToUtf8(std::string_view Text, TEncoding Encoding)
+{
+    std::string Out;
+    AppendAsUtf8(Text, Encoding, Out);
+    return Out;
+}
+
+void AppendEncoded(std::string_view Utf8, TEncoding Encoding, std::string& Out)
+{
+    if (Encoding != TEncoding::Cp1251 || IsAscii(Utf8))
+    {
+        Out.append(Utf8);
+        return;
+    }
+    std::size_t Pos = 0;
+    while (Pos < Utf8.size())
+    {
+        bool Cut = false;
+        std::size_t Length = SequenceLength(Utf8, Pos, Cut);
+        char Byte = '?';
+        if (Length == 0)
+        {
+            Length = 1;
+        }
+        else if (Length == 1)
+        {
+            Byte = Utf8[Pos];
+        }
+        else
+        {
+            Cp1251().ByteOf(CodePointAt(Utf8, Pos, Length), Byte);
+        }
+        Out += Byte;
+        Pos += Length;
+    }
+}
+
+std::string Encoded(std::string_view Utf8, TEncoding Encoding)
+{
+    std::string Out;
+    AppendEncoded(Utf8, Encoding, Out);
+    return Out;
+}

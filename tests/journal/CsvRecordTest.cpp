@@ -1,0 +1,195 @@
+// Records of a spreadsheet's CSV: quoting, line ends, and reading block by block.
+
+#include "CsvReader.h"
+#include "CsvRecord.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace
+{
+
+using TRows = std::vector<std::vector<std::string>>;
+
+struct TReadRecord
+{
+    std::vector<std::string> Values;
+    std::vector<std::string> Raws;
+    std::string LineEnd;
+    bool UnclosedQuote = false;
+
+    bool operator==(const TReadRecord&) const = default;
+};
+
+TReadRecord Copy(const TCsvRecord& Record)
+{
+    TReadRecord Copied;
+    for (const TCsvField& Field : Record.Fields)
+    {
+        Copied.Values.emplace_back(Field.Value);
+        Copied.Raws.emplace_back(Field.Raw);
+    }
+    Copied.LineEnd = Record.LineEnd;
+    Copied.UnclosedQuote = Record.UnclosedQuote;
+    return Copied;
+}
+
+// The whole text parsed at once.
+std::vector<TReadRecord> ParseWhole(std::string_view Text, char Separator = ';')
+{
+    std::vector<TReadRecord> Records;
+    TCsvRecord Record;
+    std::size_t Pos = 0;
+    while (ParseCsvRecord(Text, Pos, true, Separator, TCsvReader::MaxQuoted, Record) ==
+           TRecordParse::Record)
+    {
+        Records.push_back(Copy(Record));
+    }
+    return Records;
+}
+
+// The same text through the streaming reader with a tiny block, so that records,
+// quotes, doubled quotes and CR LF pairs are cut at every possible place.
+std::vector<TReadRecord> ReadInBlocks(const std::string& Text, std::size_t Block)
+{
+    std::istringstream Stream(Text);
+    TCsvReader Reader(Stream, Block);
+    std::vector<TReadRecord> Records;
+    TCsvRecord Record;
+    while (Reader.Next(Record))
+    {
+        Records.push_back(Copy(Record));
+    }
+    return Records;
+}
+
+TRows Values(const std::vector<TReadRecord>& Records)
+{
+    TRows Rows;
+    for (const TReadRecord& Record : Records)
+    {
+        Rows.push_back(Record.Values);
+    }
+    return Rows;
+}
+
+TEST(CsvRecord, ReadsFieldsAsSpreadsheetsWriteThem)
+{
+    struct TCase
+    {
+        const char* Name;
+        std::string_view Text;
+        TRows Expected;
+    };
+    const TCase Cases[] = {
+        {"plain fields", "a;b;c", {{"a", "b", "c"}}},
+        {"empty fields stay in place", ";b;;", {{"", "b", "", ""}}},
+        {"a separator in quotes", "\"a;b\";c", {{"a;b", "c"}}},
+        {"doubled quotes", "\"say \"\"hi\"\"\";x", {{"say \"hi\"", "x"}}},
+        {"a line break in quotes", "\"two\r\nlines\";x\r\nnext", {{"two\r\nlines", "x"}, {"next"}}},
+        {"an empty quoted field", "\"\";x", {{"", "x"}}},
+        {"a quote inside a plain field is a character", "12\" pipe;x", {{"12\" pipe", "x"}}},
+        {"text after the closing quote is kept", "\"a\"b;c", {{"ab", "c"}}},
+        {"LF", "a\nb\n", {{"a"}, {"b"}}},
+        {"CR LF", "a\r\nb\r\n", {{"a"}, {"b"}}},
+        {"CR alone", "a\rb", {{"a"}, {"b"}}},
+        {"LF CR is two line ends", "a\n\rb", {{"a"}, {""}, {"b"}}},
+        {"an empty line is a record", "a\n\nb", {{"a"}, {""}, {"b"}}},
+        {"no line end after the last record", "a;b", {{"a", "b"}}},
+    };
+    for (const TCase& Case : Cases)
+    {
+        SCOPED_TRACE(Case.Name);
+        EXPECT_EQ(Values(ParseWhole(Case.Text)), Case.Expected);
+    }
+}
+
+TEST(CsvRecord, KeepsEachFieldsRawTextAndTheLineEnd)
+{
+    const std::vector<TReadRecord> Records = ParseWhole("\"a;\"\"b\";c\r\nd");
+    ASSERT_EQ(Records.size(), 2U);
+    EXPECT_EQ(Records[0].Raws, (std::vector<std::string>{"\"a;\"\"b\"", "c"}));
+    EXPECT_EQ(Records[0].LineEnd, "\r\n");
+    EXPECT_EQ(Records[1].LineEnd, "");
+}
+
+TEST(CsvRecord, AnUnclosedQuoteSpoilsOnlyItsOwnLine)
+{
+    const std::vector<TReadRecord> Records = ParseWhole("a;\"b;c\nd;e\n");
+    ASSERT_EQ(Records.size(), 2U);
+    EXPECT_TRUE(Records[0].UnclosedQuote);
+    EXPECT_EQ(Records[0].Values, (std::vector<std::string>{"a", "\"b", "c"}));
+    EXPECT_FALSE(Records[1].UnclosedQuote);
+    EXPECT_EQ(Records[1].Values, (std::vector<std::string>{"d", "e"}));
+}
+
+TEST(CsvRecord, OtherSeparators)
+{
+    EXPECT_EQ(Values(ParseWhole("a\tb,c", '\t')), (TRows{{"a", "b,c"}}));
+    EXPECT_EQ(Values(ParseWhole("a,\"2,5\";c", ',')), (TRows{{"a", "2,5;c"}}));
+}
+
+TEST(CsvReader, ReadsTheSameRecordsInBlocksOfAnySize)
+{
+    const std::string Text = "Поз.;\"Потребитель\";Мощность, кВт\r\n"
+                             "1;\"Насос \"\"А\"\"; резерв\";2,5\r\n"
+                             "2;\"две\r\nстроки\";\"\"\r\n"
+                             "\r\n"
+                             "3;x;\"\"\"\"\n"
+                             "4;\"незакрытая;5\r\n"
+                             "5;последняя;7";
+    const std::vector<TReadRecord> Whole = ParseWhole(Text);
+    ASSERT_EQ(Whole.size(), 7U);
+    for (std::size_t Block = 1; Block <= Text.size() + 1; ++Block)
+    {
+        SCOPED_TRACE("block of " + std::to_string(Block) + " bytes");
+        EXPECT_EQ(ReadInBlocks(Text, Block), Whole);
+    }
+}
+
+TEST(CsvReader, HeadShowsTheFirstBlockWithoutConsumingIt)
+{
+    std::istringstream Stream("\xEF\xBB\xBF"
+                              "a;b\r\nc;d\r\n");
+    TCsvReader Reader(Stream, 4);
+    EXPECT_EQ(Reader.Head(), "\xEF\xBB\xBF"
+                             "a");
+    EXPECT_FALSE(Reader.HeadIsWhole());
+    Reader.SkipHead(3);
+    TCsvRecord Record;
+    ASSERT_TRUE(Reader.Next(Record));
+    EXPECT_EQ(Copy(Record).Values, (std::vector<std::string>{"a", "b"}));
+    ASSERT_TRUE(Reader.Next(Record));
+    EXPECT_EQ(Copy(Record).Values, (std::vector<std::string>{"c", "d"}));
+    EXPECT_FALSE(Reader.Next(Record));
+}
+
+TEST(CsvField, IsQuotedOnlyWhenItHasTo)
+{
+    struct TCase
+    {
+        const char* Name;
+        std::string_view Value;
+        std::string_view Written;
+    };
+    const TCase Cases[] = {
+        {"plain", "нагрев", "нагрев"},        {"empty", "", ""},
+        {"decimal comma", "2,5", "2,5"},      {"separator", "a; b", "\"a; b\""},
+        {"quote", "12\"", "\"12\"\"\""},      {"line break", "a\nb", "\"a\nb\""},
+        {"blank at an edge", " a", "\" a\""},
+    };
+    for (const TCase& Case : Cases)
+    {
+        SCOPED_TRACE(Case.Name);
+        std::string Out;
+        AppendCsvField(Case.Value, ';', Out);
+        EXPECT_EQ(Out, Case.Written);
+        EXPECT_EQ(Values(ParseWhole(Out + ";")).at(0).at(0), Case.Value);
+    }
+}
+
+} // namespace

@@ -1,0 +1,392 @@
+// Lines through the window's engine: cross-sections and currents from the register
+// tables, voltage drops by hand, what governed, and no state carried from line to line.
+
+#include "JournalCalculator.h"
+
+#include "CableCatalogue.h"
+#include "EStrConst.h"
+#include "NumberText.h"
+
+#include "../DecimalSeparatorGuard.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+// R at 60 °C, the start-up conductor temperature.
+double R60(double R20)
+{
+    return R20 * 294.5 / 254.5;
+}
+
+// A calculator with a small catalogue of its own.
+class TCatalogueCalculator
+{
+public:
+    TCatalogueCalculator()
+    {
+        Calculator.LoadCatalogue({{"КНР", "Резина", 65},
+                                  {"ПВ3", "Поливинилхлорид", 70},
+                                  {"МКЭШ", "Поливинилхлорид", 70},
+                                  {"Особый", "Фторопласт", 90}});
+    }
+
+    TLineResult Compute(const TLineInput& Line)
+    {
+        TLineResult Result;
+        Calculator.Compute(Line, Result);
+        return Result;
+    }
+
+private:
+    TJournalCalculator Calculator;
+};
+
+class TJournalCalculatorTest : public testing::Test
+{
+protected:
+    TLineResult Compute(const TLineInput& Line) { return Calculator.Compute(Line); }
+
+    TDecimalSeparatorGuard Separator{","};
+    TCatalogueCalculator Calculator;
+};
+
+TLineInput PowerLine(const char* Power)
+{
+    TLineInput Line;
+    Line.LoadIsPower = true;
+    Line.LoadText = Power;
+    return Line;
+}
+
+TLineInput CurrentLine(const char* Current)
+{
+    TLineInput Line;
+    Line.LoadIsPower = false;
+    Line.LoadText = Current;
+    return Line;
+}
+
+struct TExpected
+{
+    const char* Current;
+    const char* Power;
+    TSection Heating;
+    double Permissible;
+    TSection Final;
+    TGoverning Governing;
+    double DropPercent; // < 0: not computed
+};
+
+void ExpectResult(const TLineResult& Result, const TExpected& Expected)
+{
+    EXPECT_TRUE(Result.Computed) << Result.Error;
+    EXPECT_EQ(Result.Error, "");
+    EXPECT_EQ(NumberToText(Result.Current, 3), Expected.Current);
+    EXPECT_EQ(NumberToText(Result.Power, 3), Expected.Power);
+    EXPECT_EQ(Result.Digits, 3);
+    EXPECT_EQ(Result.HeatingSection, Expected.Heating);
+    EXPECT_NEAR(Result.PermissibleCurrent, Expected.Permissible, 1e-5);
+    EXPECT_EQ(Result.FinalSection, Expected.Final);
+    EXPECT_EQ(Result.Governing, Expected.Governing);
+    if (Expected.DropPercent >= 0.0)
+    {
+        ASSERT_TRUE(Result.Drop.has_value());
+        EXPECT_NEAR(Result.Drop->Percent, Expected.DropPercent, 1e-3);
+    }
+}
+
+TEST_F(TJournalCalculatorTest, LinesAgreeWithTheTablesAndAHandCalculation)
+{
+    struct TCase
+    {
+        const char* Name;
+        TLineInput Line;
+        TExpected Expected;
+    };
+    std::vector<TCase> Cases;
+
+    // 10 kW, 380 V, cos φ 0.85, three phases: I = 10000 / (√3 · 380 · 0.85) = 17.875 A.
+    // Three or four cores at 60 °C carry 0.7 of the 60 °C column: 4 mm² 15.4 A, 6 mm²
+    // 20.3 A. At 20 m the drop is 0.50 %.
+    {
+        TLineInput Line = PowerLine("10");
+        Line.PowerFactor = "0,85";
+        Line.PowerFactorValue = 0.85;
+        Line.Length = 20.0;
+        const double Drop = 100 / 380.0 * std::sqrt(3.0) * 17.874622 * 0.020 *
+                            (R60(3.08) * 0.85 + 0.08 * std::sqrt(1 - 0.85 * 0.85));
+        Cases.push_back({"three-phase, governed by heating",
+                         Line,
+                         {"17,875", "10,000", 4, 20.3, 4, TGoverning::Heating, Drop}});
+    }
+    // 10 A at 24 V direct current, two cores (0.85): 1.5 mm² carries 10.2 A. At 20 m
+    // 1.5 mm² drops 2·10·0.02·14.0 = 5.60 V, 23.3 %; the first with 6 % or less is
+    // 6 mm²: 2·10·0.02·3.564 = 1.426 V, 5.94 %.
+    {
+        TLineInput Line = CurrentLine("10");
+        Line.Voltage = "24";
+        Line.VoltageValue = 24.0;
+        Line.CurrentSort = csDC;
+        Line.Cores = ccDouble;
+        Line.Length = 20.0;
+        Cases.push_back({"direct current, governed by the voltage drop",
+                         Line,
+                         {"10,000", "0,240", 1, 10.2, 4, TGoverning::VoltageDrop,
+                          100 * 2 * 10 * 0.020 * R60(3.08) / 24}});
+    }
+    // 2 kW at 220 V single-phase, cos φ 0.9: I = 2000 / (220 · 0.9) = 10.101 A; two cores:
+    // 1.5 mm² (10.2 A). At 30 m the drop is 3.48 %.
+    {
+        TLineInput Line = PowerLine("2");
+        Line.Voltage = "220";
+        Line.VoltageValue = 220.0;
+        Line.Phases = pcSingle;
+        Line.PowerFactor = "0.9";
+        Line.PowerFactorValue = 0.9;
+        Line.Cores = ccDouble;
+        Line.Length = 30.0;
+        const double Drop = 100 / 220.0 * 2 * (2000 / 220.0 / 0.9) * 0.030 *
+                            (R60(12.1) * 0.9 + 0.08 * std::sqrt(1 - 0.81));
+        Cases.push_back({"single-phase, governed by heating",
+                         Line,
+                         {"10,101", "2,000", 1, 10.2, 1, TGoverning::Heating, Drop}});
+    }
+    // 150 A in two parallel cables of three cores: 50 mm² 2·0.7·105 = 147 A, 70 mm²
+    // 2·0.7·135 = 189 A. R and X are halved: 100 m drop 1.01 %.
+    {
+        TLineInput Line = CurrentLine("150");
+        Line.PowerFactor = "0,8";
+        Line.PowerFactorValue = 0.8;
+        Line.CableCount = 2;
+        Line.Length = 100.0;
+        const double Drop =
+            100 / 380.0 * std::sqrt(3.0) * 150 * 0.100 * (R60(0.268) / 2 * 0.8 + 0.04 * 0.6);
+        Cases.push_back({"two parallel cables",
+                         Line,
+                         {"150,000", "78,982", 10, 189.0, 10, TGoverning::Heating, Drop}});
+    }
+    // The brand КНР binds rubber at 65 °C: the 60 °C column, the 65 °C row of the ambient
+    // table (1.0 at 45 °C). 20 A single core: 2.5 mm² carries 17 A, 4 mm² 22 A. R is
+    // taken at 65 °C.
+    {
+        TLineInput Line = CurrentLine("20");
+        Line.Brand = "кнр";
+        Line.Cores = ccSingle;
+        Line.Length = 10.0;
+        const double Drop = 100 / 380.0 * std::sqrt(3.0) * 20 * 0.010 * 4.61 * 299.5 / 254.5;
+        Cases.push_back({"a brand from the catalogue, letter case ignored",
+                         Line,
+                         {"20,000", "13,164", 3, 22.0, 3, TGoverning::Heating, Drop}});
+    }
+    for (TCase& Case : Cases)
+    {
+        SCOPED_TRACE(Case.Name);
+        ExpectResult(Compute(Case.Line), Case.Expected);
+    }
+}
+
+TEST_F(TJournalCalculatorTest, AGivenSectionIsCheckedInsteadOfSelected)
+{
+    TLineInput Line = PowerLine("10");
+    Line.PowerFactor = "0,85";
+    Line.PowerFactorValue = 0.85;
+    Line.Length = 20.0;
+
+    Line.Section = 5; // 10 mm²: 28 A permissible, passes
+    TLineResult Result = Compute(Line);
+    EXPECT_EQ(Result.Error, "");
+    EXPECT_EQ(Result.HeatingSection, 4);
+    EXPECT_EQ(Result.FinalSection, 5);
+    EXPECT_EQ(Result.Governing, TGoverning::Given);
+    EXPECT_NEAR(Result.PermissibleCurrent, 28.0, 1e-5);
+    EXPECT_NEAR(*Result.LoadPercent, 100 * 17.874622 / 28.0, 1e-4);
+    EXPECT_NEAR(Result.Current, 10000 / (380 * 0.85 * std::sqrt(3.0)), 1e-12);
+
+    Line.Section = 2; // 2.5 mm²: 11.9 A permissible, fails by heating
+    Result = Compute(Line);
+    EXPECT_TRUE(Result.Failed());
+    EXPECT_EQ(Result.Error, "сечение 2,5 мм2 не проходит по нагреву: ток 17,875 А больше "
+                            "допустимого 11,90 А; подходит 6 мм2");
+    EXPECT_EQ(Result.FinalSection, 2);
+    EXPECT_GT(*Result.LoadPercent, 100.0);
+
+    Line.Section = 4; // 6 mm² passes heating; 300 m is too long for it at 1 %, 70 mm² is not
+    Line.Length = 300.0;
+    Line.DropLimit = 1.0;
+    Result = Compute(Line);
+    EXPECT_NE(Result.Error.find("сечение 6 мм2 не проходит по падению напряжения: 7,5"),
+              std::string::npos)
+        << Result.Error;
+    EXPECT_NE(Result.Error.find("больше допустимых 1 %; подходит 70 мм2"), std::string::npos)
+        << Result.Error;
+}
+
+TEST_F(TJournalCalculatorTest, WhatCannotBeComputedIsSaidInTheEnginesWords)
+{
+    {
+        TLineInput Line = CurrentLine("336"); // above 300 mm² single-core
+        Line.Cores = ccSingle;
+        Line.Length = 10.0;
+        const TLineResult Result = Compute(Line);
+        EXPECT_FALSE(Result.Computed);
+        EXPECT_EQ(Result.Error, ErrorStrings(KVETooBigCurrent));
+    }
+    {
+        TLineInput Line = CurrentLine("1");
+        Line.Brand = "НетТакой";
+        const TLineResult Result = Compute(Line);
+        EXPECT_FALSE(Result.Computed);
+        EXPECT_EQ(Result.Error, ErrorStrings(KVECableNotFound));
+    }
+    {
+        TLineInput Line = CurrentLine("1");
+        Line.CoreMaxTemp = "50"; // below every table: reported once, not per section
+        const TLineResult Result = Compute(Line);
+        EXPECT_EQ(Result.Error, ErrorStrings(KVETooSmallCoreTemp));
+    }
+    {
+        TLineInput Line = CurrentLine("1");
+        Line.Length = 1e6; // a kilometre of hundreds: no section keeps the drop
+        const TLineResult Result = Compute(Line);
+        EXPECT_TRUE(Result.Computed);
+        EXPECT_FALSE(Result.FinalSection.has_value());
+        EXPECT_EQ(Result.Error.rfind("даже при 300 мм2 падение напряжения ", 0), 0U)
+            << Result.Error;
+    }
+    {
+        const TLineResult Result = Compute(CurrentLine("1"));
+        EXPECT_TRUE(Result.Computed);
+        EXPECT_EQ(Result.FinalSection, 0);
+        EXPECT_EQ(Result.Error, "не задана длина — падение напряжения не проверено");
+    }
+}
+
+TEST_F(TJournalCalculatorTest, ABrandAndTheLineMustAgree)
+{
+    TLineInput Line = CurrentLine("5");
+    Line.Length = 10.0;
+    Line.Brand = "ПВ3";
+    Line.Cores = ccThreeFour;
+    EXPECT_EQ(Compute(Line).Error, "марка «ПВ3» — одножильный провод, а число жил в строке другое");
+    Line.Cores = ccSingle;
+    EXPECT_EQ(Compute(Line).Error, "");
+    Line.Material = imRbr;
+    EXPECT_EQ(Compute(Line).Error,
+              "у марки «ПВ3» по каталогу изоляция «Поливинилхлорид», а в строке «Резина»");
+    Line.Material = imPVC;
+    Line.CoreMaxTemp = "75";
+    EXPECT_EQ(Compute(Line).Error,
+              "у марки «ПВ3» по каталогу температура жилы 70 °С, а в строке 75 °С");
+    Line.CoreMaxTemp = "70";
+    EXPECT_EQ(Compute(Line).Error, "");
+}
+
+// Every line computed after every other gives what it gives in a fresh calculator: the
+// engine's setters change one another (a brand sets the material, the temperature and, for
+// "ПВ" wires, one core; a temperature clears the brand), and a table of permissible
+// currents survives a failed rebuild, so order is where a leak would show.
+TEST_F(TJournalCalculatorTest, NoLineInheritsAnythingFromTheLineBefore)
+{
+    std::vector<std::pair<std::string, TLineInput>> Lines;
+    const auto Add = [&Lines](std::string Name, TLineInput Line)
+    {
+        Line.Length = 25.0;
+        Lines.emplace_back(std::move(Name), Line);
+    };
+    Add("start-up values", CurrentLine("12"));
+    Add("power given", PowerLine("7,5"));
+    {
+        TLineInput Line = CurrentLine("12");
+        Line.Brand = "ПВ3";
+        Add("single-core wire brand", Line);
+    }
+    {
+        TLineInput Line = CurrentLine("12");
+        Line.Brand = "Особый";
+        Add("brand with a material of its own", Line);
+    }
+    {
+        TLineInput Line = CurrentLine("12");
+        Line.Material = imSiliconeRbr;
+        Add("material", Line);
+    }
+    {
+        TLineInput Line = CurrentLine("12");
+        Line.CoreMaxTemp = "80";
+        Add("temperature", Line);
+    }
+    {
+        TLineInput Line = CurrentLine("12");
+        Line.CoreMaxTemp = "50";
+        Add("temperature below the tables", Line);
+    }
+    {
+        TLineInput Line = CurrentLine("12");
+        Line.MarRegister = false;
+        Line.EnvTemp = "50";
+        Line.HeavyLaying = true;
+        Line.Cores = ccDouble;
+        Add("river register, heavy laying", Line);
+    }
+    {
+        TLineInput Line = PowerLine("3");
+        Line.Voltage = "24";
+        Line.VoltageValue = 24.0;
+        Line.CurrentSort = csDC;
+        Line.LoadRegime = lrIntermittent;
+        Line.MetalSheath = true;
+        Line.CableCount = 3;
+        Add("direct current, intermittent, sheathed, three cables", Line);
+    }
+    {
+        TLineInput Line = CurrentLine("400");
+        Add("too big a load", Line);
+    }
+    {
+        TLineInput Line = CurrentLine("12");
+        Line.Section = 16;
+        Add("given section", Line);
+    }
+
+    std::vector<TLineResult> Alone;
+    for (const auto& [Name, Line] : Lines)
+    {
+        TCatalogueCalculator Fresh;
+        Alone.push_back(Fresh.Compute(Line));
+    }
+    for (std::size_t Before = 0; Before < Lines.size(); ++Before)
+    {
+        for (std::size_t After = 0; After < Lines.size(); ++After)
+        {
+            SCOPED_TRACE(Lines[After].first + " after " + Lines[Before].first);
+            TCatalogueCalculator Pair;
+            Pair.Compute(Lines[Before].second);
+            const TLineResult Result = Pair.Compute(Lines[After].second);
+            const TLineResult& Expected = Alone[After];
+            EXPECT_EQ(Result.Error, Expected.Error);
+            EXPECT_EQ(Result.Computed, Expected.Computed);
+            if (Expected.Computed)
+            {
+                EXPECT_EQ(Result.Current, Expected.Current);
+                EXPECT_EQ(Result.Power, Expected.Power);
+                EXPECT_EQ(Result.HeatingSection, Expected.HeatingSection);
+                EXPECT_EQ(Result.PermissibleCurrent, Expected.PermissibleCurrent);
+                EXPECT_EQ(Result.FinalSection, Expected.FinalSection);
+                ASSERT_EQ(Result.Drop.has_value(), Expected.Drop.has_value());
+                if (Expected.Drop)
+                {
+                    EXPECT_EQ(Result.Drop->Volts, Expected.Drop->Volts);
+                }
+            }
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,414 @@
+// Whole journals through the program: encodings, separators and quoting as spreadsheets
+// write them, columns passed through, bad lines, unusable files and the result's safety.
+
+#include "JournalRun.h"
+
+#include "JournalTestFiles.h"
+#include "SafeOutputFile.h"
+#include "TextEncoding.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+using namespace std::string_literals;
+
+namespace
+{
+
+constexpr std::string_view Catalogue = "КНР;Резина;65\r\nПВ3;Поливинилхлорид;70\r\n";
+
+// A header and lines, UTF-8, joined by CR LF.
+std::string Journal(std::initializer_list<std::string_view> Rows, std::string_view LineEnd = "\r\n")
+{
+    std::string Text;
+    for (const std::string_view Row : Rows)
+    {
+        Text.append(Row);
+        Text.append(LineEnd);
+    }
+    return Text;
+}
+
+// Field Index of each line of a UTF-8 result, split plainly on Separator.
+std::vector<std::string> Column(const std::string& Result, std::size_t Index, char Separator = ';')
+{
+    std::vector<std::string> Values;
+    std::size_t Start = 0;
+    while (Start < Result.size())
+    {
+        std::size_t End = Result.find('\n', Start);
+        if (End == std::string::npos)
+        {
+            End = Result.size();
+        }
+        std::string Line = Result.substr(Start, End - Start);
+        if (!Line.empty() && Line.back() == '\r')
+        {
+            Line.pop_back();
+        }
+        std::size_t FieldStart = 0;
+        for (std::size_t Field = 0; Field < Index && FieldStart != std::string::npos; ++Field)
+        {
+            FieldStart = Line.find(Separator, FieldStart);
+            FieldStart = FieldStart == std::string::npos ? FieldStart : FieldStart + 1;
+        }
+        Values.push_back(
+            FieldStart == std::string::npos
+                ? std::string("<none>")
+                : Line.substr(FieldStart, Line.find(Separator, FieldStart) - FieldStart));
+        Start = End + 1;
+    }
+    return Values;
+}
+
+class TJournalRunTest : public testing::Test
+{
+protected:
+    TJournalRunTest()
+    {
+        Options.Catalogue = Folder.Write("Cables.csv", Encoded(Catalogue, TEncoding::Cp1251));
+    }
+
+    // Writes the journal, runs the program on it, reads the result back.
+    TJournalRunOutput Run(std::string_view Bytes)
+    {
+        Options.Journal = Folder.Write("Journal.csv", Bytes);
+        const TJournalRunOutput Output = RunOn(Options);
+        Result = TJournalFolder::Read(Options.Result.empty() ? DefaultResultPath(Options.Journal)
+                                                             : Options.Result);
+        return Output;
+    }
+
+    TJournalFolder Folder;
+    TJournalOptions Options;
+    std::string Result;
+};
+
+const std::string SmallJournal = Journal({
+    "Поз.;Потребитель;Мощность, кВт;Ток, А;Напряжение, В;cos ф;Длина, м",
+    "1;Насос;10;;380;0,85;20",
+    "2;Огонь;;2,5;;;10",
+});
+
+TEST_F(TJournalRunTest, EachEncodingIsReadAndWrittenBack)
+{
+    struct TCase
+    {
+        const char* Name;
+        TEncoding Encoding;
+    };
+    const TCase Cases[] = {
+        {"Windows-1251", TEncoding::Cp1251},
+        {"UTF-8", TEncoding::Utf8},
+        {"UTF-8 with a byte-order mark", TEncoding::Utf8WithBom},
+    };
+    std::string Expected;
+    for (const TCase& Case : Cases)
+    {
+        SCOPED_TRACE(Case.Name);
+        std::string Bytes = Encoded(SmallJournal, Case.Encoding);
+        if (Case.Encoding == TEncoding::Utf8WithBom)
+        {
+            Bytes = std::string(Utf8Bom) + Bytes;
+        }
+        const TJournalRunOutput Output = Run(Bytes);
+        EXPECT_EQ(Output.ExitCode, JournalPassed) << Output.Err;
+        EXPECT_EQ(Result.starts_with(Utf8Bom), Case.Encoding == TEncoding::Utf8WithBom);
+        // The journal's own bytes come first, unchanged.
+        const std::string Header = Bytes.substr(0, Bytes.find("\r\n"));
+        EXPECT_EQ(Result.substr(0, Header.size()), Header);
+        const std::string Text =
+            ToUtf8(Case.Encoding == TEncoding::Utf8WithBom ? Result.substr(Utf8Bom.size()) : Result,
+                   Case.Encoding);
+        if (Expected.empty())
+        {
+            Expected = Text;
+        }
+        EXPECT_EQ(Text, Expected);
+    }
+    EXPECT_EQ(Column(Expected, 7),
+              (std::vector<std::string>{"Ток расчётный, А", "17,875", "2,500"}));
+    EXPECT_EQ(Column(Expected, 14), (std::vector<std::string>{"Сечение итоговое, мм2", "6", "1"}));
+    EXPECT_EQ(Column(Expected, 15), (std::vector<std::string>{"Определило", "нагрев", "нагрев"}));
+}
+
+TEST_F(TJournalRunTest, SeparatorsDecimalMarksAndLineEndsStayTheJournals)
+{
+    struct TCase
+    {
+        const char* Name;
+        std::string Journal;
+        char Separator;
+        std::string_view LineEnd;
+        std::size_t CurrentField;
+        std::string_view Current;
+    };
+    const TCase Cases[] = {
+        {"semicolons, commas, CR LF",
+         Journal({"Мощность, кВт;Напряжение, В;cos ф;Длина, м", "10;380;0,85;20"}), ';', "\r\n", 4,
+         "17,875"},
+        {"semicolons, points, LF",
+         Journal({"Мощность, кВт;Напряжение, В;cos ф;Длина, м", "10;380;0.85;20"}, "\n"), ';', "\n",
+         4, "17.875"},
+        {"tabs", Journal({"Мощность, кВт\tcos ф\tДлина, м", "10\t0,85\t20"}), '\t', "\r\n", 3,
+         "17,875"},
+        {"commas between fields, points in numbers",
+         Journal({"\"Мощность, кВт\",cos ф,\"Длина, м\"", "10,0.85,20"}), ',', "\r\n", 3, "17.875"},
+    };
+    for (const TCase& Case : Cases)
+    {
+        SCOPED_TRACE(Case.Name);
+        const std::string Bytes = Encoded(Case.Journal, TEncoding::Cp1251);
+        EXPECT_EQ(Run(Bytes).ExitCode, JournalPassed);
+        const std::string Text = ToUtf8(Result, TEncoding::Cp1251);
+        EXPECT_EQ(Column(Text, Case.CurrentField, Case.Separator).at(1), Case.Current);
+        EXPECT_EQ(Text.substr(Text.find_first_of("\r\n"), Case.LineEnd.size()), Case.LineEnd);
+    }
+}
+
+TEST_F(TJournalRunTest, QuotedAndUnknownColumnsPassThroughUnchanged)
+{
+    const std::string Bytes =
+        Encoded(Journal({"Примечание;Потребитель;Ток, А;Длина, м;Ещё",
+                         "\"см. лист 3; \"\"А\"\"\";\"Насос\r\nрезервный\";10;20;x y",
+                         "'одинарные';Вентилятор;5;20;"}),
+                TEncoding::Cp1251);
+    EXPECT_EQ(Run(Bytes).ExitCode, JournalPassed);
+    const std::string Text = ToUtf8(Result, TEncoding::Cp1251);
+    EXPECT_NE(Text.find("\"см. лист 3; \"\"А\"\"\";\"Насос\r\nрезервный\";10;20;x y;10,000;"),
+              std::string::npos)
+        << Text;
+    EXPECT_NE(Text.find("'одинарные';Вентилятор;5;20;;5,000;"), std::string::npos) << Text;
+    EXPECT_EQ(Text.rfind("Примечание;Потребитель;Ток, А;Длина, м;Ещё;Ток расчётный, А;", 0), 0U);
+}
+
+TEST_F(TJournalRunTest, TitlesHeadingsAndBlankRowsArePassedAndNotCounted)
+{
+    const std::string Bytes =
+        Encoded(Journal({"Кабельный журнал т/х «Пример»", "", "Поз.;Потребитель;Ток, А;Длина, м",
+                         ";Машинное отделение;;", "1;Насос;10;20", ";;;"}),
+                TEncoding::Cp1251);
+    const TJournalRunOutput Output = Run(Bytes);
+    EXPECT_EQ(Output.ExitCode, JournalPassed) << Output.Err;
+    EXPECT_EQ(Output.Summary.Lines, 1U);
+    const std::string Text = ToUtf8(Result, TEncoding::Cp1251);
+    EXPECT_EQ(Text.rfind("Кабельный журнал т/х «Пример»\r\n\r\nПоз.;", 0), 0U) << Text;
+    EXPECT_NE(Text.find("\r\n;Машинное отделение;;;;;;;;;;;;\r\n1;Насос;10;20;10,000;"),
+              std::string::npos)
+        << Text;
+}
+
+TEST_F(TJournalRunTest, EachBadLineSaysWhereAndWhyWhileTheOthersAreComputed)
+{
+    struct TCase
+    {
+        const char* Name;
+        std::string Line;
+        std::string Message; // the start of the error column
+    };
+    const TCase Cases[] = {
+        {"a number that is not one", "38O;переменный;3;10;;;;20",
+         "Строка 3: «U, В» = «38O» — не число"},
+        {"an unknown word", "380;перменный;3;10;;;;20",
+         "Строка 3: «Род тока» = «перменный» — ожидается «переменный»"},
+        {"power and current both", "380;;;10;4;;;20",
+         "Строка 3: заданы и мощность, и ток: оставьте одно из двух"},
+        {"neither", "380;;;;;;;20", "Строка 3: не задана ни мощность, ни ток"},
+        {"a negative load", "380;;;-10;;;;20",
+         "Строка 3: «Мощность, кВт» = «-10» — нагрузка не может быть отрицательной"},
+        {"a power factor above 1", "380;;;10;;1,2;;20", "Строка 3: «cos ф» = «1,2» — ожидается"},
+        {"zero volts", "0;;;10;;;;20", "Строка 3: «U, В» = «0» — напряжение должно быть больше 0"},
+        {"a brand the catalogue lacks", "380;;;10;;;НРШМ;20",
+         "Строка 3: Такого кабеля в базе данных нет"},
+        {"no length", "380;;;10;;;;",
+         "Строка 3: не задана длина — падение напряжения не проверено"},
+        {"a bad length", "380;;;10;;;;двадцать",
+         "Строка 3: «Длина, м» = «двадцать» — ожидается длина в метрах, больше 0"},
+        {"several at once", "x;y;3;10;;;;20",
+         "Строка 3: «U, В» = «x» — не число; «Род тока» = «y» — ожидается"},
+        {"an unclosed quote", "380;;;\"10;;;;20", "Строка 3: кавычка открыта и не закрыта"},
+        {"more fields than the header", "380;;;10;;;;20;лишнее",
+         "Строка 3: в строке больше полей, чем столбцов в заголовке (9 вместо 8)"},
+    };
+    for (const TCase& Case : Cases)
+    {
+        SCOPED_TRACE(Case.Name);
+        const std::string Bytes =
+            Encoded(Journal({"U, В;Род тока;Фазы;Мощность, кВт;Ток, А;cos ф;Марка кабеля;Длина, м",
+                             "380;;;5;;;;20", Case.Line, "380;;;7;;;;20"}),
+                    TEncoding::Cp1251);
+        const TJournalRunOutput Output = Run(Bytes);
+        EXPECT_EQ(Output.ExitCode, JournalLinesFailed);
+        EXPECT_EQ(Output.Summary.Lines, 3U);
+        EXPECT_EQ(Output.Summary.Failed, 1U);
+        const std::vector<std::string> Errors = Column(ToUtf8(Result, TEncoding::Cp1251), 17);
+        EXPECT_EQ(Errors.at(1), "");
+        EXPECT_EQ(Errors.at(3), "");
+        const std::string Text = ToUtf8(Result, TEncoding::Cp1251);
+        EXPECT_NE(Text.find(Case.Message), std::string::npos) << Text;
+        EXPECT_NE(Output.Err.find(Case.Message), std::string::npos) << Output.Err;
+    }
+}
+
+TEST_F(TJournalRunTest, ExtraFieldsAreKeptAfterTheResults)
+{
+    Run(Encoded(Journal({"Ток, А;Длина, м", "10;20;лишнее"}), TEncoding::Cp1251));
+    const std::string Text = ToUtf8(Result, TEncoding::Cp1251);
+    EXPECT_NE(Text.find("10;20;;;;;;;;;;\"Строка 2: в строке больше полей"), std::string::npos)
+        << Text;
+    EXPECT_TRUE(Text.ends_with(";лишнее\r\n")) << Text;
+}
+
+TEST_F(TJournalRunTest, AFileThatCannotBeUsedIsNamedAndNothingIsWritten)
+{
+    struct TCase
+    {
+        const char* Name;
+        std::string Bytes;
+        std::string Message;
+    };
+    const TCase Cases[] = {
+        {"empty", "", "Journal.csv»: файл пуст."},
+        {"no header", Encoded(Journal({"Поз.;Потребитель", "1;Насос"}), TEncoding::Cp1251),
+         "Journal.csv»: нет строки заголовка: ни в одной из первых 50 строк нет столбца "
+         "«Мощность, кВт» или «Ток, А»."},
+        {"UTF-16", "\xFF\xFEP\0;\0"s, "Journal.csv»: текст в кодировке UTF-16 не читается"},
+        {"a column twice", Encoded(Journal({"Ток, А;Длина;Длина, м", "1;2;3"}), TEncoding::Cp1251),
+         "Journal.csv»: столбец «Длина, м» встречается в заголовке дважды: «Длина» (столбец 2) "
+         "и «Длина, м» (столбец 3)."},
+    };
+    for (const TCase& Case : Cases)
+    {
+        SCOPED_TRACE(Case.Name);
+        Options.Journal = Folder.Write("Journal.csv", Case.Bytes);
+        const TJournalRunOutput Output = RunOn(Options);
+        EXPECT_EQ(Output.ExitCode, JournalUnusable);
+        EXPECT_NE(Output.Err.find(Case.Message), std::string::npos) << Output.Err;
+        EXPECT_EQ(Folder.Names(), (std::vector<std::string>{"Cables.csv", "Journal.csv"}));
+    }
+}
+
+TEST_F(TJournalRunTest, AMissingJournalOrCatalogueIsNamed)
+{
+    Options.Journal = Folder / "Нет.csv";
+    TJournalRunOutput Output = RunOn(Options);
+    EXPECT_EQ(Output.ExitCode, JournalUnusable);
+    EXPECT_NE(Output.Err.find("Нет.csv»: нет такого файла."), std::string::npos) << Output.Err;
+
+    Options.Journal = Folder.Write("Journal.csv", Encoded(SmallJournal, TEncoding::Cp1251));
+    Options.Catalogue = Folder / "Каталог.csv";
+    Output = RunOn(Options);
+    EXPECT_EQ(Output.ExitCode, JournalUnusable);
+    EXPECT_NE(Output.Err.find("Каталог.csv"), std::string::npos) << Output.Err;
+
+    // Without a catalogue named or found, lines without a brand are still computed.
+    Options.Catalogue.clear();
+    Output = RunOn(Options);
+    EXPECT_EQ(Output.ExitCode, JournalPassed);
+    EXPECT_NE(Output.Err.find("Каталог марок кабелей Cables.csv не найден"), std::string::npos);
+}
+
+TEST_F(TJournalRunTest, TheJournalIsNeverOverwritten)
+{
+    const std::string Bytes = Encoded(SmallJournal, TEncoding::Cp1251);
+    Options.Journal = Folder.Write("Journal.csv", Bytes);
+    std::filesystem::create_directory(Folder / "sub");
+    std::vector<std::filesystem::path> Spellings = {Folder / "Journal.csv",
+                                                    Folder / "sub" / ".." / "Journal.csv"};
+    // Where the system makes links (not every Windows does): through one.
+    std::error_code NoLinks;
+    std::filesystem::create_symlink(Folder / "Journal.csv", Folder / "link.csv", NoLinks);
+    if (!NoLinks)
+    {
+        Spellings.push_back(Folder / "link.csv");
+    }
+    for (const std::filesystem::path& Same : Spellings)
+    {
+        SCOPED_TRACE(Same.string());
+        Options.Result = Same;
+        const TJournalRunOutput Output = RunOn(Options);
+        EXPECT_EQ(Output.ExitCode, JournalUnusable);
+        EXPECT_NE(Output.Err.find("это сам журнал"), std::string::npos) << Output.Err;
+        EXPECT_EQ(TJournalFolder::Read(Options.Journal), Bytes);
+    }
+    Options.Result.clear();
+    Options.Report = Options.Journal;
+    EXPECT_EQ(RunOn(Options).ExitCode, JournalUnusable);
+    EXPECT_EQ(TJournalFolder::Read(Options.Journal), Bytes);
+}
+
+TEST_F(TJournalRunTest, AResultAppearsWholeOrNotAtAll)
+{
+    // An earlier result is replaced as a whole, and no temporary file stays behind.
+    Options.Result = Folder.Write("Result.csv", "old result, longer than the new one will be" +
+                                                    std::string(100000, '.'));
+    EXPECT_EQ(Run(Encoded(SmallJournal, TEncoding::Cp1251)).ExitCode, JournalPassed);
+    EXPECT_EQ(Result.find("old result"), std::string::npos);
+    EXPECT_EQ(Folder.Names(),
+              (std::vector<std::string>{"Cables.csv", "Journal.csv", "Result.csv"}));
+
+    // A run that cannot finish leaves the earlier result as it was.
+    const std::string Before = TJournalFolder::Read(Options.Result);
+    Options.Journal =
+        Folder.Write("Journal.csv", Encoded(Journal({"Ток, А;Ток", "1;2"}), TEncoding::Cp1251));
+    EXPECT_EQ(RunOn(Options).ExitCode, JournalUnusable);
+    EXPECT_EQ(TJournalFolder::Read(Options.Result), Before);
+    EXPECT_EQ(Folder.Names(),
+              (std::vector<std::string>{"Cables.csv", "Journal.csv", "Result.csv"}));
+
+    // A result that cannot be created is named.
+    Options.Journal = Folder.Write("Journal.csv", Encoded(SmallJournal, TEncoding::Cp1251));
+    Options.Result = Folder / "нет такой папки" / "Result.csv";
+    const TJournalRunOutput Output = RunOn(Options);
+    EXPECT_EQ(Output.ExitCode, JournalUnusable);
+    EXPECT_NE(Output.Err.find("«" + PathText(Options.Result) + "»"), std::string::npos)
+        << Output.Err;
+}
+
+TEST_F(TJournalRunTest, AResultCheckedAgainGetsFreshResultsNotASecondSet)
+{
+    EXPECT_EQ(Run(Encoded(SmallJournal, TEncoding::Cp1251)).ExitCode, JournalPassed);
+    const std::string First = Result;
+    Options.Journal = Folder.Write("Again.csv", First);
+    Options.Result = Folder / "Again.result.csv";
+    EXPECT_EQ(RunOn(Options).ExitCode, JournalPassed);
+    EXPECT_EQ(TJournalFolder::Read(Options.Result), First);
+}
+
+TEST_F(TJournalRunTest, TheReportSumsUpAndMarksTheFailedLines)
+{
+    Options.Report = Folder / "Report.html";
+    const std::string Bytes = Encoded(
+        Journal({"Поз.;Потребитель;Ток, А;Марка кабеля;Кабелей в фидере;Длина, м;Сечение, мм2",
+                 "1;Насос <резервный>;20;КНР;1;20;", "2;Насос 2;20;кнр;2;15;", "3;Огонь;2;;;30;",
+                 "4;Прожектор;20;КНР;;50;1"}),
+        TEncoding::Cp1251);
+    const TJournalRunOutput Output = Run(Bytes);
+    EXPECT_EQ(Output.ExitCode, JournalLinesFailed);
+    const std::string Report = TJournalFolder::Read(Options.Report);
+    EXPECT_EQ(Report.rfind("<!DOCTYPE html>", 0), 0U);
+    EXPECT_NE(Report.find("size: A4 landscape"), std::string::npos);
+    EXPECT_NE(Report.find("<tr><td>Проверено строк</td><td class=\"n\">4</td></tr>"),
+              std::string::npos);
+    EXPECT_NE(Report.find("<tr><td>Не прошли проверку</td><td class=\"n failed\">1</td></tr>"),
+              std::string::npos);
+    // КНР in 6 mm² for 20 m and, as two cables of 2.5 mm² (2 · 0.7 · 17 = 23.8 A), 2 × 15 m.
+    EXPECT_NE(Report.find("<tr><td>КНР</td><td class=\"n\">6</td><td class=\"n\">20,0</td>"
+                          "<td class=\"n\">1</td></tr>"),
+              std::string::npos)
+        << Report;
+    EXPECT_NE(Report.find("<tr><td>КНР</td><td class=\"n\">2,5</td><td class=\"n\">30,0</td>"),
+              std::string::npos)
+        << Report;
+    EXPECT_NE(Report.find("<tr><td>Без марки, жила 60 °С</td>"), std::string::npos);
+    EXPECT_NE(Report.find("Насос &lt;резервный&gt;"), std::string::npos);
+    EXPECT_NE(Report.find("<tr class=\"fail\"><td class=\"n\">5</td>"), std::string::npos);
+    EXPECT_EQ(Folder.Names(), (std::vector<std::string>{"Cables.csv", "Journal.csv",
+                                                        "Journal.result.csv", "Report.html"}));
+}
+
+} // namespace

@@ -1,0 +1,33 @@
+// The sample journal of a small vessel, checked as the README shows.
+
+#include "JournalRun.h"
+
+#include "JournalTestFiles.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+TEST(SampleJournal, IsCheckedWithTheTwoExistingCablesThatFail)
+{
+    const TJournalFolder Folder;
+    TJournalOptions Options;
+    Options.Journal = KORVEL_SAMPLE_JOURNAL;
+    Options.Catalogue = KORVEL_SAMPLE_CATALOGUE;
+    Options.Result = Folder / "Journal.result.csv";
+    Options.Report = Folder / "Journal.html";
+    const TJournalRunOutput Output = RunOn(Options);
+    EXPECT_EQ(Output.ExitCode, JournalLinesFailed);
+    EXPECT_EQ(Output.Summary.Lines, 41U);
+    EXPECT_EQ(Output.Summary.Failed, 2U);
+    EXPECT_GT(Output.Summary.ByVoltageDrop, 0U);
+    EXPECT_NE(Output.Err.find("Строка 38: сечение 1,5 мм2 не проходит по падению напряжения"),
+              std::string::npos)
+        << Output.Err;
+    EXPECT_NE(Output.Err.find("Строка 49: сечение 35 мм2 не проходит по нагреву"),
+              std::string::npos)
+        << Output.Err;
+}
+
+} // namespace
