@@ -66,5 +66,5 @@ for v in minimal program; do
 done
 awk -v a="$T_program" -v b="$T_minimal" 'BEGIN {printf "program / minimal window: %.2f (target <= 1.20)\n", a / b}'
 for exe in "$BUILD/win32/korvel.exe" "$MINIMAL"; do
-    printf '%-34s %8.0f KB\n' "$(basename "$exe")" "$(( $(stat -c %s "$exe") ))e-3"
+    stat -c '%n %s' "$exe" | awk '{n = split($1, p, "/"); printf "%-34s %8.0f KB\n", p[n], $2 / 1024}'
 done
