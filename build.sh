@@ -14,7 +14,7 @@ JOBS=$(nproc)
 
 PACKAGES=(g++ cmake ninja-build qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
           fonts-liberation2 fonts-dejavu-core xvfb xauth imagemagick clang libclang-rt-14-dev
-          clang-format valgrind dpkg-dev file time desktop-file-utils
+          clang-format valgrind dpkg-dev file time desktop-file-utils qt6-translations-l10n
           g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 wine nsis xdotool zip)
 
 install_missing() {
@@ -98,6 +98,7 @@ cmd_bench() {
     install_missing
     configure_and_build build-release -DCMAKE_BUILD_TYPE=Release
     "$ROOT/build-release/bench/korvel_bench"
+    "$ROOT/build-release/bench/korvel_qt_bench"
     "$ROOT/bench/startup.sh"
 }
 

@@ -295,6 +295,18 @@ bool TakeField(std::string_view Line, std::size_t& Pos, std::string_view& Field)
     return false;
 }
 
+// Hands the non-empty fields of a line's content to Take, one at a time, until Take
+// wants no more or the line ends.
+template <class TTake> void ForEachField(std::string_view Line, TTake Take)
+{
+    Line = LineContent(Line);
+    std::size_t Pos = 0;
+    std::string_view Field;
+    while (TakeField(Line, Pos, Field) && Take(Field))
+    {
+    }
+}
+
 } // namespace
 
 TCatalogueError::TCatalogueError(std::string FileName, int LineNumber, std::string Cause)
@@ -338,14 +350,13 @@ std::vector<std::string_view> SplitCatalogueLines(std::string_view Text)
 
 std::vector<std::string_view> SplitCatalogueFields(std::string_view Line)
 {
-    Line = LineContent(Line);
     std::vector<std::string_view> Fields;
-    std::size_t Pos = 0;
-    std::string_view Field;
-    while (TakeField(Line, Pos, Field))
-    {
-        Fields.push_back(Field);
-    }
+    ForEachField(Line,
+                 [&Fields](std::string_view Field)
+                 {
+                     Fields.push_back(Field);
+                     return true;
+                 });
     return Fields;
 }
 
@@ -401,14 +412,14 @@ void ParseCableCatalogue(std::string_view Bytes, std::string_view FileName,
     {
         ++LineNumber;
         // Only the first three fields matter; later ones are never looked at.
-        Line = LineContent(Line);
         std::array<std::string_view, 3> Fields;
         std::size_t Count = 0;
-        std::size_t Pos = 0;
-        while (Count < Fields.size() && TakeField(Line, Pos, Fields[Count]))
-        {
-            ++Count;
-        }
+        ForEachField(Line,
+                     [&Fields, &Count](std::string_view Field)
+                     {
+                         Fields[Count++] = Field;
+                         return Count < Fields.size();
+                     });
         if (Count < Fields.size())
         {
             throw TCatalogueError(std::string(FileName), LineNumber, LineCause(Count));

@@ -2,27 +2,9 @@
 
 #include "EStrConst.h"
 #include "NumberText.h"
+#include "Sqrt3.h"
 
 #include <cmath>
-#include <numbers>
-
-namespace
-{
-
-// √3 with 64 significant bits; each step rounds its result to the double it stores.
-constexpr long double Sqrt3 = std::numbers::sqrt3_v<long double>;
-
-double TimesSqrt3(double Value)
-{
-    return static_cast<double>(Value * Sqrt3);
-}
-
-double BySqrt3(double Value)
-{
-    return static_cast<double>(Value / Sqrt3);
-}
-
-} // namespace
 
 // ------------------------------------------------------------------------- TCalc
 

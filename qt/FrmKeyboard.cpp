@@ -1,6 +1,7 @@
-// Every key the window handles beyond Qt's own: F1 for help, Escape for the cancel
-// button, the second accelerator of a caption, the decimal key filter of the load
-// fields and Ctrl+C in the popup menu.
+// The window's keyboard in one place: context help, the cancel key, the second
+// accelerator of a caption, the decimal key filter of the load fields and Ctrl+C in
+// the links' popup menu. The controls' own keys (Tab, the arrows in a radio group or
+// in a spinner's edit, Escape in an open list) stay theirs.
 
 #include "KorvelFrm.h"
 
@@ -22,11 +23,6 @@ void TFrm::ConnectKeyboard()
 
     for (const TControlSpec& Spec : FormLayout)
     {
-        if (Spec.Cancel)
-        {
-            auto* Escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-            connect(Escape, &QShortcut::activated, As<QPushButton>(Spec.Name), &QPushButton::click);
-        }
         // Qt takes only the first "&" of a caption as its accelerator; the others get
         // shortcuts of their own.
         const auto Letters = Accelerators(Spec.Caption);
@@ -51,6 +47,20 @@ void TFrm::ConnectKeyboard()
         }
     }
     PppMn->installEventFilter(this);
+}
+
+// The cancel button takes Escape only when the focused control has no use for it: an
+// open list or menu closes on it and keeps it.
+void TFrm::keyPressEvent(QKeyEvent* Event)
+{
+    if (Event->matches(QKeySequence::Cancel))
+    {
+        for (const TControlSpec& Spec : FormLayout)
+            if (Spec.Cancel)
+                As<QPushButton>(Spec.Name)->click();
+        return;
+    }
+    QWidget::keyPressEvent(Event);
 }
 
 bool TFrm::EdtKeyPress(TControl Control, QObject* Sender, const QKeyEvent& Key)

@@ -1,5 +1,7 @@
 #include "Hint.h"
 
+#include <QComboBox>
+#include <QLineEdit>
 #include <QVariant>
 #include <QWidget>
 
@@ -11,6 +13,10 @@ constexpr const char* ShowHintProperty = "korvelShowHint";
 void ApplyHint(QWidget& Control)
 {
     Control.setToolTip(ShowHint(Control) ? Hint(Control) : QString());
+    // Shown or not, the hint describes the control to a screen reader.
+    Control.setAccessibleDescription(Hint(Control));
+    if (auto* Combo = qobject_cast<QComboBox*>(&Control); Combo && Combo->lineEdit())
+        Combo->lineEdit()->setAccessibleDescription(Hint(Control));
 }
 } // namespace
 

@@ -1,4 +1,6 @@
+#include "AppIdentity.h"
 #include "KorvelFrm.h"
+#include "QtTranslations.h"
 #include "RegionalSettings.h"
 #include "StartupReport.h"
 
@@ -31,9 +33,8 @@ QPixmap ReadPng(const QString& FileName)
 int main(int argc, char* argv[])
 {
     QApplication App(argc, argv);
-    // Qt shows the application title after the window's caption.
-    QApplication::setApplicationDisplayName(QStringLiteral("Выбор кабеля по нагрузке"));
-    QApplication::setDesktopFileName(QStringLiteral("korvel"));
+    SetApplicationIdentity();
+    LoadQtTranslations();
     QIcon Icon;
     Icon.addPixmap(ReadPng(QStringLiteral(":/icons/korvel-48.png")));
     Icon.addPixmap(ReadPng(QStringLiteral(":/icons/korvel-16.png")));

@@ -1,5 +1,7 @@
 #include "KorvelFrm.h"
 
+#include "AccessibleNames.h"
+#include "AutoSelect.h"
 #include "CableCatalogue.h"
 #include "CableListModel.h"
 #include "ComboBox.h"
@@ -41,6 +43,8 @@ TMouseButton ButtonOf(Qt::MouseButton Button)
 TFrm::TFrm(QWidget* Parent) : QWidget(Parent)
 {
     CreateLayout();
+    NameControlsForAccessibility(*this);
+    SelectTextOnKeyboardFocus(*this);
     ConnectEvents();
     ConnectKeyboard();
     Rules.FormCreate(std::filesystem::path(CatalogueFileName));

@@ -36,6 +36,7 @@ signals:
 protected:
     void closeEvent(QCloseEvent* Event) override;
     bool eventFilter(QObject* Watched, QEvent* Event) override;
+    void keyPressEvent(QKeyEvent* Event) override;
 
 private:
     // Layout (KorvelFrmLayout.cpp).

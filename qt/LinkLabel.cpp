@@ -16,3 +16,10 @@ void TLinkLabel::mouseReleaseEvent(QMouseEvent* Event)
     if (Clicked)
         emit Click();
 }
+
+void TLinkLabel::mouseDoubleClickEvent(QMouseEvent* /*Event*/)
+{
+    // The second press of a double click has been told already; its release must not
+    // open the link a second time.
+    FLeftPressed = false;
+}

@@ -1,7 +1,7 @@
 #pragma once
 
 // A label that reports mouse buttons: MouseDown for any button pressed over it,
-// Click for a left button pressed and released over it.
+// Click for a left button pressed and released over it; a double click is one Click.
 
 #include <QLabel>
 
@@ -19,6 +19,7 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* Event) override;
     void mouseReleaseEvent(QMouseEvent* Event) override;
+    void mouseDoubleClickEvent(QMouseEvent* Event) override;
 
 private:
     bool FLeftPressed = false;

@@ -2,6 +2,8 @@
 
 #include "GroupClient.h"
 
+#include <algorithm>
+
 #include <QButtonGroup>
 #include <QRadioButton>
 
@@ -22,6 +24,18 @@ TRadioGroup::TRadioGroup(QWidget* Parent, const QString& Caption, const QStringL
             setTabOrder(Item(Index - 1), Button);
     }
     connect(FButtons, &QButtonGroup::idClicked, this, &TRadioGroup::Click);
+    connect(FButtons, &QButtonGroup::idToggled, this, &TRadioGroup::UpdateTabStop);
+    UpdateTabStop();
+}
+
+// Tab stops at the checked item only (at the first while none is checked), so Tab
+// lands on the user's choice and leaves the group at once; the arrow keys move
+// between the items.
+void TRadioGroup::UpdateTabStop()
+{
+    const int Stop = std::max(ItemIndex(), 0);
+    for (int Index = 0; Index < ItemCount(); ++Index)
+        Item(Index)->setFocusPolicy(Index == Stop ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 int TRadioGroup::ItemIndex() const

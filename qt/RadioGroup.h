@@ -2,6 +2,7 @@
 
 // A captioned group of radio buttons in one column, told apart by item index
 // (-1: none selected). Click is raised by the user only, never by SetItemIndex.
+// The group is one tab stop, at its checked item.
 
 #include <QGroupBox>
 
@@ -27,5 +28,7 @@ protected:
     void resizeEvent(QResizeEvent* Event) override;
 
 private:
+    void UpdateTabStop();
+
     QButtonGroup* FButtons;
 };

@@ -1,5 +1,8 @@
 #include "StartupReport.h"
 
+#include "QtText.h"
+#include "StartupFailure.h"
+
 #include <cstdio>
 
 #include <QGuiApplication>
@@ -7,7 +10,7 @@
 
 QString StartupReportText(const char* Cause)
 {
-    return QStringLiteral("Программа не может начать работу.\n") + QString::fromUtf8(Cause);
+    return Utf8(StartupFailureText(Cause));
 }
 
 void ReportStartupFailure(const QString& Report)

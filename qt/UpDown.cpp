@@ -21,6 +21,8 @@ TUpDown::TUpDown(QWidget* Parent, QLineEdit* Associate)
       FDown(MakeArrow(this, Qt::DownArrow))
 {
     setFocusPolicy(Qt::NoFocus);
+    FUp->setAccessibleName(QStringLiteral("Больше"));
+    FDown->setAccessibleName(QStringLiteral("Меньше"));
     connect(FUp, &QToolButton::clicked, this, [this] { emit Step(+1); });
     connect(FDown, &QToolButton::clicked, this, [this] { emit Step(-1); });
     FAssociate->installEventFilter(this);

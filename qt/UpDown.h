@@ -16,6 +16,8 @@ class TUpDown final : public QWidget
 public:
     TUpDown(QWidget* Parent, QLineEdit* Associate);
 
+    QLineEdit* Associate() const { return FAssociate; }
+
 signals:
     void Step(int Delta);
 

@@ -68,6 +68,21 @@ void RegisterWindowClass(HINSTANCE Instance)
                                                   GetSystemMetrics(SM_CYSMICON), 0));
     RegisterClassExW(&Class);
 }
+
+// Pixels a link label keeps beyond its measured text, at 96 dots per inch.
+constexpr int LinkSlack = 6;
+
+// The width of a text in a font, in pixels.
+int TextExtent(HFONT Font, const std::wstring& Text)
+{
+    HDC Screen = GetDC(nullptr);
+    const HGDIOBJ Previous = SelectObject(Screen, Font);
+    SIZE Extent{};
+    GetTextExtentPoint32W(Screen, Text.c_str(), static_cast<int>(Text.size()), &Extent);
+    SelectObject(Screen, Previous);
+    ReleaseDC(nullptr, Screen);
+    return static_cast<int>(Extent.cx);
+}
 } // namespace
 
 TWinFrm::TWinFrm() : Rules(*this) {}
@@ -111,8 +126,12 @@ void TWinFrm::Show(int ShowCommand)
     ShowWindow(Window, ShowCommand);
     UpdateWindow(Window);
     SetForegroundWindow(Window);
-    // The first focus counts as entering the control (it chooses the calculation mode).
-    Wnd(FormWindow.ActiveControl)->Focus();
+    // The first focus counts as entering the control (it chooses the calculation mode),
+    // and its text is selected, as the dialog manager does for an edit reached by Tab:
+    // the first number typed replaces the zero.
+    TWnd* First = Wnd(FormWindow.ActiveControl);
+    First->Focus();
+    SendMessageW(First->Hwnd, EM_SETSEL, 0, -1);
 }
 
 bool TWinFrm::HandleKey(const MSG& Message)
@@ -339,16 +358,7 @@ void TWinFrm::CreateFonts()
 void TWinFrm::FitCaption(const TControlSpec& Spec, TWnd& Label, int Width)
 {
     const std::wstring Caption = Wide(CaptionText(Spec.Caption));
-    const auto ExtentIn = [&Caption](HFONT Font)
-    {
-        HDC Screen = GetDC(nullptr);
-        const HGDIOBJ Previous = SelectObject(Screen, Font);
-        SIZE Extent{};
-        GetTextExtentPoint32W(Screen, Caption.c_str(), static_cast<int>(Caption.size()), &Extent);
-        SelectObject(Screen, Previous);
-        ReleaseDC(nullptr, Screen);
-        return static_cast<int>(Extent.cx);
-    };
+    const auto ExtentIn = [&Caption](HFONT Font) { return TextExtent(Font, Caption); };
     if (ExtentIn(FontOf(Spec)) <= Width)
         return;
     constexpr int NarrowestPercent = 75;
@@ -415,7 +425,7 @@ void TWinFrm::Layout()
 {
     for (const TControlSpec& Spec : FormLayout)
     {
-        const RECT At = Bounds(Spec);
+        RECT At = Bounds(Spec);
         if (TRadioGroupCtrl* Radio = Group(Spec.Name))
         {
             Radio->SetFont(FontOf(Spec));
@@ -427,7 +437,16 @@ void TWinFrm::Layout()
         if (!Control)
             continue;
         Control->SetFont(FontOf(Spec));
-        if (Spec.Kind == TControlKind::Label || Spec.Kind == TControlKind::LinkLabel)
+        if (Spec.Kind == TControlKind::LinkLabel)
+        {
+            // An address is never squeezed or cut: its label grows to show all of it,
+            // with a few pixels to spare, as the static control's own drawing of the
+            // underlined text comes out slightly wider than the measured extent.
+            const int Extent = TextExtent(FontOf(Spec), Wide(CaptionText(Spec.Caption)));
+            At.right =
+                std::max(At.right, At.left + static_cast<LONG>(Extent + Dpi.Scale(LinkSlack)));
+        }
+        else if (Spec.Kind == TControlKind::Label)
             FitCaption(Spec, *Control, At.right - At.left);
         if (auto* Combo = dynamic_cast<TComboCtrl*>(Control))
         {

@@ -525,6 +525,7 @@ private slots:
         // With the menu closed Ctrl+C is the edits' own copy.
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
         Edit("EdtPower")->setFocus();
+        Edit("EdtPower")->deselect(); // selected since the start; nothing to copy now
         QTest::keyClick(Edit("EdtPower"), Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
     }

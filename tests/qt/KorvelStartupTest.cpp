@@ -6,6 +6,8 @@
 #include <QComboBox>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QPushButton>
+#include <QTimer>
 
 namespace
 {
@@ -86,6 +88,29 @@ private slots:
         const TRun Run = RunProgram(Catalogue.Path(), RunningWait);
         QVERIFY2(!Run.Finished, qPrintable(Run.Errors));
         QVERIFY2(!Run.Errors.contains(QStringLiteral("Cables.csv")), qPrintable(Run.Errors));
+    }
+
+    // The program's exit code is its event loop's: closing the window ends it with 0.
+    void closingTheWindowEndsTheLoopWithZero_data()
+    {
+        QTest::addColumn<bool>("ByButton");
+        QTest::newRow("close button") << true;
+        QTest::newRow("window frame") << false;
+    }
+
+    void closingTheWindowEndsTheLoopWithZero()
+    {
+        QFETCH(bool, ByButton);
+        const TCatalogueDir Catalogue;
+        TFrm Form;
+        Form.show();
+        if (ByButton)
+            QTimer::singleShot(0, Find<QPushButton>(Form, "BtnClose"), &QPushButton::click);
+        else
+            QTimer::singleShot(0, &Form, &QWidget::close);
+        QCOMPARE(QApplication::exec(), 0);
+        QVERIFY(!Form.isVisible());
+        QVERIFY(Form.Calculator() == nullptr);
     }
 
     void anEmptyCatalogueGivesAnEmptyBrandList()

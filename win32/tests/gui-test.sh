@@ -51,7 +51,8 @@ set_dpi() {
 # Starts the program in a folder; its exit code goes to $WORK/exit-code.
 start_program() { # folder, executable
     rm -f "$WORK/exit-code"
-    (cd "$1" && { wine_run 300 "$2"; echo $? >"$WORK/exit-code"; }) &
+    # "|| Code=$?": under set -e a failing program would end the subshell unrecorded.
+    (cd "$1" && { Code=0; wine_run 300 "$2" || Code=$?; echo "$Code" >"$WORK/exit-code"; }) &
     PROGRAM_JOB=$!
 }
 wait_program_exit() { # expected exit code
@@ -112,8 +113,7 @@ window_test() {
     sleep 1
     screenshot "$BUILD/korvel-win32-100.png"
 
-    echo "power given: the current and the section follow"
-    keys Home shift+End
+    echo "power given: the current and the section follow (typed over the selected zero)"
     type_text 10
     expect EdtCurrent.Text '15,193'
     grep -qxF 'EdtPower.Text=10' "$WORK/dump.txt" || fail "the power was rewritten"

@@ -1,0 +1,146 @@
+#include "Sqrt3.h"
+
+#include <cmath>
+#include <cstdint>
+
+// Integer arithmetic on the significands, so every compiler gives the same bits
+// whatever its long double is (a double with MSVC, 128 bits on ARM Linux).
+
+namespace
+{
+
+// √3 = Sqrt3Significand × 2^-63, rounded to the nearest 64-bit significand.
+constexpr std::uint64_t Sqrt3Significand = 0xDDB3D742C265539Eu;
+constexpr int Sqrt3Exponent = -63;
+constexpr std::uint64_t TopBit = std::uint64_t{1} << 63;
+
+// A positive number Significand × 2^Exponent whose significand has its top bit set.
+struct TWide
+{
+    std::uint64_t Significand;
+    int Exponent;
+};
+
+// The bits below a 64-bit significand that rounding needs: the first of them and
+// whether any other is set.
+struct TRest
+{
+    bool Half;
+    bool Sticky;
+};
+
+TWide Unpack(double Magnitude)
+{
+    int Exponent = 0;
+    const double Fraction = std::frexp(Magnitude, &Exponent); // in [0.5, 1)
+    return {static_cast<std::uint64_t>(std::ldexp(Fraction, 64)), Exponent - 64};
+}
+
+// Round to nearest, ties to even.
+TWide RoundToSignificand(TWide Value, TRest Rest)
+{
+    if (Rest.Half && (Rest.Sticky || (Value.Significand & 1u) != 0))
+    {
+        ++Value.Significand;
+        if (Value.Significand == 0)
+            return {TopBit, Value.Exponent + 64};
+    }
+    return Value;
+}
+
+TWide Multiply(TWide A, TWide B)
+{
+    constexpr std::uint64_t LowHalf = 0xFFFFFFFFu;
+    const std::uint64_t A0 = A.Significand & LowHalf;
+    const std::uint64_t A1 = A.Significand >> 32;
+    const std::uint64_t B0 = B.Significand & LowHalf;
+    const std::uint64_t B1 = B.Significand >> 32;
+    const std::uint64_t P00 = A0 * B0;
+    const std::uint64_t P01 = A0 * B1;
+    const std::uint64_t P10 = A1 * B0;
+    const std::uint64_t Middle = (P00 >> 32) + (P01 & LowHalf) + (P10 & LowHalf);
+    const std::uint64_t Low = (Middle << 32) | (P00 & LowHalf);
+    const std::uint64_t High = A1 * B1 + (P01 >> 32) + (P10 >> 32) + (Middle >> 32);
+    const int Exponent = A.Exponent + B.Exponent + 64;
+    // Both factors lie in [2^63, 2^64), so the product has its top bit at 127 or 126.
+    if ((High & TopBit) != 0)
+        return RoundToSignificand({High, Exponent}, {(Low & TopBit) != 0, (Low << 1) != 0});
+    return RoundToSignificand({(High << 1) | (Low >> 63), Exponent - 1},
+                              {(Low & (TopBit >> 1)) != 0, (Low << 2) != 0});
+}
+
+// Long division, one quotient bit at a time.
+TWide Divide(TWide A, TWide B)
+{
+    std::uint64_t Remainder = A.Significand;
+    const auto NextBit = [&Remainder, &B]
+    {
+        const bool Carry = (Remainder & TopBit) != 0;
+        Remainder <<= 1;
+        if (!Carry && Remainder < B.Significand)
+            return std::uint64_t{0};
+        Remainder -= B.Significand;
+        return std::uint64_t{1};
+    };
+    std::uint64_t Quotient = 0;
+    if (Remainder >= B.Significand)
+    {
+        Remainder -= B.Significand;
+        Quotient = 1;
+    }
+    int FractionBits = 0;
+    while ((Quotient & TopBit) == 0)
+    {
+        Quotient = (Quotient << 1) | NextBit();
+        ++FractionBits;
+    }
+    const bool Half = NextBit() != 0;
+    return RoundToSignificand({Quotient, A.Exponent - B.Exponent - FractionBits},
+                              {Half, Remainder != 0});
+}
+
+// Rounds to the nearest double, ties to even, subnormals and overflow included.
+double ToDouble(TWide Value)
+{
+    constexpr int DoubleBits = 53;
+    constexpr int MinNormalExponent = -1022;
+    const int TopExponent = Value.Exponent + 63;
+    int Dropped = 64 - DoubleBits;
+    if (TopExponent < MinNormalExponent)
+        Dropped += MinNormalExponent - TopExponent;
+    if (Dropped > 64)
+        return 0.0;
+    std::uint64_t Kept = 0;
+    TRest Rest{(Value.Significand & TopBit) != 0, (Value.Significand << 1) != 0};
+    if (Dropped < 64)
+    {
+        Kept = Value.Significand >> Dropped;
+        const std::uint64_t Below = Value.Significand & ((std::uint64_t{1} << Dropped) - 1);
+        const std::uint64_t Half = std::uint64_t{1} << (Dropped - 1);
+        Rest = {(Below & Half) != 0, (Below & (Half - 1)) != 0};
+    }
+    if (Rest.Half && (Rest.Sticky || (Kept & 1u) != 0))
+        ++Kept;
+    // Kept has at most 54 bits, so the double holds it exactly; ldexp only scales.
+    return std::ldexp(static_cast<double>(Kept), Value.Exponent + Dropped);
+}
+
+template <class TStep> double ApplySqrt3(double Value, TStep Step)
+{
+    if (Value == 0.0 || !std::isfinite(Value))
+        return Value;
+    const TWide Result = Step(Unpack(std::fabs(Value)), TWide{Sqrt3Significand, Sqrt3Exponent});
+    return std::copysign(ToDouble(Result), Value);
+}
+
+} // namespace
+
+double TimesSqrt3(double Value)
+{
+    return ApplySqrt3(Value, Multiply);
+}
+
+double BySqrt3(double Value)
+{
+    return ApplySqrt3(Value, Divide);
+}
