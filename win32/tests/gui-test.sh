@@ -212,13 +212,16 @@ install_and_start() { # setup, expected number of brands
     expect CmbBxCable.Count "$2"
     probe close
     wait_program_exit 0
+    # start.exe may return before a program started through a shortcut has ended:
+    # wait until nothing runs in the prefix, so no file is still in use.
+    timeout 120 wineserver -w || fail "the program did not end"
 }
 
 uninstall() {
     echo "silent uninstall"
     wine_run 180 "$INSTALLED/uninstall.exe" /S || fail "the uninstaller failed"
     # The uninstaller copies itself to a temporary folder and returns at once.
-    for _ in $(seq 150); do [ -e "$INSTALLED" ] || break; sleep 0.2; done
+    timeout 120 wineserver -w || fail "the uninstaller did not end"
     [ ! -e "$INSTALLED" ] || fail "the uninstaller left $(ls "$INSTALLED")"
     [ ! -f "$SHORTCUT" ] || fail "the uninstaller left the shortcut"
     wine_run 60 reg query "$UNINSTALL_KEY" >/dev/null 2>&1 && fail "the uninstaller left its registry entry"
@@ -226,8 +229,11 @@ uninstall() {
 }
 
 installer_test() {
-    # No menu entries for the user's desktop from the shortcut.
-    export WINEDLLOVERRIDES=winemenubuilder.exe=d
+    # A prefix of its own, and no menu entries for the user's desktop from the shortcut.
+    export WINEPREFIX=$BUILD/wineprefix-installer WINEDLLOVERRIDES=winemenubuilder.exe=d
+    # Wine names Unix files in the C library's character set: without a Russian UTF-8
+    # locale on the machine, the shortcut's Cyrillic name needs C.UTF-8.
+    locale -a 2>/dev/null | grep -qix 'ru_RU.utf-\?8' || export LC_ALL=C.UTF-8 LANG=C.UTF-8
     set_dpi 96
     local setup
     setup=$(ls "$BUILD"/korvel-*-setup.exe | head -1)
