@@ -38,6 +38,8 @@ MINIMAL=$BUILD/win32/korvel_minimal_window.exe
 
 # One Wine server for the whole run, and each program started once unmeasured, so the
 # runs time the programs and not the making of the prefix or the server's start.
+timeout 120 wine wineboot -i >/dev/null 2>&1
+timeout 60 wineserver -w
 wineserver -p
 (cd "$WORK/run" && timeout 120 wine "$MINIMAL" --quit-after-show && timeout 60 wine "$PROBE")
 

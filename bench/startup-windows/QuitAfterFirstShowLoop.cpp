@@ -1,30 +1,38 @@
 // The start-up timing build of korvel.exe: the program's own entry (win32/Korvel.cpp)
 // linked with this message loop instead of the program's, so it ends once its window
-// has been shown and painted, with no code of its own in the program.
+// has been shown and has nothing left to do, with no code of its own in the program.
 
 #include "MessageLoop.h"
+
+namespace
+{
+// Shown, painted (paints are queued last) and every posted message handled.
+bool ShownAndIdle(HWND Window)
+{
+    MSG Next{};
+    return IsWindowVisible(Window) && !PeekMessageW(&Next, nullptr, 0, 0, PM_NOREMOVE);
+}
+} // namespace
 
 int RunMessageLoop(HWND Window, const std::function<bool(const MSG&)>& KeyHook)
 {
     MSG Message{};
-    bool Painted = false;
     bool Closing = false;
-    while (GetMessageW(&Message, nullptr, 0, 0) > 0)
+    for (;;)
     {
-        Painted = Painted || (Message.message == WM_PAINT && Message.hwnd == Window);
-        if (!(KeyHook && Message.message == WM_KEYDOWN && KeyHook(Message)) &&
-            !(IsWindow(Window) && IsDialogMessageW(Window, &Message)))
-        {
-            TranslateMessage(&Message);
-            DispatchMessageW(&Message);
-        }
-        // Shown once nothing is left to paint: the controls have drawn themselves too.
-        MSG Next{};
-        if (Painted && !Closing && !PeekMessageW(&Next, nullptr, 0, 0, PM_NOREMOVE))
+        if (!Closing && ShownAndIdle(Window))
         {
             PostMessageW(Window, WM_CLOSE, 0, 0);
             Closing = true;
         }
+        if (GetMessageW(&Message, nullptr, 0, 0) <= 0)
+            break;
+        if (KeyHook && Message.message == WM_KEYDOWN && KeyHook(Message))
+            continue;
+        if (IsWindow(Window) && IsDialogMessageW(Window, &Message))
+            continue;
+        TranslateMessage(&Message);
+        DispatchMessageW(&Message);
     }
     return static_cast<int>(Message.wParam);
 }
