@@ -36,11 +36,16 @@ cp "$ROOT/data/Cables.csv" "$WORK/run/"
 PROBE=$BUILD/bench/startup-windows/korvel_win32_startup_probe.exe
 MINIMAL=$BUILD/win32/korvel_minimal_window.exe
 
-# One Wine server for the whole run, and each program started once unmeasured, so the
-# runs time the programs and not the making of the prefix or the server's start.
+# The prefix made first; then a minimal window left open for the whole run keeps Wine's
+# server and its system processes up, as Windows keeps its own: otherwise every start
+# would also pay for starting them again (about 2 s each here), hiding the programs'
+# own cost. Each program is started once unmeasured.
 timeout 120 wine wineboot -i >/dev/null 2>&1
+# No window manager on the virtual screen: Wine would wait 2 s for one on every closing
+# window unless its windows are left unmanaged.
+timeout 60 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null
 timeout 60 wineserver -w
-wineserver -p
+(cd "$WORK/run" && exec timeout 900 wine "$MINIMAL") >/dev/null 2>&1 &
 (cd "$WORK/run" && timeout 120 wine "$MINIMAL" --quit-after-show && timeout 60 wine "$PROBE")
 
 measure() { # label, executable, arguments... -> appends "milliseconds kilobytes" to $WORK/times-label
