@@ -100,6 +100,10 @@ cmd_bench() {
     "$ROOT/build-release/bench/korvel_bench"
     "$ROOT/build-release/bench/korvel_qt_bench"
     "$ROOT/bench/startup.sh"
+    # korvel.exe against a minimal Win32 window, under Wine, where Wine is installed.
+    if command -v wine >/dev/null && command -v x86_64-w64-mingw32-g++-posix >/dev/null; then
+        "$ROOT/bench/startup-windows.sh"
+    fi
 }
 
 cmd_package() {
