@@ -15,7 +15,7 @@ JOBS=$(nproc)
 PACKAGES=(g++ cmake ninja-build qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
           fonts-liberation2 fonts-dejavu-core xvfb xauth imagemagick clang libclang-rt-14-dev
           clang-format valgrind dpkg-dev file time desktop-file-utils qt6-translations-l10n
-          g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 wine nsis xdotool zip)
+          g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 wine nsis xdotool zip unzip)
 
 install_missing() {
     local missing=()

@@ -4,8 +4,9 @@
 #
 #   gui-test.sh window    BUILD_DIR   the first screen, the focus modes, the register, error 18,
 #                                     Escape, the start-up failure, screenshots at 100 % and 150 %
-#   gui-test.sh installer BUILD_DIR   the installer run silently, the program started through its
-#                                     shortcut with and without the user's own catalogue, uninstalled
+#   gui-test.sh installer BUILD_DIR   the zip unpacked and its program started; the installer run
+#                                     silently, the program started through its shortcut with and
+#                                     without the user's own catalogue, uninstalled
 #
 # Everything runs in a Wine prefix of its own under BUILD_DIR; every wait has a limit,
 # so a hang fails the test instead of blocking it.
@@ -244,6 +245,20 @@ installer_test() {
     local user_catalogue
     user_catalogue="$(unix_path "$(windows_variable APPDATA)")/Korvel"
     rm -rf "$INSTALLED" "$user_catalogue" "$SHORTCUT"
+
+    echo "the zip: unpacked, the program starts in its own folder"
+    local zip unpacked=$WORK/unzipped
+    zip=$(ls "$BUILD"/korvel-*-win64.zip | head -1)
+    unzip -q "$zip" -d "$unpacked" || fail "cannot unpack $zip"
+    for file in korvel.exe korvel.hlp Cables.csv readme.txt; do
+        [ -f "$unpacked/$file" ] || fail "not in the zip: $file"
+    done
+    start_program "$unpacked" "$unpacked/korvel.exe"
+    probe wait 120 || fail "the program from the zip shows no window"
+    expect CmbBxCable.Count 46
+    probe close
+    wait_program_exit 0
+    timeout 120 wineserver -w || fail "the program did not end"
 
     echo "no catalogue of the user's own: the shortcut starts in the program's folder"
     install_and_start "$setup" 46
