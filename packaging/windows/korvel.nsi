@@ -36,13 +36,12 @@ VIAddVersionKey /LANG=1049 "LegalCopyright" "Korvel"
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
 !define MUI_ABORTWARNING
-!define MUI_FINISHPAGE_RUN
-!define MUI_FINISHPAGE_RUN_FUNCTION StartProgram
-!define MUI_FINISHPAGE_SHOWREADME "$INSTDIR\readme.txt"
 
 !insertmacro MUI_PAGE_WELCOME
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
+; No "start the program" on the finish page: it would run with the installer's
+; administrator rights, and so would the browser its help and links open.
 !insertmacro MUI_PAGE_FINISH
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
@@ -60,12 +59,6 @@ Function ChooseCatalogueDir
     ${If} ${FileExists} "$APPDATA\${PRODUCT}\Cables.csv"
         StrCpy $CatalogueDir "$APPDATA\${PRODUCT}"
     ${EndIf}
-FunctionEnd
-
-; Started from the finish page as the shortcut starts it.
-Function StartProgram
-    SetOutPath "$CatalogueDir"
-    Exec '"$INSTDIR\korvel.exe"'
 FunctionEnd
 
 Section "Korvel"
