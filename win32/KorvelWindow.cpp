@@ -182,6 +182,7 @@ void TWinFrm::CreateControl(const TControlSpec& Spec)
         auto Label = std::make_unique<TStaticCtrl>();
         Label->Align = Spec.Align == TTextAlign::Right ? TStaticAlign::Right : TStaticAlign::Left;
         Label->IsLink = Spec.Kind == TControlKind::LinkLabel;
+        Label->InitialBounds = PlacedBounds(Spec);
         Label->Create(Window, Id, Caption);
         Controls[At] = std::move(Label);
         break;
@@ -189,6 +190,7 @@ void TWinFrm::CreateControl(const TControlSpec& Spec)
     case TControlKind::GroupBox:
     {
         auto Box = std::make_unique<TGroupBoxCtrl>();
+        Box->InitialBounds = PlacedBounds(Spec);
         Box->Create(Window, Id, Caption);
         Controls[At] = std::move(Box);
         break;
@@ -196,6 +198,7 @@ void TWinFrm::CreateControl(const TControlSpec& Spec)
     case TControlKind::Edit:
     {
         auto Edit = std::make_unique<TEditCtrl>();
+        Edit->InitialBounds = PlacedBounds(Spec);
         Edit->Create(Window, Id, Caption);
         Controls[At] = std::move(Edit);
         break;
@@ -206,6 +209,7 @@ void TWinFrm::CreateControl(const TControlSpec& Spec)
     {
         auto Combo = std::make_unique<TComboCtrl>();
         Combo->Style = ComboStyleOf(Spec.Kind);
+        Combo->InitialBounds = PlacedBounds(Spec);
         Combo->Create(Window, Id);
         for (const std::string_view Item : Spec.Items)
             SendMessageW(Combo->Hwnd, CB_ADDSTRING, 0,
@@ -224,6 +228,7 @@ void TWinFrm::CreateControl(const TControlSpec& Spec)
     case TControlKind::CheckBox:
     {
         auto Check = std::make_unique<TCheckboxCtrl>();
+        Check->InitialBounds = PlacedBounds(Spec);
         Check->Create(Window, Id, Caption);
         Controls[At] = std::move(Check);
         break;
@@ -231,6 +236,7 @@ void TWinFrm::CreateControl(const TControlSpec& Spec)
     case TControlKind::UpDown:
     {
         auto Spinner = std::make_unique<TUpDownCtrl>();
+        Spinner->InitialBounds = PlacedBounds(Spec);
         Spinner->Create(Window, Id, Wnd(Spec.Associate)->Hwnd, Spec.Range.Min, Spec.Range.Max,
                         Spec.Range.Position);
         Controls[At] = std::move(Spinner);
@@ -239,6 +245,7 @@ void TWinFrm::CreateControl(const TControlSpec& Spec)
     case TControlKind::PushButton:
     {
         auto Button = std::make_unique<TButtonCtrl>();
+        Button->InitialBounds = PlacedBounds(Spec);
         Button->Create(Window, Id, Caption);
         Controls[At] = std::move(Button);
         break;
@@ -246,6 +253,7 @@ void TWinFrm::CreateControl(const TControlSpec& Spec)
     case TControlKind::StatusBar:
     {
         auto Status = std::make_unique<TStatusBarCtrl>();
+        Status->InitialBounds = PlacedBounds(Spec);
         Status->Create(Window, Id);
         Controls[At] = std::move(Status);
         break;
@@ -420,6 +428,16 @@ RECT TWinFrm::Bounds(const TControlSpec& Spec) const
     return Dpi.Scale(At.Left, At.Top, At.Width, At.Height);
 }
 
+// The window rectangle of a control: a combo box's includes its open list.
+RECT TWinFrm::PlacedBounds(const TControlSpec& Spec) const
+{
+    RECT At = Bounds(Spec);
+    if (Spec.Kind == TControlKind::ComboBox || Spec.Kind == TControlKind::DropDownList ||
+        Spec.Kind == TControlKind::OwnerDrawList)
+        At.bottom += Dpi.Scale(ListItemHeight) * VisibleListItems;
+    return At;
+}
+
 // Every control at its place and in its font for the current DPI.
 void TWinFrm::Layout()
 {
@@ -450,10 +468,7 @@ void TWinFrm::Layout()
             FitCaption(Spec, *Control, At.right - At.left);
         if (auto* Combo = dynamic_cast<TComboCtrl*>(Control))
         {
-            // A combo box's window height includes its open list.
-            RECT Dropped = At;
-            Dropped.bottom += Dpi.Scale(ListItemHeight) * VisibleListItems;
-            Combo->Place(Dropped);
+            Combo->Place(PlacedBounds(Spec));
             Combo->SetHeights(At.bottom - At.top, Dpi.Scale(ListItemHeight));
         }
         else

@@ -71,6 +71,7 @@ private:
     void Layout();
     void FitWindow();
     RECT Bounds(const TControlSpec& Spec) const;
+    RECT PlacedBounds(const TControlSpec& Spec) const;
     HFONT FontOf(const TControlSpec& Spec) const;
     void KeepSpinnerInStep(TControl Edit);
 

@@ -26,13 +26,20 @@ void TWnd::SetEnabled(bool Enabled)
     EnableWindow(Hwnd, Enabled);
 }
 
-void TWnd::SetFont(HFONT Font)
+void TWnd::SetFont(HFONT NewFont)
 {
-    SendMessageW(Hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(Font), TRUE);
+    if (NewFont == Font)
+        return;
+    Font = NewFont;
+    // A window not yet shown is drawn in its font when it is shown.
+    SendMessageW(Hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(Font), IsWindowVisible(Hwnd));
 }
 
 void TWnd::Place(const RECT& Bounds)
 {
+    if (EqualRect(&Bounds, &Placed))
+        return;
+    Placed = Bounds;
     SetWindowPos(Hwnd, nullptr, Bounds.left, Bounds.top, Bounds.right - Bounds.left,
                  Bounds.bottom - Bounds.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }
@@ -46,10 +53,13 @@ void TWnd::CreateControl(const wchar_t* ClassName, DWORD Style, HWND Parent, int
                          std::wstring_view Caption, DWORD ExStyle)
 {
     const std::wstring Text(Caption);
-    Hwnd = CreateWindowExW(ExStyle, ClassName, Text.c_str(), WS_CHILD | WS_VISIBLE | Style, 0, 0, 0,
-                           0, Parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(Id)),
+    const RECT& At = InitialBounds;
+    Hwnd = CreateWindowExW(ExStyle, ClassName, Text.c_str(), WS_CHILD | WS_VISIBLE | Style, At.left,
+                           At.top, At.right - At.left, At.bottom - At.top, Parent,
+                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(Id)),
                            GetModuleHandleW(nullptr), nullptr);
     SetWindowLongPtrW(Hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    Placed = At;
 }
 
 TWnd* WndOf(HWND Hwnd)

@@ -14,6 +14,9 @@
 struct TWnd
 {
     HWND Hwnd = nullptr;
+    // Where CreateControl puts the control. Under Wine every move of a window costs a
+    // round trip to its server, so the layout moves only what it must.
+    RECT InitialBounds{};
 
     TWnd() = default;
     virtual ~TWnd() = default;
@@ -34,6 +37,10 @@ struct TWnd
     virtual LRESULT OnNotify(const NMHDR& /*Header*/) { return 0; }
     // WM_DRAWITEM for owner-drawn controls.
     virtual void OnDrawItem(const DRAWITEMSTRUCT& /*Item*/) {}
+
+private:
+    RECT Placed{};
+    HFONT Font = nullptr;
 
 protected:
     // Creates the control and ties the window to this wrapper.
