@@ -15,7 +15,7 @@ JOBS=$(nproc)
 PACKAGES=(g++ cmake ninja-build qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
           fonts-liberation2 fonts-dejavu-core xvfb xauth imagemagick clang libclang-rt-14-dev
           clang-format valgrind dpkg-dev file time desktop-file-utils qt6-translations-l10n
-          g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 wine nsis xdotool zip
+          g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 wine nsis xdotool zip unzip
           libcli11-dev)
 
 install_missing() {
@@ -102,6 +102,10 @@ cmd_bench() {
     "$ROOT/build-release/bench/korvel_qt_bench"
     "$ROOT/bench/startup.sh"
     "$ROOT/bench/journal.sh"
+    # korvel.exe against a minimal Win32 window, under Wine, where Wine is installed.
+    if command -v wine >/dev/null && command -v x86_64-w64-mingw32-g++-posix >/dev/null; then
+        "$ROOT/bench/startup-windows.sh"
+    fi
 }
 
 cmd_package() {

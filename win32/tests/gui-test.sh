@@ -4,7 +4,9 @@
 #
 #   gui-test.sh window    BUILD_DIR   the first screen, the focus modes, the register, error 18,
 #                                     Escape, the start-up failure, screenshots at 100 % and 150 %
-#   gui-test.sh installer BUILD_DIR   the installer run silently, the installed program started once
+#   gui-test.sh installer BUILD_DIR   the zip unpacked and its program started; the installer run
+#                                     silently, the program started through its shortcut with and
+#                                     without the user's own catalogue, uninstalled
 #
 # Everything runs in a Wine prefix of its own under BUILD_DIR; every wait has a limit,
 # so a hang fails the test instead of blocking it.
@@ -181,30 +183,94 @@ window_test() {
     wait_program_exit 1
 }
 
+# The folder of a Windows path in the prefix, as a Unix path.
+unix_path() { wine_run 60 winepath -u "$1" | tr -d '\r'; }
+windows_variable() { wine_run 60 cmd /c echo "%$1%" | tr -d '\r'; }
+
+# Starts the program as the Start menu does, through its shortcut (the shortcut's
+# working directory included).
+start_from_shortcut() { # shortcut
+    rm -f "$WORK/exit-code"
+    (cd "$WORK" && { wine_run 300 start /wait /unix "$1"; echo $? >"$WORK/exit-code"; }) &
+    PROGRAM_JOB=$!
+}
+
+# Installs silently; checks the files, the shortcut and the Programs-and-Features entry;
+# starts the program through the shortcut and checks the brands it has read.
+install_and_start() { # setup, expected number of brands
+    echo "silent install"
+    wine_run 180 "$1" /S || fail "the installer failed"
+    for file in korvel.exe korvel.hlp Cables.csv readme.txt uninstall.exe; do
+        [ -f "$INSTALLED/$file" ] || fail "not installed: $file"
+    done
+    cmp -s "$INSTALLED/Cables.csv" "$SOURCE/data/Cables.csv" || fail "the installed catalogue differs"
+    [ -f "$SHORTCUT" ] || fail "no Start-menu shortcut"
+    wine_run 60 reg query "$UNINSTALL_KEY" /v UninstallString >/dev/null ||
+        fail "no entry in Programs and Features"
+    echo "the installed program starts from its shortcut"
+    start_from_shortcut "$SHORTCUT"
+    probe wait 120 || fail "the installed program shows no window"
+    expect CmbBxCable.Count "$2"
+    probe close
+    wait_program_exit 0
+    # start.exe may return before a program started through a shortcut has ended:
+    # wait until nothing runs in the prefix, so no file is still in use.
+    timeout 120 wineserver -w || fail "the program did not end"
+}
+
+uninstall() {
+    echo "silent uninstall"
+    wine_run 180 "$INSTALLED/uninstall.exe" /S || fail "the uninstaller failed"
+    # The uninstaller copies itself to a temporary folder and returns at once.
+    timeout 120 wineserver -w || fail "the uninstaller did not end"
+    [ ! -e "$INSTALLED" ] || fail "the uninstaller left $(ls "$INSTALLED")"
+    [ ! -f "$SHORTCUT" ] || fail "the uninstaller left the shortcut"
+    wine_run 60 reg query "$UNINSTALL_KEY" >/dev/null 2>&1 && fail "the uninstaller left its registry entry"
+    return 0
+}
+
 installer_test() {
+    # A prefix of its own, and no menu entries for the user's desktop from the shortcut.
+    export WINEPREFIX=$BUILD/wineprefix-installer WINEDLLOVERRIDES=winemenubuilder.exe=d
+    # Wine names Unix files in the C library's character set: without a Russian UTF-8
+    # locale on the machine, the shortcut's Cyrillic name needs C.UTF-8.
+    locale -a 2>/dev/null | grep -qix 'ru_RU.utf-\?8' || export LC_ALL=C.UTF-8 LANG=C.UTF-8
     set_dpi 96
     local setup
     setup=$(ls "$BUILD"/korvel-*-setup.exe | head -1)
     [ -f "$setup" ] || fail "no installer"
-    local installed="$WINEPREFIX/drive_c/Program Files/Korvel"
-    rm -rf "$installed"
-    echo "silent install"
-    wine_run 180 "$setup" /S || fail "the installer failed"
-    for file in korvel.exe korvel.hlp Cables.csv uninstall.exe; do
-        [ -f "$installed/$file" ] || fail "not installed: $file"
+    INSTALLED=$(unix_path 'C:\Program Files\Korvel')
+    SHORTCUT="$(unix_path "$(windows_variable APPDATA)")/Microsoft/Windows/Start Menu/Programs/Выбор кабеля по нагрузке.lnk"
+    UNINSTALL_KEY='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Korvel'
+    local user_catalogue
+    user_catalogue="$(unix_path "$(windows_variable APPDATA)")/Korvel"
+    rm -rf "$INSTALLED" "$user_catalogue" "$SHORTCUT"
+
+    echo "the zip: unpacked, the program starts in its own folder"
+    local zip unpacked=$WORK/unzipped
+    zip=$(ls "$BUILD"/korvel-*-win64.zip | head -1)
+    unzip -q "$zip" -d "$unpacked" || fail "cannot unpack $zip"
+    for file in korvel.exe korvel.hlp Cables.csv readme.txt; do
+        [ -f "$unpacked/$file" ] || fail "not in the zip: $file"
     done
-    find "$WINEPREFIX/drive_c" -ipath '*start menu*' -iname '*.lnk' | grep -q . ||
-        fail "no Start-menu shortcut"
-    echo "the installed program starts"
-    start_program "$installed" "$installed/korvel.exe"
-    probe wait 120 || fail "the installed program shows no window"
+    start_program "$unpacked" "$unpacked/korvel.exe"
+    probe wait 120 || fail "the program from the zip shows no window"
     expect CmbBxCable.Count 46
     probe close
     wait_program_exit 0
-    echo "silent uninstall"
-    wine_run 180 "$installed/uninstall.exe" /S || fail "the uninstaller failed"
-    for _ in $(seq 100); do [ -f "$installed/korvel.exe" ] || break; sleep 0.2; done
-    [ ! -f "$installed/korvel.exe" ] || fail "the uninstaller left korvel.exe"
+    timeout 120 wineserver -w || fail "the program did not end"
+
+    echo "no catalogue of the user's own: the shortcut starts in the program's folder"
+    install_and_start "$setup" 46
+    uninstall
+
+    echo "the user's own catalogue: the shortcut starts in their folder, which stays"
+    mkdir -p "$user_catalogue"
+    head -3 "$SOURCE/data/Cables.csv" >"$user_catalogue/Cables.csv"
+    install_and_start "$setup" 3
+    uninstall
+    [ -f "$user_catalogue/Cables.csv" ] || fail "the uninstaller removed the user's catalogue"
+    rm -rf "$user_catalogue"
 }
 
 case "$MODE" in
