@@ -165,6 +165,10 @@ void TJournalRun::ListFailure(const std::string& Message)
 {
     if (FFailures++ < ListedFailures)
     {
+        if (FProgress)
+        {
+            FProgress(0, true);
+        }
         FErr << Message << '\n';
     }
 }

@@ -24,7 +24,9 @@ struct TJournalOptions
     std::vector<std::filesystem::path> CatalogueSearch;
 };
 
-// Called now and then with the number of records read; Done on the last call.
+// Called now and then with the number of records read; Done on the last call, and
+// before a message is written to the error stream, so that the message stands on a line
+// of its own.
 using TJournalProgress = std::function<void(std::size_t Records, bool Done)>;
 
 // The result's path when none is given: NAME.result.csv beside the journal.

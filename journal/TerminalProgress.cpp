@@ -46,6 +46,7 @@ void TTerminalProgress::Show(std::size_t Records, bool Done)
         if (FAnyShown)
         {
             FStream << "\r                                        \r" << std::flush;
+            FAnyShown = false;
         }
         return;
     }

@@ -2,6 +2,7 @@
 
 // The count of lines read, shown on the error stream while a long journal is checked,
 // and only when that stream is a terminal: a redirected log gets no carriage returns.
+// A call with Done clears the count's line; a later count shows it again.
 
 #include "JournalRun.h"
 
