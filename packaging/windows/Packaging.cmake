@@ -1,6 +1,7 @@
 # What a Windows user receives: korvel-<version>-win64.zip and korvel-<version>-setup.exe
-# in the build folder, both from one staging folder holding the program, its help file,
-# the sample catalogue and the Russian read-me (UTF-8 with a byte-order mark and CRLF
+# in the build folder, both from one staging folder holding the program, the journal
+# checker korvel-journal.exe, the help file, the sample catalogue and journal and the
+# Russian read-me (UTF-8 with a byte-order mark and CRLF
 # line ends, so every Notepad shows the Cyrillic).
 #
 #   korvel_zip        the zip, made with Info-ZIP's zip
@@ -14,18 +15,23 @@ set(KORVEL_PACKAGE_SOURCE "${PROJECT_SOURCE_DIR}/packaging/windows")
 
 set(KORVEL_STAGED_FILES
     "${KORVEL_STAGE_DIR}/korvel.exe"
+    "${KORVEL_STAGE_DIR}/korvel-journal.exe"
+    "${KORVEL_STAGE_DIR}/Journal.csv"
     "${KORVEL_STAGE_DIR}/korvel.hlp"
     "${KORVEL_STAGE_DIR}/Cables.csv"
     "${KORVEL_STAGE_DIR}/readme.txt")
 add_custom_command(OUTPUT ${KORVEL_STAGED_FILES}
     COMMAND ${CMAKE_COMMAND} -E make_directory "${KORVEL_STAGE_DIR}"
     COMMAND ${CMAKE_COMMAND} -E copy "$<TARGET_FILE:korvel>" "${KORVEL_STAGE_DIR}/korvel.exe"
+    COMMAND ${CMAKE_COMMAND} -E copy "$<TARGET_FILE:korvel-journal>"
+        "${KORVEL_STAGE_DIR}/korvel-journal.exe"
     COMMAND ${CMAKE_COMMAND} -E copy "${PROJECT_SOURCE_DIR}/resources/help/korvel.hlp"
-        "${PROJECT_SOURCE_DIR}/data/Cables.csv" "${KORVEL_PACKAGE_SOURCE}/readme.txt"
-        "${KORVEL_STAGE_DIR}"
-    DEPENDS korvel
+        "${PROJECT_SOURCE_DIR}/data/Cables.csv" "${PROJECT_SOURCE_DIR}/data/Journal.csv"
+        "${KORVEL_PACKAGE_SOURCE}/readme.txt" "${KORVEL_STAGE_DIR}"
+    DEPENDS korvel korvel-journal
         "${PROJECT_SOURCE_DIR}/resources/help/korvel.hlp"
         "${PROJECT_SOURCE_DIR}/data/Cables.csv"
+        "${PROJECT_SOURCE_DIR}/data/Journal.csv"
         "${KORVEL_PACKAGE_SOURCE}/readme.txt"
     COMMENT "Staging the Windows package"
     VERBATIM)
@@ -37,7 +43,7 @@ if(KORVEL_ZIP_TOOL)
     add_custom_command(OUTPUT "${KORVEL_ZIP}"
         COMMAND ${CMAKE_COMMAND} -E rm -f "${KORVEL_ZIP}"
         COMMAND "${KORVEL_ZIP_TOOL}" -q -X -9 "${KORVEL_ZIP}"
-            korvel.exe korvel.hlp Cables.csv readme.txt
+            korvel.exe korvel-journal.exe korvel.hlp Cables.csv Journal.csv readme.txt
         WORKING_DIRECTORY "${KORVEL_STAGE_DIR}"
         DEPENDS ${KORVEL_STAGED_FILES}
         COMMENT "Packing ${KORVEL_ZIP}"

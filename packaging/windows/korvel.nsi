@@ -1,7 +1,8 @@
 ; The Windows installer of Korvel, built by makensis (Debian's nsis) from the files that
 ; the build stages; see packaging/windows/Packaging.cmake for the defines it is given:
 ;   VERSION  the program's version, four numbers (0.1.0.7)
-;   STAGE    the folder holding korvel.exe, korvel.hlp, Cables.csv and readme.txt
+;   STAGE    the folder holding korvel.exe, korvel-journal.exe, korvel.hlp, Cables.csv,
+;            Journal.csv and readme.txt
 ;   OUTFILE  the installer to write
 ;
 ; A 64-bit installer, because the program is 64-bit: it installs into the 64-bit
@@ -64,6 +65,8 @@ FunctionEnd
 Section "Korvel"
     SetOutPath "$INSTDIR"
     File "${STAGE}\korvel.exe"
+    File "${STAGE}\korvel-journal.exe"
+    File "${STAGE}\Journal.csv"
     File "${STAGE}\korvel.hlp"
     File "${STAGE}\Cables.csv"
     File "${STAGE}\readme.txt"
@@ -93,6 +96,8 @@ Section "Uninstall"
     SetShellVarContext current
     Delete "$SMPROGRAMS\${TITLE}.lnk"
     Delete "$INSTDIR\korvel.exe"
+    Delete "$INSTDIR\korvel-journal.exe"
+    Delete "$INSTDIR\Journal.csv"
     Delete "$INSTDIR\korvel.hlp"
     Delete "$INSTDIR\Cables.csv"
     Delete "$INSTDIR\readme.txt"

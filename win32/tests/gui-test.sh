@@ -200,7 +200,7 @@ start_from_shortcut() { # shortcut
 install_and_start() { # setup, expected number of brands
     echo "silent install"
     wine_run 180 "$1" /S || fail "the installer failed"
-    for file in korvel.exe korvel.hlp Cables.csv readme.txt uninstall.exe; do
+    for file in korvel.exe korvel-journal.exe korvel.hlp Cables.csv Journal.csv readme.txt uninstall.exe; do
         [ -f "$INSTALLED/$file" ] || fail "not installed: $file"
     done
     cmp -s "$INSTALLED/Cables.csv" "$SOURCE/data/Cables.csv" || fail "the installed catalogue differs"
@@ -250,7 +250,7 @@ installer_test() {
     local zip unpacked=$WORK/unzipped
     zip=$(ls "$BUILD"/korvel-*-win64.zip | head -1)
     unzip -q "$zip" -d "$unpacked" || fail "cannot unpack $zip"
-    for file in korvel.exe korvel.hlp Cables.csv readme.txt; do
+    for file in korvel.exe korvel-journal.exe korvel.hlp Cables.csv Journal.csv readme.txt; do
         [ -f "$unpacked/$file" ] || fail "not in the zip: $file"
     done
     start_program "$unpacked" "$unpacked/korvel.exe"
