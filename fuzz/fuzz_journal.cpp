@@ -4,8 +4,7 @@
 // text, whatever its block size, and the result must hold one record for each record of
 // the journal.
 
-#include "CsvReader.h"
-#include "CsvRecord.h"
+#include "../tests/journal/CsvRecordCopies.h"
 #include "CsvWriter.h"
 #include "JournalCalculator.h"
 #include "JournalFormat.h"
@@ -31,60 +30,11 @@ namespace
     std::abort();
 }
 
-struct TCopied
-{
-    std::vector<std::string> Raws;
-    std::vector<std::string> Values;
-    std::string LineEnd;
-    bool Unclosed = false;
-
-    bool operator==(const TCopied&) const = default;
-};
-
-TCopied Copy(const TCsvRecord& Record)
-{
-    TCopied Copied;
-    for (const TCsvField& Field : Record.Fields)
-    {
-        Copied.Raws.emplace_back(Field.Raw);
-        Copied.Values.emplace_back(Field.Value);
-    }
-    Copied.LineEnd = Record.LineEnd;
-    Copied.Unclosed = Record.UnclosedQuote;
-    return Copied;
-}
-
-std::vector<TCopied> WholeRecords(std::string_view Text, char Separator)
-{
-    std::vector<TCopied> Records;
-    TCsvRecord Record;
-    std::size_t Pos = 0;
-    while (ParseCsvRecord(Text, Pos, true, Separator, TCsvReader::MaxQuoted, Record) ==
-           TRecordParse::Record)
-    {
-        Records.push_back(Copy(Record));
-    }
-    return Records;
-}
-
 void CheckStreamingReader(std::string_view Text, std::size_t Block)
 {
-    const std::vector<TCopied> Whole = WholeRecords(Text, ';');
-    std::istringstream Stream{std::string(Text)};
-    TCsvReader Reader(Stream, Block);
-    TCsvRecord Record;
-    std::size_t Count = 0;
-    while (Reader.Next(Record))
+    if (ReadInBlocks(std::string(Text), Block) != ParseWhole(Text))
     {
-        if (Count >= Whole.size() || !(Copy(Record) == Whole[Count]))
-        {
-            Fail("the streaming reader differs from one pass over the whole text");
-        }
-        ++Count;
-    }
-    if (Count != Whole.size())
-    {
-        Fail("the streaming reader lost records");
+        Fail("the streaming reader differs from one pass over the whole text");
     }
 }
 
@@ -137,15 +87,15 @@ void CheckPipeline(std::string_view Text, std::size_t Block)
         Body.remove_prefix(Utf8Bom.size());
         Written.erase(0, Utf8Bom.size());
     }
-    const std::vector<TCopied> In = WholeRecords(Body, Format.Dialect.Separator);
-    for (const TCopied& Record : In)
+    const std::vector<TReadRecord> In = ParseWhole(Body, Format.Dialect.Separator);
+    for (const TReadRecord& Record : In)
     {
-        if (Record.Unclosed)
+        if (Record.UnclosedQuote)
         {
             return; // passed through as it was, the open quote opens the result's too
         }
     }
-    const std::vector<TCopied> Out = WholeRecords(Written, Format.Dialect.Separator);
+    const std::vector<TReadRecord> Out = ParseWhole(Written, Format.Dialect.Separator);
     if (Out.size() != In.size())
     {
         Fail("the result does not hold one record for each record of the journal");

@@ -167,6 +167,16 @@ void TWinFrm::CreateControls()
         CreateControl(Spec);
 }
 
+// A control of one wrapper kind, created at its place by Create.
+template <class TCtrl, class TCreate>
+void TWinFrm::MakeControl(const TControlSpec& Spec, const TCreate& Create)
+{
+    auto Control = std::make_unique<TCtrl>();
+    Control->InitialBounds = PlacedBounds(Spec);
+    Create(*Control);
+    Controls[Index(Spec.Name)] = std::move(Control);
+}
+
 void TWinFrm::CreateControl(const TControlSpec& Spec)
 {
     const size_t At = Index(Spec.Name);
@@ -178,45 +188,36 @@ void TWinFrm::CreateControl(const TControlSpec& Spec)
     {
     case TControlKind::Label:
     case TControlKind::LinkLabel:
-    {
-        auto Label = std::make_unique<TStaticCtrl>();
-        Label->Align = Spec.Align == TTextAlign::Right ? TStaticAlign::Right : TStaticAlign::Left;
-        Label->IsLink = Spec.Kind == TControlKind::LinkLabel;
-        Label->InitialBounds = PlacedBounds(Spec);
-        Label->Create(Window, Id, Caption);
-        Controls[At] = std::move(Label);
+        MakeControl<TStaticCtrl>(Spec,
+                                 [&](TStaticCtrl& Label)
+                                 {
+                                     Label.Align = Spec.Align == TTextAlign::Right
+                                                       ? TStaticAlign::Right
+                                                       : TStaticAlign::Left;
+                                     Label.IsLink = Spec.Kind == TControlKind::LinkLabel;
+                                     Label.Create(Window, Id, Caption);
+                                 });
         break;
-    }
     case TControlKind::GroupBox:
-    {
-        auto Box = std::make_unique<TGroupBoxCtrl>();
-        Box->InitialBounds = PlacedBounds(Spec);
-        Box->Create(Window, Id, Caption);
-        Controls[At] = std::move(Box);
+        MakeControl<TGroupBoxCtrl>(Spec,
+                                   [&](TGroupBoxCtrl& Box) { Box.Create(Window, Id, Caption); });
         break;
-    }
     case TControlKind::Edit:
-    {
-        auto Edit = std::make_unique<TEditCtrl>();
-        Edit->InitialBounds = PlacedBounds(Spec);
-        Edit->Create(Window, Id, Caption);
-        Controls[At] = std::move(Edit);
+        MakeControl<TEditCtrl>(Spec, [&](TEditCtrl& Edit) { Edit.Create(Window, Id, Caption); });
         break;
-    }
     case TControlKind::ComboBox:
     case TControlKind::DropDownList:
     case TControlKind::OwnerDrawList:
-    {
-        auto Combo = std::make_unique<TComboCtrl>();
-        Combo->Style = ComboStyleOf(Spec.Kind);
-        Combo->InitialBounds = PlacedBounds(Spec);
-        Combo->Create(Window, Id);
-        for (const std::string_view Item : Spec.Items)
-            SendMessageW(Combo->Hwnd, CB_ADDSTRING, 0,
-                         reinterpret_cast<LPARAM>(Wide(Item).c_str()));
-        Controls[At] = std::move(Combo);
+        MakeControl<TComboCtrl>(Spec,
+                                [&](TComboCtrl& Combo)
+                                {
+                                    Combo.Style = ComboStyleOf(Spec.Kind);
+                                    Combo.Create(Window, Id);
+                                    for (const std::string_view Item : Spec.Items)
+                                        SendMessageW(Combo.Hwnd, CB_ADDSTRING, 0,
+                                                     reinterpret_cast<LPARAM>(Wide(Item).c_str()));
+                                });
         break;
-    }
     case TControlKind::RadioGroup:
     {
         auto Radio = std::make_unique<TRadioGroupCtrl>();
@@ -226,38 +227,26 @@ void TWinFrm::CreateControl(const TControlSpec& Spec)
         break;
     }
     case TControlKind::CheckBox:
-    {
-        auto Check = std::make_unique<TCheckboxCtrl>();
-        Check->InitialBounds = PlacedBounds(Spec);
-        Check->Create(Window, Id, Caption);
-        Controls[At] = std::move(Check);
+        MakeControl<TCheckboxCtrl>(Spec, [&](TCheckboxCtrl& Check)
+                                   { Check.Create(Window, Id, Caption); });
         break;
-    }
     case TControlKind::UpDown:
-    {
-        auto Spinner = std::make_unique<TUpDownCtrl>();
-        Spinner->InitialBounds = PlacedBounds(Spec);
-        Spinner->Create(Window, Id, Wnd(Spec.Associate)->Hwnd, Spec.Range.Min, Spec.Range.Max,
-                        Spec.Range.Position);
-        Controls[At] = std::move(Spinner);
+        MakeControl<TUpDownCtrl>(Spec,
+                                 [&](TUpDownCtrl& Spinner)
+                                 {
+                                     Spinner.Create(Window, Id, Wnd(Spec.Associate)->Hwnd,
+                                                    Spec.Range.Min, Spec.Range.Max,
+                                                    Spec.Range.Position);
+                                 });
         break;
-    }
     case TControlKind::PushButton:
-    {
-        auto Button = std::make_unique<TButtonCtrl>();
-        Button->InitialBounds = PlacedBounds(Spec);
-        Button->Create(Window, Id, Caption);
-        Controls[At] = std::move(Button);
+        MakeControl<TButtonCtrl>(Spec,
+                                 [&](TButtonCtrl& Button) { Button.Create(Window, Id, Caption); });
         break;
-    }
     case TControlKind::StatusBar:
-    {
-        auto Status = std::make_unique<TStatusBarCtrl>();
-        Status->InitialBounds = PlacedBounds(Spec);
-        Status->Create(Window, Id);
-        Controls[At] = std::move(Status);
+        MakeControl<TStatusBarCtrl>(Spec,
+                                    [&](TStatusBarCtrl& Status) { Status.Create(Window, Id); });
         break;
-    }
     case TControlKind::MenuItem:
         if (!Menu.Menu)
             Menu.Create();

@@ -64,6 +64,8 @@ private:
 
     void CreateControls();
     void CreateControl(const TControlSpec& Spec);
+    template <class TCtrl, class TCreate>
+    void MakeControl(const TControlSpec& Spec, const TCreate& Create);
     void Wire(const TControlSpec& Spec);
     void CreateFonts();
     void DeleteFonts();

@@ -2,6 +2,7 @@
 // linked with this message loop instead of the program's, so it ends once its window
 // has been shown and has nothing left to do, with no code of its own in the program.
 
+#include "DialogMessage.h"
 #include "MessageLoop.h"
 
 namespace
@@ -27,12 +28,7 @@ int RunMessageLoop(HWND Window, const std::function<bool(const MSG&)>& KeyHook)
         }
         if (GetMessageW(&Message, nullptr, 0, 0) <= 0)
             break;
-        if (KeyHook && Message.message == WM_KEYDOWN && KeyHook(Message))
-            continue;
-        if (IsWindow(Window) && IsDialogMessageW(Window, &Message))
-            continue;
-        TranslateMessage(&Message);
-        DispatchMessageW(&Message);
+        HandleMessage(Window, Message, KeyHook);
     }
     return static_cast<int>(Message.wParam);
 }

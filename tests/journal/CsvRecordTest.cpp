@@ -1,7 +1,6 @@
 // Records of a spreadsheet's CSV: quoting, line ends, and reading block by block.
 
-#include "CsvReader.h"
-#include "CsvRecord.h"
+#include "CsvRecordCopies.h"
 
 #include <gtest/gtest.h>
 
@@ -14,58 +13,6 @@ namespace
 {
 
 using TRows = std::vector<std::vector<std::string>>;
-
-struct TReadRecord
-{
-    std::vector<std::string> Values;
-    std::vector<std::string> Raws;
-    std::string LineEnd;
-    bool UnclosedQuote = false;
-
-    bool operator==(const TReadRecord&) const = default;
-};
-
-TReadRecord Copy(const TCsvRecord& Record)
-{
-    TReadRecord Copied;
-    for (const TCsvField& Field : Record.Fields)
-    {
-        Copied.Values.emplace_back(Field.Value);
-        Copied.Raws.emplace_back(Field.Raw);
-    }
-    Copied.LineEnd = Record.LineEnd;
-    Copied.UnclosedQuote = Record.UnclosedQuote;
-    return Copied;
-}
-
-// The whole text parsed at once.
-std::vector<TReadRecord> ParseWhole(std::string_view Text, char Separator = ';')
-{
-    std::vector<TReadRecord> Records;
-    TCsvRecord Record;
-    std::size_t Pos = 0;
-    while (ParseCsvRecord(Text, Pos, true, Separator, TCsvReader::MaxQuoted, Record) ==
-           TRecordParse::Record)
-    {
-        Records.push_back(Copy(Record));
-    }
-    return Records;
-}
-
-// The same text through the streaming reader with a tiny block, so that records,
-// quotes, doubled quotes and CR LF pairs are cut at every possible place.
-std::vector<TReadRecord> ReadInBlocks(const std::string& Text, std::size_t Block)
-{
-    std::istringstream Stream(Text);
-    TCsvReader Reader(Stream, Block);
-    std::vector<TReadRecord> Records;
-    TCsvRecord Record;
-    while (Reader.Next(Record))
-    {
-        Records.push_back(Copy(Record));
-    }
-    return Records;
-}
 
 TRows Values(const std::vector<TReadRecord>& Records)
 {
