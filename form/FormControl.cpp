@@ -6,7 +6,7 @@ std::string_view ControlName(TControl Control)
 {
     if (Control == TControl::Frm)
         return "Frm";
-    if (const TControlSpec* Spec = FindControlSpec(Control))
-        return Spec->ObjectName;
+    if (const TLayoutRow* Row = FindLayoutRow(Control))
+        return Row->ObjectName;
     return {};
 }

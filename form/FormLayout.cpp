@@ -6,59 +6,59 @@ namespace
 {
 bool IsContainer(TControl Control)
 {
-    return Control == TControl::Frm || ControlSpec(Control).Kind == TControlKind::GroupBox;
+    return Control == TControl::Frm || LayoutRow(Control).Kind == TControlKind::GroupBox;
 }
 
-bool IsTabStop(const TControlSpec& Spec)
+bool IsTabStop(const TLayoutRow& Row)
 {
-    return Spec.TabOrder != NoTabStop && Spec.Kind != TControlKind::UpDown;
+    return Row.TabOrder != NoTabStop && Row.Kind != TControlKind::UpDown;
 }
 
 // The controls of one container that the tab order names, in that order.
-std::vector<const TControlSpec*> TabOrdered(TControl Parent)
+std::vector<const TLayoutRow*> TabOrdered(TControl Parent)
 {
-    std::vector<const TControlSpec*> Ordered;
-    for (const TControlSpec& Spec : FormLayout)
-        if (Spec.Parent == Parent && Spec.TabOrder != NoTabStop)
-            Ordered.push_back(&Spec);
+    std::vector<const TLayoutRow*> Ordered;
+    for (const TLayoutRow& Row : FormLayout)
+        if (Row.Parent == Parent && Row.TabOrder != NoTabStop)
+            Ordered.push_back(&Row);
     std::stable_sort(Ordered.begin(), Ordered.end(),
-                     [](const TControlSpec* Left, const TControlSpec* Right)
+                     [](const TLayoutRow* Left, const TLayoutRow* Right)
                      { return Left->TabOrder < Right->TabOrder; });
     return Ordered;
 }
 
 void AppendTabStops(TControl Parent, std::vector<TControl>& Sequence)
 {
-    for (const TControlSpec* Spec : TabOrdered(Parent))
+    for (const TLayoutRow* Row : TabOrdered(Parent))
     {
-        if (IsContainer(Spec->Name))
-            AppendTabStops(Spec->Name, Sequence);
-        else if (IsTabStop(*Spec))
-            Sequence.push_back(Spec->Name);
+        if (IsContainer(Row->Name))
+            AppendTabStops(Row->Name, Sequence);
+        else if (IsTabStop(*Row))
+            Sequence.push_back(Row->Name);
     }
 }
 } // namespace
 
-const TControlSpec* FindControlSpec(TControl Control)
+const TLayoutRow* FindLayoutRow(TControl Control)
 {
     const auto Found =
         std::find_if(FormLayout.begin(), FormLayout.end(),
-                     [Control](const TControlSpec& Spec) { return Spec.Name == Control; });
+                     [Control](const TLayoutRow& Row) { return Row.Name == Control; });
     return Found == FormLayout.end() ? nullptr : &*Found;
 }
 
-const TControlSpec& ControlSpec(TControl Control)
+const TLayoutRow& LayoutRow(TControl Control)
 {
-    static constexpr TControlSpec Nothing{};
-    const TControlSpec* Spec = FindControlSpec(Control);
-    return Spec == nullptr ? Nothing : *Spec;
+    static constexpr TLayoutRow Nothing{};
+    const TLayoutRow* Row = FindLayoutRow(Control);
+    return Row == nullptr ? Nothing : *Row;
 }
 
-std::string InitialHint(const TControlSpec& Spec)
+std::string InitialHint(const TLayoutRow& Row)
 {
-    std::string Hint(Spec.Hint);
-    if (Spec.Kind == TControlKind::LinkLabel)
-        Hint += Spec.Caption;
+    std::string Hint(Row.Hint);
+    if (Row.Kind == TControlKind::LinkLabel)
+        Hint += Row.Caption;
     return Hint;
 }
 
@@ -106,8 +106,8 @@ std::vector<TControl> FormTabSequence()
 std::vector<TControl> ChildrenOf(TControl Parent)
 {
     std::vector<TControl> Children;
-    for (const TControlSpec& Spec : FormLayout)
-        if (Spec.Parent == Parent)
-            Children.push_back(Spec.Name);
+    for (const TLayoutRow& Row : FormLayout)
+        if (Row.Parent == Parent)
+            Children.push_back(Row.Name);
     return Children;
 }

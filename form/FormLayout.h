@@ -70,7 +70,7 @@ struct TSpinnerRange
 
 inline constexpr int NoTabStop = -1;
 
-struct TControlSpec
+struct TLayoutRow
 {
     TControl Name = TControl::None;
     std::string_view ObjectName;
@@ -92,7 +92,7 @@ struct TControlSpec
 };
 
 // The window itself.
-struct TWindowSpec
+struct TLayoutWindow
 {
     std::string_view Caption;
     int ClientWidth = 0;
@@ -103,7 +103,7 @@ struct TWindowSpec
     int CondensedStretch = 100; // per cent of the normal letter width
 };
 
-inline constexpr TWindowSpec FormWindow{
+inline constexpr TLayoutWindow FormWindow{
     .Caption = "Нагрузка на кабель",
     .ClientWidth = 433,
     .ClientHeight = 348,
@@ -136,7 +136,7 @@ inline constexpr std::array<std::string_view, 2> HeavyLaying = {"&легкая",
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 #endif
-inline constexpr auto FormLayout = std::to_array<TControlSpec>({
+inline constexpr auto FormLayout = std::to_array<TLayoutRow>({
     // Direct children of the window.
     {.Name = TControl::LblDigits,
      .ObjectName = "LblDigits",
@@ -485,12 +485,12 @@ inline constexpr auto FormLayout = std::to_array<TControlSpec>({
 #endif
 
 // The row of a control; null for TControl::None and TControl::Frm.
-const TControlSpec* FindControlSpec(TControl Control);
-const TControlSpec& ControlSpec(TControl Control);
+const TLayoutRow* FindLayoutRow(TControl Control);
+const TLayoutRow& LayoutRow(TControl Control);
 
 // The hint a control starts with: its fixed hint, and for a link label the fixed
 // beginning followed by its address.
-std::string InitialHint(const TControlSpec& Spec);
+std::string InitialHint(const TLayoutRow& Row);
 
 // A caption without its accelerator marks ("&Рабочий &ток, А" → "Рабочий ток, А").
 std::string CaptionText(std::string_view Caption);

@@ -41,8 +41,8 @@ std::vector<std::string> ListTexts(TIndex HighIndex, TTextOf TextOf)
 } // namespace
 
 TFormRules::TFormRules(TFormView& AView)
-    : View(AView), SpinnerDigits(ControlSpec(TControl::UpDwnDigits).Range),
-      SpinnerCableCount(ControlSpec(TControl::UpDwnCableCount).Range)
+    : View(AView), SpinnerDigits(LayoutRow(TControl::UpDwnDigits).Range),
+      SpinnerCableCount(LayoutRow(TControl::UpDwnCableCount).Range)
 {
 }
 
@@ -252,7 +252,7 @@ void TFormRules::Stepped(TControl Spinner, int Delta)
     if (!CalcObj || Writing > 0)
         return;
     const TWriting Guard(*this);
-    const TControl Edit = ControlSpec(Spinner).Associate;
+    const TControl Edit = LayoutRow(Spinner).Associate;
     TSpinner& Position = SpinnerOf(Edit);
     const int From = Position.Follow(View.Text(Edit));
     View.SetText(Edit, Position.MoveTo(From + Delta));
@@ -546,5 +546,5 @@ void TFormRules::miCopyClick()
 {
     if (BufferLabel == TControl::None)
         return;
-    View.CopyToClipboard(ControlSpec(BufferLabel).Caption);
+    View.CopyToClipboard(LayoutRow(BufferLabel).Caption);
 }

@@ -21,22 +21,22 @@ void TFrm::ConnectKeyboard()
     auto* F1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(F1, &QShortcut::activated, this, [this] { Rules.Clicked(TControl::BtnHelp); });
 
-    for (const TControlSpec& Spec : FormLayout)
+    for (const TLayoutRow& Row : FormLayout)
     {
         // Qt takes only the first "&" of a caption as its accelerator; the others get
         // shortcuts of their own.
-        const auto Letters = Accelerators(Spec.Caption);
-        for (std::size_t Index = 1; Index < Letters.size() && Spec.Associate != TControl::None;
+        const auto Letters = Accelerators(Row.Caption);
+        for (std::size_t Index = 1; Index < Letters.size() && Row.Associate != TControl::None;
              ++Index)
         {
             const QChar Upper = Utf8(Letters[Index]).toUpper().at(0);
             auto* Shortcut = new QShortcut(QKeySequence(Qt::ALT | Qt::Key(Upper.unicode())), this);
-            QWidget* Target = Widget(Spec.Associate);
+            QWidget* Target = Widget(Row.Associate);
             connect(Shortcut, &QShortcut::activated, Target,
                     [Target] { Target->setFocus(Qt::ShortcutFocusReason); });
         }
         // Every typed key of an edit or combo box is offered to the rules' filter.
-        QWidget* Control = Widget(Spec.Name);
+        QWidget* Control = Widget(Row.Name);
         if (qobject_cast<QLineEdit*>(Control) != nullptr)
             Control->installEventFilter(this);
         else if (auto* Combo = qobject_cast<TComboBox*>(Control); Combo && Combo->lineEdit())
@@ -55,9 +55,9 @@ void TFrm::keyPressEvent(QKeyEvent* Event)
 {
     if (Event->matches(QKeySequence::Cancel))
     {
-        for (const TControlSpec& Spec : FormLayout)
-            if (Spec.Cancel)
-                As<QPushButton>(Spec.Name)->click();
+        for (const TLayoutRow& Row : FormLayout)
+            if (Row.Cancel)
+                As<QPushButton>(Row.Name)->click();
         return;
     }
     QWidget::keyPressEvent(Event);

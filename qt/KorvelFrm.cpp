@@ -80,17 +80,17 @@ void TFrm::ConnectEvents()
 {
     connect(qApp, &QApplication::focusChanged, this,
             [this](QWidget* /*Old*/, QWidget* Now) { FocusChanged(Now); });
-    for (const TControlSpec& Spec : FormLayout)
-        ConnectControl(Spec);
+    for (const TLayoutRow& Row : FormLayout)
+        ConnectControl(Row);
     connect(miCopy, &QAction::triggered, this, [this] { Rules.Clicked(TControl::miCopy); });
 }
 
-void TFrm::ConnectControl(const TControlSpec& Spec)
+void TFrm::ConnectControl(const TLayoutRow& Row)
 {
-    const TControl Name = Spec.Name;
+    const TControl Name = Row.Name;
     const auto Changed = [this, Name] { Rules.Changed(Name); };
     QWidget* Control = Widget(Name);
-    switch (Spec.Kind)
+    switch (Row.Kind)
     {
     case TControlKind::Edit:
         // The user's typing only; the rules' own writes never come back.
@@ -138,9 +138,9 @@ void TFrm::FocusChanged(QWidget* Now)
 TControl TFrm::ControlOf(const QWidget* Widget) const
 {
     for (; Widget != nullptr && Widget != this; Widget = Widget->parentWidget())
-        for (const TControlSpec& Spec : FormLayout)
-            if (this->Widget(Spec.Name) == Widget)
-                return Spec.Name;
+        for (const TLayoutRow& Row : FormLayout)
+            if (this->Widget(Row.Name) == Widget)
+                return Row.Name;
     return TControl::None;
 }
 

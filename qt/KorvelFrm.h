@@ -41,7 +41,7 @@ protected:
 private:
     // Layout (KorvelFrmLayout.cpp).
     void CreateLayout();
-    QWidget* CreateControl(const TControlSpec& Spec);
+    QWidget* CreateControl(const TLayoutRow& Row);
     void CreatePopupMenu();
     void SetBuddies(TControl Created);
     void SetTabSequence();
@@ -49,7 +49,7 @@ private:
 
     // User events to the rules.
     void ConnectEvents();
-    void ConnectControl(const TControlSpec& Spec);
+    void ConnectControl(const TLayoutRow& Row);
     void FocusChanged(QWidget* Now);
     TControl ControlOf(const QWidget* Widget) const;
 

@@ -95,10 +95,10 @@ TComboBox* MakeCombo(QWidget* Parent, TComboBox::TStyle Style, const QStringList
     return Combo;
 }
 
-QLabel* MakeLabel(QLabel* Label, const TControlSpec& Spec)
+QLabel* MakeLabel(QLabel* Label, const TLayoutRow& Row)
 {
-    Label->setAlignment(AlignmentOf(Spec.Align));
-    if (Spec.Kind == TControlKind::LinkLabel)
+    Label->setAlignment(AlignmentOf(Row.Align));
+    if (Row.Kind == TControlKind::LinkLabel)
     {
         Label->setCursor(Qt::PointingHandCursor);
         Label->setTextFormat(Qt::PlainText);
@@ -119,16 +119,16 @@ void TFrm::CreateLayout()
     setFont(WindowFont());
     Controls[static_cast<std::size_t>(TControl::Frm)] = this;
 
-    for (const TControlSpec& Spec : FormLayout)
+    for (const TLayoutRow& Row : FormLayout)
     {
-        if (Spec.Kind == TControlKind::PopupMenu || Spec.Kind == TControlKind::MenuItem)
+        if (Row.Kind == TControlKind::PopupMenu || Row.Kind == TControlKind::MenuItem)
             continue;
-        QWidget* Control = CreateControl(Spec);
-        Control->setObjectName(Utf8(Spec.ObjectName));
-        ApplyFont(Control, Spec.Font);
-        Place(Control, Spec.Bounds);
-        Controls[static_cast<std::size_t>(Spec.Name)] = Control;
-        SetBuddies(Spec.Name);
+        QWidget* Control = CreateControl(Row);
+        Control->setObjectName(Utf8(Row.ObjectName));
+        ApplyFont(Control, Row.Font);
+        Place(Control, Row.Bounds);
+        Controls[static_cast<std::size_t>(Row.Name)] = Control;
+        SetBuddies(Row.Name);
     }
     CreatePopupMenu();
     SetTabSequence();
@@ -136,36 +136,36 @@ void TFrm::CreateLayout()
     Widget(FormWindow.ActiveControl)->setFocus();
 }
 
-QWidget* TFrm::CreateControl(const TControlSpec& Spec)
+QWidget* TFrm::CreateControl(const TLayoutRow& Row)
 {
-    QWidget* const Parent = Widget(Spec.Parent);
-    const QString Caption = Utf8(Spec.Caption);
-    switch (Spec.Kind)
+    QWidget* const Parent = Widget(Row.Parent);
+    const QString Caption = Utf8(Row.Caption);
+    switch (Row.Kind)
     {
     case TControlKind::Label:
-        return MakeLabel(new QLabel(Caption, Parent), Spec);
+        return MakeLabel(new QLabel(Caption, Parent), Row);
     case TControlKind::LinkLabel:
-        return MakeLabel(new TLinkLabel(Caption, Parent), Spec);
+        return MakeLabel(new TLinkLabel(Caption, Parent), Row);
     case TControlKind::GroupBox:
         return new QGroupBox(Caption, Parent);
     case TControlKind::Edit:
         return new QLineEdit(Caption, Parent);
     case TControlKind::ComboBox:
-        return MakeCombo(Parent, TComboBox::csDropDown, ItemTexts(Spec.Items));
+        return MakeCombo(Parent, TComboBox::csDropDown, ItemTexts(Row.Items));
     case TControlKind::DropDownList:
     case TControlKind::OwnerDrawList:
-        return MakeCombo(Parent, TComboBox::csDropDownList, ItemTexts(Spec.Items));
+        return MakeCombo(Parent, TComboBox::csDropDownList, ItemTexts(Row.Items));
     case TControlKind::RadioGroup:
     {
-        auto* Group = new TRadioGroup(Parent, Caption, ItemTexts(Spec.Items));
-        if (Spec.ItemIndex >= 0)
-            Group->SetItemIndex(Spec.ItemIndex);
+        auto* Group = new TRadioGroup(Parent, Caption, ItemTexts(Row.Items));
+        if (Row.ItemIndex >= 0)
+            Group->SetItemIndex(Row.ItemIndex);
         return Group;
     }
     case TControlKind::CheckBox:
         return new QCheckBox(Caption, Parent);
     case TControlKind::UpDown:
-        return new TUpDown(Parent, As<QLineEdit>(Spec.Associate));
+        return new TUpDown(Parent, As<QLineEdit>(Row.Associate));
     case TControlKind::PushButton:
     {
         auto* Button = new QPushButton(Caption, Parent);
@@ -187,9 +187,9 @@ QWidget* TFrm::CreateControl(const TControlSpec& Spec)
 
 void TFrm::CreatePopupMenu()
 {
-    const TControlSpec& Item = ControlSpec(TControl::miCopy);
+    const TLayoutRow& Item = LayoutRow(TControl::miCopy);
     PppMn = new QMenu(this);
-    PppMn->setObjectName(Utf8(ControlSpec(TControl::PppMn).ObjectName));
+    PppMn->setObjectName(Utf8(LayoutRow(TControl::PppMn).ObjectName));
     miCopy = new QAction(Utf8(Item.Caption), PppMn);
     miCopy->setObjectName(Utf8(Item.ObjectName));
     miCopy->setShortcut(QKeySequence(Utf8(Item.Shortcut)));
@@ -201,8 +201,8 @@ void TFrm::CreatePopupMenu()
 // as soon as that exists, in the layout's order.
 void TFrm::SetBuddies(TControl Created)
 {
-    for (const TControlSpec& Spec : FormLayout)
-        if (auto* Label = As<QLabel>(Spec.Name); Label != nullptr && Spec.Associate == Created)
+    for (const TLayoutRow& Row : FormLayout)
+        if (auto* Label = As<QLabel>(Row.Name); Label != nullptr && Row.Associate == Created)
             Label->setBuddy(Widget(Created));
 }
 
@@ -226,13 +226,13 @@ void TFrm::SetTabSequence()
 
 void TFrm::SetHints()
 {
-    for (const TControlSpec& Spec : FormLayout)
+    for (const TLayoutRow& Row : FormLayout)
     {
-        QWidget* Control = Widget(Spec.Name);
+        QWidget* Control = Widget(Row.Name);
         if (Control == nullptr)
             continue;
-        if (const std::string Hint = InitialHint(Spec); !Hint.empty())
+        if (const std::string Hint = InitialHint(Row); !Hint.empty())
             ::SetHint(*Control, Utf8(Hint));
-        SetShowHint(*Control, Spec.ShowHint);
+        SetShowHint(*Control, Row.ShowHint);
     }
 }

@@ -150,70 +150,70 @@ bool TWinFrm::HandleKey(const MSG& Message)
 void TWinFrm::CreateControls()
 {
     Tooltips.Create(Window);
-    for (const TControlSpec& Spec : FormLayout)
-        if (Spec.Kind == TControlKind::GroupBox)
-            CreateControl(Spec);
+    for (const TLayoutRow& Row : FormLayout)
+        if (Row.Kind == TControlKind::GroupBox)
+            CreateControl(Row);
     for (const TControl Stop : FormTabSequence())
     {
-        for (const TControlSpec& Spec : FormLayout)
-            if (Spec.Kind == TControlKind::Label && Spec.Associate == Stop)
-                CreateControl(Spec);
-        CreateControl(ControlSpec(Stop));
-        for (const TControlSpec& Spec : FormLayout)
-            if (Spec.Kind == TControlKind::UpDown && Spec.Associate == Stop)
-                CreateControl(Spec);
+        for (const TLayoutRow& Row : FormLayout)
+            if (Row.Kind == TControlKind::Label && Row.Associate == Stop)
+                CreateControl(Row);
+        CreateControl(LayoutRow(Stop));
+        for (const TLayoutRow& Row : FormLayout)
+            if (Row.Kind == TControlKind::UpDown && Row.Associate == Stop)
+                CreateControl(Row);
     }
-    for (const TControlSpec& Spec : FormLayout)
-        CreateControl(Spec);
+    for (const TLayoutRow& Row : FormLayout)
+        CreateControl(Row);
 }
 
 // A control of one wrapper kind, created at its place by Create.
 template <class TCtrl, class TCreate>
-void TWinFrm::MakeControl(const TControlSpec& Spec, const TCreate& Create)
+void TWinFrm::MakeControl(const TLayoutRow& Row, const TCreate& Create)
 {
     auto Control = std::make_unique<TCtrl>();
-    Control->InitialBounds = PlacedBounds(Spec);
+    Control->InitialBounds = PlacedBounds(Row);
     Create(*Control);
-    Controls[Index(Spec.Name)] = std::move(Control);
+    Controls[Index(Row.Name)] = std::move(Control);
 }
 
-void TWinFrm::CreateControl(const TControlSpec& Spec)
+void TWinFrm::CreateControl(const TLayoutRow& Row)
 {
-    const size_t At = Index(Spec.Name);
-    if (Controls[At] || Groups[At] || Spec.Kind == TControlKind::PopupMenu)
+    const size_t At = Index(Row.Name);
+    if (Controls[At] || Groups[At] || Row.Kind == TControlKind::PopupMenu)
         return;
-    const int Id = ControlId(Spec.Name);
-    const std::wstring Caption = Wide(Spec.Caption);
-    switch (Spec.Kind)
+    const int Id = ControlId(Row.Name);
+    const std::wstring Caption = Wide(Row.Caption);
+    switch (Row.Kind)
     {
     case TControlKind::Label:
     case TControlKind::LinkLabel:
-        MakeControl<TStaticCtrl>(Spec,
+        MakeControl<TStaticCtrl>(Row,
                                  [&](TStaticCtrl& Label)
                                  {
-                                     Label.Align = Spec.Align == TTextAlign::Right
+                                     Label.Align = Row.Align == TTextAlign::Right
                                                        ? TStaticAlign::Right
                                                        : TStaticAlign::Left;
-                                     Label.IsLink = Spec.Kind == TControlKind::LinkLabel;
+                                     Label.IsLink = Row.Kind == TControlKind::LinkLabel;
                                      Label.Create(Window, Id, Caption);
                                  });
         break;
     case TControlKind::GroupBox:
-        MakeControl<TGroupBoxCtrl>(Spec,
+        MakeControl<TGroupBoxCtrl>(Row,
                                    [&](TGroupBoxCtrl& Box) { Box.Create(Window, Id, Caption); });
         break;
     case TControlKind::Edit:
-        MakeControl<TEditCtrl>(Spec, [&](TEditCtrl& Edit) { Edit.Create(Window, Id, Caption); });
+        MakeControl<TEditCtrl>(Row, [&](TEditCtrl& Edit) { Edit.Create(Window, Id, Caption); });
         break;
     case TControlKind::ComboBox:
     case TControlKind::DropDownList:
     case TControlKind::OwnerDrawList:
-        MakeControl<TComboCtrl>(Spec,
+        MakeControl<TComboCtrl>(Row,
                                 [&](TComboCtrl& Combo)
                                 {
-                                    Combo.Style = ComboStyleOf(Spec.Kind);
+                                    Combo.Style = ComboStyleOf(Row.Kind);
                                     Combo.Create(Window, Id);
-                                    for (const std::string_view Item : Spec.Items)
+                                    for (const std::string_view Item : Row.Items)
                                         SendMessageW(Combo.Hwnd, CB_ADDSTRING, 0,
                                                      reinterpret_cast<LPARAM>(Wide(Item).c_str()));
                                 });
@@ -221,49 +221,49 @@ void TWinFrm::CreateControl(const TControlSpec& Spec)
     case TControlKind::RadioGroup:
     {
         auto Radio = std::make_unique<TRadioGroupCtrl>();
-        Radio->Create(Window, Id, RadioItemId(Spec.Name, 0), Caption, WideItems(Spec.Items));
-        Radio->SetItemIndex(Spec.ItemIndex);
+        Radio->Create(Window, Id, RadioItemId(Row.Name, 0), Caption, WideItems(Row.Items));
+        Radio->SetItemIndex(Row.ItemIndex);
         Groups[At] = std::move(Radio);
         break;
     }
     case TControlKind::CheckBox:
-        MakeControl<TCheckboxCtrl>(Spec, [&](TCheckboxCtrl& Check)
+        MakeControl<TCheckboxCtrl>(Row, [&](TCheckboxCtrl& Check)
                                    { Check.Create(Window, Id, Caption); });
         break;
     case TControlKind::UpDown:
-        MakeControl<TUpDownCtrl>(Spec,
+        MakeControl<TUpDownCtrl>(Row,
                                  [&](TUpDownCtrl& Spinner)
                                  {
-                                     Spinner.Create(Window, Id, Wnd(Spec.Associate)->Hwnd,
-                                                    Spec.Range.Min, Spec.Range.Max,
-                                                    Spec.Range.Position);
+                                     Spinner.Create(Window, Id, Wnd(Row.Associate)->Hwnd,
+                                                    Row.Range.Min, Row.Range.Max,
+                                                    Row.Range.Position);
                                  });
         break;
     case TControlKind::PushButton:
-        MakeControl<TButtonCtrl>(Spec,
+        MakeControl<TButtonCtrl>(Row,
                                  [&](TButtonCtrl& Button) { Button.Create(Window, Id, Caption); });
         break;
     case TControlKind::StatusBar:
-        MakeControl<TStatusBarCtrl>(Spec,
+        MakeControl<TStatusBarCtrl>(Row,
                                     [&](TStatusBarCtrl& Status) { Status.Create(Window, Id); });
         break;
     case TControlKind::MenuItem:
         if (!Menu.Menu)
             Menu.Create();
-        Menu.AddItem(Id, Spec.Caption, Spec.Shortcut);
+        Menu.AddItem(Id, Row.Caption, Row.Shortcut);
         return;
     case TControlKind::PopupMenu:
         return;
     }
-    Wire(Spec);
-    if (Spec.ShowHint)
-        SetHint(Spec.Name, InitialHint(Spec));
+    Wire(Row);
+    if (Row.ShowHint)
+        SetHint(Row.Name, InitialHint(Row));
 }
 
 // Every user event goes to the rules; the rules ignore what arrives while they write.
-void TWinFrm::Wire(const TControlSpec& Spec)
+void TWinFrm::Wire(const TLayoutRow& Row)
 {
-    const TControl Name = Spec.Name;
+    const TControl Name = Row.Name;
     auto Entered = [this, Name] { Rules.Entered(Name); };
     auto Changed = [this, Name] { Rules.Changed(Name); };
     auto Clicked = [this, Name] { Rules.Clicked(Name); };
@@ -323,7 +323,7 @@ void TWinFrm::Wire(const TControlSpec& Spec)
     }
     else if (auto* Spinner = As<TUpDownCtrl>(Name))
     {
-        Spinner->OnStep = [this, Name, Edit = Spec.Associate](int Delta)
+        Spinner->OnStep = [this, Name, Edit = Row.Associate](int Delta)
         {
             Rules.Stepped(Name, Delta);
             KeepSpinnerInStep(Edit);
@@ -334,9 +334,9 @@ void TWinFrm::Wire(const TControlSpec& Spec)
 // The spinner's own position follows the rules', so that its arrows stop at the ends.
 void TWinFrm::KeepSpinnerInStep(TControl Edit)
 {
-    for (const TControlSpec& Spec : FormLayout)
-        if (Spec.Kind == TControlKind::UpDown && Spec.Associate == Edit && Running)
-            As<TUpDownCtrl>(Spec.Name)->SetPosition(Rules.SpinnerPosition(Spec.Name));
+    for (const TLayoutRow& Row : FormLayout)
+        if (Row.Kind == TControlKind::UpDown && Row.Associate == Edit && Running)
+            As<TUpDownCtrl>(Row.Name)->SetPosition(Rules.SpinnerPosition(Row.Name));
 }
 
 void TWinFrm::CreateFonts()
@@ -352,18 +352,18 @@ void TWinFrm::CreateFonts()
 
 // The system's face can be wider than the one the layout was drawn with: a caption
 // that does not fit its label gets narrower letters rather than being cut.
-void TWinFrm::FitCaption(const TControlSpec& Spec, TWnd& Label, int Width)
+void TWinFrm::FitCaption(const TLayoutRow& Row, TWnd& Label, int Width)
 {
-    const std::wstring Caption = Wide(CaptionText(Spec.Caption));
+    const std::wstring Caption = Wide(CaptionText(Row.Caption));
     const auto ExtentIn = [&Caption](HFONT Font) { return TextExtent(Font, Caption); };
-    if (ExtentIn(FontOf(Spec)) <= Width)
+    if (ExtentIn(FontOf(Row)) <= Width)
         return;
     constexpr int NarrowestPercent = 75;
     constexpr int PercentStep = 5;
-    TFontLook Look{.PixelHeight = Spec.Font == TFontStyle::Superscript
+    TFontLook Look{.PixelHeight = Row.Font == TFontStyle::Superscript
                                       ? FormWindow.SuperscriptPixelHeight
                                       : FormWindow.FontPixelHeight,
-                   .Underlined = Spec.Font == TFontStyle::Underlined,
+                   .Underlined = Row.Font == TFontStyle::Underlined,
                    .WidthPercent = 100 - PercentStep};
     HFONT Fitted = CreateDialogFont(Dpi, Look);
     while (ExtentIn(Fitted) > Width && Look.WidthPercent > NarrowestPercent)
@@ -389,9 +389,9 @@ void TWinFrm::DeleteFonts()
     }
 }
 
-HFONT TWinFrm::FontOf(const TControlSpec& Spec) const
+HFONT TWinFrm::FontOf(const TLayoutRow& Row) const
 {
-    switch (Spec.Font)
+    switch (Row.Font)
     {
     case TFontStyle::Underlined:
         return UnderlinedFont;
@@ -405,12 +405,12 @@ HFONT TWinFrm::FontOf(const TControlSpec& Spec) const
     return NormalFont;
 }
 
-RECT TWinFrm::Bounds(const TControlSpec& Spec) const
+RECT TWinFrm::Bounds(const TLayoutRow& Row) const
 {
-    TBounds At = Spec.Bounds;
-    if (Spec.Parent != TControl::Frm && Spec.Parent != TControl::None)
+    TBounds At = Row.Bounds;
+    if (Row.Parent != TControl::Frm && Row.Parent != TControl::None)
     {
-        const TBounds& Box = ControlSpec(Spec.Parent).Bounds;
+        const TBounds& Box = LayoutRow(Row.Parent).Bounds;
         At.Left += Box.Left + GroupFrame;
         At.Top += Box.Top + GroupCaption;
     }
@@ -418,11 +418,11 @@ RECT TWinFrm::Bounds(const TControlSpec& Spec) const
 }
 
 // The window rectangle of a control: a combo box's includes its open list.
-RECT TWinFrm::PlacedBounds(const TControlSpec& Spec) const
+RECT TWinFrm::PlacedBounds(const TLayoutRow& Row) const
 {
-    RECT At = Bounds(Spec);
-    if (Spec.Kind == TControlKind::ComboBox || Spec.Kind == TControlKind::DropDownList ||
-        Spec.Kind == TControlKind::OwnerDrawList)
+    RECT At = Bounds(Row);
+    if (Row.Kind == TControlKind::ComboBox || Row.Kind == TControlKind::DropDownList ||
+        Row.Kind == TControlKind::OwnerDrawList)
         At.bottom += Dpi.Scale(ListItemHeight) * VisibleListItems;
     return At;
 }
@@ -430,34 +430,34 @@ RECT TWinFrm::PlacedBounds(const TControlSpec& Spec) const
 // Every control at its place and in its font for the current DPI.
 void TWinFrm::Layout()
 {
-    for (const TControlSpec& Spec : FormLayout)
+    for (const TLayoutRow& Row : FormLayout)
     {
-        RECT At = Bounds(Spec);
-        if (TRadioGroupCtrl* Radio = Group(Spec.Name))
+        RECT At = Bounds(Row);
+        if (TRadioGroupCtrl* Radio = Group(Row.Name))
         {
-            Radio->SetFont(FontOf(Spec));
+            Radio->SetFont(FontOf(Row));
             Radio->Place(At, Dpi.Scale(GroupCaption), Dpi.Scale(GroupFrame),
                          Dpi.Scale(RadioSpacing));
             continue;
         }
-        TWnd* Control = Wnd(Spec.Name);
+        TWnd* Control = Wnd(Row.Name);
         if (!Control)
             continue;
-        Control->SetFont(FontOf(Spec));
-        if (Spec.Kind == TControlKind::LinkLabel)
+        Control->SetFont(FontOf(Row));
+        if (Row.Kind == TControlKind::LinkLabel)
         {
             // An address is never squeezed or cut: its label grows to show all of it,
             // with a few pixels to spare, as the static control's own drawing of the
             // underlined text comes out slightly wider than the measured extent.
-            const int Extent = TextExtent(FontOf(Spec), Wide(CaptionText(Spec.Caption)));
+            const int Extent = TextExtent(FontOf(Row), Wide(CaptionText(Row.Caption)));
             At.right =
                 std::max(At.right, At.left + static_cast<LONG>(Extent + Dpi.Scale(LinkSlack)));
         }
-        else if (Spec.Kind == TControlKind::Label)
-            FitCaption(Spec, *Control, At.right - At.left);
+        else if (Row.Kind == TControlKind::Label)
+            FitCaption(Row, *Control, At.right - At.left);
         if (auto* Combo = dynamic_cast<TComboCtrl*>(Control))
         {
-            Combo->Place(PlacedBounds(Spec));
+            Combo->Place(PlacedBounds(Row));
             Combo->SetHeights(At.bottom - At.top, Dpi.Scale(ListItemHeight));
         }
         else
@@ -578,7 +578,7 @@ void TWinFrm::OnMeasureItem(MEASUREITEMSTRUCT& Item) const
     if (Item.CtlType != ODT_COMBOBOX)
         return;
     const std::optional<TControlItem> Owner = ControlOfId(static_cast<int>(Item.CtlID));
-    const int BoxHeight = Owner ? ControlSpec(Owner->Control).Bounds.Height : 21;
+    const int BoxHeight = Owner ? LayoutRow(Owner->Control).Bounds.Height : 21;
     // The selection field sits inside the box's 3-pixel frame.
     Item.itemHeight =
         static_cast<UINT>(Item.itemID == static_cast<UINT>(-1) ? Dpi.Scale(BoxHeight) - 6
@@ -651,7 +651,7 @@ void TWinFrm::SetEnabled(TControl Control, bool Enabled)
 // items, an editable combo box and its edit.
 void TWinFrm::SetHint(TControl Control, std::string_view Hint)
 {
-    if (!ControlSpec(Control).ShowHint)
+    if (!LayoutRow(Control).ShowHint)
         return;
     std::vector<HWND> Windows;
     if (const TRadioGroupCtrl* Radio = Group(Control))

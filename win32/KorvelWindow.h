@@ -63,18 +63,18 @@ private:
     void OnMeasureItem(MEASUREITEMSTRUCT& Item) const;
 
     void CreateControls();
-    void CreateControl(const TControlSpec& Spec);
+    void CreateControl(const TLayoutRow& Row);
     template <class TCtrl, class TCreate>
-    void MakeControl(const TControlSpec& Spec, const TCreate& Create);
-    void Wire(const TControlSpec& Spec);
+    void MakeControl(const TLayoutRow& Row, const TCreate& Create);
+    void Wire(const TLayoutRow& Row);
     void CreateFonts();
     void DeleteFonts();
-    void FitCaption(const TControlSpec& Spec, TWnd& Label, int Width);
+    void FitCaption(const TLayoutRow& Row, TWnd& Label, int Width);
     void Layout();
     void FitWindow();
-    RECT Bounds(const TControlSpec& Spec) const;
-    RECT PlacedBounds(const TControlSpec& Spec) const;
-    HFONT FontOf(const TControlSpec& Spec) const;
+    RECT Bounds(const TLayoutRow& Row) const;
+    RECT PlacedBounds(const TLayoutRow& Row) const;
+    HFONT FontOf(const TLayoutRow& Row) const;
     void KeepSpinnerInStep(TControl Edit);
 
     TWnd* Wnd(TControl Control) const { return Controls[Index(Control)].get(); }

@@ -25,49 +25,49 @@ TEST(TFormLayoutTest, TheTabSequenceFollowsTheTabOrders)
 TEST(TFormLayoutTest, EveryControlIsListedOnceWithAParentCreatedBeforeIt)
 {
     std::set<TControl> Created = {Frm};
-    for (const TControlSpec& Spec : FormLayout)
+    for (const TLayoutRow& Row : FormLayout)
     {
-        SCOPED_TRACE(std::string(Spec.ObjectName));
-        EXPECT_TRUE(Created.contains(Spec.Parent));
-        EXPECT_TRUE(Created.insert(Spec.Name).second);
-        EXPECT_EQ(ControlName(Spec.Name), Spec.ObjectName);
+        SCOPED_TRACE(std::string(Row.ObjectName));
+        EXPECT_TRUE(Created.contains(Row.Parent));
+        EXPECT_TRUE(Created.insert(Row.Name).second);
+        EXPECT_EQ(ControlName(Row.Name), Row.ObjectName);
     }
     EXPECT_EQ(Created.size(), static_cast<std::size_t>(CmbBxEnvTemp)); // all but None
 }
 
 TEST(TFormLayoutTest, AssociatedControlsExistAndSpinnersBindEdits)
 {
-    for (const TControlSpec& Spec : FormLayout)
+    for (const TLayoutRow& Row : FormLayout)
     {
-        if (Spec.Associate == None)
+        if (Row.Associate == None)
             continue;
-        SCOPED_TRACE(std::string(Spec.ObjectName));
-        const TControlSpec* Target = FindControlSpec(Spec.Associate);
+        SCOPED_TRACE(std::string(Row.ObjectName));
+        const TLayoutRow* Target = FindLayoutRow(Row.Associate);
         ASSERT_NE(Target, nullptr);
-        if (Spec.Kind == TControlKind::UpDown)
+        if (Row.Kind == TControlKind::UpDown)
         {
             EXPECT_EQ(Target->Kind, TControlKind::Edit);
-            EXPECT_EQ(Target->Parent, Spec.Parent);
+            EXPECT_EQ(Target->Parent, Row.Parent);
         }
     }
-    EXPECT_EQ(ControlSpec(UpDwnDigits).Range.Max, 5);
-    EXPECT_EQ(ControlSpec(UpDwnCableCount).Range.Max, 100);
+    EXPECT_EQ(LayoutRow(UpDwnDigits).Range.Max, 5);
+    EXPECT_EQ(LayoutRow(UpDwnCableCount).Range.Max, 100);
 }
 
 TEST(TFormLayoutTest, ControlsLieInsideTheirParents)
 {
-    for (const TControlSpec& Spec : FormLayout)
+    for (const TLayoutRow& Row : FormLayout)
     {
-        if (Spec.Kind == TControlKind::PopupMenu || Spec.Kind == TControlKind::MenuItem)
+        if (Row.Kind == TControlKind::PopupMenu || Row.Kind == TControlKind::MenuItem)
             continue;
-        SCOPED_TRACE(std::string(Spec.ObjectName));
+        SCOPED_TRACE(std::string(Row.ObjectName));
         const int ParentWidth =
-            Spec.Parent == Frm ? FormWindow.ClientWidth : ControlSpec(Spec.Parent).Bounds.Width;
+            Row.Parent == Frm ? FormWindow.ClientWidth : LayoutRow(Row.Parent).Bounds.Width;
         const int ParentHeight =
-            Spec.Parent == Frm ? FormWindow.ClientHeight : ControlSpec(Spec.Parent).Bounds.Height;
-        EXPECT_GE(Spec.Bounds.Left, 0);
-        EXPECT_LE(Spec.Bounds.Left + Spec.Bounds.Width, ParentWidth);
-        EXPECT_LE(Spec.Bounds.Top + Spec.Bounds.Height, ParentHeight);
+            Row.Parent == Frm ? FormWindow.ClientHeight : LayoutRow(Row.Parent).Bounds.Height;
+        EXPECT_GE(Row.Bounds.Left, 0);
+        EXPECT_LE(Row.Bounds.Left + Row.Bounds.Width, ParentWidth);
+        EXPECT_LE(Row.Bounds.Top + Row.Bounds.Height, ParentHeight);
     }
 }
 
@@ -91,10 +91,10 @@ TEST(TFormLayoutTest, CaptionsLoseTheirAcceleratorMarks)
 
 TEST(TFormLayoutTest, LinkHintsEndWithTheirAddresses)
 {
-    EXPECT_EQ(InitialHint(ControlSpec(LblWeb)), "Перейти по адресу " + std::string(WebAddress));
-    EXPECT_EQ(InitialHint(ControlSpec(LblEMail)),
+    EXPECT_EQ(InitialHint(LayoutRow(LblWeb)), "Перейти по адресу " + std::string(WebAddress));
+    EXPECT_EQ(InitialHint(LayoutRow(LblEMail)),
               "Написать письмо на e-mail " + std::string(EMailAddress));
-    EXPECT_FALSE(ControlSpec(LblWeb).ShowHint);
-    EXPECT_FALSE(ControlSpec(CmbBxSection).ShowHint);
-    EXPECT_EQ(ControlSpec(CmbBxSection).Hint, "Сечение жилы");
+    EXPECT_FALSE(LayoutRow(LblWeb).ShowHint);
+    EXPECT_FALSE(LayoutRow(CmbBxSection).ShowHint);
+    EXPECT_EQ(LayoutRow(CmbBxSection).Hint, "Сечение жилы");
 }

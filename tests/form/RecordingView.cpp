@@ -6,7 +6,7 @@ namespace
 {
 bool IsChooseOnlyList(TControl Control)
 {
-    const TControlKind Kind = ControlSpec(Control).Kind;
+    const TControlKind Kind = LayoutRow(Control).Kind;
     return Kind == TControlKind::DropDownList || Kind == TControlKind::OwnerDrawList;
 }
 } // namespace
@@ -14,14 +14,14 @@ bool IsChooseOnlyList(TControl Control)
 TRecordingView::TRecordingView()
 {
     // The controls as the layout creates them.
-    for (const TControlSpec& Spec : FormLayout)
+    for (const TLayoutRow& Row : FormLayout)
     {
-        TControlState& State = Controls[Spec.Name];
-        if (Spec.Kind == TControlKind::Edit)
-            State.Text = std::string(Spec.Caption);
-        State.Items.assign(Spec.Items.begin(), Spec.Items.end());
-        State.ItemIndex = Spec.ItemIndex;
-        State.Hint = InitialHint(Spec);
+        TControlState& State = Controls[Row.Name];
+        if (Row.Kind == TControlKind::Edit)
+            State.Text = std::string(Row.Caption);
+        State.Items.assign(Row.Items.begin(), Row.Items.end());
+        State.ItemIndex = Row.ItemIndex;
+        State.Hint = InitialHint(Row);
     }
 }
 

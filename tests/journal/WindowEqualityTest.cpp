@@ -172,7 +172,7 @@ private:
         {
             return;
         }
-        if (ControlSpec(Control).Kind == TControlKind::ComboBox)
+        if (LayoutRow(Control).Kind == TControlKind::ComboBox)
         {
             View.Type(Control, std::string(*Text));
         }

@@ -125,17 +125,17 @@ int Dump(HWND Window)
         Print(Name, "Size",
               std::to_string(Box.right - Box.left) + "x" + std::to_string(Box.bottom - Box.top));
     }
-    for (const auto& Spec : FormLayout)
-        if (Spec.Kind == TControlKind::RadioGroup && All.count(Spec.Name) > 0)
+    for (const auto& Row : FormLayout)
+        if (Row.Kind == TControlKind::RadioGroup && All.count(Row.Name) > 0)
         {
             bool AnyChecked = false;
-            const auto [First, Last] = All.equal_range(Spec.Name);
+            const auto [First, Last] = All.equal_range(Row.Name);
             for (auto It = First; It != Last; ++It)
                 AnyChecked = AnyChecked ||
                              (It->second.first >= 0 &&
                               SendMessageW(It->second.second, BM_GETCHECK, 0, 0) == BST_CHECKED);
             if (!AnyChecked)
-                Print(ControlName(Spec.Name), "Index", "-1");
+                Print(ControlName(Row.Name), "Index", "-1");
         }
     RECT Client{};
     GetClientRect(Window, &Client);
