@@ -52,16 +52,14 @@ class TKorvelFormTest : public QObject
 private slots:
     void init()
     {
-        FSeparator = std::make_unique<TDecimalSeparatorGuard>(",");
-        FCatalogue = std::make_unique<TCatalogueDir>();
-        FForm = std::make_unique<TFrm>();
+        FStarted = std::make_unique<TStartedForm>();
+        FForm = &FStarted->Form;
         QVERIFY(ShowAndActivate(*FForm));
     }
     void cleanup()
     {
-        FForm.reset();
-        FCatalogue.reset();
-        FSeparator.reset();
+        FForm = nullptr;
+        FStarted.reset();
     }
 
     void firstScreen()
@@ -542,7 +540,7 @@ private slots:
     void closingDestroysTheCalculatorOnce()
     {
         QFETCH(QString, Way);
-        QSignalSpy Destroyed(FForm.get(), &TFrm::CalculatorDestroyed);
+        QSignalSpy Destroyed(FForm, &TFrm::CalculatorDestroyed);
         if (Way == "BtnClose")
             QTest::mouseClick(Find<QPushButton>(*FForm, "BtnClose"), Qt::LeftButton);
         else if (Way == "EscapeEdit")
@@ -594,9 +592,8 @@ private:
             QTest::keyClick(Combo, Arrow);
     }
 
-    std::unique_ptr<TDecimalSeparatorGuard> FSeparator;
-    std::unique_ptr<TCatalogueDir> FCatalogue;
-    std::unique_ptr<TFrm> FForm;
+    std::unique_ptr<TStartedForm> FStarted;
+    TFrm* FForm = nullptr;
 };
 
 QTEST_MAIN(TKorvelFormTest)

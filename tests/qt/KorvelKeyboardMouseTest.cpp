@@ -57,16 +57,14 @@ class TKorvelKeyboardMouseTest : public QObject
 private slots:
     void init()
     {
-        FSeparator = std::make_unique<TDecimalSeparatorGuard>(",");
-        FCatalogue = std::make_unique<TCatalogueDir>();
-        FForm = std::make_unique<TFrm>();
+        FStarted = std::make_unique<TStartedForm>();
+        FForm = &FStarted->Form;
         QVERIFY(ShowAndActivate(*FForm));
     }
     void cleanup()
     {
-        FForm.reset();
-        FCatalogue.reset();
-        FSeparator.reset();
+        FForm = nullptr;
+        FStarted.reset();
     }
 
     void typingRightAfterStartReplacesThePower()
@@ -339,9 +337,8 @@ private slots:
     }
 
 private:
-    std::unique_ptr<TDecimalSeparatorGuard> FSeparator;
-    std::unique_ptr<TCatalogueDir> FCatalogue;
-    std::unique_ptr<TFrm> FForm;
+    std::unique_ptr<TStartedForm> FStarted;
+    TFrm* FForm = nullptr;
 };
 
 QTEST_MAIN(TKorvelKeyboardMouseTest)

@@ -79,6 +79,15 @@ template <class TControl> TControl* Find(const QWidget& Form, const char* Name)
     return Form.findChild<TControl*>(QString::fromLatin1(Name));
 }
 
+// The window as a user meets it: the separator ",", the test catalogue in a working
+// directory of its own, and the form started there. Torn down in reverse order.
+struct TStartedForm
+{
+    TDecimalSeparatorGuard Separator{","};
+    TCatalogueDir Catalogue;
+    TFrm Form;
+};
+
 // Shows the window and waits until it is active and its first control has the focus.
 inline bool ShowAndActivate(QWidget& Form)
 {
