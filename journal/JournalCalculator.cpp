@@ -112,7 +112,7 @@ void TJournalCalculator::ApplyCable(const TLineInput& Line)
         {
             FCalc.SetCableCores(StartCores); // as the window starts, before the brand
         }
-        FCalc.SetCable(*Line.Brand);
+        FCalc.SetCable(CatalogueBrand(*Line.Brand));
         if (Line.Cores)
         {
             FCalc.SetCableCores(*Line.Cores);
@@ -357,18 +357,25 @@ void TJournalCalculator::Compute(const TLineInput& Line, TLineResult& Result)
     }
 }
 
+// The engine tells single-core wires by the letters of the brand, so it is given the
+// brand as the window's list would give it, whatever the letter case of the line.
+std::string_view TJournalCalculator::CatalogueBrand(std::string_view Written) const
+{
+    for (const std::string& Brand : FCalc.GetCables())
+    {
+        if (SameTextIgnoringCase(Brand, Written))
+        {
+            return Brand;
+        }
+    }
+    return Written;
+}
+
 std::string TJournalCalculator::CableName(const TLineInput& Line) const
 {
     if (Line.Brand)
     {
-        for (const std::string& Brand : FCalc.GetCables())
-        {
-            if (SameTextIgnoringCase(Brand, *Line.Brand))
-            {
-                return Brand;
-            }
-        }
-        return std::string(*Line.Brand);
+        return std::string(CatalogueBrand(*Line.Brand));
     }
     const std::string Core = "жила " + FCalc.GetCoreMaxTemp() + " °С";
     if (Line.Material && *Line.Material != imNone)

@@ -36,6 +36,8 @@ public:
 
 private:
     void ApplyStartUpInputs();
+    // The catalogue's spelling of a brand; the brand as written when it is not there.
+    std::string_view CatalogueBrand(std::string_view Written) const;
     void ApplyCable(const TLineInput& Line);
     void ApplyLine(const TLineInput& Line);
     bool CheckBrand(const TLineInput& Line, TLineResult& Result) const;

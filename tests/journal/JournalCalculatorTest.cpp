@@ -34,7 +34,8 @@ public:
         Calculator.LoadCatalogue({{"КНР", "Резина", 65},
                                   {"ПВ3", "Поливинилхлорид", 70},
                                   {"МКЭШ", "Поливинилхлорид", 70},
-                                  {"Особый", "Фторопласт", 90}});
+                                  {"Особый", "Фторопласт", 90},
+                                  {"ПвВГ", "Полиэтилен сетчатой структуры", 90}});
     }
 
     TLineResult Compute(const TLineInput& Line)
@@ -286,6 +287,46 @@ TEST_F(TJournalCalculatorTest, ABrandAndTheLineMustAgree)
               "у марки «ПВ3» по каталогу температура жилы 70 °С, а в строке 75 °С");
     Line.CoreMaxTemp = "70";
     EXPECT_EQ(Compute(Line).Error, "");
+}
+
+// The engine takes "ПВ" wires for single cores by the brand's letters, so a brand must
+// reach it as the catalogue spells it, as the window's list gives it: ПвВГ written in
+// capitals is still a multi-core cable, and пв3 still a single-core wire.
+TEST_F(TJournalCalculatorTest, LetterCaseOfABrandChangesNothing)
+{
+    struct TCase
+    {
+        const char* Catalogue;
+        std::vector<const char*> Spellings;
+    };
+    const std::vector<TCase> Cases = {
+        {"ПвВГ", {"ПВВГ", "пввг", "пВвГ"}},
+        {"ПВ3", {"пв3", "Пв3", "пВ3"}},
+    };
+    for (const TCase& Case : Cases)
+    {
+        TLineInput Line = CurrentLine("100");
+        Line.Length = 30.0;
+        Line.Brand = Case.Catalogue;
+        const TLineResult Expected = Compute(Line);
+        ASSERT_TRUE(Expected.Computed) << Expected.Error;
+        for (const char* Spelling : Case.Spellings)
+        {
+            SCOPED_TRACE(Spelling);
+            Line.Brand = Spelling;
+            const TLineResult Result = Compute(Line);
+            EXPECT_EQ(Result.Error, Expected.Error);
+            EXPECT_EQ(Result.HeatingSection, Expected.HeatingSection);
+            EXPECT_EQ(Result.PermissibleCurrent, Expected.PermissibleCurrent);
+            EXPECT_EQ(Result.FinalSection, Expected.FinalSection);
+        }
+    }
+    // The catalogue's own spelling: three cores of XLPE at 90 °С carry 100 A on 35 mm2, a
+    // single core would on 25 mm2.
+    TLineInput Line = CurrentLine("100");
+    Line.Length = 30.0;
+    Line.Brand = "ПВВГ";
+    EXPECT_EQ(Compute(Line).HeatingSection, 8);
 }
 
 // Every line computed after every other gives what it gives in a fresh calculator: the
