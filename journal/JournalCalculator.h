@@ -46,8 +46,12 @@ private:
     TDropLine DropLine(const TLineInput& Line) const;
     // The smallest cross-section from the heating one up that satisfies both criteria.
     std::optional<TSection> SmallestForBoth(const TDropLine& Drop, double Limit) const;
+    // For a load beyond the largest cross-section: the fewest parallel cables that carry it.
+    void AdviseParallelCables(const TLineInput& Line, TLineResult& Result);
+    bool LoadWasComputed() const;
 
     TCalcCableSection FCalc;
     std::vector<std::uint8_t> FErrors;
+    bool FLoadAnnounced = false;
     std::int32_t FCatalogueSize = 0;
 };

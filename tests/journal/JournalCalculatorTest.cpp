@@ -232,14 +232,6 @@ TEST_F(TJournalCalculatorTest, AGivenSectionIsCheckedInsteadOfSelected)
 TEST_F(TJournalCalculatorTest, WhatCannotBeComputedIsSaidInTheEnginesWords)
 {
     {
-        TLineInput Line = CurrentLine("336"); // above 300 mm² single-core
-        Line.Cores = ccSingle;
-        Line.Length = 10.0;
-        const TLineResult Result = Compute(Line);
-        EXPECT_FALSE(Result.Computed);
-        EXPECT_EQ(Result.Error, ErrorStrings(KVETooBigCurrent));
-    }
-    {
         TLineInput Line = CurrentLine("1");
         Line.Brand = "НетТакой";
         const TLineResult Result = Compute(Line);
@@ -266,6 +258,53 @@ TEST_F(TJournalCalculatorTest, WhatCannotBeComputedIsSaidInTheEnginesWords)
         EXPECT_TRUE(Result.Computed);
         EXPECT_EQ(Result.FinalSection, 0);
         EXPECT_EQ(Result.Error, "не задана длина — падение напряжения не проверено");
+    }
+}
+
+// A load beyond the largest cross-section still has its current, which is what the designer
+// needs, and the message says how many parallel cables carry it. A single core at 60 °С
+// and 45 °С carries the table's own figure: 300 mm2 335 A.
+TEST_F(TJournalCalculatorTest, ALoadTooBigForOneCableKeepsItsCurrentAndSaysWhatWouldCarryIt)
+{
+    struct TCase
+    {
+        const char* Name;
+        const char* Current;
+        const char* Power; // 380 V, three phases, cos φ 1
+        std::uint8_t CableCount;
+        const char* Advice;
+        std::optional<TSection> Replacement;
+        std::uint8_t ReplacementCount;
+    };
+    const std::vector<TCase> Cases = {
+        // 2 · 335 A carry 336 A; two of 120 mm2 carry 2 · 190 = 380 A, two of 95 mm2 330 A.
+        {"two cables, a smaller cross-section", "336", "221,148", 1, "нужно 2 кабеля по 120 мм2",
+         12, 2},
+        // 10 · 335 = 3350 A is short of 3360 A, 11 · 335 is not; 11 · 290 A of 240 mm2 is.
+        {"eleven of the largest", "3360", "2211,482", 1, "нужно 11 кабелей по 300 мм2", 16, 11},
+        // Two given cables of 300 mm2 carry 670 A: three of 240 mm2 carry 870 A, of 185 750 A.
+        {"more than the line's own", "700", "460,726", 2, "нужно 3 кабеля по 185 мм2", 14, 3},
+        {"not even a hundred", "34000", "22378,096", 1, "не хватает и 100 кабелей по 300 мм2",
+         std::nullopt, 0},
+    };
+    for (const TCase& Case : Cases)
+    {
+        SCOPED_TRACE(Case.Name);
+        TLineInput Line = CurrentLine(Case.Current);
+        Line.Cores = ccSingle;
+        Line.CableCount = Case.CableCount;
+        Line.Length = 10.0;
+        const TLineResult Result = Compute(Line);
+        EXPECT_FALSE(Result.Computed);
+        EXPECT_TRUE(Result.LoadComputed);
+        EXPECT_EQ(NumberToText(Result.Current, 3), std::string(Case.Current) + ",000");
+        EXPECT_EQ(NumberToText(Result.Power, 3), Case.Power);
+        EXPECT_EQ(Result.Error, ErrorStrings(KVETooBigCurrent) + "; " + Case.Advice);
+        EXPECT_EQ(Result.Replacement, Case.Replacement);
+        if (Case.Replacement)
+        {
+            EXPECT_EQ(Result.ReplacementCableCount, Case.ReplacementCount);
+        }
     }
 }
 
