@@ -8,6 +8,7 @@
 #include "TextCase.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -23,10 +24,24 @@ constexpr TSection StartSection = 1;
 constexpr TCoreCount StartCores = ccThreeFour;
 constexpr std::uint8_t StartCableCount = 1;
 constexpr std::uint8_t WindowDigits = 3;
+// The most cables in one feeder that the window's spinner offers.
+constexpr std::uint8_t MaxCableCount = 100;
+// The errors after which the engine's current and power mean nothing.
+constexpr std::array LoadErrors = {KVETooBigDigitCount, KVEConvert, KVEInvalidOp, KVEDivByZero};
 
 std::string Quoted(std::string_view Text)
 {
     return "«" + std::string(Text) + "»";
+}
+
+std::string CablesText(unsigned Count)
+{
+    const unsigned Last = Count % 10;
+    const bool Teen = Count % 100 >= 11 && Count % 100 <= 14;
+    const char* Word = Teen || Last == 0 || Last >= 5 ? " кабелей"
+                       : Last == 1                    ? " кабель"
+                                                      : " кабеля";
+    return std::to_string(Count) + Word;
 }
 
 void AddError(std::string& Error, std::string_view Text)
@@ -54,6 +69,7 @@ TJournalCalculator::TJournalCalculator()
             FErrors.push_back(Code);
         }
     };
+    FCalc.OnCalculate = [this](TValue) { FLoadAnnounced = true; };
 }
 
 // The window's creation: these setters in this order, before any event is connected.
@@ -104,7 +120,7 @@ void TJournalCalculator::ApplyCable(const TLineInput& Line)
         {
             FCalc.SetCableCores(StartCores); // as the window starts, before the brand
         }
-        FCalc.SetCable(*Line.Brand);
+        FCalc.SetCable(CatalogueBrand(*Line.Brand));
         if (Line.Cores)
         {
             FCalc.SetCableCores(*Line.Cores);
@@ -256,7 +272,13 @@ void TJournalCalculator::CheckSections(const TLineInput& Line, TLineResult& Resu
         Result.CheckedSection = Line.Section;
         Result.FinalSection = Line.Section;
         Result.Governing = TGoverning::Given;
-        AddError(Result.Error, Choice.CheckGiven(*Line.Section));
+        const std::string Failure = Choice.CheckGiven(*Line.Section);
+        if (!Failure.empty())
+        {
+            AddError(Result.Error, Failure);
+            Result.Replacement = Choice.Choose().Final;
+            Result.ReplacementCableCount = FCalc.GetCableCount();
+        }
     }
     else
     {
@@ -278,6 +300,47 @@ void TJournalCalculator::CheckSections(const TLineInput& Line, TLineResult& Resu
     }
 }
 
+bool TJournalCalculator::LoadWasComputed() const
+{
+    return FLoadAnnounced && std::none_of(FErrors.begin(), FErrors.end(),
+                                          [](std::uint8_t Code) {
+                                              return std::find(LoadErrors.begin(), LoadErrors.end(),
+                                                               Code) != LoadErrors.end();
+                                          });
+}
+
+// The fewest cables, and with that many the smallest cross-section, whose permissible
+// current (and voltage drop, when the length is given) pass: each count is put into the
+// engine as the user would put it into the window's spinner.
+void TJournalCalculator::AdviseParallelCables(const TLineInput& Line, TLineResult& Result)
+{
+    TDropLine Drop = DropLine(Line);
+    const std::size_t ErrorsBefore = FErrors.size();
+    for (unsigned Count = FCalc.GetCableCount() + 1U; Count <= MaxCableCount; ++Count)
+    {
+        FCalc.SetCableCount(static_cast<std::uint8_t>(Count));
+        FCalc.CalcTbl();
+        Drop.CableCount = static_cast<std::uint8_t>(Count);
+        const auto& Permissible = FCalc.GetRealCurrents();
+        for (TSection Section = 0; Section <= FCalc.SectionHighIndex(); ++Section)
+        {
+            if (Permissible[Section] >= Drop.Current &&
+                (!Line.Length || VoltageDrop(Drop, Section).Percent <= Line.DropLimit))
+            {
+                FErrors.resize(ErrorsBefore);
+                Result.Replacement = Section;
+                Result.ReplacementCableCount = static_cast<std::uint8_t>(Count);
+                AddError(Result.Error,
+                         "нужно " + CablesText(Count) + " по " + SectionWithUnit(Section));
+                return;
+            }
+        }
+    }
+    FErrors.resize(ErrorsBefore);
+    AddError(Result.Error, "не хватает и " + CablesText(MaxCableCount) + " по " +
+                               SectionWithUnit(FCalc.SectionHighIndex()));
+}
+
 void TJournalCalculator::Compute(const TLineInput& Line, TLineResult& Result)
 {
     // A fresh result, but the message keeps its room from line to line.
@@ -288,6 +351,7 @@ void TJournalCalculator::Compute(const TLineInput& Line, TLineResult& Result)
     Result.DropLimit = Line.DropLimit;
 
     FErrors.clear();
+    FLoadAnnounced = false;
     ApplyLine(Line);
     FCalc.CalcTbl();
     // Below the tables' conductor temperatures the engine keeps the permissible currents of
@@ -300,15 +364,23 @@ void TJournalCalculator::Compute(const TLineInput& Line, TLineResult& Result)
     {
         AddError(Result.Error, ErrorStrings(Code));
     }
+    Result.LoadComputed = LoadWasComputed();
+    if (Result.LoadComputed)
+    {
+        Result.Current = FCalc.GetCurrentValue();
+        Result.Power = FCalc.GetPowerValue();
+        Result.Digits = FCalc.GetDigits();
+    }
+    if (FErrors.size() == 1 && FErrors.front() == KVETooBigCurrent && Result.LoadComputed)
+    {
+        AdviseParallelCables(Line, Result);
+    }
     if (!FErrors.empty() || !CheckBrand(Line, Result))
     {
         return;
     }
 
     Result.Computed = true;
-    Result.Current = FCalc.GetCurrentValue();
-    Result.Power = FCalc.GetPowerValue();
-    Result.Digits = FCalc.GetDigits();
     Result.HeatingSection = FCalc.GetSection();
     CheckSections(Line, Result);
     if (Result.PermissibleCurrent > 0.0)
@@ -325,18 +397,25 @@ void TJournalCalculator::Compute(const TLineInput& Line, TLineResult& Result)
     }
 }
 
+// The engine tells single-core wires by the letters of the brand, so it is given the
+// brand as the window's list would give it, whatever the letter case of the line.
+std::string_view TJournalCalculator::CatalogueBrand(std::string_view Written) const
+{
+    for (const std::string& Brand : FCalc.GetCables())
+    {
+        if (SameTextIgnoringCase(Brand, Written))
+        {
+            return Brand;
+        }
+    }
+    return Written;
+}
+
 std::string TJournalCalculator::CableName(const TLineInput& Line) const
 {
     if (Line.Brand)
     {
-        for (const std::string& Brand : FCalc.GetCables())
-        {
-            if (SameTextIgnoringCase(Brand, *Line.Brand))
-            {
-                return Brand;
-            }
-        }
-        return std::string(*Line.Brand);
+        return std::string(CatalogueBrand(*Line.Brand));
     }
     const std::string Core = "жила " + FCalc.GetCoreMaxTemp() + " °С";
     if (Line.Material && *Line.Material != imNone)
