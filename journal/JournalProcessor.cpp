@@ -43,6 +43,7 @@ void TJournalProcessor::WriteHeader(const TCsvRecord& Record, TCsvWriter& Writer
     if (FLayout->HasFaultColumns())
     {
         FResultFields.AddFaultColumns();
+        FSummary.FaultChecks = true;
     }
     WriteInputFields(Record, Writer);
     for (std::size_t Column = 0; Column < FResultFields.Columns(); ++Column)
