@@ -363,7 +363,7 @@ std::string TJournalCalculator::CableName(const TLineInput& Line) const
     {
         for (const std::string& Brand : FCalc.GetCables())
         {
-            if (SameTextIgnoringCase(Brand, *Line.Brand))
+            if (SameCableBrand(Brand, *Line.Brand))
             {
                 return Brand;
             }
