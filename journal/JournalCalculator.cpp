@@ -403,7 +403,7 @@ std::string_view TJournalCalculator::CatalogueBrand(std::string_view Written) co
 {
     for (const std::string& Brand : FCalc.GetCables())
     {
-        if (SameTextIgnoringCase(Brand, Written))
+        if (SameCableBrand(Brand, Written))
         {
             return Brand;
         }

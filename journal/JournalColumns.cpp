@@ -157,16 +157,17 @@ const TColumnInfo& ColumnInfo(TColumn Column)
 
 std::optional<TColumn> ColumnNamed(std::string_view HeaderUtf8)
 {
-    const std::string Folded = FoldedText(HeaderUtf8);
+    const std::string Folded = SpreadsheetKey(HeaderUtf8);
     if (Folded.empty())
     {
         return std::nullopt;
     }
     for (const TColumnInfo& Info : JournalColumns())
     {
-        if (FoldedText(Info.Name) == Folded ||
+        if (SpreadsheetKey(Info.Name) == Folded ||
             std::any_of(Info.OtherNames.begin(), Info.OtherNames.end(),
-                        [&Folded](std::string_view Name) { return FoldedText(Name) == Folded; }))
+                        [&Folded](std::string_view Name)
+                        { return SpreadsheetKey(Name) == Folded; }))
         {
             return Info.Column;
         }
@@ -181,7 +182,7 @@ const std::array<std::string_view, ResultColumnCount>& ResultColumnNames()
 
 bool IsResultColumn(std::string_view HeaderUtf8)
 {
-    const std::string Folded = FoldedText(HeaderUtf8);
+    const std::string Folded = SpreadsheetKey(HeaderUtf8);
     return std::any_of(ResultNames.begin(), ResultNames.end(),
-                       [&Folded](std::string_view Name) { return FoldedText(Name) == Folded; });
+                       [&Folded](std::string_view Name) { return SpreadsheetKey(Name) == Folded; });
 }
