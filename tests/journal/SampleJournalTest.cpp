@@ -19,9 +19,13 @@ TEST(SampleJournal, IsCheckedWithTheTwoExistingCablesThatFail)
     Options.Report = Folder / "Journal.html";
     const TJournalRunOutput Output = RunOn(Options);
     EXPECT_EQ(Output.ExitCode, JournalLinesFailed);
-    EXPECT_EQ(Output.Summary.Lines, 41U);
+    EXPECT_EQ(Output.Summary.Lines, 46U);
     EXPECT_EQ(Output.Summary.Failed, 2U);
     EXPECT_GT(Output.Summary.ByVoltageDrop, 0U);
+    // Each check sets the cross-section of one line at least.
+    EXPECT_GT(Output.Summary.ByHeating, 0U);
+    EXPECT_GT(Output.Summary.ByShortCircuit, 0U);
+    EXPECT_GT(Output.Summary.ByProtection, 0U);
     EXPECT_NE(Output.Err.find("Строка 38: сечение 1,5 мм2 не проходит по падению напряжения"),
               std::string::npos)
         << Output.Err;
