@@ -70,7 +70,7 @@ void TFaultChecks::MakeShortCircuit(const TLineInput& Line, const TFaultConducto
     FShortCircuit.emplace(TShortCircuit{*Line.ShortCircuitCurrent, *Line.ClearingTime,
                                         Line.CableCount.value_or(1), *K.K});
     Result.MinimumSection = FShortCircuit->Minimum();
-    Result.ShortCircuitSection = FShortCircuit->Smallest(Conductor.Highest).Smallest;
+    Result.ShortCircuitSection = FShortCircuit->Smallest(0, Conductor.Highest).Smallest;
 }
 
 void TFaultChecks::MakeProtection(const TLineInput& Line, const TFaultConductor& Conductor,

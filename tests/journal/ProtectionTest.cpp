@@ -68,8 +68,8 @@ TEST(Protection, BreakerAndFuseOnBothSidesOfTheirLimits)
         const TProtectionCheck Check(Case.Protection, Permissible);
         EXPECT_EQ(Check.Passes(Case.Section), Case.Passes);
     }
-    EXPECT_EQ(TProtectionCheck({D::Breaker, 20}, Permissible).Smallest(16).Smallest, 3);
-    EXPECT_EQ(TProtectionCheck({D::Fuse, 20}, Permissible).Smallest(16).Smallest, 5);
+    EXPECT_EQ(TProtectionCheck({D::Breaker, 20}, Permissible).Smallest(0, 16).Smallest, 3);
+    EXPECT_EQ(TProtectionCheck({D::Fuse, 20}, Permissible).Smallest(0, 16).Smallest, 5);
     EXPECT_EQ(ConventionalCurrent(D::Breaker, 20), 29.0);
     EXPECT_EQ(ConventionalCurrent(D::Fuse, 20), 32.0);
 }
@@ -82,7 +82,7 @@ TEST(Protection, AFailureSaysWhichLimitAndByHowMuch)
               "по защите: автомат 20 А больше допустимого тока 19,90 А");
     EXPECT_EQ(TProtectionCheck({D::Fuse, 20}, Permissible).Failure(4),
               "по защите: предохранитель 20 А: I2 = 1,6·Iн = 32,00 А больше 1,45·Iz = 31,90 А");
-    const TAllowedSection None = TProtectionCheck({D::Breaker, 400}, Permissible).Smallest(16);
+    const TAllowedSection None = TProtectionCheck({D::Breaker, 400}, Permissible).Smallest(0, 16);
     EXPECT_FALSE(None.Smallest);
     EXPECT_EQ(None.Why, "защита: даже при 300 мм2 автомат 400 А больше допустимого тока 310,00 А");
     EXPECT_EQ(RatingText(12.5), "12,5");
