@@ -1,7 +1,7 @@
 #include "FormAccelerators.h"
 
 #include "FormLayout.h"
-#include "RussianKeyboard.h"
+#include "KeyboardLayouts.h"
 #include "TextCase.h"
 
 #include <algorithm>
@@ -76,12 +76,10 @@ bool Holds(const TFocusTarget& Target, const TFocusTarget& Focus)
 {
     return Target.Control == Focus.Control && (Target.Item < 0 || Target.Item == Focus.Item);
 }
-} // namespace
 
-std::optional<TAccelerator> AcceleratorOfLetter(std::string_view Letter, TFocusTarget Focus,
-                                                const TEnabledQuery& Enabled)
+std::optional<TAccelerator> Choose(std::vector<TCandidate> Candidates, const TFocusTarget& Focus,
+                                   const TEnabledQuery& Enabled)
 {
-    std::vector<TCandidate> Candidates = CandidatesOf(Letter);
     // Whether the letter is shared does not change as controls are enabled.
     const bool Shared = Candidates.size() > 1;
     std::erase_if(Candidates,
@@ -98,15 +96,36 @@ std::optional<TAccelerator> AcceleratorOfLetter(std::string_view Letter, TFocusT
         Held == Candidates.end() || Held + 1 == Candidates.end() ? Candidates.begin() : Held + 1;
     return TAccelerator{Next->Target, Next->Pressable && !Shared};
 }
+} // namespace
+
+std::optional<TAccelerator> AcceleratorOfLetter(std::string_view Letter, TFocusTarget Focus,
+                                                const TEnabledQuery& Enabled)
+{
+    return Choose(CandidatesOf(Letter), Focus, Enabled);
+}
 
 std::optional<TAccelerator> AcceleratorOfKey(const TAcceleratorKey& Key, TFocusTarget Focus,
                                              const TEnabledQuery& Enabled)
 {
-    // A letter that some caption has stays that caption's, even while its control is
-    // disabled: the English "c" of "&cos" never falls through to the Cyrillic "с".
-    if (!CandidatesOf(Key.Typed).empty())
-        return AcceleratorOfLetter(Key.Typed, Focus, Enabled);
-    return AcceleratorOfLetter(RussianLetterOfKey(Key.ScanCode), Focus, Enabled);
+    // The typed letter's controls first, then those of the key's letters in the two
+    // layouts: with either layout active the same key reaches the same controls.
+    std::vector<TCandidate> Candidates;
+    std::vector<std::string_view> Seen;
+    for (const std::string_view Letter :
+         {Key.Typed, RussianLetterOfKey(Key.ScanCode), EnglishLetterOfKey(Key.ScanCode)})
+    {
+        if (std::any_of(Seen.begin(), Seen.end(),
+                        [Letter](std::string_view Other)
+                        { return SameTextIgnoringCase(Letter, Other); }))
+            continue;
+        Seen.push_back(Letter);
+        for (const TCandidate& Candidate : CandidatesOf(Letter))
+            if (std::none_of(Candidates.begin(), Candidates.end(),
+                             [&Candidate](const TCandidate& Other)
+                             { return Other.Target == Candidate.Target; }))
+                Candidates.push_back(Candidate);
+    }
+    return Choose(std::move(Candidates), Focus, Enabled);
 }
 
 bool LetterWithoutAltIsAccelerator(TControl Focused)

@@ -9,9 +9,9 @@
 // check box clicked); one that shares its letter only gets the focus, even while the
 // others are disabled.
 //
-// A letter that no caption has is looked for again as the letter of the same key in
-// the Russian layout, so that the Cyrillic accelerators work with the English layout
-// active too.
+// A key counts with its letters in both the Russian and the English layout, after the
+// letter typed: the Cyrillic accelerators work with the English layout active, and the
+// key of "с" reaches "&cos" too, after "&Сечение" and "Темп. &среды".
 
 #include "FormControl.h"
 

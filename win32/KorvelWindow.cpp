@@ -134,19 +134,10 @@ void TWinFrm::Show(int ShowCommand)
     SendMessageW(First->Hwnd, EM_SETSEL, 0, -1);
 }
 
-bool TWinFrm::HandleKey(const MSG& Message)
-{
-    if (Message.wParam != VK_F1 || !Running ||
-        (Message.hwnd != Window && !IsChild(Window, Message.hwnd)))
-        return false;
-    Rules.Clicked(TControl::BtnHelp);
-    return true;
-}
-
-// Creation order is the tab sequence: the dialog manager tabs in creation order, and
-// Alt with a label's letter focuses the first tab stop created after the label. So each
-// label comes just before its control, each spinner just after its edit; the group
-// boxes first, beneath what they hold.
+// Creation order is the tab sequence, as the dialog manager tabs in creation order. Each
+// label comes just before its control (a screen reader names a control by the label
+// before it), each spinner just after its edit; the group boxes first, beneath what they
+// hold. Alt with a letter follows the layout table's order instead (KorvelKeyboard.cpp).
 void TWinFrm::CreateControls()
 {
     Tooltips.Create(Window);
@@ -536,6 +527,9 @@ LRESULT TWinFrm::HandleMessage(UINT Message, WPARAM WParam, LPARAM LParam)
                      SWP_NOZORDER | SWP_NOACTIVATE);
         return 0;
     }
+    case WM_NEXTDLGCTL:
+        MoveFocus(WParam, LParam);
+        return 0;
     case WM_HELP:
         return TRUE; // F1 is handled in the message loop
     case WM_CLOSE:

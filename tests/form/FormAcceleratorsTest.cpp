@@ -3,7 +3,7 @@
 
 #include "FormAccelerators.h"
 #include "FormLayout.h"
-#include "RussianKeyboard.h"
+#include "KeyboardLayouts.h"
 
 #include <gtest/gtest.h>
 
@@ -137,14 +137,26 @@ TEST(TFormAcceleratorsTest, LetterGoesToItsControlFromTheFocus)
         {"English layout: the key of т gives n", "n", KeyN, {EdtPower}, FocusOn(EdtCurrent)},
         {"English layout: the key of ч gives x", "x", KeyX, {EdtPower}, Press(RdGrpRegister, 0)},
         {"English layout: the key of б gives a comma", ",", KeyComma, {EdtPower}, std::nullopt},
-        {"English layout: the Latin c of &cos is its own", "c", KeyC, {EdtPower}, FocusOn(CmbBxPF)},
-        {"the Latin c stays with &cos while it is disabled",
+        {"English layout: the Latin c of &cos first", "c", KeyC, {EdtPower}, FocusOn(CmbBxPF)},
+        {"English layout: then the key's &Сечение", "c", KeyC, {CmbBxPF}, FocusOn(CmbBxSection)},
+        {"English layout: and Темп. &среды", "c", KeyC, {CmbBxSection}, FocusOn(CmbBxEnvTemp)},
+        {"English layout: the key's other controls while &cos is disabled",
          "c",
          KeyC,
          {EdtPower},
-         std::nullopt,
+         FocusOn(CmbBxSection),
          {CmbBxPF}},
         {"Russian layout: the same key gives с", "с", KeyC, {EdtPower}, FocusOn(CmbBxSection)},
+        {"Russian layout: &cos after the Cyrillic letter's controls",
+         "с",
+         KeyC,
+         {CmbBxEnvTemp},
+         FocusOn(CmbBxPF)},
+        {"Russian layout: the key of ч alone is pressed",
+         "ч",
+         KeyX,
+         {EdtPower},
+         Press(RdGrpRegister, 0)},
         {"English layout: the key of й gives q", "q", KeyQ, {EdtPower}, FocusOn(EdtCableCount)},
         {"a key of neither layout's captions", "]", KeyRightBracket, {EdtPower}, std::nullopt},
         {"no scan code known", "g", 0, {EdtPower}, std::nullopt},
@@ -192,7 +204,7 @@ TEST(TFormAcceleratorsTest, EveryAcceleratorIsReachable)
     }
 }
 
-TEST(TFormAcceleratorsTest, RussianLetterOfEachKey)
+TEST(TFormAcceleratorsTest, LettersOfEachKeyInBothLayouts)
 {
     const std::pair<unsigned, std::string_view> Cases[] = {
         {0x10, "й"}, {0x1B, "ъ"}, {0x1E, "ф"}, {0x28, "э"}, {0x2C, "я"}, {0x33, "б"}, {0x34, "ю"},
