@@ -113,10 +113,10 @@ accelerator() { # focus, key, control that gets the focus
 # Every label, group and radio group accelerator of the layout from the power field (from
 # the voltage for the power's own letter); the keys are given by their symbols in the
 # layout that is active.
-label_accelerators() { # keys of: п т р c и м с й н з ф д ж к у щ
+label_accelerators() { # keys of: п т р c и м й н з ф д ж к у щ
     local keys=("$@") index=0
     for control in CmbBxVoltage EdtCurrent EdtCurrent CmbBxPF CmbBxIsolMaterial CmbBxCable \
-        CmbBxSection EdtCableCount CmbBxLoadRegime EdtDigits RdGrpPhaseCount RdGrpCurrentSort \
+        EdtCableCount CmbBxLoadRegime EdtDigits RdGrpPhaseCount RdGrpCurrentSort \
         RdGrpNumOfCores CmbBxIsolMaterial RdGrpHeavyLaying; do
         accelerator EdtPower "${keys[$index]}" "$control"
         index=$((index + 1))
@@ -183,9 +183,10 @@ window_test() {
     expect RdGrpNumOfCores.Index 2
 
     echo "Alt accelerators of the labels and groups, Russian layout"
-    label_accelerators Cyrillic_pe Cyrillic_te Cyrillic_er c Cyrillic_i Cyrillic_em Cyrillic_es \
+    label_accelerators Cyrillic_pe Cyrillic_te Cyrillic_er c Cyrillic_i Cyrillic_em \
         Cyrillic_shorti Cyrillic_en Cyrillic_ze Cyrillic_ef Cyrillic_de Cyrillic_zhe Cyrillic_ka \
         Cyrillic_u Cyrillic_shcha
+    accelerator EdtPower Cyrillic_es CmbBxSection
     echo "shared letters: the first control created, then the next ones in turn"
     accelerator CmbBxVoltage Cyrillic_SHCHA EdtPower
     keys alt+Cyrillic_shcha
@@ -230,7 +231,12 @@ window_test() {
     setxkbmap -display "$DISPLAY" us
     start_program "$WORK/run" "$EXE"
     probe wait 120 || fail "no window with the English layout"
-    label_accelerators g n h c b v c q y p a l semicolon d e o
+    label_accelerators g n h c b v q y p a l semicolon r e o
+    echo "the key of c and с: &cos first, then &Сечение"
+    accelerator EdtPower c CmbBxPF
+    keys alt+c
+    expect Frm.Focus CmbBxSection
+    echo "a radio item alone with its letter is checked: Ре&чной on the key of x"
     accelerator EdtPower x RdGrpRegister
     expect RdGrpRegister.Index 0
     probe close
