@@ -44,6 +44,7 @@ private:
     // Layout (KorvelFrmLayout.cpp).
     void CreateLayout();
     QWidget* CreateControl(const TLayoutRow& Row);
+    void FollowText(const TLayoutRow& Row);
     void CreatePopupMenu();
     void SetBuddies(TControl Created);
     void SetTabSequence();

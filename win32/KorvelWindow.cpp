@@ -446,6 +446,8 @@ void TWinFrm::Layout()
         }
         else if (Row.Kind == TControlKind::Label)
             FitCaption(Row, *Control, At.right - At.left);
+        if (Row.FollowsText != TControl::None)
+            FollowText(Row, At);
         if (auto* Combo = dynamic_cast<TComboCtrl*>(Control))
         {
             Combo->Place(PlacedBounds(Row));
@@ -454,6 +456,19 @@ void TWinFrm::Layout()
         else
             Control->Place(At);
     }
+}
+
+// A label that reads on from another's text starts where that text ends in the font it
+// is shown in, which is not the font the layout was drawn with.
+void TWinFrm::FollowText(const TLayoutRow& Row, RECT& At) const
+{
+    const TLayoutRow& Base = LayoutRow(Row.FollowsText);
+    const HWND BaseHwnd = Wnd(Base.Name)->Hwnd;
+    const auto BaseFont = reinterpret_cast<HFONT>(SendMessageW(BaseHwnd, WM_GETFONT, 0, 0));
+    int Left = Bounds(Base).left + TextExtent(BaseFont, Wide(CaptionText(Base.Caption)));
+    if (Row.SpaceBefore)
+        Left += TextExtent(BaseFont, L" ");
+    OffsetRect(&At, Left - At.left, 0);
 }
 
 // The client area the layout asks for, centred on the monitor's work area.

@@ -73,6 +73,7 @@ private:
     void DeleteFonts();
     void FitCaption(const TLayoutRow& Row, TWnd& Label, int Width);
     void Layout();
+    void FollowText(const TLayoutRow& Row, RECT& At) const;
     void FitWindow();
     RECT Bounds(const TLayoutRow& Row) const;
     RECT PlacedBounds(const TLayoutRow& Row) const;
