@@ -77,6 +77,7 @@ void TFaultChecks::MakeProtection(const TLineInput& Line, const TFaultConductor&
                                   TLineResult& Result, std::string& Problems)
 {
     const TProtectiveDevice Device = Line.ProtectionType.value_or(TProtectiveDevice::Breaker);
+    Result.ProtectionDevice = Device;
     std::optional<double> Rated = Line.ProtectionRating;
     Result.ProtectionChosen = !Rated;
     if (!Rated)

@@ -3,6 +3,8 @@
 
 #include "Protection.h"
 
+#include "FaultReport.h"
+
 #include "../DecimalSeparatorGuard.h"
 
 #include <gtest/gtest.h>
@@ -86,6 +88,27 @@ TEST(Protection, AFailureSaysWhichLimitAndByHowMuch)
     EXPECT_FALSE(None.Smallest);
     EXPECT_EQ(None.Why, "защита: даже при 300 мм2 автомат 400 А больше допустимого тока 310,00 А");
     EXPECT_EQ(RatingText(12.5), "12,5");
+}
+
+// The report's note of a line: each figure of the two checks the line has.
+TEST(Protection, TheReportNamesTheFiguresOfBothChecks)
+{
+    const TDecimalSeparatorGuard Separator(",");
+    TLineResult Result;
+    EXPECT_EQ(FaultChecksText(Result), "");
+    Result.K = 122.1948;
+    Result.MinimumSection = 25.879;
+    Result.ShortCircuitSection = 8;
+    Result.ProtectionRating = 10.0;
+    Result.ProtectionChosen = true;
+    Result.FinalPermissibleCurrent = 52.98;
+    EXPECT_EQ(FaultChecksText(Result),
+              "k 122,19; Sмин 25,88 мм2 → 35 мм2; автомат 10 А, выбран; Iz 52,98 А");
+    Result.ShortCircuitSection.reset();
+    Result.ProtectionDevice = TProtectiveDevice::Fuse;
+    Result.ProtectionChosen = false;
+    EXPECT_EQ(FaultChecksText(Result), "k 122,19; Sмин 25,88 мм2 — больше всех сечений; "
+                                       "предохранитель 10 А; Iz 52,98 А");
 }
 
 } // namespace
