@@ -44,6 +44,10 @@ void TJournalProcessor::WriteHeader(const TCsvRecord& Record, TCsvWriter& Writer
     {
         FResultFields.AddFaultColumns();
         FSummary.FaultChecks = true;
+        if (FReport)
+        {
+            FReport->AddFaultColumn();
+        }
     }
     WriteInputFields(Record, Writer);
     for (std::size_t Column = 0; Column < FResultFields.Columns(); ++Column)

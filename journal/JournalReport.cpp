@@ -1,5 +1,6 @@
 #include "JournalReport.h"
 
+#include "FaultReport.h"
 #include "NumberText.h"
 #include "ResultFields.h"
 
@@ -176,6 +177,10 @@ void TJournalReport::AddLine(const TReportLine& Line, const TLineResult& Result,
     {
         FRow += "<td></td><td></td><td></td><td></td>";
     }
+    if (FFaultColumn)
+    {
+        FRow += Cell(FaultChecksText(Result));
+    }
     FRow += Error.empty() ? Cell(GoverningText(Result.Governing)) : Cell(Error, "error");
     FRow += "</tr>\n";
     FLines.write(FRow.data(), static_cast<std::streamsize>(FRow.size()));
@@ -184,7 +189,8 @@ void TJournalReport::AddLine(const TReportLine& Line, const TLineResult& Result,
 void TJournalReport::AddHeading(std::size_t Row, const std::string& Text)
 {
     FRow = "<tr class=\"heading\">" + Cell(std::to_string(Row), "n") + "<td colspan=\"" +
-           std::to_string(LineHeadings.size() - 1) + "\">" + Escaped(Text) + "</td></tr>\n";
+           std::to_string(LineHeadings.size() - (FFaultColumn ? 0 : 1)) + "\">" + Escaped(Text) +
+           "</td></tr>\n";
     FLines.write(FRow.data(), static_cast<std::streamsize>(FRow.size()));
 }
 
@@ -203,8 +209,15 @@ void TJournalReport::WriteHead(std::ostream& Out, const TJournalSummary& Summary
         << "<tr><td>Сечение определил нагрев</td><td class=\"n\">" << Summary.ByHeating
         << "</td></tr>\n"
         << "<tr><td>Сечение определило падение напряжения</td><td class=\"n\">"
-        << Summary.ByVoltageDrop << "</td></tr>\n"
-        << "<tr><td>Заданное сечение проверено и подходит</td><td class=\"n\">" << Summary.Given
+        << Summary.ByVoltageDrop << "</td></tr>\n";
+    if (Summary.FaultChecks)
+    {
+        Out << "<tr><td>Сечение определил ток КЗ</td><td class=\"n\">" << Summary.ByShortCircuit
+            << "</td></tr>\n"
+            << "<tr><td>Сечение определила защита</td><td class=\"n\">" << Summary.ByProtection
+            << "</td></tr>\n";
+    }
+    Out << "<tr><td>Заданное сечение проверено и подходит</td><td class=\"n\">" << Summary.Given
         << "</td></tr>\n</table>\n";
 
     Out << "<h2>Кабель к заказу</h2>\n<table>\n<thead><tr><th>Марка кабеля</th><th>Сечение, "
@@ -221,6 +234,10 @@ void TJournalReport::WriteHead(std::ostream& Out, const TJournalSummary& Summary
     Out << "<h2>Линии</h2>\n<table class=\"lines\">\n<thead><tr>";
     for (const std::string_view Heading : LineHeadings)
     {
+        if (FFaultColumn && Heading == LineHeadings.back())
+        {
+            Out << "<th>Ток КЗ и защита</th>";
+        }
         Out << "<th>" << Heading << "</th>";
     }
     Out << "</tr></thead>\n<tbody>\n";

@@ -35,6 +35,8 @@ public:
     TJournalReport(const TJournalReport&) = delete;
     TJournalReport& operator=(const TJournalReport&) = delete;
 
+    // Each line gets a note of its short-circuit and protection checks.
+    void AddFaultColumn() { FFaultColumn = true; }
     void AddLine(const TReportLine& Line, const TLineResult& Result, const std::string& Error);
     // A row that heads a group of lines ("Машинное отделение").
     void AddHeading(std::size_t Row, const std::string& Text);
@@ -50,4 +52,5 @@ private:
     std::string FJournalName;
     std::string FCatalogueName;
     std::string FRow;
+    bool FFaultColumn = false;
 };
