@@ -2,6 +2,7 @@
 
 #include "EStrConst.h"
 #include "NumberText.h"
+#include "QuotedText.h"
 #include "TextCase.h"
 
 #include <algorithm>
@@ -25,11 +26,6 @@ constexpr std::uint8_t WindowDigits = 3;
 constexpr std::uint8_t MaxCableCount = 100;
 // The errors after which the engine's current and power mean nothing.
 constexpr std::array LoadErrors = {KVETooBigDigitCount, KVEConvert, KVEInvalidOp, KVEDivByZero};
-
-std::string Quoted(std::string_view Text)
-{
-    return "«" + std::string(Text) + "»";
-}
 
 std::string SectionText(const TCalcCableSection& Calc, TSection Section)
 {
@@ -191,7 +187,7 @@ bool TJournalCalculator::CheckBrand(const TLineInput& Line, TLineResult& Result)
     {
         return true;
     }
-    const std::string Brand = Quoted(*Line.Brand);
+    const std::string Brand = QuotedValue(CatalogueBrand(*Line.Brand));
     if (FCalc.GetCable().empty())
     {
         AddError(Result.Error,
@@ -213,7 +209,7 @@ bool TJournalCalculator::CheckBrand(const TLineInput& Line, TLineResult& Result)
         {
             AddError(Result.Error, "у марки " + Brand + " по каталогу температура жилы " +
                                        FCalc.GetCoreMaxTemp() + " °С, а в строке " +
-                                       std::string(*Line.CoreMaxTemp) + " °С");
+                                       ClippedValue(*Line.CoreMaxTemp) + " °С");
             return false;
         }
     }

@@ -269,6 +269,42 @@ TEST_F(TJournalRunTest, ALoadTooBigForOneCableKeepsItsCurrentAndPower)
         << Text;
 }
 
+// A cell of a megabyte is quoted by its first 60 characters, in the result and on the error
+// stream alike.
+TEST_F(TJournalRunTest, ALongValueIsQuotedByItsBeginning)
+{
+    std::string Long;
+    for (int Count = 0; Count < 500'000; ++Count)
+    {
+        Long += "Я";
+    }
+    std::string Sixty;
+    for (std::size_t Count = 0; Count < 60; ++Count)
+    {
+        Sixty += "Я";
+    }
+    struct TCase
+    {
+        const char* Name;
+        std::string Journal;
+        std::string Message;
+    };
+    const TCase Cases[] = {
+        {"a number", Journal({"Ток, А;U, В;Длина, м", "10;" + Long + ";20"}),
+         "Строка 2: «U, В» = «" + Sixty + "…» — не число"},
+    };
+    for (const TCase& Case : Cases)
+    {
+        SCOPED_TRACE(Case.Name);
+        const TJournalRunOutput Output = Run(Encoded(Case.Journal, TEncoding::Cp1251));
+        const std::string Error = Column(ToUtf8(Result, TEncoding::Cp1251), 12).at(1);
+        EXPECT_EQ(Error.rfind(Case.Message, 0), 0U) << Error.substr(0, 300);
+        EXPECT_LT(Error.size(), 400U);
+        EXPECT_NE(Output.Err.find(Case.Message), std::string::npos);
+        EXPECT_LT(Output.Err.size(), 800U);
+    }
+}
+
 TEST_F(TJournalRunTest, ExtraFieldsAreKeptAfterTheResults)
 {
     Run(Encoded(Journal({"Ток, А;Длина, м", "10;20;лишнее"}), TEncoding::Cp1251));
