@@ -371,7 +371,11 @@ void TJournalCalculator::Compute(const TLineInput& Line, TLineResult& Result)
     }
     for (const std::uint8_t Code : FErrors)
     {
-        AddError(Result.Error, ErrorStrings(Code));
+        // The engine's own words name neither the brand nor the catalogue.
+        AddError(Result.Error, Code == KVECableNotFound && Line.Brand
+                                   ? "марка " + QuotedValue(*Line.Brand) +
+                                         " не найдена в каталоге " + Quoted(FCatalogueName)
+                                   : ErrorStrings(Code));
     }
     Result.LoadComputed = LoadWasComputed();
     if (Result.LoadComputed)

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 class TJournalCalculator
@@ -22,6 +23,8 @@ public:
     TJournalCalculator();
 
     void LoadCatalogue(const std::vector<TCatalogueEntry>& Entries);
+    // The catalogue's file name, for the message about a brand it lacks.
+    void SetCatalogueName(std::string Name) { FCatalogueName = std::move(Name); }
     void AppendCatalogueEntry(TCatalogueEntry&& Entry);
 
     // The heating selection or check, the voltage drop and the final cross-section.
@@ -54,4 +57,5 @@ private:
     std::vector<std::uint8_t> FErrors;
     bool FLoadAnnounced = false;
     std::int32_t FCatalogueSize = 0;
+    std::string FCatalogueName = "Cables.csv";
 };

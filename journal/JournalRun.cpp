@@ -128,10 +128,12 @@ void TJournalRun::LoadCatalogue()
     FCataloguePath = FindCatalogue(FOptions);
     if (FCataloguePath.empty())
     {
-        FErr << "Каталог марок кабелей Cables.csv не найден: строки с маркой кабеля не будут "
+        FErr << "Каталог марок кабелей «Cables.csv» не найден: строки с маркой кабеля не будут "
                 "рассчитаны (укажите каталог ключом --catalogue).\n";
+        FCalculator.SetCatalogueName("Cables.csv");
         return;
     }
+    FCalculator.SetCatalogueName(PathText(FCataloguePath.filename()));
     try
     {
         ReadCableCatalogue(FCataloguePath, [this](TCatalogueEntry&& Entry)
@@ -184,10 +186,10 @@ void TJournalRun::Finish()
          << " (сечение определил нагрев: " << FSummary.ByHeating
          << ", падение напряжения: " << FSummary.ByVoltageDrop
          << ", заданное сечение подходит: " << FSummary.Given << ").\n"
-         << "Результат: " << PathText(FResultPath) << '\n';
+         << "Результат: «" << PathText(FResultPath) << "»\n";
     if (!FOptions.Report.empty())
     {
-        FOut << "Отчёт: " << PathText(FOptions.Report) << '\n';
+        FOut << "Отчёт: «" << PathText(FOptions.Report) << "»\n";
     }
 }
 

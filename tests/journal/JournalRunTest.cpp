@@ -33,6 +33,25 @@ std::string Journal(std::initializer_list<std::string_view> Rows, std::string_vi
     return Text;
 }
 
+// UTF-8 text with Cyrillic letters and ASCII only, as UTF-16 without a byte-order mark.
+std::string Utf16(std::string_view Utf8, bool BigEndian)
+{
+    std::string Wide;
+    for (std::size_t Pos = 0; Pos < Utf8.size(); ++Pos)
+    {
+        unsigned Code = static_cast<unsigned char>(Utf8[Pos]);
+        if (Code >= 0xC0)
+        {
+            Code = ((Code & 0x1FU) << 6U) | (static_cast<unsigned char>(Utf8[++Pos]) & 0x3FU);
+        }
+        const char High = static_cast<char>(Code >> 8U);
+        const char Low = static_cast<char>(Code & 0xFFU);
+        Wide += BigEndian ? High : Low;
+        Wide += BigEndian ? Low : High;
+    }
+    return Wide;
+}
+
 // Field Index of each line of a UTF-8 result, split plainly on Separator.
 std::vector<std::string> Column(const std::string& Result, std::size_t Index, char Separator = ';')
 {
@@ -223,7 +242,7 @@ TEST_F(TJournalRunTest, EachBadLineSaysWhereAndWhyWhileTheOthersAreComputed)
         {"a power factor above 1", "380;;;10;;1,2;;20", "Строка 3: «cos ф» = «1,2» — ожидается"},
         {"zero volts", "0;;;10;;;;20", "Строка 3: «U, В» = «0» — напряжение должно быть больше 0"},
         {"a brand the catalogue lacks", "380;;;10;;;НРШМ;20",
-         "Строка 3: Такого кабеля в базе данных нет"},
+         "Строка 3: марка «НРШМ» не найдена в каталоге «Cables.csv»"},
         {"no length", "380;;;10;;;;",
          "Строка 3: не задана длина — падение напряжения не проверено"},
         {"a bad length", "380;;;10;;;;двадцать",
@@ -292,6 +311,8 @@ TEST_F(TJournalRunTest, ALongValueIsQuotedByItsBeginning)
     const TCase Cases[] = {
         {"a number", Journal({"Ток, А;U, В;Длина, м", "10;" + Long + ";20"}),
          "Строка 2: «U, В» = «" + Sixty + "…» — не число"},
+        {"a brand", Journal({"Ток, А;Марка кабеля;Длина, м", "10;" + Long + ";20"}),
+         "Строка 2: марка «" + Sixty + "…» не найдена"},
     };
     for (const TCase& Case : Cases)
     {
@@ -328,6 +349,11 @@ TEST_F(TJournalRunTest, AFileThatCannotBeUsedIsNamedAndNothingIsWritten)
          "Journal.csv»: нет строки заголовка: ни в одной из первых 50 строк нет столбца "
          "«Мощность, кВт» или «Ток, А»."},
         {"UTF-16", "\xFF\xFEP\0;\0"s, "Journal.csv»: текст в кодировке UTF-16 не читается"},
+        {"UTF-16 without a byte-order mark", Utf16(Journal({"Ток, А;Длина, м", "1;2"}), false),
+         "Journal.csv»: текст в кодировке UTF-16 не читается"},
+        {"big-endian UTF-16 without a byte-order mark",
+         Utf16(Journal({"Ток, А;Длина, м", "1;2"}), true),
+         "Journal.csv»: текст в кодировке UTF-16 не читается"},
         {"a column twice", Encoded(Journal({"Ток, А;Длина;Длина, м", "1;2;3"}), TEncoding::Cp1251),
          "Journal.csv»: столбец «Длина, м» встречается в заголовке дважды: «Длина» (столбец 2) "
          "и «Длина, м» (столбец 3)."},
@@ -360,7 +386,8 @@ TEST_F(TJournalRunTest, AMissingJournalOrCatalogueIsNamed)
     Options.Catalogue.clear();
     Output = RunOn(Options);
     EXPECT_EQ(Output.ExitCode, JournalPassed);
-    EXPECT_NE(Output.Err.find("Каталог марок кабелей Cables.csv не найден"), std::string::npos);
+    EXPECT_NE(Output.Err.find("Каталог марок кабелей «Cables.csv» не найден"), std::string::npos)
+        << Output.Err;
 }
 
 TEST_F(TJournalRunTest, TheJournalIsNeverOverwritten)
