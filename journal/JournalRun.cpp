@@ -10,6 +10,7 @@
 #include "NumberText.h"
 #include "SafeOutputFile.h"
 
+#include <chrono>
 #include <fstream>
 #include <memory>
 #include <stdexcept>
@@ -82,7 +83,7 @@ public:
 private:
     void CheckPaths() const;
     void LoadCatalogue();
-    std::unique_ptr<TJournalReport> OpenReport() const;
+    std::unique_ptr<TJournalReport> OpenReport(char DecimalMark) const;
     void ListFailure(const std::string& Message);
     void Finish();
 
@@ -145,17 +146,37 @@ void TJournalRun::LoadCatalogue()
     }
 }
 
-std::unique_ptr<TJournalReport> TJournalRun::OpenReport() const
+// Today's date as the report gives it, by the calendar of Greenwich.
+std::string TodayText()
+{
+    const std::chrono::year_month_day Today{
+        std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())};
+    const auto TwoDigits = [](unsigned Value)
+    { return (Value < 10 ? "0" : "") + std::to_string(Value); };
+    return TwoDigits(static_cast<unsigned>(Today.day())) + "." +
+           TwoDigits(static_cast<unsigned>(Today.month())) + "." +
+           std::to_string(static_cast<int>(Today.year()));
+}
+
+std::unique_ptr<TJournalReport> TJournalRun::OpenReport(char DecimalMark) const
 {
     if (FOptions.Report.empty())
     {
         return nullptr;
     }
+    TReportHead Head;
+    Head.JournalName = PathText(FOptions.Journal.filename());
+    Head.CatalogueName =
+        FCataloguePath.empty() ? std::string("не найден") : PathText(FCataloguePath.filename());
+    Head.Title = FOptions.Title;
+    Head.Project = FOptions.Project;
+    Head.Revision = FOptions.Revision;
+    Head.Author = FOptions.Author;
+    Head.Date = TodayText();
+    Head.DecimalMark = DecimalMark;
     try
     {
-        return std::make_unique<TJournalReport>(FOptions.Report, PathText(FOptions.Journal),
-                                                FCataloguePath.empty() ? std::string("не найден")
-                                                                       : PathText(FCataloguePath));
+        return std::make_unique<TJournalReport>(FOptions.Report, std::move(Head));
     }
     catch (const TOutputError& Error)
     {
@@ -217,7 +238,7 @@ int TJournalRun::Run()
         {
             throw TUnusable(FileMessage(FResultPath, Error.what()));
         }
-        const std::unique_ptr<TJournalReport> Report = OpenReport();
+        const std::unique_ptr<TJournalReport> Report = OpenReport(Format.Dialect.DecimalMark);
         TJournalProcessor Processor(FCalculator, Format, Report.get(),
                                     [this](const std::string& Message) { ListFailure(Message); });
         TCsvWriter Writer(Result->Stream(), Format.Dialect);

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -460,8 +461,11 @@ TEST_F(TJournalRunTest, AResultCheckedAgainGetsFreshResultsNotASecondSet)
 TEST_F(TJournalRunTest, TheReportSumsUpAndMarksTheFailedLines)
 {
     Options.Report = Folder / "Report.html";
+    Options.Project = "Буксир <проект 1>";
+    Options.Revision = "2";
     const std::string Bytes = Encoded(
-        Journal({"Поз.;Потребитель;Ток, А;Марка кабеля;Кабелей в фидере;Длина, м;Сечение, мм2",
+        Journal({"Кабельный журнал;;;;;;",
+                 "Поз.;Потребитель;Ток, А;Марка кабеля;Кабелей в фидере;Длина, м;Сечение, мм2",
                  "1;Насос <резервный>;20;КНР;1;20;", "2;Насос 2;20;кнр;2;15;", "3;Огонь;2;;;30;",
                  "4;Прожектор;20;КНР;;50;1"}),
         TEncoding::Cp1251);
@@ -470,23 +474,62 @@ TEST_F(TJournalRunTest, TheReportSumsUpAndMarksTheFailedLines)
     const std::string Report = TJournalFolder::Read(Options.Report);
     EXPECT_EQ(Report.rfind("<!DOCTYPE html>", 0), 0U);
     EXPECT_NE(Report.find("size: A4 landscape"), std::string::npos);
+    EXPECT_NE(Report.find("\"Лист \" counter(page) \" из \" counter(pages)"), std::string::npos);
+    // The document's particulars: the journal's name without its folder, the title row.
+    EXPECT_EQ(Report.find(Folder.Path().string()), std::string::npos);
+    EXPECT_NE(Report.find("<tr><td>Журнал</td><td>Journal.csv</td></tr>"), std::string::npos);
+    EXPECT_NE(Report.find("<tr><td>Судно, проект</td><td>Буксир &lt;проект 1&gt;</td></tr>"),
+              std::string::npos);
+    EXPECT_NE(Report.find("<tr><td>Из заголовка журнала</td><td>Кабельный журнал</td></tr>"),
+              std::string::npos);
     EXPECT_NE(Report.find("<tr><td>Проверено строк</td><td class=\"n\">4</td></tr>"),
               std::string::npos);
     EXPECT_NE(Report.find("<tr><td>Не прошли проверку</td><td class=\"n failed\">1</td></tr>"),
               std::string::npos);
-    // КНР in 6 mm² for 20 m and, as two cables of 2.5 mm² (2 · 0.7 · 17 = 23.8 A), 2 × 15 m.
-    EXPECT_NE(Report.find("<tr><td>КНР</td><td class=\"n\">6</td><td class=\"n\">20,0</td>"
-                          "<td class=\"n\">1</td></tr>"),
+    // КНР of three cores, 6 mm2: 20 m, and 50 m in place of the given 1 mm2 that fails;
+    // two cables of 2.5 mm2 (2 · 0.7 · 17 = 23.8 A), 2 × 15 m.
+    EXPECT_NE(Report.find("<tr><td>КНР</td><td class=\"n\">3×6</td><td class=\"n\">70,0</td>"
+                          "<td class=\"n\">2</td><td class=\"n\">50,0</td></tr>"),
               std::string::npos)
         << Report;
-    EXPECT_NE(Report.find("<tr><td>КНР</td><td class=\"n\">2,5</td><td class=\"n\">30,0</td>"),
+    EXPECT_NE(Report.find("<tr><td>КНР</td><td class=\"n\">3×2,5</td><td class=\"n\">30,0</td>"),
               std::string::npos)
         << Report;
-    EXPECT_NE(Report.find("<tr><td>Без марки, жила 60 °С</td>"), std::string::npos);
+    // A line without a brand is no item to order.
+    EXPECT_NE(Report.find("<h2>Марка не указана — к заказу не готово</h2>"), std::string::npos);
+    EXPECT_NE(Report.find("<tr><td>Без марки, жила 60 °С</td><td class=\"n\">3×1</td>"),
+              std::string::npos)
+        << Report;
+    EXPECT_EQ(Report.find("<tr><td>Без марки"), Report.find("<tr><td>Без марки, жила 60 °С</td>"));
+    // The line to change, what it was and what to order instead.
+    EXPECT_NE(Report.find("<td>КНР 3×1 (задано)</td><td>КНР 3×6</td>"), std::string::npos)
+        << Report;
+    EXPECT_NE(Report.find(">1 (задано) → 6<"), std::string::npos);
+    EXPECT_NE(Report.find("<td>2 × КНР 3×2,5</td>"), std::string::npos);
     EXPECT_NE(Report.find("Насос &lt;резервный&gt;"), std::string::npos);
-    EXPECT_NE(Report.find("<tr class=\"fail\"><td class=\"n\">5</td>"), std::string::npos);
+    EXPECT_NE(Report.find("<tr class=\"fail\"><td class=\"n\">6</td>"), std::string::npos);
+    EXPECT_NE(Report.find("перегрузка "), std::string::npos);
     EXPECT_EQ(Folder.Names(), (std::vector<std::string>{"Cables.csv", "Journal.csv",
                                                         "Journal.result.csv", "Report.html"}));
+}
+
+// A journal with decimal points gets a report with decimal points only.
+TEST_F(TJournalRunTest, TheReportKeepsTheJournalsDecimalMark)
+{
+    Options.Report = Folder / "Report.html";
+    Run(Encoded(Journal({"Мощность, кВт;Длина, м;Сечение, мм2", "2.5;10.5;", "20;40;2.5"}),
+                TEncoding::Cp1251));
+    const std::string Report = TJournalFolder::Read(Options.Report);
+    // 2.5 kW at 380 V, three phases: 3.798 A.
+    EXPECT_NE(Report.find(">3.798<"), std::string::npos) << Report;
+    const std::size_t Body = Report.find("<body>");
+    for (std::size_t Pos = Report.find(',', Body); Pos != std::string::npos;
+         Pos = Report.find(',', Pos + 1))
+    {
+        EXPECT_FALSE(std::isdigit(static_cast<unsigned char>(Report[Pos - 1])) != 0 &&
+                     std::isdigit(static_cast<unsigned char>(Report[Pos + 1])) != 0)
+            << Report.substr(Pos - 40, 80);
+    }
 }
 
 } // namespace
