@@ -10,7 +10,10 @@
 #include "NumberText.h"
 #include "SafeOutputFile.h"
 
+#include <algorithm>
+#include <array>
 #include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <memory>
 #include <stdexcept>
@@ -151,11 +154,11 @@ std::string TodayText()
 {
     const std::chrono::year_month_day Today{
         std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())};
-    const auto TwoDigits = [](unsigned Value)
-    { return (Value < 10 ? "0" : "") + std::to_string(Value); };
-    return TwoDigits(static_cast<unsigned>(Today.day())) + "." +
-           TwoDigits(static_cast<unsigned>(Today.month())) + "." +
-           std::to_string(static_cast<int>(Today.year()));
+    std::array<char, 16> Text{};
+    const int Length = std::snprintf(
+        Text.data(), Text.size(), "%02u.%02u.%04d", static_cast<unsigned>(Today.day()),
+        static_cast<unsigned>(Today.month()), static_cast<int>(Today.year()));
+    return std::string(Text.data(), static_cast<std::size_t>(std::max(Length, 0)));
 }
 
 std::unique_ptr<TJournalReport> TJournalRun::OpenReport(char DecimalMark) const
