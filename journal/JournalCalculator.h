@@ -39,7 +39,6 @@ public:
     const TCalcCableSection& Calc() const { return FCalc; }
 
 private:
-    void ApplyStartUpInputs();
     // The catalogue's spelling of a brand; the brand as written when it is not there.
     std::string_view CatalogueBrand(std::string_view Written) const;
     void ApplyCable(const TLineInput& Line);
@@ -56,6 +55,5 @@ private:
     TCalcCableSection FCalc;
     std::vector<std::uint8_t> FErrors;
     bool FLoadAnnounced = false;
-    std::int32_t FCatalogueSize = 0;
     std::string FCatalogueName = "Cables.csv";
 };
