@@ -19,7 +19,8 @@ bool HasLetter(std::string_view Caption, std::string_view Letter)
 {
     const auto Letters = Accelerators(Caption);
     return std::any_of(Letters.begin(), Letters.end(),
-                       [Letter](const std::string& Own) { return SameCableBrand(Own, Letter); });
+                       [Letter](const std::string& Own)
+                       { return SameAcceleratorLetter(Own, Letter); });
 }
 
 // A group box's accelerator goes to the first control of its tab order.
@@ -114,7 +115,8 @@ std::optional<TAccelerator> AcceleratorOfKey(const TAcceleratorKey& Key, TFocusT
          {Key.Typed, RussianLetterOfKey(Key.ScanCode), EnglishLetterOfKey(Key.ScanCode)})
     {
         if (std::any_of(Seen.begin(), Seen.end(),
-                        [Letter](std::string_view Other) { return SameCableBrand(Letter, Other); }))
+                        [Letter](std::string_view Other)
+                        { return SameAcceleratorLetter(Letter, Other); }))
             continue;
         Seen.push_back(Letter);
         for (const TCandidate& Candidate : CandidatesOf(Letter))

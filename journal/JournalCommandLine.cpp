@@ -135,6 +135,18 @@ std::optional<TJournalOptions> ParseJournalCommandLine(const std::vector<std::st
         ->type_name("Cables.csv")
         ->group("Ключи");
 
+    TJournalOptions Options;
+    App.add_option("--title", Options.Title, "заголовок отчёта (по умолчанию «Кабельный журнал»)")
+        ->type_name("ТЕКСТ")
+        ->group("Ключи");
+    App.add_option("--project", Options.Project, "судно или проект, в шапке отчёта")
+        ->type_name("ТЕКСТ")
+        ->group("Ключи");
+    App.add_option("--revision", Options.Revision, "редакция документа")
+        ->type_name("ТЕКСТ")
+        ->group("Ключи");
+    App.add_option("--author", Options.Author, "кто составил")->type_name("ТЕКСТ")->group("Ключи");
+
     std::vector<std::string> Reversed(Arguments.rbegin(), Arguments.rend());
     if (!Reversed.empty())
     {
@@ -157,7 +169,6 @@ std::optional<TJournalOptions> ParseJournalCommandLine(const std::vector<std::st
         return std::nullopt;
     }
 
-    TJournalOptions Options;
     Options.Journal = Utf8Path(Journal);
     Options.Result = Result.empty() ? std::filesystem::path() : Utf8Path(Result);
     Options.Report = Report.empty() ? std::filesystem::path() : Utf8Path(Report);
