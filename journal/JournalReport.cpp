@@ -164,8 +164,8 @@ constexpr std::array<int, 17> LineWidths = {8, 10, 36, 14, 15, 26, 8,  9, 9,
                                             9, 8,  9,  13, 17, 25, 25, 33};
 
 // The same with the short-circuit and protection figures before the last column.
-constexpr std::array<int, 18> FaultLineWidths = {8, 10, 30, 14, 15, 26, 8,  9,  9,
-                                                 9, 8,  9,  13, 17, 20, 20, 30, 28};
+constexpr std::array<int, 18> FaultLineWidths = {8, 10, 30, 13, 13, 24, 8,  9,  9,
+                                                 9, 8,  9,  12, 15, 25, 25, 22, 25};
 
 constexpr std::array<std::string_view, 17> LineHeadings = {"Стр.",
                                                            "Поз.",
