@@ -5,6 +5,7 @@
 #include "TextCase.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -20,6 +21,10 @@ constexpr TSection StartSection = 1;
 constexpr TCoreCount StartCores = ccThreeFour;
 constexpr std::uint8_t StartCableCount = 1;
 constexpr std::uint8_t WindowDigits = 3;
+// The most cables in one feeder that the window's spinner offers.
+constexpr std::uint8_t MaxCableCount = 100;
+// The errors after which the engine's current and power mean nothing.
+constexpr std::array LoadErrors = {KVETooBigDigitCount, KVEConvert, KVEInvalidOp, KVEDivByZero};
 
 std::string Quoted(std::string_view Text)
 {
@@ -39,6 +44,16 @@ std::string PercentText(double Percent)
 std::string LimitText(double Limit)
 {
     return NumberToGeneralText(Limit) + " %";
+}
+
+std::string CablesText(unsigned Count)
+{
+    const unsigned Last = Count % 10;
+    const bool Teen = Count % 100 >= 11 && Count % 100 <= 14;
+    const char* Word = Teen || Last == 0 || Last >= 5 ? " кабелей"
+                       : Last == 1                    ? " кабель"
+                                                      : " кабеля";
+    return std::to_string(Count) + Word;
 }
 
 void AddError(std::string& Error, std::string_view Text)
@@ -62,6 +77,7 @@ TJournalCalculator::TJournalCalculator()
             FErrors.push_back(Code);
         }
     };
+    FCalc.OnCalculate = [this](TValue) { FLoadAnnounced = true; };
 }
 
 // The window's creation: these setters in this order, before any event is connected.
@@ -112,7 +128,7 @@ void TJournalCalculator::ApplyCable(const TLineInput& Line)
         {
             FCalc.SetCableCores(StartCores); // as the window starts, before the brand
         }
-        FCalc.SetCable(*Line.Brand);
+        FCalc.SetCable(CatalogueBrand(*Line.Brand));
         if (Line.Cores)
         {
             FCalc.SetCableCores(*Line.Cores);
@@ -283,13 +299,59 @@ void TJournalCalculator::CheckGiven(const TLineInput& Line, const TDropLine& Dro
     if (const std::optional<TSection> Fits = SmallestForBoth(Drop, Line.DropLimit))
     {
         Message += "; подходит " + SectionText(FCalc, *Fits);
+        Result.Replacement = Fits;
+        Result.ReplacementCableCount = FCalc.GetCableCount();
     }
     AddError(Result.Error, Message);
+}
+
+bool TJournalCalculator::LoadWasComputed() const
+{
+    return FLoadAnnounced && std::none_of(FErrors.begin(), FErrors.end(),
+                                          [](std::uint8_t Code) {
+                                              return std::find(LoadErrors.begin(), LoadErrors.end(),
+                                                               Code) != LoadErrors.end();
+                                          });
+}
+
+// The fewest cables, and with that many the smallest cross-section, whose permissible
+// current (and voltage drop, when the length is given) pass: each count is put into the
+// engine as the user would put it into the window's spinner.
+void TJournalCalculator::AdviseParallelCables(const TLineInput& Line, TLineResult& Result)
+{
+    TDropLine Drop = DropLine(Line);
+    const std::size_t ErrorsBefore = FErrors.size();
+    for (unsigned Count = FCalc.GetCableCount() + 1U; Count <= MaxCableCount; ++Count)
+    {
+        FCalc.SetCableCount(static_cast<std::uint8_t>(Count));
+        FCalc.CalcTbl();
+        Drop.CableCount = static_cast<std::uint8_t>(Count);
+        const auto& Permissible = FCalc.GetRealCurrents();
+        for (TSection Section = 0; Section <= FCalc.SectionHighIndex(); ++Section)
+        {
+            if (Permissible[Section] >= Drop.Current &&
+                (!Line.Length || VoltageDrop(Drop, Section).Percent <= Line.DropLimit))
+            {
+                FErrors.resize(ErrorsBefore);
+                Result.Replacement = Section;
+                Result.ReplacementCableCount = static_cast<std::uint8_t>(Count);
+                AddError(Result.Error,
+                         "нужно " + CablesText(Count) + " по " + SectionText(FCalc, Section));
+                return;
+            }
+        }
+    }
+    FErrors.resize(ErrorsBefore);
+    AddError(Result.Error, "не хватает и " + CablesText(MaxCableCount) + " по " +
+                               SectionText(FCalc, FCalc.SectionHighIndex()));
 }
 
 void TJournalCalculator::Compute(const TLineInput& Line, TLineResult& Result)
 {
     Result.Computed = false;
+    Result.LoadComputed = false;
+    Result.Replacement.reset();
+    Result.ReplacementCableCount = 1;
     Result.HeatingSection.reset();
     Result.CheckedSection.reset();
     Result.LoadPercent.reset();
@@ -302,6 +364,7 @@ void TJournalCalculator::Compute(const TLineInput& Line, TLineResult& Result)
     Result.Error.clear();
 
     FErrors.clear();
+    FLoadAnnounced = false;
     ApplyLine(Line);
     FCalc.CalcTbl();
     // Below the tables' conductor temperatures the engine keeps the permissible currents of
@@ -314,15 +377,23 @@ void TJournalCalculator::Compute(const TLineInput& Line, TLineResult& Result)
     {
         AddError(Result.Error, ErrorStrings(Code));
     }
+    Result.LoadComputed = LoadWasComputed();
+    if (Result.LoadComputed)
+    {
+        Result.Current = FCalc.GetCurrentValue();
+        Result.Power = FCalc.GetPowerValue();
+        Result.Digits = FCalc.GetDigits();
+    }
+    if (FErrors.size() == 1 && FErrors.front() == KVETooBigCurrent && Result.LoadComputed)
+    {
+        AdviseParallelCables(Line, Result);
+    }
     if (!FErrors.empty() || !CheckBrand(Line, Result))
     {
         return;
     }
 
     Result.Computed = true;
-    Result.Current = FCalc.GetCurrentValue();
-    Result.Power = FCalc.GetPowerValue();
-    Result.Digits = FCalc.GetDigits();
     Result.HeatingSection = FCalc.GetSection();
     const TDropLine Drop = DropLine(Line);
     if (Line.Section)
@@ -357,18 +428,25 @@ void TJournalCalculator::Compute(const TLineInput& Line, TLineResult& Result)
     }
 }
 
+// The engine tells single-core wires by the letters of the brand, so it is given the
+// brand as the window's list would give it, whatever the letter case of the line.
+std::string_view TJournalCalculator::CatalogueBrand(std::string_view Written) const
+{
+    for (const std::string& Brand : FCalc.GetCables())
+    {
+        if (SameCableBrand(Brand, Written))
+        {
+            return Brand;
+        }
+    }
+    return Written;
+}
+
 std::string TJournalCalculator::CableName(const TLineInput& Line) const
 {
     if (Line.Brand)
     {
-        for (const std::string& Brand : FCalc.GetCables())
-        {
-            if (SameCableBrand(Brand, *Line.Brand))
-            {
-                return Brand;
-            }
-        }
-        return std::string(*Line.Brand);
+        return std::string(CatalogueBrand(*Line.Brand));
     }
     const std::string Core = "жила " + FCalc.GetCoreMaxTemp() + " °С";
     if (Line.Material && *Line.Material != imNone)

@@ -36,6 +36,8 @@ public:
 
 private:
     void ApplyStartUpInputs();
+    // The catalogue's spelling of a brand; the brand as written when it is not there.
+    std::string_view CatalogueBrand(std::string_view Written) const;
     void ApplyCable(const TLineInput& Line);
     void ApplyLine(const TLineInput& Line);
     bool CheckBrand(const TLineInput& Line, TLineResult& Result) const;
@@ -44,8 +46,12 @@ private:
     TDropLine DropLine(const TLineInput& Line) const;
     // The smallest cross-section from the heating one up that satisfies both criteria.
     std::optional<TSection> SmallestForBoth(const TDropLine& Drop, double Limit) const;
+    // For a load beyond the largest cross-section: the fewest parallel cables that carry it.
+    void AdviseParallelCables(const TLineInput& Line, TLineResult& Result);
+    bool LoadWasComputed() const;
 
     TCalcCableSection FCalc;
     std::vector<std::uint8_t> FErrors;
+    bool FLoadAnnounced = false;
     std::int32_t FCatalogueSize = 0;
 };

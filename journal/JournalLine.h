@@ -50,10 +50,11 @@ enum class TGoverning
 
 struct TLineResult
 {
-    bool Computed = false; // the engine gave a load and a cross-section
-    double Current = 0.0;  // A
-    double Power = 0.0;    // kW
-    int Digits = 3;        // digits after the decimal mark that the window shows them with
+    bool Computed = false;     // the engine gave a load and a cross-section
+    bool LoadComputed = false; // the engine gave the current and the power, at least
+    double Current = 0.0;      // A
+    double Power = 0.0;        // kW
+    int Digits = 3;            // digits after the decimal mark that the window shows them with
     std::optional<TSection> HeatingSection;
     // The cross-section whose heating was checked: the one chosen by heating, or the given
     // one; its permissible current and the load in % of it.
@@ -65,7 +66,11 @@ struct TLineResult
     std::optional<TSection> FinalSection;
     TGoverning Governing = TGoverning::None;
     double CableLength = 0.0; // m of cable to order: length times cables in the feeder
-    std::string Error;        // UTF-8; empty when the line passed
+    // For a line that fails, the cross-section that would pass and the number of parallel
+    // cables it takes, when there is one.
+    std::optional<TSection> Replacement;
+    std::uint8_t ReplacementCableCount = 1;
+    std::string Error; // UTF-8; empty when the line passed
 
     bool Failed() const { return !Error.empty(); }
 };

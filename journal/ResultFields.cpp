@@ -135,19 +135,25 @@ void TResultFields::WriteSection(const std::optional<TSection>& Section, TCsvWri
 
 void TResultFields::Write(const TLineResult& Result, std::string_view Error, TCsvWriter& Writer)
 {
+    Writer.WriteSeparator();
+    if (Result.LoadComputed)
+    {
+        WriteNumber(Result.Current, Result.Digits, Writer);
+    }
+    Writer.WriteSeparator();
+    if (Result.LoadComputed)
+    {
+        WriteNumber(Result.Power, Result.Digits, Writer);
+    }
     if (!Result.Computed)
     {
-        for (std::size_t Column = 0; Column < ResultColumnCount; ++Column)
+        for (std::size_t Column = 2; Column < ResultColumnCount; ++Column)
         {
             Writer.WriteSeparator();
         }
         Writer.WriteText(Error);
         return;
     }
-    Writer.WriteSeparator();
-    WriteNumber(Result.Current, Result.Digits, Writer);
-    Writer.WriteSeparator();
-    WriteNumber(Result.Power, Result.Digits, Writer);
     Writer.WriteSeparator();
     WriteSection(Result.HeatingSection, Writer);
     Writer.WriteSeparator();

@@ -34,7 +34,8 @@ public:
         Calculator.LoadCatalogue({{"КНР", "Резина", 65},
                                   {"ПВ3", "Поливинилхлорид", 70},
                                   {"МКЭШ", "Поливинилхлорид", 70},
-                                  {"Особый", "Фторопласт", 90}});
+                                  {"Особый", "Фторопласт", 90},
+                                  {"ПвВГ", "Полиэтилен сетчатой структуры", 90}});
     }
 
     TLineResult Compute(const TLineInput& Line)
@@ -231,14 +232,6 @@ TEST_F(TJournalCalculatorTest, AGivenSectionIsCheckedInsteadOfSelected)
 TEST_F(TJournalCalculatorTest, WhatCannotBeComputedIsSaidInTheEnginesWords)
 {
     {
-        TLineInput Line = CurrentLine("336"); // above 300 mm² single-core
-        Line.Cores = ccSingle;
-        Line.Length = 10.0;
-        const TLineResult Result = Compute(Line);
-        EXPECT_FALSE(Result.Computed);
-        EXPECT_EQ(Result.Error, ErrorStrings(KVETooBigCurrent));
-    }
-    {
         TLineInput Line = CurrentLine("1");
         Line.Brand = "НетТакой";
         const TLineResult Result = Compute(Line);
@@ -268,6 +261,53 @@ TEST_F(TJournalCalculatorTest, WhatCannotBeComputedIsSaidInTheEnginesWords)
     }
 }
 
+// A load beyond the largest cross-section still has its current, which is what the designer
+// needs, and the message says how many parallel cables carry it. A single core at 60 °С
+// and 45 °С carries the table's own figure: 300 mm2 335 A.
+TEST_F(TJournalCalculatorTest, ALoadTooBigForOneCableKeepsItsCurrentAndSaysWhatWouldCarryIt)
+{
+    struct TCase
+    {
+        const char* Name;
+        const char* Current;
+        const char* Power; // 380 V, three phases, cos φ 1
+        std::uint8_t CableCount;
+        const char* Advice;
+        std::optional<TSection> Replacement;
+        std::uint8_t ReplacementCount;
+    };
+    const std::vector<TCase> Cases = {
+        // 2 · 335 A carry 336 A; two of 120 mm2 carry 2 · 190 = 380 A, two of 95 mm2 330 A.
+        {"two cables, a smaller cross-section", "336", "221,148", 1, "нужно 2 кабеля по 120 мм2",
+         12, 2},
+        // 10 · 335 = 3350 A is short of 3360 A, 11 · 335 is not; 11 · 290 A of 240 mm2 is.
+        {"eleven of the largest", "3360", "2211,482", 1, "нужно 11 кабелей по 300 мм2", 16, 11},
+        // Two given cables of 300 mm2 carry 670 A: three of 240 mm2 carry 870 A, of 185 750 A.
+        {"more than the line's own", "700", "460,726", 2, "нужно 3 кабеля по 185 мм2", 14, 3},
+        {"not even a hundred", "34000", "22378,096", 1, "не хватает и 100 кабелей по 300 мм2",
+         std::nullopt, 0},
+    };
+    for (const TCase& Case : Cases)
+    {
+        SCOPED_TRACE(Case.Name);
+        TLineInput Line = CurrentLine(Case.Current);
+        Line.Cores = ccSingle;
+        Line.CableCount = Case.CableCount;
+        Line.Length = 10.0;
+        const TLineResult Result = Compute(Line);
+        EXPECT_FALSE(Result.Computed);
+        EXPECT_TRUE(Result.LoadComputed);
+        EXPECT_EQ(NumberToText(Result.Current, 3), std::string(Case.Current) + ",000");
+        EXPECT_EQ(NumberToText(Result.Power, 3), Case.Power);
+        EXPECT_EQ(Result.Error, ErrorStrings(KVETooBigCurrent) + "; " + Case.Advice);
+        EXPECT_EQ(Result.Replacement, Case.Replacement);
+        if (Case.Replacement)
+        {
+            EXPECT_EQ(Result.ReplacementCableCount, Case.ReplacementCount);
+        }
+    }
+}
+
 TEST_F(TJournalCalculatorTest, ABrandAndTheLineMustAgree)
 {
     TLineInput Line = CurrentLine("5");
@@ -286,6 +326,46 @@ TEST_F(TJournalCalculatorTest, ABrandAndTheLineMustAgree)
               "у марки «ПВ3» по каталогу температура жилы 70 °С, а в строке 75 °С");
     Line.CoreMaxTemp = "70";
     EXPECT_EQ(Compute(Line).Error, "");
+}
+
+// The engine takes "ПВ" wires for single cores by the brand's letters, so a brand must
+// reach it as the catalogue spells it, as the window's list gives it: ПвВГ written in
+// capitals is still a multi-core cable, and пв3 still a single-core wire.
+TEST_F(TJournalCalculatorTest, LetterCaseOfABrandChangesNothing)
+{
+    struct TCase
+    {
+        const char* Catalogue;
+        std::vector<const char*> Spellings;
+    };
+    const std::vector<TCase> Cases = {
+        {"ПвВГ", {"ПВВГ", "пввг", "пВвГ"}},
+        {"ПВ3", {"пв3", "Пв3", "пВ3"}},
+    };
+    for (const TCase& Case : Cases)
+    {
+        TLineInput Line = CurrentLine("100");
+        Line.Length = 30.0;
+        Line.Brand = Case.Catalogue;
+        const TLineResult Expected = Compute(Line);
+        ASSERT_TRUE(Expected.Computed) << Expected.Error;
+        for (const char* Spelling : Case.Spellings)
+        {
+            SCOPED_TRACE(Spelling);
+            Line.Brand = Spelling;
+            const TLineResult Result = Compute(Line);
+            EXPECT_EQ(Result.Error, Expected.Error);
+            EXPECT_EQ(Result.HeatingSection, Expected.HeatingSection);
+            EXPECT_EQ(Result.PermissibleCurrent, Expected.PermissibleCurrent);
+            EXPECT_EQ(Result.FinalSection, Expected.FinalSection);
+        }
+    }
+    // The catalogue's own spelling: three cores of XLPE at 90 °С carry 100 A on 35 mm2, a
+    // single core would on 25 mm2.
+    TLineInput Line = CurrentLine("100");
+    Line.Length = 30.0;
+    Line.Brand = "ПВВГ";
+    EXPECT_EQ(Compute(Line).HeatingSection, 8);
 }
 
 // Every line computed after every other gives what it gives in a fresh calculator: the
