@@ -40,11 +40,15 @@ void TJournalProcessor::WriteHeader(const TCsvRecord& Record, TCsvWriter& Writer
         throw TJournalFormatError(Error.what());
     }
     FParser.emplace(*FLayout, FFormat.Dialect.Encoding);
+    if (FLayout->HasFaultColumns())
+    {
+        FResultFields.AddFaultColumns();
+    }
     WriteInputFields(Record, Writer);
-    for (const std::string_view Name : ResultColumnNames())
+    for (std::size_t Column = 0; Column < FResultFields.Columns(); ++Column)
     {
         Writer.WriteSeparator();
-        Writer.WriteText(Name);
+        Writer.WriteText(ResultColumnNames()[Column]);
     }
     WriteExtraFields(Record, Writer);
     Writer.EndRecord();
@@ -178,7 +182,7 @@ void TJournalProcessor::ProcessLine(const TCsvRecord& Record, std::size_t Row, T
     WriteInputFields(Record, Writer);
     if (Kind == TRowKind::Blank)
     {
-        TResultFields::WriteEmpty(Writer);
+        FResultFields.WriteEmpty(Writer);
         Writer.EndRecord();
         if (FReport)
         {

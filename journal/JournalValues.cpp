@@ -217,6 +217,17 @@ bool ReadSection(std::string_view Text, TSection& Section)
     return true;
 }
 
+bool ReadProtectiveDevice(std::string_view Text, TProtectiveDevice& Device)
+{
+    return ReadWord<TProtectiveDevice>(Text,
+                                       {{"автомат", TProtectiveDevice::Breaker},
+                                        {"автоматический выключатель", TProtectiveDevice::Breaker},
+                                        {"АВ", TProtectiveDevice::Breaker},
+                                        {"предохранитель", TProtectiveDevice::Fuse},
+                                        {"ПР", TProtectiveDevice::Fuse}},
+                                       Device);
+}
+
 bool ReadPercent(std::string_view Text, double& Percent)
 {
     if (Text.ends_with('%'))
