@@ -45,7 +45,7 @@ std::string Footer()
 // CLI11 words its messages in English; the three a user meets are said again in Russian.
 std::string Russian(const CLI::Error& Error)
 {
-    const std::string What = Error.what();
+    std::string What = Error.what();
     const std::size_t Colon = What.find(':');
     const std::string Before = What.substr(0, Colon);
     const std::string After = Colon == std::string::npos

@@ -283,7 +283,7 @@ void TJournalProcessor::ProcessLine(const TCsvRecord& Record, std::size_t Row, T
     }
     if (!Problem.empty())
     {
-        Fail(Row, std::move(Problem));
+        Fail(Row, Problem);
     }
     FResultFields.Write(FResult, FError, Writer);
     WriteExtraFields(Record, Writer);

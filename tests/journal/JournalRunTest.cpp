@@ -87,7 +87,7 @@ std::vector<std::string> Column(const std::string& Result, std::size_t Index, ch
 
 class TJournalRunTest : public testing::Test
 {
-protected:
+public:
     TJournalRunTest()
     {
         Options.Catalogue = Folder.Write("Cables.csv", Encoded(Catalogue, TEncoding::Cp1251));
@@ -97,7 +97,7 @@ protected:
     TJournalRunOutput Run(std::string_view Bytes)
     {
         Options.Journal = Folder.Write("Journal.csv", Bytes);
-        const TJournalRunOutput Output = RunOn(Options);
+        TJournalRunOutput Output = RunOn(Options);
         Result = TJournalFolder::Read(Options.Result.empty() ? DefaultResultPath(Options.Journal)
                                                              : Options.Result);
         return Output;
@@ -133,7 +133,7 @@ TEST_F(TJournalRunTest, EachEncodingIsReadAndWrittenBack)
         std::string Bytes = Encoded(SmallJournal, Case.Encoding);
         if (Case.Encoding == TEncoding::Utf8WithBom)
         {
-            Bytes = std::string(Utf8Bom) + Bytes;
+            Bytes.insert(0, Utf8Bom);
         }
         const TJournalRunOutput Output = Run(Bytes);
         EXPECT_EQ(Output.ExitCode, JournalPassed) << Output.Err;
