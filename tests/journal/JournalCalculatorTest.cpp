@@ -31,31 +31,31 @@ class TCatalogueCalculator
 public:
     TCatalogueCalculator()
     {
-        Calculator.LoadCatalogue({{"КНР", "Резина", 65},
-                                  {"ПВ3", "Поливинилхлорид", 70},
-                                  {"МКЭШ", "Поливинилхлорид", 70},
-                                  {"Особый", "Фторопласт", 90},
-                                  {"ПвВГ", "Полиэтилен сетчатой структуры", 90}});
+        FCalculator.LoadCatalogue({{"КНР", "Резина", 65},
+                                   {"ПВ3", "Поливинилхлорид", 70},
+                                   {"МКЭШ", "Поливинилхлорид", 70},
+                                   {"Особый", "Фторопласт", 90},
+                                   {"ПвВГ", "Полиэтилен сетчатой структуры", 90}});
     }
 
     TLineResult Compute(const TLineInput& Line)
     {
         TLineResult Result;
-        Calculator.Compute(Line, Result);
+        FCalculator.Compute(Line, Result);
         return Result;
     }
 
 private:
-    TJournalCalculator Calculator;
+    TJournalCalculator FCalculator;
 };
 
 class TJournalCalculatorTest : public testing::Test
 {
 protected:
-    TLineResult Compute(const TLineInput& Line) { return Calculator.Compute(Line); }
+    TLineResult Compute(const TLineInput& Line) { return FCalculator.Compute(Line); }
 
-    TDecimalSeparatorGuard Separator{","};
-    TCatalogueCalculator Calculator;
+    TDecimalSeparatorGuard FSeparator{","};
+    TCatalogueCalculator FCalculator;
 };
 
 TLineInput PowerLine(const char* Power)
