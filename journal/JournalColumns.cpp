@@ -18,97 +18,131 @@ const std::array<std::string_view, ResultColumnCount> ResultNames = {
     "Сечение итоговое, мм2",
     "Определило",
     "Ошибка",
+    "k",
+    "Сечение по КЗ, мм2",
+    "Защита, А",
+    "Iz, А",
 };
 
 std::array<TColumnInfo, ColumnCount> MakeColumns()
 {
-    using C = TColumn;
+    using TCol = TColumn;
     return {{
-        {C::Position, "Поз.", {"Позиция", "№", "№ п/п", "Поз. обозначение"}, "любой текст", ""},
-        {C::Consumer,
+        {TCol::Position, "Поз.", {"Позиция", "№", "№ п/п", "Поз. обозначение"}, "любой текст", ""},
+        {TCol::Consumer,
          "Потребитель",
          {"Наименование", "Наименование потребителя"},
          "любой текст",
          ""},
-        {C::From, "Откуда", {}, "любой текст", ""},
-        {C::To, "Куда", {}, "любой текст", ""},
-        {C::Power,
+        {TCol::From, "Откуда", {}, "любой текст", ""},
+        {TCol::To, "Куда", {}, "любой текст", ""},
+        {TCol::Power,
          "Мощность, кВт",
          {"Мощность", "P, кВт", "Pн, кВт", "P, kW"},
          "число не меньше 0",
          ""},
-        {C::Current, "Ток, А", {"Ток", "I, А", "Iн, А"}, "число не меньше 0", ""},
-        {C::Voltage,
+        {TCol::Current, "Ток, А", {"Ток", "I, А", "Iн, А"}, "число не меньше 0", ""},
+        {TCol::Voltage,
          "Напряжение, В",
          {"Напряжение", "U, В", "Uн, В", "U, V"},
          "число больше 0",
          "380"},
-        {C::CurrentSort,
+        {TCol::CurrentSort,
          "Род тока",
          {},
          "«переменный» (или «~», «AC») либо «постоянный» (или «=», «DC»)",
          "переменный"},
-        {C::Phases, "Фазы", {"Число фаз", "Фаз"}, "1 или 3", "3"},
-        {C::PowerFactor,
+        {TCol::Phases, "Фазы", {"Число фаз", "Фаз"}, "1 или 3", "3"},
+        {TCol::PowerFactor,
          "cos ф",
          {"cos φ", "cosф", "cos", "Коэффициент мощности"},
          "число больше 0 и не больше 1",
          "1"},
-        {C::Register,
+        {TCol::Register,
          "Регистр",
          {"Правила"},
          "«морской» (или «М», «РС») либо «речной» (или «Р», «РРР»)",
          "морской"},
-        {C::Brand, "Марка кабеля", {"Марка", "Кабель"}, "марка из каталога Cables.csv", ""},
-        {C::Material,
+        {TCol::Brand, "Марка кабеля", {"Марка", "Кабель"}, "марка из каталога Cables.csv", ""},
+        {TCol::Material,
          "Материал изоляции",
          {"Изоляция", "Материал"},
          "название материала, как в списке окна программы",
          ""},
-        {C::CoreMaxTemp,
+        {TCol::CoreMaxTemp,
          "Температура жилы, °С",
          {"Температура жилы", "Т жилы, °С", "Т жилы", "Максимальная температура жилы, °С",
           "Максимальная температура жилы"},
          "целое число градусов",
          "60"},
-        {C::EnvTemp,
+        {TCol::EnvTemp,
          "Температура среды, °С",
          {"Температура среды", "Т среды, °С", "Т среды", "Температура окружающей среды, °С",
           "Температура окружающей среды"},
          "целое число градусов",
          "45"},
-        {C::LoadRegime,
+        {TCol::LoadRegime,
          "Режим нагрузки",
          {"Режим", "Режим работы"},
          "«длительная», «ПВ40%», «30 мин», «60 мин» или полное название",
          "длительная"},
-        {C::Cores, "Число жил", {"Жил", "Жилы", "Жильность"}, "1, 2, 3 или 4", "3 или 4"},
-        {C::Laying, "Прокладка", {"Условия прокладки"}, "«лёгкая» или «тяжёлая»", "лёгкая"},
-        {C::MetalSheath,
+        {TCol::Cores, "Число жил", {"Жил", "Жилы", "Жильность"}, "1, 2, 3 или 4", "3 или 4"},
+        {TCol::Laying, "Прокладка", {"Условия прокладки"}, "«лёгкая» или «тяжёлая»", "лёгкая"},
+        {TCol::MetalSheath,
          "Металлическая оболочка",
          {"Оболочка", "Мет. оболочка"},
          "«да» или «нет»",
          "нет"},
-        {C::CableCount,
+        {TCol::CableCount,
          "Кабелей в фидере",
          {"Число кабелей", "Параллельных кабелей", "Кабелей"},
          "целое число от 1 до 100",
          "1"},
-        {C::Length, "Длина, м", {"Длина", "L, м"}, "число больше 0, метры", ""},
-        {C::Section,
+        {TCol::Length, "Длина, м", {"Длина", "L, м"}, "число больше 0, метры", ""},
+        {TCol::Section,
          "Сечение, мм2",
          {"Сечение", "Сечение, кв.мм", "Заданное сечение, мм2"},
          "стандартное сечение, мм2; если задано — оно проверяется",
          ""},
-        {C::DropLimit,
+        {TCol::DropLimit,
          "Допустимое падение, %",
          {"Допустимое падение напряжения, %", "Допустимое падение", "ΔU доп, %"},
          "число больше 0, проценты",
          "6"},
+        {C::ShortCircuitCurrent,
+         "Ток КЗ, кА",
+         {"Iкз, кА", "Ток короткого замыкания, кА"},
+         "число больше 0, килоамперы: ожидаемый ток КЗ в начале линии",
+         ""},
+        {C::ClearingTime,
+         "Время отключения, с",
+         {"tкз, с", "Время отключения КЗ, с"},
+         "число больше 0, секунды; не больше 5 — дольше расчёт неприменим",
+         ""},
+        {C::ProtectionRating,
+         "Защита, А",
+         {"Ток защиты, А", "Номинальный ток защиты, А", "Iн защиты, А"},
+         "число больше 0, амперы: номинальный ток или уставка аппарата",
+         "наименьший стандартный ток не меньше расчётного"},
+        {C::ProtectionType,
+         "Тип защиты",
+         {"Защита тип"},
+         "«автомат» (или «автоматический выключатель», «АВ») либо «предохранитель» (или «ПР»)",
+         "автомат"},
+        {C::KFactor,
+         "k",
+         {"Коэффициент k"},
+         "число больше 0",
+         "по материалу изоляции и температуре жилы"},
     }};
 }
 
 } // namespace
+
+bool IsFaultColumn(TColumn Column)
+{
+    return Column >= TColumn::ShortCircuitCurrent;
+}
 
 const std::array<TColumnInfo, ColumnCount>& JournalColumns()
 {
@@ -123,16 +157,17 @@ const TColumnInfo& ColumnInfo(TColumn Column)
 
 std::optional<TColumn> ColumnNamed(std::string_view HeaderUtf8)
 {
-    const std::string Folded = FoldedText(HeaderUtf8);
+    const std::string Folded = SpreadsheetKey(HeaderUtf8);
     if (Folded.empty())
     {
         return std::nullopt;
     }
     for (const TColumnInfo& Info : JournalColumns())
     {
-        if (FoldedText(Info.Name) == Folded ||
+        if (SpreadsheetKey(Info.Name) == Folded ||
             std::any_of(Info.OtherNames.begin(), Info.OtherNames.end(),
-                        [&Folded](std::string_view Name) { return FoldedText(Name) == Folded; }))
+                        [&Folded](std::string_view Name)
+                        { return SpreadsheetKey(Name) == Folded; }))
         {
             return Info.Column;
         }
@@ -147,7 +182,7 @@ const std::array<std::string_view, ResultColumnCount>& ResultColumnNames()
 
 bool IsResultColumn(std::string_view HeaderUtf8)
 {
-    const std::string Folded = FoldedText(HeaderUtf8);
+    const std::string Folded = SpreadsheetKey(HeaderUtf8);
     return std::any_of(ResultNames.begin(), ResultNames.end(),
-                       [&Folded](std::string_view Name) { return FoldedText(Name) == Folded; });
+                       [&Folded](std::string_view Name) { return SpreadsheetKey(Name) == Folded; });
 }

@@ -10,6 +10,10 @@
 #include "NumberText.h"
 #include "SafeOutputFile.h"
 
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <memory>
 #include <stdexcept>
@@ -82,7 +86,7 @@ public:
 private:
     void CheckPaths() const;
     void LoadCatalogue();
-    std::unique_ptr<TJournalReport> OpenReport() const;
+    std::unique_ptr<TJournalReport> OpenReport(char DecimalMark) const;
     void ListFailure(const std::string& Message);
     void Finish();
 
@@ -128,10 +132,12 @@ void TJournalRun::LoadCatalogue()
     FCataloguePath = FindCatalogue(FOptions);
     if (FCataloguePath.empty())
     {
-        FErr << "Каталог марок кабелей Cables.csv не найден: строки с маркой кабеля не будут "
+        FErr << "Каталог марок кабелей «Cables.csv» не найден: строки с маркой кабеля не будут "
                 "рассчитаны (укажите каталог ключом --catalogue).\n";
+        FCalculator.SetCatalogueName("Cables.csv");
         return;
     }
+    FCalculator.SetCatalogueName(PathText(FCataloguePath.filename()));
     try
     {
         ReadCableCatalogue(FCataloguePath, [this](TCatalogueEntry&& Entry)
@@ -143,17 +149,37 @@ void TJournalRun::LoadCatalogue()
     }
 }
 
-std::unique_ptr<TJournalReport> TJournalRun::OpenReport() const
+// Today's date as the report gives it, by the calendar of Greenwich.
+std::string TodayText()
+{
+    const std::chrono::year_month_day Today{
+        std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())};
+    std::array<char, 16> Text{};
+    const int Length = std::snprintf(
+        Text.data(), Text.size(), "%02u.%02u.%04d", static_cast<unsigned>(Today.day()),
+        static_cast<unsigned>(Today.month()), static_cast<int>(Today.year()));
+    return std::string(Text.data(), static_cast<std::size_t>(std::max(Length, 0)));
+}
+
+std::unique_ptr<TJournalReport> TJournalRun::OpenReport(char DecimalMark) const
 {
     if (FOptions.Report.empty())
     {
         return nullptr;
     }
+    TReportHead Head;
+    Head.JournalName = PathText(FOptions.Journal.filename());
+    Head.CatalogueName =
+        FCataloguePath.empty() ? std::string("не найден") : PathText(FCataloguePath.filename());
+    Head.Title = FOptions.Title;
+    Head.Project = FOptions.Project;
+    Head.Revision = FOptions.Revision;
+    Head.Author = FOptions.Author;
+    Head.Date = TodayText();
+    Head.DecimalMark = DecimalMark;
     try
     {
-        return std::make_unique<TJournalReport>(FOptions.Report, PathText(FOptions.Journal),
-                                                FCataloguePath.empty() ? std::string("не найден")
-                                                                       : PathText(FCataloguePath));
+        return std::make_unique<TJournalReport>(FOptions.Report, std::move(Head));
     }
     catch (const TOutputError& Error)
     {
@@ -184,10 +210,10 @@ void TJournalRun::Finish()
          << " (сечение определил нагрев: " << FSummary.ByHeating
          << ", падение напряжения: " << FSummary.ByVoltageDrop
          << ", заданное сечение подходит: " << FSummary.Given << ").\n"
-         << "Результат: " << PathText(FResultPath) << '\n';
+         << "Результат: «" << PathText(FResultPath) << "»\n";
     if (!FOptions.Report.empty())
     {
-        FOut << "Отчёт: " << PathText(FOptions.Report) << '\n';
+        FOut << "Отчёт: «" << PathText(FOptions.Report) << "»\n";
     }
 }
 
@@ -215,7 +241,7 @@ int TJournalRun::Run()
         {
             throw TUnusable(FileMessage(FResultPath, Error.what()));
         }
-        const std::unique_ptr<TJournalReport> Report = OpenReport();
+        const std::unique_ptr<TJournalReport> Report = OpenReport(Format.Dialect.DecimalMark);
         TJournalProcessor Processor(FCalculator, Format, Report.get(),
                                     [this](const std::string& Message) { ListFailure(Message); });
         TCsvWriter Writer(Result->Stream(), Format.Dialect);

@@ -1,6 +1,6 @@
 #include "JournalSummary.h"
 
-void TJournalSummary::Add(const TLineResult& Result, const std::string* Cable)
+void TJournalSummary::Add(const TLineResult& Result)
 {
     ++Lines;
     if (Result.Failed())
@@ -19,13 +19,13 @@ void TJournalSummary::Add(const TLineResult& Result, const std::string* Cable)
     case TGoverning::Given:
         ++Given;
         break;
+    case TGoverning::ShortCircuit:
+        ++ByShortCircuit;
+        break;
+    case TGoverning::Protection:
+        ++ByProtection;
+        break;
     case TGoverning::None:
         break;
-    }
-    if (Cable != nullptr && Result.FinalSection)
-    {
-        TCableTotal& Total = Totals[{*Cable, *Result.FinalSection}];
-        Total.Length += Result.CableLength;
-        ++Total.Lines;
     }
 }
