@@ -96,16 +96,16 @@ private:
 
     TSpinner& SpinnerOf(TControl Control);
 
-    TFormView& View;
+    TFormView& FView;
     std::unique_ptr<TCalcCableSection> CalcObj;
-    TSpinner SpinnerDigits;
-    TSpinner SpinnerCableCount;
+    TSpinner FSpinnerDigits;
+    TSpinner FSpinnerCableCount;
     // The link label on which the popup menu was opened last.
     TControl BufferLabel = TControl::None;
     // The control that the focus entered last.
-    TControl ActiveControl = TControl::None;
+    TControl FActiveControl = TControl::None;
     // Above zero while the rules write into controls: changes told then are echoes.
-    int Writing = 0;
+    int FWriting = 0;
 
     friend class TWriting;
 };

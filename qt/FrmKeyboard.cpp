@@ -63,7 +63,7 @@ void TFrm::ConnectKeyboard()
 {
     // Context help: the same help file as the Help button.
     auto* F1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(F1, &QShortcut::activated, this, [this] { Rules.Clicked(FormWindow.HelpButton); });
+    connect(F1, &QShortcut::activated, this, [this] { FRules.Clicked(FormWindow.HelpButton); });
 
     // Every key pressed in the window passes here first: Alt with a letter, and the
     // characters typed into the edits and combo boxes for the rules' filter (a box has
@@ -137,7 +137,7 @@ bool TFrm::EdtKeyPress(TControl Control, QObject* Sender, const QKeyEvent& Key)
 {
     if ((Key.modifiers() & Chords) != 0 || Key.text().isEmpty())
         return false;
-    const auto Replacement = Rules.KeyTyped(Control, Key.text().toStdString());
+    const auto Replacement = FRules.KeyTyped(Control, Key.text().toStdString());
     auto* Edit = qobject_cast<QLineEdit*>(Sender);
     if (auto* Combo = qobject_cast<TComboBox*>(Sender))
         Edit = Combo->lineEdit();

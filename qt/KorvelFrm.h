@@ -29,7 +29,7 @@ public:
     ~TFrm() override;
 
     // The calculator while the window is open; null after FormClose.
-    const TCalcCableSection* Calculator() const { return Rules.Calculator(); }
+    const TCalcCableSection* Calculator() const { return FRules.Calculator(); }
 
 signals:
     // Raised once, when FormClose has destroyed the calculator.
@@ -65,7 +65,7 @@ private:
     TFocusTarget FocusTarget() const;
     void Carry(const TAccelerator& Accelerator);
 
-    QWidget* Widget(TControl Control) const { return Controls[static_cast<std::size_t>(Control)]; }
+    QWidget* Widget(TControl Control) const { return FControls[static_cast<std::size_t>(Control)]; }
     template <class TWidget> TWidget* As(TControl Control) const
     {
         return qobject_cast<TWidget*>(Widget(Control));
@@ -90,8 +90,8 @@ private:
     void CopyToClipboard(std::string_view Text) override;
 
     // Every control by its name; the window itself under TControl::Frm.
-    std::array<QWidget*, ControlCount> Controls{};
+    std::array<QWidget*, ControlCount> FControls{};
     class QMenu* PppMn = nullptr;
     class QAction* miCopy = nullptr;
-    TFormRules Rules{*this};
+    TFormRules FRules{*this};
 };
