@@ -106,7 +106,7 @@ struct TLayoutWindow
     TControl ActiveControl = TControl::None; // has the focus when first shown
     int FontPixelHeight = 0;
     int SuperscriptPixelHeight = 0;
-    int CondensedStretch = 100; // per cent of the normal letter width
+    int CondensedStretch = 100;           // per cent of the normal letter width
     TControl HelpButton = TControl::None; // F1 presses it anywhere in the window
 };
 
