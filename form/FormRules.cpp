@@ -146,7 +146,7 @@ void TFormRules::Changed(TControl Control)
         break;
     case TControl::EdtDigits:
     case TControl::EdtCableCount:
-        EdtSpinnerChange(Control);
+        SpinnerEditChanged(Control);
         break;
     case TControl::CmbBxVoltage:
         UpdateLoadPrpty(cvVoltage);
@@ -239,7 +239,7 @@ void TFormRules::Stepped(TControl Spinner, int Delta)
     const int From = Position.Follow(FView.Text(Edit));
     FView.SetText(Edit, Position.MoveTo(From + Delta));
     // A spinner's click reaches the form through its edit's change.
-    EdtSpinnerChange(Edit);
+    SpinnerEditChanged(Edit);
 }
 
 std::optional<std::string> TFormRules::KeyTyped(TControl Control, std::string_view Typed) const
@@ -294,7 +294,7 @@ void TFormRules::RdGrpPhaseCountClick()
     UpdateLoadPrpty(cvPhaseCount);
 }
 
-void TFormRules::EdtSpinnerChange(TControl Edit)
+void TFormRules::SpinnerEditChanged(TControl Edit)
 {
     SpinnerOf(Edit).Follow(FView.Text(Edit));
     if (Edit == TControl::EdtDigits)
@@ -308,11 +308,11 @@ void TFormRules::EdtSpinnerChange(TControl Edit)
 void TFormRules::UpdateLoadPrpty(TValue Value)
 {
     FView.SetStatusText("");
-    PassLoadValue(Value);
+    ApplyLoadInput(Value);
     CalcObj->Calculate();
 }
 
-void TFormRules::PassLoadValue(TValue Value)
+void TFormRules::ApplyLoadInput(TValue Value)
 {
     switch (Value)
     {
@@ -345,14 +345,14 @@ void TFormRules::PassLoadValue(TValue Value)
 void TFormRules::UpdateSecPrpty(TSecValue Value)
 {
     FView.SetStatusText("");
-    PassSecValue(Value);
+    ApplyCableInput(Value);
     // The permissible currents do not depend on the cross-section itself.
     if (Value != cvSection)
         CalcObj->CalcTbl();
     CalcObj->Calculate();
 }
 
-void TFormRules::PassSecValue(TSecValue Value)
+void TFormRules::ApplyCableInput(TSecValue Value)
 {
     switch (Value)
     {

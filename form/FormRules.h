@@ -68,13 +68,14 @@ private:
     // Handlers of user changes.
     void RdGrpCurrentSortClick();
     void RdGrpPhaseCountClick();
-    void EdtSpinnerChange(TControl Edit);
+    void SpinnerEditChanged(TControl Edit);
 
     // Form and calculator.
     void UpdateLoadPrpty(TValue Value);
     void UpdateSecPrpty(TSecValue Value);
-    void PassLoadValue(TValue Value);
-    void PassSecValue(TSecValue Value);
+    // A control's value to the one setter of the calculator it belongs to.
+    void ApplyLoadInput(TValue Value);
+    void ApplyCableInput(TSecValue Value);
     void UpdateLoadCtrl(TValue Value);
     void UpdateCtrl(TSecValue Value);
     void ErrorProc(std::uint8_t ErrorIndex);

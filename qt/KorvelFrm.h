@@ -59,7 +59,7 @@ private:
     // Keyboard (FrmKeyboard.cpp).
     void ConnectKeyboard();
     bool EdtKeyPress(TControl Control, QObject* Sender, const QKeyEvent& Key);
-    bool PppMnKeyPress(const QKeyEvent& Key);
+    bool PopupMenuKeyPress(const QKeyEvent& Key);
     bool AcceleratorKeyPress(const QKeyEvent& Key);
     std::optional<TAccelerator> AcceleratorOf(const QKeyEvent& Key) const;
     TFocusTarget FocusTarget() const;
@@ -89,8 +89,6 @@ private:
     void OpenAddress(std::string_view Address) override;
     void CopyToClipboard(std::string_view Text) override;
 
-    static constexpr std::size_t ControlCount =
-        static_cast<std::size_t>(TControl::CmbBxEnvTemp) + 1;
     // Every control by its name; the window itself under TControl::Frm.
     std::array<QWidget*, ControlCount> FControls{};
     class QMenu* PppMn = nullptr;
