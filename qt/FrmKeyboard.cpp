@@ -88,9 +88,13 @@ TFocusTarget TFrm::FocusTarget() const
 
 std::optional<TAccelerator> TFrm::AcceleratorOf(const QKeyEvent& Key) const
 {
+    // Typing into an edit stays as quick as it was: only a button can take a plain letter.
+    const bool WithAlt = IsAltLetter(Key);
+    if (!WithAlt && qobject_cast<const QAbstractButton*>(QApplication::focusWidget()) == nullptr)
+        return std::nullopt;
     const TFocusTarget Focus = FocusTarget();
     const bool Plain = (Key.modifiers() & Chords) == 0 && !TypedLetter(Key).isEmpty();
-    if (!IsAltLetter(Key) && !(Plain && LetterWithoutAltIsAccelerator(Focus.Control)))
+    if (!WithAlt && !(Plain && LetterWithoutAltIsAccelerator(Focus.Control)))
         return std::nullopt;
     const std::string Typed = TypedLetter(Key).toStdString();
     return AcceleratorOfKey({Typed, ScanCodeOf(Key)}, Focus,
