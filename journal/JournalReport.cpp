@@ -265,13 +265,13 @@ std::string TJournalReport::CableText(const TReportLine& Line, std::optional<TSe
 
 std::string TJournalReport::SectionStory(const TLineResult& Result) const
 {
-    const std::string Replacement =
-        Result.Replacement ? " → " +
-                                 (Result.ReplacementCableCount > 1
-                                      ? std::to_string(Result.ReplacementCableCount) + " × "
-                                      : std::string()) +
-                                 Section(*Result.Replacement)
-                           : std::string();
+    std::string Replacement = Result.Replacement
+                                  ? " → " +
+                                        (Result.ReplacementCableCount > 1
+                                             ? std::to_string(Result.ReplacementCableCount) + " × "
+                                             : std::string()) +
+                                        Section(*Result.Replacement)
+                                  : std::string();
     if (Result.Governing == TGoverning::Given && Result.CheckedSection)
     {
         return Section(*Result.CheckedSection) + " (задано)" +
