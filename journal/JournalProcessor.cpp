@@ -15,8 +15,7 @@ constexpr std::size_t ProgressStep = 8192;
 
 TJournalProcessor::TJournalProcessor(TJournalCalculator& Calculator, const TJournalFormat& Format,
                                      TJournalReport* Report, TFailureSink OnFailure)
-    : FCalculator(Calculator), FFormat(Format), FReport(Report), FOnFailure(std::move(OnFailure)),
-      FResultFields(Format.Dialect.DecimalMark, Format.Dialect.Encoding)
+    : FCalculator(Calculator), FFormat(Format), FReport(Report), FOnFailure(std::move(OnFailure))
 {
 }
 
@@ -29,7 +28,7 @@ void TJournalProcessor::Fail(std::size_t Row, const std::string& Message)
     }
 }
 
-void TJournalProcessor::WriteHeader(const TCsvRecord& Record, TCsvWriter& Writer)
+void TJournalProcessor::ReadHeader(const TCsvRecord& Record)
 {
     try
     {
@@ -40,67 +39,6 @@ void TJournalProcessor::WriteHeader(const TCsvRecord& Record, TCsvWriter& Writer
         throw TJournalFormatError(Error.what());
     }
     FParser.emplace(*FLayout, FFormat.Dialect.Encoding);
-    WriteInputFields(Record, Writer);
-    for (const std::string_view Name : ResultColumnNames())
-    {
-        Writer.WriteSeparator();
-        Writer.WriteText(Name);
-    }
-    WriteExtraFields(Record, Writer);
-    Writer.EndRecord();
-}
-
-void TJournalProcessor::WriteInputFields(const TCsvRecord& Record, TCsvWriter& Writer) const
-{
-    if (FLayout->KeepsAll && Record.Fields.size() == FLayout->FieldCount())
-    {
-        Writer.WriteRaw(Record.Raw); // the fields with their separators, as they were
-        return;
-    }
-    bool First = true;
-    for (std::size_t Index = 0; Index < FLayout->FieldCount(); ++Index)
-    {
-        if (!FLayout->Kept[Index])
-        {
-            continue;
-        }
-        if (!First)
-        {
-            Writer.WriteSeparator();
-        }
-        First = false;
-        if (Index < Record.Fields.size())
-        {
-            Writer.WriteRaw(Record.Fields[Index].Raw);
-        }
-    }
-}
-
-bool TJournalProcessor::HasExtraFields(const TCsvRecord& Record) const
-{
-    for (std::size_t Index = FLayout->FieldCount(); Index < Record.Fields.size(); ++Index)
-    {
-        if (!TrimmedCell(Record.Fields[Index].Value).empty())
-        {
-            return true;
-        }
-    }
-    return false;
-}
-
-// Fields beyond the header's are kept after the results, so that none is lost and the
-// results still stand under their headings.
-void TJournalProcessor::WriteExtraFields(const TCsvRecord& Record, TCsvWriter& Writer) const
-{
-    if (!HasExtraFields(Record))
-    {
-        return;
-    }
-    for (std::size_t Index = FLayout->FieldCount(); Index < Record.Fields.size(); ++Index)
-    {
-        Writer.WriteSeparator();
-        Writer.WriteRaw(Record.Fields[Index].Raw);
-    }
 }
 
 std::string TJournalProcessor::CellText(const TCsvRecord& Record, TColumn Column) const
@@ -155,7 +93,8 @@ void TJournalProcessor::AddToReport(const TCsvRecord& Record, std::size_t Row, T
     FReport->AddLine(Line, FResult, FError);
 }
 
-void TJournalProcessor::ProcessLine(const TCsvRecord& Record, std::size_t Row, TCsvWriter& Writer)
+void TJournalProcessor::ProcessLine(const TCsvRecord& Record, std::size_t Row,
+                                    TJournalResultWriter& Writer)
 {
     FError.clear();
     TRowKind Kind = TRowKind::Bad;
@@ -164,7 +103,7 @@ void TJournalProcessor::ProcessLine(const TCsvRecord& Record, std::size_t Row, T
     {
         Problem = "кавычка открыта и не закрыта; строка прочитана так, как будто кавычек нет";
     }
-    else if (HasExtraFields(Record))
+    else if (HasExtraFields(Record, *FLayout))
     {
         Problem = "в строке больше полей, чем столбцов в заголовке (" +
                   std::to_string(Record.Fields.size()) + " вместо " +
@@ -175,11 +114,9 @@ void TJournalProcessor::ProcessLine(const TCsvRecord& Record, std::size_t Row, T
         Kind = FParser->Parse(Record, FLine, Problem);
     }
 
-    WriteInputFields(Record, Writer);
     if (Kind == TRowKind::Blank)
     {
-        TResultFields::WriteEmpty(Writer);
-        Writer.EndRecord();
+        Writer.Blank(Record, *FLayout);
         if (FReport)
         {
             AddHeadingToReport(Record, Row);
@@ -198,13 +135,11 @@ void TJournalProcessor::ProcessLine(const TCsvRecord& Record, std::size_t Row, T
     {
         Fail(Row, std::move(Problem));
     }
-    FResultFields.Write(FResult, FError, Writer);
-    WriteExtraFields(Record, Writer);
-    Writer.EndRecord();
+    Writer.Line(Record, *FLayout, FResult, FError);
 
     if (FError.empty())
     {
-        if (FReport)
+        if (FReport || Writer.WantsTotals())
         {
             const std::string Cable = FCalculator.CableName(FLine);
             FSummary.Add(FResult, &Cable);
@@ -224,21 +159,22 @@ void TJournalProcessor::ProcessLine(const TCsvRecord& Record, std::size_t Row, T
     }
 }
 
-void TJournalProcessor::Process(TCsvReader& Reader, TCsvWriter& Writer, const TProgress& Progress)
+void TJournalProcessor::Process(TJournalRows& Rows, TJournalResultWriter& Writer,
+                                const TProgress& Progress)
 {
     TCsvRecord Record;
     std::size_t Row = 0;
-    while (Reader.Next(Record))
+    while (Rows.Next(Record))
     {
         ++Row;
         if (Row < FFormat.HeaderRow)
         {
-            Writer.WriteRaw(Record.Raw); // a title above the header, as it was
-            Writer.EndRecord();
+            Writer.Title(Record);
         }
         else if (Row == FFormat.HeaderRow)
         {
-            WriteHeader(Record, Writer);
+            ReadHeader(Record);
+            Writer.Header(Record, *FLayout);
         }
         else
         {
@@ -249,6 +185,7 @@ void TJournalProcessor::Process(TCsvReader& Reader, TCsvWriter& Writer, const TP
             Progress(Row, false);
         }
     }
+    Writer.Finish(FSummary);
     if (Progress)
     {
         Progress(Row, true);
