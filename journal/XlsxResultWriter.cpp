@@ -28,7 +28,12 @@ enum TStyle : std::uint32_t
     Failed = 5, // the same four in a failing row, filled light red
     FailedError = 9,
 };
-constexpr std::uint32_t FailedOffset = Failed - Plain;
+
+// The same format in a failing row.
+std::uint32_t InFailedRow(std::uint32_t Style)
+{
+    return Style == Plain ? Failed : Style - Fixed3 + Failed + 1;
+}
 
 constexpr std::string_view Styles =
     "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
@@ -293,7 +298,8 @@ void TXlsxResultWriter::ResultNumber(std::size_t Column, double Value, int Digit
     FText.clear();
     AppendFixed(Value, Digits, '.', FText);
     Measure(Column, FText.size());
-    FWriter.Number(Column, FText, FixedStyle(Digits) + (Failed ? FailedOffset : 0));
+    const std::uint32_t Style = FixedStyle(Digits);
+    FWriter.Number(Column, FText, Failed ? InFailedRow(Style) : Style);
 }
 
 void TXlsxResultWriter::ResultText(std::size_t Column, std::string_view Text, std::uint32_t Style)

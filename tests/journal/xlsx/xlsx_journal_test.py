@@ -137,6 +137,10 @@ def test_sample_equals_csv():
     failing = sheet["AH38"]
     assert failing.value.startswith("Строка 38:") and failing.fill.fgColor.rgb == "FFFFC7CE"
     assert failing.font.color.rgb == "FFC00000", failing.font.color.rgb
+    for cell, number_format in (("Y38", "0.000"), ("Z38", "0.000"), ("AB38", "0.00"),
+                                ("AC38", "0.0"), ("Y37", "0.000"), ("AC37", "0.0")):
+        assert sheet[cell].number_format == number_format, (cell, sheet[cell].number_format)
+    assert sheet["Z38"].fill.fgColor.rgb == "FFFFC7CE" and sheet["B38"].fill.fgColor.rgb == "FFFFC7CE"
     summary = {row[0]: row[1] for row in book["Итог"].iter_rows(values_only=True) if row[0]}
     assert summary["Проверено строк"] == 41 and summary["Не прошли проверку"] == 2, summary
 
