@@ -144,7 +144,7 @@ bool TXmlReader::Refill()
     {
         if (FBuffer.size() > FMaxToken)
         {
-            Broken("элемент или текст длиннее " + std::to_string(FMaxToken >> 20) + " МиБ");
+            Broken("тег или текст длиннее " + std::to_string(FMaxToken) + " байт");
         }
         FBuffer.resize(FBuffer.size() * 2);
         FData = FBuffer.data();
@@ -285,6 +285,10 @@ TXmlReader::TToken TXmlReader::ReadText()
     {
         End = FEnd - FBegin;
     }
+    if (End > FMaxToken)
+    {
+        Broken("текст длиннее " + std::to_string(FMaxToken) + " байт");
+    }
     const std::string_view Raw(FData + FBegin, End);
     FBegin += End;
     if (Raw.find('&') == std::string_view::npos)
@@ -344,6 +348,10 @@ TXmlReader::TToken TXmlReader::ReadTag()
             break;
         }
         ++Pos;
+    }
+    if (Pos > FMaxToken)
+    {
+        Broken("тег длиннее " + std::to_string(FMaxToken) + " байт");
     }
     FRawTag = std::string_view(FData + FBegin, Pos + 1);
     std::string_view Tag = FRawTag.substr(1, Pos - 1);
