@@ -1,5 +1,7 @@
 #include "CableCatalogue.h"
 
+#include "Utf8.h"
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -42,7 +44,7 @@ constexpr std::array<char16_t, 128> Cp1251High = {
 // clang-format on
 
 // The UTF-8 form of every byte, made once at compile time, so that decoding a large
-// catalogue is one table look-up per byte.
+// catalogue is one table look-up per byte. No Windows-1251 character needs four bytes.
 struct TUtf8Char
 {
     std::array<char, 3> Bytes{};
@@ -51,25 +53,13 @@ struct TUtf8Char
 
 constexpr TUtf8Char Utf8Of(char16_t CodePoint)
 {
+    const TUtf8Bytes Encoded = Utf8BytesOf(CodePoint);
     TUtf8Char Result;
-    if (CodePoint < 0x80)
+    for (std::size_t Index = 0; Index < Result.Bytes.size(); ++Index)
     {
-        Result.Bytes[0] = static_cast<char>(CodePoint);
-        Result.Length = 1;
+        Result.Bytes[Index] = Encoded.Bytes[Index];
     }
-    else if (CodePoint < 0x800)
-    {
-        Result.Bytes[0] = static_cast<char>(0xC0 | (CodePoint >> 6));
-        Result.Bytes[1] = static_cast<char>(0x80 | (CodePoint & 0x3F));
-        Result.Length = 2;
-    }
-    else
-    {
-        Result.Bytes[0] = static_cast<char>(0xE0 | (CodePoint >> 12));
-        Result.Bytes[1] = static_cast<char>(0x80 | ((CodePoint >> 6) & 0x3F));
-        Result.Bytes[2] = static_cast<char>(0x80 | (CodePoint & 0x3F));
-        Result.Length = 3;
-    }
+    Result.Length = Encoded.Length;
     return Result;
 }
 

@@ -47,7 +47,7 @@ std::size_t TCalcCableSection::CableIndex(std::string_view ACable) const
 {
     for (std::size_t Index = 0; Index < FCables.size(); ++Index)
     {
-        if (SameTextIgnoringCase(FCables[Index], ACable))
+        if (SameCableBrand(FCables[Index], ACable))
             return Index;
     }
     return FCables.size();
@@ -94,8 +94,7 @@ void TCalcCableSection::SetCable(std::string_view Value)
     }
 
     std::size_t Material = IsolMaterialCount - 1;
-    while (Material > imNone &&
-           !SameTextIgnoringLatinCase(IsolMaterials[Material], FCableMaterials[Index]))
+    while (Material > imNone && !SameMaterialName(IsolMaterials[Material], FCableMaterials[Index]))
         --Material;
     FIsolMaterial = static_cast<TIsolMaterial>(Material);
     FCurrentMaterial =

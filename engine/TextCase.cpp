@@ -1,5 +1,7 @@
 #include "TextCase.h"
 
+#include "Utf8.h"
+
 #include <cstddef>
 #include <cstdint>
 
@@ -10,11 +12,6 @@ char LatinLower(char Character)
 {
     return Character >= 'A' && Character <= 'Z' ? static_cast<char>(Character - 'A' + 'a')
                                                 : Character;
-}
-
-bool IsContinuation(unsigned char Byte)
-{
-    return (Byte & 0xC0) == 0x80;
 }
 
 std::uint32_t CyrillicLower(std::uint32_t CodePoint)
@@ -28,33 +25,29 @@ std::uint32_t CyrillicLower(std::uint32_t CodePoint)
     return CodePoint;
 }
 
-// Bytes that are not part of a two-byte sequence compare as themselves, kept apart
-// from every code point.
+// Bytes that are no well-formed UTF-8 compare as themselves, kept apart from every
+// code point.
 constexpr std::uint32_t LoneByte = 0x110000;
 
 // The folded unit that starts at Position, which is moved past it.
 std::uint32_t NextFoldedUnit(std::string_view Text, std::size_t& Position)
 {
-    const auto Lead = static_cast<unsigned char>(Text[Position]);
-    if (Lead < 0x80)
+    const TUtf8Sequence Char = Utf8SequenceAt(Text, Position);
+    if (Char.Length == 0)
     {
-        ++Position;
-        return static_cast<unsigned char>(LatinLower(static_cast<char>(Lead)));
+        return LoneByte + static_cast<unsigned char>(Text[Position++]);
     }
-    if (Lead >= 0xC2 && Lead <= 0xDF && Position + 1 < Text.size() &&
-        IsContinuation(static_cast<unsigned char>(Text[Position + 1])))
+    Position += Char.Length;
+    if (Char.CodePoint < 0x80)
     {
-        const auto Trail = static_cast<unsigned char>(Text[Position + 1]);
-        Position += 2;
-        return CyrillicLower((static_cast<std::uint32_t>(Lead & 0x1F) << 6) | (Trail & 0x3F));
+        return static_cast<unsigned char>(LatinLower(static_cast<char>(Char.CodePoint)));
     }
-    ++Position;
-    return LoneByte + Lead;
+    return CyrillicLower(Char.CodePoint);
 }
 
 } // namespace
 
-bool SameTextIgnoringCase(std::string_view Left, std::string_view Right)
+bool SameCableBrand(std::string_view Left, std::string_view Right)
 {
     std::size_t LeftPosition = 0;
     std::size_t RightPosition = 0;
@@ -66,7 +59,7 @@ bool SameTextIgnoringCase(std::string_view Left, std::string_view Right)
     return LeftPosition == Left.size() && RightPosition == Right.size();
 }
 
-bool SameTextIgnoringLatinCase(std::string_view Left, std::string_view Right)
+bool SameMaterialName(std::string_view Left, std::string_view Right)
 {
     if (Left.size() != Right.size())
         return false;

@@ -1,5 +1,7 @@
 #include "FormLayout.h"
 
+#include "Utf8.h"
+
 #include <algorithm>
 
 namespace
@@ -86,12 +88,10 @@ std::vector<std::string> Accelerators(std::string_view Caption)
         ++Index;
         if (Caption[Index] == '&')
             continue;
-        // One UTF-8 character: its lead byte and the continuation bytes after it.
-        std::size_t End = Index + 1;
-        while (End < Caption.size() && (static_cast<unsigned char>(Caption[End]) & 0xC0) == 0x80)
-            ++End;
-        Letters.emplace_back(Caption.substr(Index, End - Index));
-        Index = End - 1;
+        // One UTF-8 character; a byte that starts none stands for itself.
+        const std::size_t Length = std::max<std::size_t>(Utf8SequenceAt(Caption, Index).Length, 1);
+        Letters.emplace_back(Caption.substr(Index, Length));
+        Index += Length - 1;
     }
     return Letters;
 }

@@ -81,11 +81,15 @@ void TCsvResultWriter::WriteExtraFields(const TCsvRecord& Record, const TJournal
 
 void TCsvResultWriter::Header(const TCsvRecord& Record, const TJournalLayout& Layout)
 {
+    if (Layout.HasFaultColumns())
+    {
+        FResultFields.AddFaultColumns();
+    }
     WriteInputFields(Record, Layout);
-    for (const std::string_view Name : ResultColumnNames())
+    for (std::size_t Column = 0; Column < FResultFields.Columns(); ++Column)
     {
         FWriter.WriteSeparator();
-        FWriter.WriteText(Name);
+        FWriter.WriteText(ResultColumnNames()[Column]);
     }
     WriteExtraFields(Record, Layout);
     FWriter.EndRecord();
@@ -94,7 +98,7 @@ void TCsvResultWriter::Header(const TCsvRecord& Record, const TJournalLayout& La
 void TCsvResultWriter::Blank(const TCsvRecord& Record, const TJournalLayout& Layout)
 {
     WriteInputFields(Record, Layout);
-    TResultFields::WriteEmpty(FWriter);
+    FResultFields.WriteEmpty(FWriter);
     FWriter.EndRecord();
 }
 

@@ -1,10 +1,14 @@
 #include "JournalCalculator.h"
 
 #include "EStrConst.h"
+#include "FaultChecks.h"
+#include "HeatingCheck.h"
 #include "NumberText.h"
+#include "SectionChoice.h"
 #include "TextCase.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -20,29 +24,32 @@ constexpr TSection StartSection = 1;
 constexpr TCoreCount StartCores = ccThreeFour;
 constexpr std::uint8_t StartCableCount = 1;
 constexpr std::uint8_t WindowDigits = 3;
+// The most cables in one feeder that the window's spinner offers.
+constexpr std::uint8_t MaxCableCount = 100;
+// The errors after which the engine's current and power mean nothing.
+constexpr std::array LoadErrors = {KVETooBigDigitCount, KVEConvert, KVEInvalidOp, KVEDivByZero};
 
 std::string Quoted(std::string_view Text)
 {
     return "«" + std::string(Text) + "»";
 }
 
-std::string SectionText(const TCalcCableSection& Calc, TSection Section)
+std::string CablesText(unsigned Count)
 {
-    return Calc.SectionStrings(Section) + " мм2";
-}
-
-std::string PercentText(double Percent)
-{
-    return NumberToText(Percent, 2) + " %";
-}
-
-std::string LimitText(double Limit)
-{
-    return NumberToGeneralText(Limit) + " %";
+    const unsigned Last = Count % 10;
+    const bool Teen = Count % 100 >= 11 && Count % 100 <= 14;
+    const char* Word = Teen || Last == 0 || Last >= 5 ? " кабелей"
+                       : Last == 1                    ? " кабель"
+                                                      : " кабеля";
+    return std::to_string(Count) + Word;
 }
 
 void AddError(std::string& Error, std::string_view Text)
 {
+    if (Text.empty())
+    {
+        return;
+    }
     if (!Error.empty())
     {
         Error += "; ";
@@ -62,6 +69,7 @@ TJournalCalculator::TJournalCalculator()
             FErrors.push_back(Code);
         }
     };
+    FCalc.OnCalculate = [this](TValue) { FLoadAnnounced = true; };
 }
 
 // The window's creation: these setters in this order, before any event is connected.
@@ -112,7 +120,7 @@ void TJournalCalculator::ApplyCable(const TLineInput& Line)
         {
             FCalc.SetCableCores(StartCores); // as the window starts, before the brand
         }
-        FCalc.SetCable(*Line.Brand);
+        FCalc.SetCable(CatalogueBrand(*Line.Brand));
         if (Line.Cores)
         {
             FCalc.SetCableCores(*Line.Cores);
@@ -218,90 +226,132 @@ TDropLine TJournalCalculator::DropLine(const TLineInput& Line) const
     return Drop;
 }
 
-std::optional<TSection> TJournalCalculator::SmallestForBoth(const TDropLine& Drop,
-                                                            double Limit) const
+// The material whose final short-circuit temperature holds for the line: the brand's, or
+// the one the line names; a temperature typed alone belongs to none.
+TIsolMaterial TJournalCalculator::KnownMaterial(const TLineInput& Line) const
 {
+    if (Line.Brand)
+    {
+        return FCalc.GetIsolMaterial();
+    }
+    return Line.Material.value_or(imNone);
+}
+
+// Every check the line has data for, in the order «Определило» prefers on a tie.
+void TJournalCalculator::CheckSections(const TLineInput& Line, TLineResult& Result) const
+{
+    const TSection Highest = FCalc.SectionHighIndex();
     const auto& Permissible = FCalc.GetRealCurrents();
-    for (TSection Section = FCalc.GetSection(); Section <= FCalc.SectionHighIndex(); ++Section)
-    {
-        if (Permissible[Section] >= Drop.Current && VoltageDrop(Drop, Section).Percent <= Limit)
-        {
-            return Section;
-        }
-    }
-    return std::nullopt;
-}
+    const TDropLine Drop = DropLine(Line);
+    const THeatingCheck Heating(Permissible, Result.Current, FCalc.GetCurrent(),
+                                *Result.HeatingSection);
+    const TVoltageDropCheck DropCheck(Drop, Line.DropLimit);
+    std::string Problems;
+    const TFaultChecks Faults(
+        Line,
+        {KnownMaterial(Line), FCalc.GetCoreMaxTempValue(), Result.Current, &Permissible, Highest},
+        Result, Problems);
 
-void TJournalCalculator::SelectForDrop(const TLineInput& Line, const TDropLine& Drop,
-                                       TLineResult& Result) const
-{
-    const TSection Heating = FCalc.GetSection();
-    const std::optional<TSection> Final = SmallestForBoth(Drop, Line.DropLimit);
-    if (!Final)
-    {
-        const TSection Highest = FCalc.SectionHighIndex();
-        Result.Drop = VoltageDrop(Drop, Highest);
-        AddError(Result.Error, "даже при " + SectionText(FCalc, Highest) + " падение напряжения " +
-                                   PercentText(Result.Drop->Percent) + " больше допустимых " +
-                                   LimitText(Line.DropLimit));
-        return;
-    }
-    Result.FinalSection = Final;
-    Result.Drop = VoltageDrop(Drop, *Final);
-    Result.Governing = *Final == Heating ? TGoverning::Heating : TGoverning::VoltageDrop;
-}
-
-void TJournalCalculator::CheckGiven(const TLineInput& Line, const TDropLine& Drop,
-                                    TLineResult& Result) const
-{
-    const TSection Given = *Line.Section;
-    const double Permissible = FCalc.GetRealCurrents()[Given];
-    Result.CheckedSection = Given;
-    Result.PermissibleCurrent = Permissible;
-    Result.FinalSection = Given;
-    Result.Governing = TGoverning::Given;
-    std::string Failures;
-    if (!(Permissible >= Drop.Current))
-    {
-        AddError(Failures, "по нагреву: ток " + FCalc.GetCurrent() + " А больше допустимого " +
-                               NumberToText(Permissible, 2) + " А");
-    }
+    TSectionChoice Choice(Highest);
+    Choice.Add(TGoverning::Heating, Heating);
     if (Line.Length)
     {
-        Result.Drop = VoltageDrop(Drop, Given);
-        if (!(Result.Drop->Percent <= Line.DropLimit))
+        Choice.Add(TGoverning::VoltageDrop, DropCheck);
+    }
+    if (const TShortCircuitCheck* ShortCircuit = Faults.ShortCircuit())
+    {
+        Choice.Add(TGoverning::ShortCircuit, *ShortCircuit);
+    }
+    if (const TProtectionCheck* Protection = Faults.Protection())
+    {
+        Choice.Add(TGoverning::Protection, *Protection);
+    }
+
+    if (Line.Section)
+    {
+        Result.CheckedSection = Line.Section;
+        Result.FinalSection = Line.Section;
+        Result.Governing = TGoverning::Given;
+        const std::string Failure = Choice.CheckGiven(*Line.Section);
+        if (!Failure.empty())
         {
-            AddError(Failures, "по падению напряжения: " + PercentText(Result.Drop->Percent) +
-                                   " больше допустимых " + LimitText(Line.DropLimit));
+            AddError(Result.Error, Failure);
+            Result.Replacement = Choice.Choose().Final;
+            Result.ReplacementCableCount = FCalc.GetCableCount();
         }
     }
-    if (Failures.empty())
+    else
     {
-        return;
+        Result.CheckedSection = Result.HeatingSection;
+        const TSectionChoice::TChosen Chosen = Choice.Choose();
+        Result.FinalSection = Chosen.Final;
+        Result.Governing = Chosen.Governing;
+        AddError(Result.Error, Chosen.Why);
     }
-    std::string Message = "сечение " + SectionText(FCalc, Given) + " не проходит " + Failures;
-    if (const std::optional<TSection> Fits = SmallestForBoth(Drop, Line.DropLimit))
+    AddError(Result.Error, Problems);
+    Result.PermissibleCurrent = Permissible[*Result.CheckedSection];
+    if (Line.Length)
     {
-        Message += "; подходит " + SectionText(FCalc, *Fits);
+        Result.Drop = VoltageDrop(Drop, Result.FinalSection.value_or(Highest));
     }
-    AddError(Result.Error, Message);
+    if (Result.FinalSection && Line.FaultChecks)
+    {
+        Result.FinalPermissibleCurrent = Permissible[*Result.FinalSection];
+    }
+}
+
+bool TJournalCalculator::LoadWasComputed() const
+{
+    return FLoadAnnounced && std::none_of(FErrors.begin(), FErrors.end(),
+                                          [](std::uint8_t Code) {
+                                              return std::find(LoadErrors.begin(), LoadErrors.end(),
+                                                               Code) != LoadErrors.end();
+                                          });
+}
+
+// The fewest cables, and with that many the smallest cross-section, whose permissible
+// current (and voltage drop, when the length is given) pass: each count is put into the
+// engine as the user would put it into the window's spinner.
+void TJournalCalculator::AdviseParallelCables(const TLineInput& Line, TLineResult& Result)
+{
+    TDropLine Drop = DropLine(Line);
+    const std::size_t ErrorsBefore = FErrors.size();
+    for (unsigned Count = FCalc.GetCableCount() + 1U; Count <= MaxCableCount; ++Count)
+    {
+        FCalc.SetCableCount(static_cast<std::uint8_t>(Count));
+        FCalc.CalcTbl();
+        Drop.CableCount = static_cast<std::uint8_t>(Count);
+        const auto& Permissible = FCalc.GetRealCurrents();
+        for (TSection Section = 0; Section <= FCalc.SectionHighIndex(); ++Section)
+        {
+            if (Permissible[Section] >= Drop.Current &&
+                (!Line.Length || VoltageDrop(Drop, Section).Percent <= Line.DropLimit))
+            {
+                FErrors.resize(ErrorsBefore);
+                Result.Replacement = Section;
+                Result.ReplacementCableCount = static_cast<std::uint8_t>(Count);
+                AddError(Result.Error,
+                         "нужно " + CablesText(Count) + " по " + SectionWithUnit(Section));
+                return;
+            }
+        }
+    }
+    FErrors.resize(ErrorsBefore);
+    AddError(Result.Error, "не хватает и " + CablesText(MaxCableCount) + " по " +
+                               SectionWithUnit(FCalc.SectionHighIndex()));
 }
 
 void TJournalCalculator::Compute(const TLineInput& Line, TLineResult& Result)
 {
-    Result.Computed = false;
-    Result.HeatingSection.reset();
-    Result.CheckedSection.reset();
-    Result.LoadPercent.reset();
-    Result.Drop.reset();
-    Result.FinalSection.reset();
-    Result.Governing = TGoverning::None;
-    Result.PermissibleCurrent = 0.0;
-    Result.CableLength = 0.0;
+    // A fresh result, but the message keeps its room from line to line.
+    std::string Error = std::move(Result.Error);
+    Error.clear();
+    Result = TLineResult{};
+    Result.Error = std::move(Error);
     Result.DropLimit = Line.DropLimit;
-    Result.Error.clear();
 
     FErrors.clear();
+    FLoadAnnounced = false;
     ApplyLine(Line);
     FCalc.CalcTbl();
     // Below the tables' conductor temperatures the engine keeps the permissible currents of
@@ -314,35 +364,25 @@ void TJournalCalculator::Compute(const TLineInput& Line, TLineResult& Result)
     {
         AddError(Result.Error, ErrorStrings(Code));
     }
+    Result.LoadComputed = LoadWasComputed();
+    if (Result.LoadComputed)
+    {
+        Result.Current = FCalc.GetCurrentValue();
+        Result.Power = FCalc.GetPowerValue();
+        Result.Digits = FCalc.GetDigits();
+    }
+    if (FErrors.size() == 1 && FErrors.front() == KVETooBigCurrent && Result.LoadComputed)
+    {
+        AdviseParallelCables(Line, Result);
+    }
     if (!FErrors.empty() || !CheckBrand(Line, Result))
     {
         return;
     }
 
     Result.Computed = true;
-    Result.Current = FCalc.GetCurrentValue();
-    Result.Power = FCalc.GetPowerValue();
-    Result.Digits = FCalc.GetDigits();
     Result.HeatingSection = FCalc.GetSection();
-    const TDropLine Drop = DropLine(Line);
-    if (Line.Section)
-    {
-        CheckGiven(Line, Drop, Result);
-    }
-    else
-    {
-        Result.CheckedSection = Result.HeatingSection;
-        Result.PermissibleCurrent = FCalc.GetRealCurrents()[*Result.HeatingSection];
-        if (Line.Length)
-        {
-            SelectForDrop(Line, Drop, Result);
-        }
-        else
-        {
-            Result.FinalSection = Result.HeatingSection;
-            Result.Governing = TGoverning::Heating;
-        }
-    }
+    CheckSections(Line, Result);
     if (Result.PermissibleCurrent > 0.0)
     {
         Result.LoadPercent = 100.0 * Result.Current / Result.PermissibleCurrent;
@@ -357,18 +397,25 @@ void TJournalCalculator::Compute(const TLineInput& Line, TLineResult& Result)
     }
 }
 
+// The engine tells single-core wires by the letters of the brand, so it is given the
+// brand as the window's list would give it, whatever the letter case of the line.
+std::string_view TJournalCalculator::CatalogueBrand(std::string_view Written) const
+{
+    for (const std::string& Brand : FCalc.GetCables())
+    {
+        if (SameCableBrand(Brand, Written))
+        {
+            return Brand;
+        }
+    }
+    return Written;
+}
+
 std::string TJournalCalculator::CableName(const TLineInput& Line) const
 {
     if (Line.Brand)
     {
-        for (const std::string& Brand : FCalc.GetCables())
-        {
-            if (SameTextIgnoringCase(Brand, *Line.Brand))
-            {
-                return Brand;
-            }
-        }
-        return std::string(*Line.Brand);
+        return std::string(CatalogueBrand(*Line.Brand));
     }
     const std::string Core = "жила " + FCalc.GetCoreMaxTemp() + " °С";
     if (Line.Material && *Line.Material != imNone)

@@ -24,7 +24,8 @@ public:
     void LoadCatalogue(const std::vector<TCatalogueEntry>& Entries);
     void AppendCatalogueEntry(TCatalogueEntry&& Entry);
 
-    // The heating selection or check, the voltage drop and the final cross-section.
+    // The heating selection or check, the voltage drop, the short-circuit withstand, the
+    // protection and the final cross-section.
     // Result's texts keep their room from line to line.
     void Compute(const TLineInput& Line, TLineResult& Result);
 
@@ -36,16 +37,21 @@ public:
 
 private:
     void ApplyStartUpInputs();
+    // The catalogue's spelling of a brand; the brand as written when it is not there.
+    std::string_view CatalogueBrand(std::string_view Written) const;
     void ApplyCable(const TLineInput& Line);
     void ApplyLine(const TLineInput& Line);
     bool CheckBrand(const TLineInput& Line, TLineResult& Result) const;
-    void SelectForDrop(const TLineInput& Line, const TDropLine& Drop, TLineResult& Result) const;
-    void CheckGiven(const TLineInput& Line, const TDropLine& Drop, TLineResult& Result) const;
     TDropLine DropLine(const TLineInput& Line) const;
-    // The smallest cross-section from the heating one up that satisfies both criteria.
-    std::optional<TSection> SmallestForBoth(const TDropLine& Drop, double Limit) const;
+    TIsolMaterial KnownMaterial(const TLineInput& Line) const;
+    // The final cross-section, or the given one checked, by every check with its data.
+    void CheckSections(const TLineInput& Line, TLineResult& Result) const;
+    // For a load beyond the largest cross-section: the fewest parallel cables that carry it.
+    void AdviseParallelCables(const TLineInput& Line, TLineResult& Result);
+    bool LoadWasComputed() const;
 
     TCalcCableSection FCalc;
     std::vector<std::uint8_t> FErrors;
+    bool FLoadAnnounced = false;
     std::int32_t FCatalogueSize = 0;
 };

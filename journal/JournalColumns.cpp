@@ -18,6 +18,10 @@ const std::array<std::string_view, ResultColumnCount> ResultNames = {
     "Сечение итоговое, мм2",
     "Определило",
     "Ошибка",
+    "k",
+    "Сечение по КЗ, мм2",
+    "Защита, А",
+    "Iz, А",
 };
 
 std::array<TColumnInfo, ColumnCount> MakeColumns()
@@ -105,10 +109,40 @@ std::array<TColumnInfo, ColumnCount> MakeColumns()
          {"Допустимое падение напряжения, %", "Допустимое падение", "ΔU доп, %"},
          "число больше 0, проценты",
          "6"},
+        {C::ShortCircuitCurrent,
+         "Ток КЗ, кА",
+         {"Iкз, кА", "Ток короткого замыкания, кА"},
+         "число больше 0, килоамперы: ожидаемый ток КЗ в начале линии",
+         ""},
+        {C::ClearingTime,
+         "Время отключения, с",
+         {"tкз, с", "Время отключения КЗ, с"},
+         "число больше 0, секунды; не больше 5 — дольше расчёт неприменим",
+         ""},
+        {C::ProtectionRating,
+         "Защита, А",
+         {"Ток защиты, А", "Номинальный ток защиты, А", "Iн защиты, А"},
+         "число больше 0, амперы: номинальный ток или уставка аппарата",
+         "наименьший стандартный ток не меньше расчётного"},
+        {C::ProtectionType,
+         "Тип защиты",
+         {"Защита тип"},
+         "«автомат» (или «автоматический выключатель», «АВ») либо «предохранитель» (или «ПР»)",
+         "автомат"},
+        {C::KFactor,
+         "k",
+         {"Коэффициент k"},
+         "число больше 0",
+         "по материалу изоляции и температуре жилы"},
     }};
 }
 
 } // namespace
+
+bool IsFaultColumn(TColumn Column)
+{
+    return Column >= TColumn::ShortCircuitCurrent;
+}
 
 const std::array<TColumnInfo, ColumnCount>& JournalColumns()
 {
@@ -123,16 +157,17 @@ const TColumnInfo& ColumnInfo(TColumn Column)
 
 std::optional<TColumn> ColumnNamed(std::string_view HeaderUtf8)
 {
-    const std::string Folded = FoldedText(HeaderUtf8);
+    const std::string Folded = SpreadsheetKey(HeaderUtf8);
     if (Folded.empty())
     {
         return std::nullopt;
     }
     for (const TColumnInfo& Info : JournalColumns())
     {
-        if (FoldedText(Info.Name) == Folded ||
+        if (SpreadsheetKey(Info.Name) == Folded ||
             std::any_of(Info.OtherNames.begin(), Info.OtherNames.end(),
-                        [&Folded](std::string_view Name) { return FoldedText(Name) == Folded; }))
+                        [&Folded](std::string_view Name)
+                        { return SpreadsheetKey(Name) == Folded; }))
         {
             return Info.Column;
         }
@@ -147,7 +182,7 @@ const std::array<std::string_view, ResultColumnCount>& ResultColumnNames()
 
 bool IsResultColumn(std::string_view HeaderUtf8)
 {
-    const std::string Folded = FoldedText(HeaderUtf8);
+    const std::string Folded = SpreadsheetKey(HeaderUtf8);
     return std::any_of(ResultNames.begin(), ResultNames.end(),
-                       [&Folded](std::string_view Name) { return FoldedText(Name) == Folded; });
+                       [&Folded](std::string_view Name) { return SpreadsheetKey(Name) == Folded; });
 }

@@ -35,8 +35,17 @@ enum class TColumn
     Length,
     Section,
     DropLimit,
+    // The short-circuit and protection checks', made when a journal has any of these.
+    ShortCircuitCurrent,
+    ClearingTime,
+    ProtectionRating,
+    ProtectionType,
+    KFactor,
 };
-inline constexpr std::size_t ColumnCount = 23;
+inline constexpr std::size_t ColumnCount = 28;
+
+// True for the columns of the short-circuit and protection checks.
+bool IsFaultColumn(TColumn Column);
 
 struct TColumnInfo
 {
@@ -67,11 +76,19 @@ enum class TResultColumn
     FinalSection,
     Governing,
     Error,
+    // Written only for a journal with a column of the short-circuit and protection checks.
+    K,
+    ShortCircuitSection,
+    ProtectionRating,
+    FinalPermissibleCurrent,
 };
-inline constexpr std::size_t ResultColumnCount = 10;
+inline constexpr std::size_t ResultColumnCount = 14;
+// The results of a journal without the short-circuit and protection columns.
+inline constexpr std::size_t BasicResultColumnCount = 10;
 
 const std::array<std::string_view, ResultColumnCount>& ResultColumnNames();
 
 // True when a header text is one of the result columns: a result file checked again
-// gets fresh results instead of a second set beside the stale ones.
+// gets fresh results instead of a second set beside the stale ones. Two of them, «k» and
+// «Защита, А», are also input columns' names: they are results only after another result.
 bool IsResultColumn(std::string_view HeaderUtf8);

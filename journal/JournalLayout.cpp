@@ -39,18 +39,33 @@ bool HasExtraFields(const TCsvRecord& Record, const TJournalLayout& Layout)
     return false;
 }
 
+bool TJournalLayout::HasFaultColumns() const
+{
+    for (std::size_t Column = 0; Column < ColumnCount; ++Column)
+    {
+        if (IsFaultColumn(static_cast<TColumn>(Column)) && Index[Column] != Absent)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
 TJournalLayout ReadLayout(const TCsvRecord& Header, TEncoding Encoding)
 {
     TJournalLayout Layout;
     Layout.Index.fill(TJournalLayout::Absent);
+    bool InResults = false; // past a column that only a result is called
     for (std::size_t Field = 0; Field < Header.Fields.size(); ++Field)
     {
         const std::string Text(TrimmedCell(ToUtf8(Header.Fields[Field].Value, Encoding)));
-        Layout.Headers.push_back(Text);
-        Layout.Kept.push_back(!IsResultColumn(Text));
-        Layout.KeepsAll = Layout.KeepsAll && Layout.Kept.back();
         const std::optional<TColumn> Column = ColumnNamed(Text);
-        if (!Column)
+        const bool Result = IsResultColumn(Text) && (InResults || !Column);
+        InResults = InResults || Result;
+        Layout.Headers.push_back(Text);
+        Layout.Kept.push_back(!Result);
+        Layout.KeepsAll = Layout.KeepsAll && !Result;
+        if (!Column || Result)
         {
             continue;
         }

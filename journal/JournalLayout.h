@@ -33,6 +33,8 @@ struct TJournalLayout
     bool KeepsAll = true;
 
     bool Has(TColumn Column) const { return At(Column) != Absent; }
+    // True when the journal has a column of the short-circuit and protection checks.
+    bool HasFaultColumns() const;
     std::size_t At(TColumn Column) const { return Index[static_cast<std::size_t>(Column)]; }
     std::size_t FieldCount() const { return Headers.size(); }
     // The column's header as the journal writes it.

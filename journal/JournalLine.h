@@ -5,6 +5,7 @@
 
 #include "CalcObj.h"
 #include "CalcTypes.h"
+#include "Protection.h"
 #include "VoltageDrop.h"
 
 #include <cstdint>
@@ -38,22 +39,33 @@ struct TLineInput
     std::optional<double> Length;    // m
     std::optional<TSection> Section; // given: checked instead of selected
     double DropLimit = DefaultDropLimit;
+    // The short-circuit and protection checks are made when the journal has a column of
+    // theirs; a line with a blank «Защита, А» then gets the standard rating for its current.
+    bool FaultChecks = false;
+    std::optional<double> ShortCircuitCurrent; // kA
+    std::optional<double> ClearingTime;        // s
+    std::optional<double> ProtectionRating;    // A
+    std::optional<TProtectiveDevice> ProtectionType;
+    std::optional<double> K;
 };
 
 enum class TGoverning
 {
     None,
-    Heating,     // the current tables chose the cross-section
-    VoltageDrop, // the voltage drop needed a larger one
-    Given,       // the journal gave the cross-section and it was checked
+    Heating,      // the current tables chose the cross-section
+    VoltageDrop,  // the voltage drop needed a larger one
+    Given,        // the journal gave the cross-section and it was checked
+    ShortCircuit, // the short-circuit withstand needed a larger one
+    Protection,   // the protective device needed a larger one
 };
 
 struct TLineResult
 {
-    bool Computed = false; // the engine gave a load and a cross-section
-    double Current = 0.0;  // A
-    double Power = 0.0;    // kW
-    int Digits = 3;        // digits after the decimal mark that the window shows them with
+    bool Computed = false;     // the engine gave a load and a cross-section
+    bool LoadComputed = false; // the engine gave the current and the power, at least
+    double Current = 0.0;      // A
+    double Power = 0.0;        // kW
+    int Digits = 3;            // digits after the decimal mark that the window shows them with
     std::optional<TSection> HeatingSection;
     // The cross-section whose heating was checked: the one chosen by heating, or the given
     // one; its permissible current and the load in % of it.
@@ -65,7 +77,18 @@ struct TLineResult
     std::optional<TSection> FinalSection;
     TGoverning Governing = TGoverning::None;
     double CableLength = 0.0; // m of cable to order: length times cables in the feeder
-    std::string Error;        // UTF-8; empty when the line passed
+    // The short-circuit and protection checks, when the line has their data.
+    std::optional<double> K;
+    std::optional<double> MinimumSection; // S_min of each cable, mm²
+    std::optional<TSection> ShortCircuitSection;
+    std::optional<double> ProtectionRating; // I_n, A: given, or chosen when blank
+    bool ProtectionChosen = false;
+    std::optional<double> FinalPermissibleCurrent; // I_z at the final cross-section, A
+    // For a line that fails, the cross-section that would pass and the number of parallel
+    // cables it takes, when there is one.
+    std::optional<TSection> Replacement;
+    std::uint8_t ReplacementCableCount = 1;
+    std::string Error; // UTF-8; empty when the line passed
 
     bool Failed() const { return !Error.empty(); }
 };

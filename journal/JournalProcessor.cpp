@@ -124,6 +124,8 @@ void TJournalProcessor::ProcessLine(const TCsvRecord& Record, std::size_t Row,
         return;
     }
     FResult.Computed = false;
+    FResult.LoadComputed = false;
+    FResult.Replacement.reset();
     FResult.Governing = TGoverning::None;
     FResult.Error.clear();
     if (Kind == TRowKind::Line)

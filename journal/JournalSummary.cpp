@@ -19,6 +19,12 @@ void TJournalSummary::Add(const TLineResult& Result, const std::string* Cable)
     case TGoverning::Given:
         ++Given;
         break;
+    case TGoverning::ShortCircuit:
+        ++ByShortCircuit;
+        break;
+    case TGoverning::Protection:
+        ++ByProtection;
+        break;
     case TGoverning::None:
         break;
     }

@@ -23,6 +23,8 @@ struct TJournalSummary
     std::size_t Failed = 0;
     std::size_t ByHeating = 0;
     std::size_t ByVoltageDrop = 0;
+    std::size_t ByShortCircuit = 0;
+    std::size_t ByProtection = 0;
     std::size_t Given = 0; // given cross-sections that passed the check
     // By cable (brand, or insulation and conductor temperature) and cross-section; lines
     // that failed are left out, since their cable is still to be chosen.

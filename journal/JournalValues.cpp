@@ -22,7 +22,7 @@ bool ReadWord(std::string_view Text, std::initializer_list<TWord<TValue>> Words,
 {
     for (const TWord<TValue>& Word : Words)
     {
-        if (SameFoldedText(Word.Text, Text))
+        if (SameSpreadsheetText(Word.Text, Text))
         {
             Value = Word.Value;
             return true;
@@ -125,7 +125,7 @@ bool ReadIsolMaterial(std::string_view Text, TIsolMaterial& Material)
 {
     for (std::size_t Index = 0; Index < IsolMaterials.size(); ++Index)
     {
-        if (SameFoldedText(IsolMaterials[Index], Text))
+        if (SameSpreadsheetText(IsolMaterials[Index], Text))
         {
             Material = static_cast<TIsolMaterial>(Index);
             return true;
@@ -140,7 +140,7 @@ bool ReadLoadRegime(std::string_view Text, TLoadRegime& Regime)
 {
     for (std::size_t Index = 0; Index < LoadRegimes.size(); ++Index)
     {
-        if (SameFoldedText(LoadRegimes[Index], Text))
+        if (SameSpreadsheetText(LoadRegimes[Index], Text))
         {
             Regime = static_cast<TLoadRegime>(Index);
             return true;
@@ -215,6 +215,17 @@ bool ReadSection(std::string_view Text, TSection& Section)
     }
     Section = static_cast<TSection>(Found - Sections.begin());
     return true;
+}
+
+bool ReadProtectiveDevice(std::string_view Text, TProtectiveDevice& Device)
+{
+    return ReadWord<TProtectiveDevice>(Text,
+                                       {{"автомат", TProtectiveDevice::Breaker},
+                                        {"автоматический выключатель", TProtectiveDevice::Breaker},
+                                        {"АВ", TProtectiveDevice::Breaker},
+                                        {"предохранитель", TProtectiveDevice::Fuse},
+                                        {"ПР", TProtectiveDevice::Fuse}},
+                                       Device);
 }
 
 bool ReadPercent(std::string_view Text, double& Percent)

@@ -6,6 +6,7 @@
 
 #include "CalcObj.h"
 #include "CalcTypes.h"
+#include "Protection.h"
 
 #include <cstdint>
 #include <string_view>
@@ -25,6 +26,7 @@ bool ReadYesNo(std::string_view Text, bool& Yes);
 bool ReadCableCount(std::string_view Text, std::uint8_t& Count);
 // One of the standard cross-sections, in square millimetres.
 bool ReadSection(std::string_view Text, TSection& Section);
+bool ReadProtectiveDevice(std::string_view Text, TProtectiveDevice& Device);
 // A percentage, with or without the sign "%".
 bool ReadPercent(std::string_view Text, double& Percent);
 

@@ -15,11 +15,18 @@ std::string Quoted(std::string_view Text)
 
 // The columns that describe a consumer; a row with all of them empty is no consumer.
 constexpr std::array DataColumns = {
-    TColumn::Power,    TColumn::Current,     TColumn::Voltage,     TColumn::CurrentSort,
-    TColumn::Phases,   TColumn::PowerFactor, TColumn::Register,    TColumn::Brand,
-    TColumn::Material, TColumn::CoreMaxTemp, TColumn::EnvTemp,     TColumn::LoadRegime,
-    TColumn::Cores,    TColumn::Laying,      TColumn::MetalSheath, TColumn::CableCount,
-    TColumn::Length,   TColumn::Section,     TColumn::DropLimit,
+    TColumn::Power,          TColumn::Current,
+    TColumn::Voltage,        TColumn::CurrentSort,
+    TColumn::Phases,         TColumn::PowerFactor,
+    TColumn::Register,       TColumn::Brand,
+    TColumn::Material,       TColumn::CoreMaxTemp,
+    TColumn::EnvTemp,        TColumn::LoadRegime,
+    TColumn::Cores,          TColumn::Laying,
+    TColumn::MetalSheath,    TColumn::CableCount,
+    TColumn::Length,         TColumn::Section,
+    TColumn::DropLimit,      TColumn::ShortCircuitCurrent,
+    TColumn::ClearingTime,   TColumn::ProtectionRating,
+    TColumn::ProtectionType, TColumn::KFactor,
 };
 
 } // namespace
@@ -259,6 +266,39 @@ void TLineParser::ReadRoute(const TCsvRecord& Record, TLineInput& Line, std::str
     }
 }
 
+void TLineParser::ReadPositive(const TCsvRecord& Record, TColumn Column, std::string_view Expected,
+                               std::optional<double>& Value, std::string& Error)
+{
+    const TCachedWord* Cached = CachedRead<double>(Record, Column, ReadNumber);
+    if (Cached == nullptr)
+    {
+        return;
+    }
+    if (!Cached->Read || !(Cached->Value > 0.0))
+    {
+        Bad(Error, Column, Cached->Raw, "ожидается " + std::string(Expected) + ", больше 0");
+        return;
+    }
+    Value = Cached->Value;
+}
+
+void TLineParser::ReadFaultChecks(const TCsvRecord& Record, TLineInput& Line, std::string& Error)
+{
+    Line.FaultChecks = FLayout.HasFaultColumns();
+    if (!Line.FaultChecks)
+    {
+        return;
+    }
+    ReadPositive(Record, TColumn::ShortCircuitCurrent, "ток КЗ в килоамперах",
+                 Line.ShortCircuitCurrent, Error);
+    ReadPositive(Record, TColumn::ClearingTime, "время в секундах", Line.ClearingTime, Error);
+    ReadPositive(Record, TColumn::ProtectionRating, "ток защиты в амперах", Line.ProtectionRating,
+                 Error);
+    ReadWordColumn(Record, TColumn::ProtectionType, ReadProtectiveDevice, Line.ProtectionType,
+                   Error);
+    ReadPositive(Record, TColumn::KFactor, "число", Line.K, Error);
+}
+
 TRowKind TLineParser::Parse(const TCsvRecord& Record, TLineInput& Line, std::string& Error)
 {
     Error.clear();
@@ -271,5 +311,6 @@ TRowKind TLineParser::Parse(const TCsvRecord& Record, TLineInput& Line, std::str
     ReadElectrical(Record, Line, Error);
     ReadCable(Record, Line, Error);
     ReadRoute(Record, Line, Error);
+    ReadFaultChecks(Record, Line, Error);
     return Error.empty() ? TRowKind::Line : TRowKind::Bad;
 }

@@ -60,6 +60,10 @@ private:
     void ReadElectrical(const TCsvRecord& Record, TLineInput& Line, std::string& Error);
     void ReadCable(const TCsvRecord& Record, TLineInput& Line, std::string& Error);
     void ReadRoute(const TCsvRecord& Record, TLineInput& Line, std::string& Error);
+    // A number above 0 of a column of the short-circuit and protection checks.
+    void ReadPositive(const TCsvRecord& Record, TColumn Column, std::string_view Expected,
+                      std::optional<double>& Value, std::string& Error);
+    void ReadFaultChecks(const TCsvRecord& Record, TLineInput& Line, std::string& Error);
 
     const TJournalLayout& FLayout;
     TEncoding FEncoding;

@@ -19,6 +19,10 @@ std::string_view GoverningText(TGoverning Governing)
         return "падение напряжения";
     case TGoverning::Given:
         return "задано";
+    case TGoverning::ShortCircuit:
+        return "ток КЗ";
+    case TGoverning::Protection:
+        return "защита";
     case TGoverning::None:
         break;
     }
@@ -111,7 +115,8 @@ TResultFields::TResultFields(char DecimalMark, TEncoding Encoding) : FDecimalMar
                      DecimalSeparator().front(), DecimalMark);
     }
     for (const TGoverning Governing :
-         {TGoverning::None, TGoverning::Heating, TGoverning::VoltageDrop, TGoverning::Given})
+         {TGoverning::None, TGoverning::Heating, TGoverning::VoltageDrop, TGoverning::Given,
+          TGoverning::ShortCircuit, TGoverning::Protection})
     {
         FGoverning[static_cast<std::size_t>(Governing)] =
             Encoded(GoverningText(Governing), Encoding);
@@ -135,19 +140,29 @@ void TResultFields::WriteSection(const std::optional<TSection>& Section, TCsvWri
 
 void TResultFields::Write(const TLineResult& Result, std::string_view Error, TCsvWriter& Writer)
 {
+    Writer.WriteSeparator();
+    if (Result.LoadComputed)
+    {
+        WriteNumber(Result.Current, Result.Digits, Writer);
+    }
+    Writer.WriteSeparator();
+    if (Result.LoadComputed)
+    {
+        WriteNumber(Result.Power, Result.Digits, Writer);
+    }
     if (!Result.Computed)
     {
-        for (std::size_t Column = 0; Column < ResultColumnCount; ++Column)
+        for (std::size_t Column = 2; Column < BasicResultColumnCount; ++Column)
         {
             Writer.WriteSeparator();
         }
         Writer.WriteText(Error);
+        for (std::size_t Column = BasicResultColumnCount; Column < FColumns; ++Column)
+        {
+            Writer.WriteSeparator();
+        }
         return;
     }
-    Writer.WriteSeparator();
-    WriteNumber(Result.Current, Result.Digits, Writer);
-    Writer.WriteSeparator();
-    WriteNumber(Result.Power, Result.Digits, Writer);
     Writer.WriteSeparator();
     WriteSection(Result.HeatingSection, Writer);
     Writer.WriteSeparator();
@@ -176,11 +191,38 @@ void TResultFields::Write(const TLineResult& Result, std::string_view Error, TCs
     Writer.WriteRaw(FGoverning[static_cast<std::size_t>(Result.Governing)]);
     Writer.WriteSeparator();
     Writer.WriteText(Error);
+    if (FColumns > BasicResultColumnCount)
+    {
+        WriteFaultColumns(Result, Writer);
+    }
 }
 
-void TResultFields::WriteEmpty(TCsvWriter& Writer)
+void TResultFields::WriteFaultColumns(const TLineResult& Result, TCsvWriter& Writer)
 {
-    for (std::size_t Column = 0; Column < ResultColumnCount; ++Column)
+    Writer.WriteSeparator();
+    if (Result.K)
+    {
+        WriteNumber(*Result.K, 2, Writer);
+    }
+    Writer.WriteSeparator();
+    WriteSection(Result.ShortCircuitSection, Writer);
+    Writer.WriteSeparator();
+    if (Result.ProtectionRating)
+    {
+        FNumber = NumberToGeneralText(*Result.ProtectionRating);
+        std::replace(FNumber.begin(), FNumber.end(), DecimalSeparator().front(), FDecimalMark);
+        Writer.WriteRaw(FNumber);
+    }
+    Writer.WriteSeparator();
+    if (Result.FinalPermissibleCurrent)
+    {
+        WriteNumber(*Result.FinalPermissibleCurrent, 2, Writer);
+    }
+}
+
+void TResultFields::WriteEmpty(TCsvWriter& Writer) const
+{
+    for (std::size_t Column = 0; Column < FColumns; ++Column)
     {
         Writer.WriteSeparator();
     }

@@ -26,18 +26,24 @@ class TResultFields
 public:
     TResultFields(char DecimalMark, TEncoding Encoding);
 
+    // The results of the short-circuit and protection checks are written too.
+    void AddFaultColumns() { FColumns = ResultColumnCount; }
+    std::size_t Columns() const { return FColumns; }
+
     // Writes the result columns, each after a separator. Error is the line's whole
     // message (empty when it passed).
     void Write(const TLineResult& Result, std::string_view Error, TCsvWriter& Writer);
     // The result columns left empty, each after a separator.
-    static void WriteEmpty(TCsvWriter& Writer);
+    void WriteEmpty(TCsvWriter& Writer) const;
 
 private:
     void WriteNumber(double Value, int Digits, TCsvWriter& Writer);
     void WriteSection(const std::optional<TSection>& Section, TCsvWriter& Writer) const;
+    void WriteFaultColumns(const TLineResult& Result, TCsvWriter& Writer);
 
     char FDecimalMark;
     std::array<std::string, SectionCount> FSections;
-    std::array<std::string, 4> FGoverning; // by TGoverning, encoded
+    std::array<std::string, 6> FGoverning; // by TGoverning, encoded
     std::string FNumber;
+    std::size_t FColumns = BasicResultColumnCount;
 };

@@ -1,6 +1,7 @@
 #include "TextEncoding.h"
 
 #include "CableCatalogue.h"
+#include "Utf8.h"
 
 #include <algorithm>
 #include <array>
@@ -51,18 +52,7 @@ public:
     }
 
 private:
-    static char32_t DecodeOne(const std::string& Utf8)
-    {
-        const auto Lead = static_cast<unsigned char>(Utf8[0]);
-        if (Utf8.size() == 2)
-        {
-            return static_cast<char32_t>(((Lead & 0x1FU) << 6) |
-                                         (static_cast<unsigned char>(Utf8[1]) & 0x3FU));
-        }
-        return static_cast<char32_t>(((Lead & 0x0FU) << 12) |
-                                     ((static_cast<unsigned char>(Utf8[1]) & 0x3FU) << 6) |
-                                     (static_cast<unsigned char>(Utf8[2]) & 0x3FU));
-    }
+    static char32_t DecodeOne(const std::string& Utf8) { return Utf8SequenceAt(Utf8, 0).CodePoint; }
 
     std::array<std::string, 256> FUtf8;
     std::array<std::pair<char32_t, char>, 128> FByteOf{};
@@ -72,72 +62,6 @@ const TCp1251Tables& Cp1251()
 {
     static const TCp1251Tables Tables;
     return Tables;
-}
-
-// Length of the well-formed UTF-8 sequence at Text[Pos]; 0 when it is not one, and
-// Cut is set when it is only cut short by the end of Text.
-std::size_t SequenceLength(std::string_view Text, std::size_t Pos, bool& Cut)
-{
-    Cut = false;
-    const auto Lead = static_cast<unsigned char>(Text[Pos]);
-    if (Lead < 0x80)
-    {
-        return 1;
-    }
-    std::size_t Length = 0;
-    unsigned char Low = 0x80;
-    unsigned char High = 0xBF;
-    if (Lead >= 0xC2 && Lead <= 0xDF)
-    {
-        Length = 2;
-    }
-    else if (Lead >= 0xE0 && Lead <= 0xEF)
-    {
-        Length = 3;
-        Low = Lead == 0xE0 ? 0xA0 : 0x80;
-        High = Lead == 0xED ? 0x9F : 0xBF;
-    }
-    else if (Lead >= 0xF0 && Lead <= 0xF4)
-    {
-        Length = 4;
-        Low = Lead == 0xF0 ? 0x90 : 0x80;
-        High = Lead == 0xF4 ? 0x8F : 0xBF;
-    }
-    else
-    {
-        return 0;
-    }
-    for (std::size_t Next = 1; Next < Length; ++Next)
-    {
-        if (Pos + Next >= Text.size())
-        {
-            Cut = true;
-            return 0;
-        }
-        const auto Byte = static_cast<unsigned char>(Text[Pos + Next]);
-        const unsigned char From = Next == 1 ? Low : 0x80;
-        const unsigned char To = Next == 1 ? High : 0xBF;
-        if (Byte < From || Byte > To)
-        {
-            return 0;
-        }
-    }
-    return Length;
-}
-
-char32_t CodePointAt(std::string_view Text, std::size_t Pos, std::size_t Length)
-{
-    const auto Lead = static_cast<unsigned char>(Text[Pos]);
-    if (Length == 1)
-    {
-        return Lead;
-    }
-    char32_t CodePoint = Lead & (0x7FU >> Length);
-    for (std::size_t Next = 1; Next < Length; ++Next)
-    {
-        CodePoint = (CodePoint << 6) | (static_cast<unsigned char>(Text[Pos + Next]) & 0x3FU);
-    }
-    return CodePoint;
 }
 
 bool IsAscii(std::string_view Text)
@@ -175,13 +99,12 @@ bool IsUtf8(std::string_view Text, bool AllowCutEnd)
     std::size_t Pos = 0;
     while (Pos < Text.size())
     {
-        bool Cut = false;
-        const std::size_t Length = SequenceLength(Text, Pos, Cut);
-        if (Length == 0)
+        const TUtf8Sequence Char = Utf8SequenceAt(Text, Pos);
+        if (Char.Length == 0)
         {
-            return Cut && AllowCutEnd;
+            return Char.Cut && AllowCutEnd;
         }
-        Pos += Length;
+        Pos += Char.Length;
     }
     return true;
 }
@@ -209,8 +132,7 @@ void AppendAsUtf8(std::string_view Text, TEncoding Encoding, std::string& Out)
     std::size_t Pos = 0;
     while (Pos < Text.size())
     {
-        bool Cut = false;
-        const std::size_t Length = SequenceLength(Text, Pos, Cut);
+        const std::size_t Length = Utf8SequenceAt(Text, Pos).Length;
         if (Length == 0)
         {
             AppendCp1251AsUtf8(Text.substr(Pos, 1), Out);
@@ -241,23 +163,18 @@ void AppendEncoded(std::string_view Utf8, TEncoding Encoding, std::string& Out)
     std::size_t Pos = 0;
     while (Pos < Utf8.size())
     {
-        bool Cut = false;
-        std::size_t Length = SequenceLength(Utf8, Pos, Cut);
+        const TUtf8Sequence Char = Utf8SequenceAt(Utf8, Pos);
         char Byte = '?';
-        if (Length == 0)
-        {
-            Length = 1;
-        }
-        else if (Length == 1)
+        if (Char.Length == 1)
         {
             Byte = Utf8[Pos];
         }
-        else
+        else if (Char.Length > 1)
         {
-            Cp1251().ByteOf(CodePointAt(Utf8, Pos, Length), Byte);
+            Cp1251().ByteOf(Char.CodePoint, Byte);
         }
         Out += Byte;
-        Pos += Length;
+        Pos += Char.Length == 0 ? 1 : Char.Length;
     }
 }
 

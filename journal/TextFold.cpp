@@ -1,5 +1,7 @@
 #include "TextFold.h"
 
+#include "Utf8.h"
+
 #include <cstddef>
 
 namespace
@@ -8,47 +10,13 @@ namespace
 // Decodes one UTF-8 character at Pos and moves past it; a stray byte is returned as is.
 char32_t NextCodePoint(std::string_view Text, std::size_t& Pos)
 {
-    const auto Lead = static_cast<unsigned char>(Text[Pos]);
-    std::size_t Length = 1;
-    if (Lead >= 0xC2 && Lead <= 0xDF)
+    const TUtf8Sequence Char = Utf8SequenceAt(Text, Pos);
+    if (Char.Length == 0)
     {
-        Length = 2;
+        return static_cast<unsigned char>(Text[Pos++]);
     }
-    else if (Lead >= 0xE0 && Lead <= 0xEF)
-    {
-        Length = 3;
-    }
-    if (Length == 1 || Pos + Length > Text.size())
-    {
-        ++Pos;
-        return Lead;
-    }
-    char32_t CodePoint = Lead & (Length == 2 ? 0x1FU : 0x0FU);
-    for (std::size_t Next = 1; Next < Length; ++Next)
-    {
-        CodePoint = (CodePoint << 6) | (static_cast<unsigned char>(Text[Pos + Next]) & 0x3FU);
-    }
-    Pos += Length;
-    return CodePoint;
-}
-
-void AppendUtf8(char32_t CodePoint, std::string& Out)
-{
-    if (CodePoint < 0x80)
-    {
-        Out += static_cast<char>(CodePoint);
-    }
-    else if (CodePoint < 0x800)
-    {
-        Out += static_cast<char>(0xC0 | (CodePoint >> 6));
-        Out += static_cast<char>(0x80 | (CodePoint & 0x3F));
-    }
-    else
-    {
-        Out += static_cast<char>(0xE0 | (CodePoint >> 12));
-        Out += static_cast<char>(0x80 | ((CodePoint >> 6) & 0x3F));
-        Out += static_cast<char>(0x80 | (CodePoint & 0x3F));
-    }
+    Pos += Char.Length;
+    return Char.CodePoint;
 }
 
 // Latin letters typed for the Cyrillic ones they look like, in both cases.
@@ -99,7 +67,7 @@ bool IsIgnoredInHeader(char32_t CodePoint)
 
 } // namespace
 
-std::string FoldedText(std::string_view Utf8)
+std::string SpreadsheetKey(std::string_view Utf8)
 {
     std::string Folded;
     Folded.reserve(Utf8.size());
@@ -134,7 +102,7 @@ char32_t NextFolded(std::string_view Utf8, std::size_t& Pos)
 
 } // namespace
 
-bool SameFoldedText(std::string_view Left, std::string_view Right)
+bool SameSpreadsheetText(std::string_view Left, std::string_view Right)
 {
     std::size_t LeftPos = 0;
     std::size_t RightPos = 0;

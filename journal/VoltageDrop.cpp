@@ -1,5 +1,7 @@
 #include "VoltageDrop.h"
 
+#include "NumberText.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -32,4 +34,25 @@ TVoltageDrop VoltageDrop(const TDropLine& Line, TSection Section)
     Drop.Volts = Conductors * Line.Current * Kilometres * PerAmpereKm;
     Drop.Percent = Line.Voltage > 0.0 ? 100.0 * Drop.Volts / Line.Voltage : 0.0;
     return Drop;
+}
+
+bool TVoltageDropCheck::Passes(TSection Section) const
+{
+    return VoltageDrop(FLine, Section).Percent <= FLimit;
+}
+
+std::string TVoltageDropCheck::Exceeds(TSection Section) const
+{
+    return NumberToText(VoltageDrop(FLine, Section).Percent, 2) + " % больше допустимых " +
+           NumberToGeneralText(FLimit) + " %";
+}
+
+std::string TVoltageDropCheck::Failure(TSection Section) const
+{
+    return "по падению напряжения: " + Exceeds(Section);
+}
+
+std::string TVoltageDropCheck::NoneFits(TSection Highest) const
+{
+    return "даже при " + SectionWithUnit(Highest) + " падение напряжения " + Exceeds(Highest);
 }

@@ -10,9 +10,11 @@
 
 #include "CalcObj.h"
 #include "CalcTypes.h"
+#include "SectionCheck.h"
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 // Class 2 (stranded) plain copper conductors at 20 °C, Ω/km, by TSection (IEC 60228).
 inline constexpr std::array<double, SectionCount> CopperResistance20 = {
@@ -47,3 +49,20 @@ struct TVoltageDrop
 };
 
 TVoltageDrop VoltageDrop(const TDropLine& Line, TSection Section);
+
+// The drop at a cross-section within a limit, % of the nominal voltage.
+class TVoltageDropCheck final : public TSectionCheck
+{
+public:
+    TVoltageDropCheck(const TDropLine& Line, double Limit) : FLine(Line), FLimit(Limit) {}
+
+    bool Passes(TSection Section) const override;
+    std::string Failure(TSection Section) const override;
+    std::string NoneFits(TSection Highest) const override;
+
+private:
+    std::string Exceeds(TSection Section) const;
+
+    TDropLine FLine;
+    double FLimit;
+};

@@ -2,6 +2,7 @@
 
 #include "JournalColumns.h"
 #include "JournalValues.h"
+#include "NumberText.h"
 #include "ResultFields.h"
 #include "XlsxJournalRows.h"
 
@@ -87,6 +88,11 @@ std::uint32_t FixedStyle(int Digits)
     default:
         return Plain;
     }
+}
+
+constexpr std::size_t ToIndex(TResultColumn Column)
+{
+    return static_cast<std::size_t>(Column);
 }
 
 std::size_t Characters(std::string_view Utf8)
@@ -293,8 +299,18 @@ void TXlsxResultWriter::ExtraCells(const TCsvRecord& Record, const TJournalLayou
     }
 }
 
+void TXlsxResultWriter::PadTo(std::size_t Column)
+{
+    for (; FPadding && FNextColumn < Column; ++FNextColumn)
+    {
+        FWriter.Text(FNextColumn, "", TStyle::Failed);
+    }
+    FNextColumn = std::max(FNextColumn, Column + 1);
+}
+
 void TXlsxResultWriter::ResultNumber(std::size_t Column, double Value, int Digits, bool Failed)
 {
+    PadTo(Column);
     FText.clear();
     AppendFixed(Value, Digits, '.', FText);
     Measure(Column, FText.size());
@@ -306,8 +322,44 @@ void TXlsxResultWriter::ResultText(std::size_t Column, std::string_view Text, st
 {
     if (!Text.empty())
     {
+        PadTo(Column);
         Measure(Column, Characters(Text));
         FWriter.Text(Column, Text, Style);
+    }
+}
+
+void TXlsxResultWriter::ResultSection(std::size_t Column, const std::optional<TSection>& Section,
+                                      std::uint32_t Style)
+{
+    if (Section)
+    {
+        PadTo(Column);
+        Measure(Column, FSections[*Section].size());
+        FWriter.Number(Column, FSections[*Section], Style);
+    }
+}
+
+void TXlsxResultWriter::FaultCells(std::size_t First, const TLineResult& Result, bool Failed)
+{
+    const std::uint32_t Base = Failed ? TStyle::Failed : Plain;
+    if (Result.K)
+    {
+        ResultNumber(First + ToIndex(TResultColumn::K), *Result.K, 2, Failed);
+    }
+    ResultSection(First + ToIndex(TResultColumn::ShortCircuitSection), Result.ShortCircuitSection,
+                  Base);
+    if (Result.ProtectionRating)
+    {
+        PadTo(First + ToIndex(TResultColumn::ProtectionRating));
+        FText = NumberToGeneralText(*Result.ProtectionRating);
+        std::replace(FText.begin(), FText.end(), DecimalSeparator().front(), '.');
+        Measure(First + ToIndex(TResultColumn::ProtectionRating), FText.size());
+        FWriter.Number(First + ToIndex(TResultColumn::ProtectionRating), FText, Base);
+    }
+    if (Result.FinalPermissibleCurrent)
+    {
+        ResultNumber(First + ToIndex(TResultColumn::FinalPermissibleCurrent),
+                     *Result.FinalPermissibleCurrent, 2, Failed);
     }
 }
 
@@ -324,11 +376,12 @@ void TXlsxResultWriter::Title(const TCsvRecord& Record)
 void TXlsxResultWriter::Header(const TCsvRecord& Record, const TJournalLayout& Layout)
 {
     FKeepsAll = Layout.KeepsAll;
+    FResultColumns = Layout.HasFaultColumns() ? ResultColumnCount : BasicResultColumnCount;
     BeginRow();
     std::size_t Column = InputCells(Record, Layout, Bold);
-    for (const std::string_view Name : ResultColumnNames())
+    for (std::size_t Result = 0; Result < FResultColumns; ++Result)
     {
-        ResultText(Column++, Name, Bold);
+        ResultText(Column++, ResultColumnNames()[Result], Bold);
     }
     ExtraCells(Record, Layout, Column, Bold);
     EndRow();
@@ -348,17 +401,19 @@ void TXlsxResultWriter::Line(const TCsvRecord& Record, const TJournalLayout& Lay
     const std::uint32_t Base = Failed ? TStyle::Failed : Plain;
     BeginRow();
     const std::size_t First = InputCells(Record, Layout, Base);
+    // A failing row's empty result cells are filled too, so that the whole row shows red.
+    FPadding = Failed;
+    FNextColumn = First;
     const auto At = [First](TResultColumn Column)
     { return First + static_cast<std::size_t>(Column); };
-    if (Result.Computed)
+    if (Result.LoadComputed)
     {
         ResultNumber(At(TResultColumn::Current), Result.Current, Result.Digits, Failed);
         ResultNumber(At(TResultColumn::Power), Result.Power, Result.Digits, Failed);
-        if (Result.HeatingSection)
-        {
-            FWriter.Number(At(TResultColumn::HeatingSection), FSections[*Result.HeatingSection],
-                           Base);
-        }
+    }
+    if (Result.Computed)
+    {
+        ResultSection(At(TResultColumn::HeatingSection), Result.HeatingSection, Base);
         if (Result.CheckedSection)
         {
             ResultNumber(At(TResultColumn::PermissibleCurrent), Result.PermissibleCurrent, 2,
@@ -373,22 +428,17 @@ void TXlsxResultWriter::Line(const TCsvRecord& Record, const TJournalLayout& Lay
             ResultNumber(At(TResultColumn::DropPercent), Result.Drop->Percent, 2, Failed);
             ResultNumber(At(TResultColumn::DropVolts), Result.Drop->Volts, 2, Failed);
         }
-        if (Result.FinalSection)
-        {
-            FWriter.Number(At(TResultColumn::FinalSection), FSections[*Result.FinalSection], Base);
-        }
+        ResultSection(At(TResultColumn::FinalSection), Result.FinalSection, Base);
         ResultText(At(TResultColumn::Governing), GoverningText(Result.Governing), Base);
     }
-    else if (Failed)
-    {
-        // The row's other result cells are filled too, so that the whole row shows red.
-        for (std::size_t Column = 0; Column + 1 < ResultColumnCount; ++Column)
-        {
-            FWriter.Text(First + Column, "", Base);
-        }
-    }
     ResultText(At(TResultColumn::Error), Error, Failed ? FailedError : Plain);
-    ExtraCells(Record, Layout, First + ResultColumnCount, Base);
+    if (FResultColumns > BasicResultColumnCount && Result.Computed)
+    {
+        FaultCells(First, Result, Failed);
+    }
+    PadTo(First + FResultColumns);
+    FPadding = false;
+    ExtraCells(Record, Layout, First + FResultColumns, Base);
     EndRow();
 }
 

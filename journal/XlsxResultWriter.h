@@ -7,12 +7,14 @@
 // and the cable to order.
 
 #include "CalcTypes.h"
+#include "JournalColumns.h"
 #include "JournalResultWriter.h"
 #include "TextEncoding.h"
 #include "xlsx/WorkbookWriter.h"
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -47,6 +49,11 @@ private:
                     std::uint32_t Style);
     void ResultNumber(std::size_t Column, double Value, int Digits, bool Failed);
     void ResultText(std::size_t Column, std::string_view Text, std::uint32_t Style);
+    void ResultSection(std::size_t Column, const std::optional<TSection>& Section,
+                       std::uint32_t Style);
+    void FaultCells(std::size_t First, const TLineResult& Result, bool Failed);
+    // In a failing row, fills the result cells before Column with empty red cells.
+    void PadTo(std::size_t Column);
     void Measure(std::size_t Column, std::size_t Characters);
     void FitWidths();
     void WriteSummary(const TJournalSummary& Summary);
@@ -58,6 +65,9 @@ private:
     TEncoding FEncoding;
     std::size_t FRow = 0;
     bool FKeepsAll = true;
+    std::size_t FResultColumns = BasicResultColumnCount;
+    bool FPadding = false;
+    std::size_t FNextColumn = 0;
     std::vector<std::size_t> FLongest; // characters, per column, over the first rows
     std::vector<int> FCellOfField;     // the source's cell of each field, or -1
     std::string FText;

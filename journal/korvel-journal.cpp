@@ -12,6 +12,8 @@
 #include <vector>
 
 #ifdef _WIN32
+#include "WinText.h"
+
 #include <windows.h>
 #include <shellapi.h>
 #endif
@@ -27,18 +29,13 @@ std::vector<std::string> Utf8Arguments(int Count, char** Values)
     (void)Count;
     (void)Values;
     int WideCount = 0;
-    wchar_t** Wide = CommandLineToArgvW(GetCommandLineW(), &WideCount);
+    wchar_t** WideArguments = CommandLineToArgvW(GetCommandLineW(), &WideCount);
     std::vector<std::string> Arguments;
-    for (int Index = 0; Wide != nullptr && Index < WideCount; ++Index)
+    for (int Index = 0; WideArguments != nullptr && Index < WideCount; ++Index)
     {
-        const int Size =
-            WideCharToMultiByte(CP_UTF8, 0, Wide[Index], -1, nullptr, 0, nullptr, nullptr);
-        std::string Text(static_cast<std::size_t>(Size > 0 ? Size : 1), '\0');
-        WideCharToMultiByte(CP_UTF8, 0, Wide[Index], -1, Text.data(), Size, nullptr, nullptr);
-        Text.resize(Text.size() - 1);
-        Arguments.push_back(std::move(Text));
+        Arguments.push_back(Utf8(WideArguments[Index]));
     }
-    LocalFree(Wide);
+    LocalFree(WideArguments);
     return Arguments;
 #else
     return {Values, Values + Count};

@@ -1,6 +1,7 @@
 #include "KorvelWindow.h"
 
 #include "ControlIds.h"
+#include "ProgramFolder.h"
 #include "StaticCtrl.h"
 #include "StatusBarCtrl.h"
 #include "UpDownCtrl.h"
@@ -686,7 +687,7 @@ void TWinFrm::CloseWindow()
 
 std::filesystem::path TWinFrm::ExecutableDirectory() const
 {
-    return ::ExecutableDirectory();
+    return ProgramFolder();
 }
 
 void TWinFrm::OpenFile(const std::filesystem::path& File)

@@ -9,23 +9,6 @@
 #include <string>
 #include <system_error>
 
-std::filesystem::path ExecutableDirectory()
-{
-    std::wstring Path(MAX_PATH, L'\0');
-    for (;;)
-    {
-        const DWORD Length =
-            GetModuleFileNameW(nullptr, Path.data(), static_cast<DWORD>(Path.size()));
-        if (Length < Path.size())
-        {
-            Path.resize(Length);
-            break;
-        }
-        Path.resize(Path.size() * 2);
-    }
-    return std::filesystem::path(Path).parent_path();
-}
-
 void ShellOpenAddress(HWND Owner, std::string_view Address)
 {
     std::wstring Target = Wide(Address);

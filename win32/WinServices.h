@@ -1,14 +1,12 @@
 #pragma once
 
-// The operating system's services the window uses: the shell, the clipboard, the
-// executable's own folder, message boxes and the regional decimal separator.
+// The operating system's services the window uses: the shell, the clipboard, message
+// boxes and the regional decimal separator (the program's folder is ProgramFolder.h's).
 
 #include <windows.h>
 
 #include <filesystem>
 #include <string_view>
-
-std::filesystem::path ExecutableDirectory();
 
 // Opens a document or an address with its default action, owned by Owner; a failure
 // is not reported. An address without a scheme ("www.example.org") is a web address.

@@ -34,7 +34,8 @@ public:
         Calculator.LoadCatalogue({{"КНР", "Резина", 65},
                                   {"ПВ3", "Поливинилхлорид", 70},
                                   {"МКЭШ", "Поливинилхлорид", 70},
-                                  {"Особый", "Фторопласт", 90}});
+                                  {"Особый", "Фторопласт", 90},
+                                  {"ПвВГ", "Полиэтилен сетчатой структуры", 90}});
     }
 
     TLineResult Compute(const TLineInput& Line)
@@ -231,14 +232,6 @@ TEST_F(TJournalCalculatorTest, AGivenSectionIsCheckedInsteadOfSelected)
 TEST_F(TJournalCalculatorTest, WhatCannotBeComputedIsSaidInTheEnginesWords)
 {
     {
-        TLineInput Line = CurrentLine("336"); // above 300 mm² single-core
-        Line.Cores = ccSingle;
-        Line.Length = 10.0;
-        const TLineResult Result = Compute(Line);
-        EXPECT_FALSE(Result.Computed);
-        EXPECT_EQ(Result.Error, ErrorStrings(KVETooBigCurrent));
-    }
-    {
         TLineInput Line = CurrentLine("1");
         Line.Brand = "НетТакой";
         const TLineResult Result = Compute(Line);
@@ -268,6 +261,53 @@ TEST_F(TJournalCalculatorTest, WhatCannotBeComputedIsSaidInTheEnginesWords)
     }
 }
 
+// A load beyond the largest cross-section still has its current, which is what the designer
+// needs, and the message says how many parallel cables carry it. A single core at 60 °С
+// and 45 °С carries the table's own figure: 300 mm2 335 A.
+TEST_F(TJournalCalculatorTest, ALoadTooBigForOneCableKeepsItsCurrentAndSaysWhatWouldCarryIt)
+{
+    struct TCase
+    {
+        const char* Name;
+        const char* Current;
+        const char* Power; // 380 V, three phases, cos φ 1
+        std::uint8_t CableCount;
+        const char* Advice;
+        std::optional<TSection> Replacement;
+        std::uint8_t ReplacementCount;
+    };
+    const std::vector<TCase> Cases = {
+        // 2 · 335 A carry 336 A; two of 120 mm2 carry 2 · 190 = 380 A, two of 95 mm2 330 A.
+        {"two cables, a smaller cross-section", "336", "221,148", 1, "нужно 2 кабеля по 120 мм2",
+         12, 2},
+        // 10 · 335 = 3350 A is short of 3360 A, 11 · 335 is not; 11 · 290 A of 240 mm2 is.
+        {"eleven of the largest", "3360", "2211,482", 1, "нужно 11 кабелей по 300 мм2", 16, 11},
+        // Two given cables of 300 mm2 carry 670 A: three of 240 mm2 carry 870 A, of 185 750 A.
+        {"more than the line's own", "700", "460,726", 2, "нужно 3 кабеля по 185 мм2", 14, 3},
+        {"not even a hundred", "34000", "22378,096", 1, "не хватает и 100 кабелей по 300 мм2",
+         std::nullopt, 0},
+    };
+    for (const TCase& Case : Cases)
+    {
+        SCOPED_TRACE(Case.Name);
+        TLineInput Line = CurrentLine(Case.Current);
+        Line.Cores = ccSingle;
+        Line.CableCount = Case.CableCount;
+        Line.Length = 10.0;
+        const TLineResult Result = Compute(Line);
+        EXPECT_FALSE(Result.Computed);
+        EXPECT_TRUE(Result.LoadComputed);
+        EXPECT_EQ(NumberToText(Result.Current, 3), std::string(Case.Current) + ",000");
+        EXPECT_EQ(NumberToText(Result.Power, 3), Case.Power);
+        EXPECT_EQ(Result.Error, ErrorStrings(KVETooBigCurrent) + "; " + Case.Advice);
+        EXPECT_EQ(Result.Replacement, Case.Replacement);
+        if (Case.Replacement)
+        {
+            EXPECT_EQ(Result.ReplacementCableCount, Case.ReplacementCount);
+        }
+    }
+}
+
 TEST_F(TJournalCalculatorTest, ABrandAndTheLineMustAgree)
 {
     TLineInput Line = CurrentLine("5");
@@ -286,6 +326,46 @@ TEST_F(TJournalCalculatorTest, ABrandAndTheLineMustAgree)
               "у марки «ПВ3» по каталогу температура жилы 70 °С, а в строке 75 °С");
     Line.CoreMaxTemp = "70";
     EXPECT_EQ(Compute(Line).Error, "");
+}
+
+// The engine takes "ПВ" wires for single cores by the brand's letters, so a brand must
+// reach it as the catalogue spells it, as the window's list gives it: ПвВГ written in
+// capitals is still a multi-core cable, and пв3 still a single-core wire.
+TEST_F(TJournalCalculatorTest, LetterCaseOfABrandChangesNothing)
+{
+    struct TCase
+    {
+        const char* Catalogue;
+        std::vector<const char*> Spellings;
+    };
+    const std::vector<TCase> Cases = {
+        {"ПвВГ", {"ПВВГ", "пввг", "пВвГ"}},
+        {"ПВ3", {"пв3", "Пв3", "пВ3"}},
+    };
+    for (const TCase& Case : Cases)
+    {
+        TLineInput Line = CurrentLine("100");
+        Line.Length = 30.0;
+        Line.Brand = Case.Catalogue;
+        const TLineResult Expected = Compute(Line);
+        ASSERT_TRUE(Expected.Computed) << Expected.Error;
+        for (const char* Spelling : Case.Spellings)
+        {
+            SCOPED_TRACE(Spelling);
+            Line.Brand = Spelling;
+            const TLineResult Result = Compute(Line);
+            EXPECT_EQ(Result.Error, Expected.Error);
+            EXPECT_EQ(Result.HeatingSection, Expected.HeatingSection);
+            EXPECT_EQ(Result.PermissibleCurrent, Expected.PermissibleCurrent);
+            EXPECT_EQ(Result.FinalSection, Expected.FinalSection);
+        }
+    }
+    // The catalogue's own spelling: three cores of XLPE at 90 °С carry 100 A on 35 mm2, a
+    // single core would on 25 mm2.
+    TLineInput Line = CurrentLine("100");
+    Line.Length = 30.0;
+    Line.Brand = "ПВВГ";
+    EXPECT_EQ(Compute(Line).HeatingSection, 8);
 }
 
 // Every line computed after every other gives what it gives in a fresh calculator: the
@@ -354,6 +434,32 @@ TEST_F(TJournalCalculatorTest, NoLineInheritsAnythingFromTheLineBefore)
         Line.Section = 16;
         Add("given section", Line);
     }
+    {
+        TLineInput Line = CurrentLine("12");
+        Line.Material = imPVC;
+        Line.FaultChecks = true;
+        Line.ShortCircuitCurrent = 10.0;
+        Line.ClearingTime = 0.1;
+        Add("short circuit, breaker chosen", Line);
+    }
+    {
+        TLineInput Line = CurrentLine("12");
+        Line.FaultChecks = true;
+        Line.ShortCircuitCurrent = 4.0;
+        Line.ClearingTime = 0.2;
+        Line.K = 100.0;
+        Line.ProtectionType = TProtectiveDevice::Fuse;
+        Line.ProtectionRating = 40.0;
+        Add("k and fuse given", Line);
+    }
+    {
+        TLineInput Line = CurrentLine("12");
+        Line.Brand = "Особый";
+        Line.FaultChecks = true;
+        Line.ShortCircuitCurrent = 4.0;
+        Line.ClearingTime = 0.2;
+        Add("short circuit, material unknown", Line);
+    }
 
     std::vector<TLineResult> Alone;
     for (const auto& [Name, Line] : Lines)
@@ -379,6 +485,11 @@ TEST_F(TJournalCalculatorTest, NoLineInheritsAnythingFromTheLineBefore)
                 EXPECT_EQ(Result.HeatingSection, Expected.HeatingSection);
                 EXPECT_EQ(Result.PermissibleCurrent, Expected.PermissibleCurrent);
                 EXPECT_EQ(Result.FinalSection, Expected.FinalSection);
+                EXPECT_EQ(Result.Governing, Expected.Governing);
+                EXPECT_EQ(Result.K, Expected.K);
+                EXPECT_EQ(Result.ShortCircuitSection, Expected.ShortCircuitSection);
+                EXPECT_EQ(Result.ProtectionRating, Expected.ProtectionRating);
+                EXPECT_EQ(Result.FinalPermissibleCurrent, Expected.FinalPermissibleCurrent);
                 ASSERT_EQ(Result.Drop.has_value(), Expected.Drop.has_value());
                 if (Expected.Drop)
                 {
@@ -387,6 +498,199 @@ TEST_F(TJournalCalculatorTest, NoLineInheritsAnythingFromTheLineBefore)
             }
         }
     }
+}
+
+// A line of a journal with the short-circuit and protection columns: PVC at 60 °C, three
+// cores (0.7 of the 60 °C column at 45 °C: 2.5 mm² 11.9 A, 4 mm² 15.4 A, 6 mm² 20.3 A,
+// 10 mm² 28 A, 35 mm² 60.9 A), 20 m.
+TLineInput FaultLine(const char* Current)
+{
+    TLineInput Line = CurrentLine(Current);
+    Line.Material = imPVC;
+    Line.Length = 20.0;
+    Line.FaultChecks = true;
+    return Line;
+}
+
+TLineInput WithFault(TLineInput Line, double KiloAmperes, double Seconds)
+{
+    Line.ShortCircuitCurrent = KiloAmperes;
+    Line.ClearingTime = Seconds;
+    return Line;
+}
+
+TLineInput WithDevice(TLineInput Line, TProtectiveDevice Device, std::optional<double> Rated)
+{
+    Line.ProtectionType = Device;
+    Line.ProtectionRating = Rated;
+    return Line;
+}
+
+TEST_F(TJournalCalculatorTest, EachCheckGovernsWhereItAsksForTheLargestSection)
+{
+    struct TCase
+    {
+        const char* Name;
+        TLineInput Line;
+        TSection Final;
+        TGoverning Governing;
+        double Rating;      // A, given or chosen
+        double Permissible; // I_z at the final cross-section, A
+    };
+    using D = TProtectiveDevice;
+    const TLineInput Direct = []
+    {
+        // 10 A at 24 V DC, two cores (0.85: 1.5 mm² 10.2 A): the drop needs 6 mm².
+        TLineInput Line = FaultLine("10");
+        Line.Voltage = "24";
+        Line.VoltageValue = 24.0;
+        Line.CurrentSort = csDC;
+        Line.Cores = ccDouble;
+        return Line;
+    }();
+    const TLineInput Parallel = []
+    {
+        // 150 A in two cables: 70 mm², 2·0.7·135 = 189 A; each cable takes 5 kA.
+        TLineInput Line = FaultLine("150");
+        Line.CableCount = 2;
+        return WithFault(Line, 10.0, 0.1);
+    }();
+    const TCase Cases[] = {
+        // k = 122.19; 10 000·√0.1 / 122.19 = 25.88 mm²: 35 mm² instead of 2.5 mm².
+        {"short circuit", WithFault(FaultLine("10"), 10.0, 0.1), 8, TGoverning::ShortCircuit, 10,
+         60.9},
+        // 17.875 A: heating 6 mm² (20.3 A); a 20 A fuse needs 1.6·20/1.45 = 22.07 A.
+        {"a fuse chosen for the current", WithDevice(FaultLine("17,875"), D::Fuse, std::nullopt), 5,
+         TGoverning::Protection, 20, 28.0},
+        {"a breaker given above Iz", WithDevice(FaultLine("17,875"), D::Breaker, 25), 5,
+         TGoverning::Protection, 25, 28.0},
+        // The chosen 20 A breaker fits 20.3 A; 1.9 kA for 0.1 s needs 4.92 mm²: 6 mm², a tie.
+        {"heating, on a tie with the short circuit", WithFault(FaultLine("17,875"), 1.9, 0.1), 4,
+         TGoverning::Heating, 20, 20.3},
+        {"voltage drop", WithFault(Direct, 0.5, 0.1), 4, TGoverning::VoltageDrop, 10, 24.65},
+        {"parallel cables share the fault", Parallel, 10, TGoverning::Heating, 160, 189.0},
+    };
+    for (const TCase& Case : Cases)
+    {
+        SCOPED_TRACE(Case.Name);
+        const TLineResult Result = Compute(Case.Line);
+        EXPECT_EQ(Result.Error, "");
+        EXPECT_EQ(Result.FinalSection, Case.Final);
+        EXPECT_EQ(Result.Governing, Case.Governing);
+        EXPECT_EQ(Result.ProtectionRating, Case.Rating);
+        ASSERT_TRUE(Result.FinalPermissibleCurrent.has_value());
+        EXPECT_NEAR(*Result.FinalPermissibleCurrent, Case.Permissible, 1e-5);
+    }
+    const TLineResult ShortCircuit = Compute(Cases[0].Line);
+    EXPECT_NEAR(*ShortCircuit.K, 122.19, 0.005);
+    EXPECT_NEAR(*ShortCircuit.MinimumSection, 25.88, 0.005);
+    EXPECT_EQ(ShortCircuit.ShortCircuitSection, 8);
+    EXPECT_TRUE(ShortCircuit.ProtectionChosen);
+    EXPECT_EQ(Compute(Parallel).ShortCircuitSection, 6); // 12.94 mm²: 16 mm²
+}
+
+TEST_F(TJournalCalculatorTest, AGivenSectionFailsEachCheckWithWhatWouldPass)
+{
+    using D = TProtectiveDevice;
+    struct TCase
+    {
+        const char* Name;
+        TLineInput Line;
+        TSection Given;
+        const char* Error;
+    };
+    const TCase Cases[] = {
+        {"short circuit", WithFault(FaultLine("17,875"), 10.0, 0.1), 5,
+         "сечение 10 мм2 не проходит по току КЗ: нужно не меньше 25,88 мм2; подходит 35 мм2"},
+        {"fuse", WithDevice(FaultLine("17,875"), D::Fuse, std::nullopt), 4,
+         "сечение 6 мм2 не проходит по защите: предохранитель 20 А: I2 = 1,6·Iн = 32,00 А "
+         "больше 1,45·Iz = 29,43 А; подходит 10 мм2"},
+        {"breaker", WithDevice(FaultLine("17,875"), D::Breaker, 25), 4,
+         "сечение 6 мм2 не проходит по защите: автомат 25 А больше допустимого тока 20,30 А; "
+         "подходит 10 мм2"},
+        {"three at once", WithFault(FaultLine("17,875"), 10.0, 0.1), 3,
+         "сечение 4 мм2 не проходит по нагреву: ток 17,875 А больше допустимого 15,40 А; по "
+         "току КЗ: нужно не меньше 25,88 мм2; по защите: автомат 20 А больше допустимого тока "
+         "15,40 А; подходит 35 мм2"},
+    };
+    for (TCase Case : Cases)
+    {
+        SCOPED_TRACE(Case.Name);
+        Case.Line.Section = Case.Given;
+        const TLineResult Result = Compute(Case.Line);
+        EXPECT_EQ(Result.Error, Case.Error);
+        EXPECT_EQ(Result.FinalSection, Case.Given);
+        EXPECT_EQ(Result.Governing, TGoverning::Given);
+    }
+}
+
+TEST_F(TJournalCalculatorTest, ACheckThatCannotBeMadeSaysWhyAndTheOthersStillReport)
+{
+    using D = TProtectiveDevice;
+    struct TCase
+    {
+        const char* Name;
+        TLineInput Line;
+        std::optional<TSection> Final; // what the other checks still find
+        const char* Error;
+    };
+    TLineInput NoMaterial = WithFault(FaultLine("10"), 10.0, 0.1);
+    NoMaterial.Material.reset();
+    TLineInput TemperatureAlone = NoMaterial;
+    TemperatureAlone.CoreMaxTemp = "60";
+    TLineInput KGiven = NoMaterial;
+    KGiven.K = 115.0; // 27.50 mm²
+    TLineInput OnlyCurrent = FaultLine("17,875");
+    OnlyCurrent.ShortCircuitCurrent = 10.0;
+    TLineInput OnlyTime = FaultLine("17,875");
+    OnlyTime.ClearingTime = 0.1;
+    TLineInput Feeder = WithDevice(FaultLine("1100"), D::Fuse, std::nullopt);
+    Feeder.CableCount = 6; // 6·0.7·290 = 1218 A at 240 mm²
+    const TCase Cases[] = {
+        {"only the current", OnlyCurrent, 4,
+         "задан ток КЗ, но не задано время отключения — стойкость к току КЗ не проверена"},
+        {"only the time", OnlyTime, 4,
+         "задано время отключения, но не задан ток КЗ — стойкость к току КЗ не проверена"},
+        {"beyond 5 s", WithFault(FaultLine("17,875"), 10.0, 6.0), 4,
+         "время отключения 6 с больше 5 с: адиабатический расчёт стойкости к току КЗ "
+         "неприменим"},
+        {"no material", NoMaterial, 2,
+         "материал изоляции не известен — k для проверки на ток КЗ не определить: задайте "
+         "материал или k"},
+        {"a temperature without a material", TemperatureAlone, 2,
+         "материал изоляции не известен — k для проверки на ток КЗ не определить: задайте "
+         "материал или k"},
+        {"k given instead", KGiven, 8, ""},
+        {"no section holds the fault", WithFault(FaultLine("10"), 100.0, 1.0), std::nullopt,
+         "ток КЗ: даже 300 мм2 меньше нужных 818,37 мм2"},
+        {"a device smaller than the current", WithDevice(FaultLine("17,875"), D::Breaker, 16), 4,
+         "защита меньше расчётного тока: 16 А при 17,875 А"},
+        {"no section for the device", WithDevice(FaultLine("10"), D::Breaker, 1600), std::nullopt,
+         "защита: даже при 300 мм2 автомат 1600 А больше допустимого тока 234,50 А"},
+        {"no standard device for the current", Feeder, 15,
+         "нет стандартного тока защиты (предохранитель) для расчётного тока 1100,000 А: "
+         "наибольший 1000 А — задайте ток защиты"},
+    };
+    for (const TCase& Case : Cases)
+    {
+        SCOPED_TRACE(Case.Name);
+        const TLineResult Result = Compute(Case.Line);
+        EXPECT_TRUE(Result.Computed);
+        EXPECT_EQ(Result.Error, Case.Error);
+        EXPECT_EQ(Result.FinalSection, Case.Final);
+    }
+}
+
+TEST_F(TJournalCalculatorTest, WithoutTheColumnsNoFaultIsChecked)
+{
+    TLineInput Line =
+        WithDevice(WithFault(FaultLine("10"), 10.0, 0.1), TProtectiveDevice::Fuse, 63);
+    Line.FaultChecks = false;
+    const TLineResult Result = Compute(Line);
+    EXPECT_EQ(Result.Error, "");
+    EXPECT_EQ(Result.FinalSection, 2);
+    EXPECT_EQ(Result.Governing, TGoverning::Heating);
+    EXPECT_FALSE(Result.K || Result.ProtectionRating || Result.FinalPermissibleCurrent);
 }
 
 } // namespace

@@ -254,6 +254,21 @@ TEST_F(TJournalRunTest, EachBadLineSaysWhereAndWhyWhileTheOthersAreComputed)
     }
 }
 
+// Three cores at 60 °С: one 240 mm2 cable carries 0.7 · 290 = 203 A, two 406 A; two of
+// 185 mm2 only 350 A.
+TEST_F(TJournalRunTest, ALoadTooBigForOneCableKeepsItsCurrentAndPower)
+{
+    Run(Encoded(Journal({"Ток, А;Длина, м", "400;20"}), TEncoding::Cp1251));
+    const std::string Text = ToUtf8(Result, TEncoding::Cp1251);
+    EXPECT_EQ(Column(Text, 2).at(1), "400,000");
+    EXPECT_EQ(Column(Text, 3).at(1), "263,272");
+    EXPECT_EQ(Column(Text, 4).at(1), "");
+    EXPECT_NE(Text.find("Строка 2: Недопустимо большая нагрузка на кабель; нужно 2 кабеля по "
+                        "240 мм2"),
+              std::string::npos)
+        << Text;
+}
+
 TEST_F(TJournalRunTest, ExtraFieldsAreKeptAfterTheResults)
 {
     Run(Encoded(Journal({"Ток, А;Длина, м", "10;20;лишнее"}), TEncoding::Cp1251));

@@ -44,6 +44,13 @@ TEST(JournalColumns, HeadersAreRecognisedAsSpreadsheetUsersTypeThem)
         {"Поз", TColumn::Position},
         {"Длина, м", TColumn::Length},
         {"Допустимое падение, %", TColumn::DropLimit},
+        {"Ток КЗ, кА", TColumn::ShortCircuitCurrent},
+        {"Iкз, кА", TColumn::ShortCircuitCurrent},
+        {"tкз, с", TColumn::ClearingTime},
+        {"Время отключения, с", TColumn::ClearingTime},
+        {"Iн защиты, А", TColumn::ProtectionRating},
+        {"ЗАЩИТА ТИП", TColumn::ProtectionType},
+        {"K", TColumn::KFactor}, // a capital, and Latin for Cyrillic
         {"Примечание", std::nullopt},
         {"", std::nullopt},
     };
@@ -66,10 +73,24 @@ TEST(JournalColumns, NoNameMeansTwoThings)
             EXPECT_EQ(ColumnNamed(Other), Info.Column);
         }
     }
+    // Two results are the line's own input, given or chosen: the same meaning, told apart
+    // by coming after the other results.
+    const auto Shared = [](std::string_view Result) -> std::optional<TColumn>
+    {
+        if (Result == "k")
+        {
+            return TColumn::KFactor;
+        }
+        if (Result == "Защита, А")
+        {
+            return TColumn::ProtectionRating;
+        }
+        return std::nullopt;
+    };
     for (const std::string_view Result : ResultColumnNames())
     {
         SCOPED_TRACE(std::string(Result));
-        EXPECT_FALSE(ColumnNamed(Result).has_value());
+        EXPECT_EQ(ColumnNamed(Result), Shared(Result));
         EXPECT_TRUE(IsResultColumn(Result));
     }
 }
@@ -157,6 +178,36 @@ TEST(JournalValues, WordsOfTheWindowsChoices)
     EXPECT_TRUE(ReadYesNo("Да", Yes) && Yes);
     EXPECT_TRUE(ReadYesNo("нет", Yes) && !Yes);
     EXPECT_FALSE(ReadYesNo("может быть", Yes));
+}
+
+TEST(JournalValues, ProtectiveDevicesInTheirUsualWords)
+{
+    struct TCase
+    {
+        std::string_view Text;
+        std::optional<TProtectiveDevice> Expected;
+    };
+    const TCase Cases[] = {
+        {"автомат", TProtectiveDevice::Breaker},
+        {"Автоматический выключатель", TProtectiveDevice::Breaker},
+        {"АВ", TProtectiveDevice::Breaker},
+        {"ав", TProtectiveDevice::Breaker},
+        {"ПРЕДОХРАНИТЕЛЬ", TProtectiveDevice::Fuse},
+        {"пр", TProtectiveDevice::Fuse},
+        {"рубильник", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const TCase& Case : Cases)
+    {
+        SCOPED_TRACE(std::string(Case.Text));
+        TProtectiveDevice Device{};
+        const bool Read = ReadProtectiveDevice(Case.Text, Device);
+        EXPECT_EQ(Read, Case.Expected.has_value());
+        if (Case.Expected)
+        {
+            EXPECT_EQ(Device, *Case.Expected);
+        }
+    }
 }
 
 TEST(JournalValues, NumbersWithEitherDecimalMark)

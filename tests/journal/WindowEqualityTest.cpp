@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -204,7 +205,10 @@ TEST(WindowEquality, EachLineOfTheSampleJournalIsWhatTheWindowShows)
     const std::vector<TJournalRow> Consumers = ReadConsumers(Options.Journal);
     const std::vector<std::vector<std::string>> Result = ReadResult(Options.Result);
     ASSERT_EQ(Consumers.size(), 41U);
-    const std::size_t InputFields = Result.at(1).size() - ResultColumnCount;
+    const std::vector<std::string>& Header = Result.at(1);
+    const std::size_t InputFields = static_cast<std::size_t>(
+        std::find(Header.begin(), Header.end(), ResultColumnNames().front()) - Header.begin());
+    ASSERT_LT(InputFields, Header.size());
     for (const TJournalRow& Consumer : Consumers)
     {
         const std::vector<std::string>& Row = Result.at(Consumer.Row);

@@ -1,0 +1,89 @@
+#include "SectionChoice.h"
+
+namespace
+{
+
+void AddText(std::string& To, const std::string& Text)
+{
+    if (!To.empty())
+    {
+        To += "; ";
+    }
+    To += Text;
+}
+
+} // namespace
+
+void TSectionChoice::Add(TGoverning Criterion, const TSectionCheck& Check)
+{
+    FEntries.at(FCount++) = {Criterion, &Check};
+}
+
+bool TSectionChoice::PassesAll(TSection Section) const
+{
+    for (std::size_t Index = 0; Index < FCount; ++Index)
+    {
+        if (!FEntries[Index].Check->Passes(Section))
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
+TSectionChoice::TChosen TSectionChoice::Choose() const
+{
+    TChosen Chosen;
+    TSection Largest = 0;
+    for (std::size_t Index = 0; Index < FCount; ++Index)
+    {
+        const TAllowedSection Allowed = FEntries[Index].Check->Smallest(FHighest);
+        if (!Allowed.Smallest)
+        {
+            AddText(Chosen.Why, Allowed.Why);
+        }
+        else if (Chosen.Governing == TGoverning::None || *Allowed.Smallest > Largest)
+        {
+            Largest = *Allowed.Smallest;
+            Chosen.Governing = FEntries[Index].Criterion;
+        }
+    }
+    if (!Chosen.Why.empty())
+    {
+        Chosen.Governing = TGoverning::None;
+        return Chosen;
+    }
+    for (TSection Section = Largest; Section <= FHighest; ++Section)
+    {
+        if (PassesAll(Section))
+        {
+            Chosen.Final = Section;
+            return Chosen;
+        }
+    }
+    Chosen.Governing = TGoverning::None;
+    Chosen.Why = "ни одно сечение не проходит все проверки сразу";
+    return Chosen;
+}
+
+std::string TSectionChoice::CheckGiven(TSection Given) const
+{
+    std::string Failures;
+    for (std::size_t Index = 0; Index < FCount; ++Index)
+    {
+        if (!FEntries[Index].Check->Passes(Given))
+        {
+            AddText(Failures, FEntries[Index].Check->Failure(Given));
+        }
+    }
+    if (Failures.empty())
+    {
+        return {};
+    }
+    std::string Message = "сечение " + SectionWithUnit(Given) + " не проходит " + Failures;
+    if (const std::optional<TSection> Fits = Choose().Final)
+    {
+        Message += "; подходит " + SectionWithUnit(*Fits);
+    }
+    return Message;
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+// The folder that holds the running program, where its help file and, in a zip or an
+// installation, the sample catalogue lie.
+
+#include <filesystem>
+
+// Empty when the system does not tell.
+std::filesystem::path ProgramFolder();
