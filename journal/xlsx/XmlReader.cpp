@@ -8,7 +8,7 @@
 namespace
 {
 
-constexpr std::size_t FirstBlock = std::size_t{256} << 10;
+constexpr std::size_t FirstBlock = std::size_t{64} << 10;
 
 bool IsBlank(char C)
 {
@@ -117,7 +117,8 @@ void AppendXmlDecoded(std::string_view Text, std::string& Out)
 }
 
 TXmlReader::TXmlReader(TSource Source, std::size_t MaxToken)
-    : FSource(std::move(Source)), FMaxToken(MaxToken), FBuffer(FirstBlock)
+    : FSource(std::move(Source)), FMaxToken(MaxToken),
+      FBuffer(std::min(FirstBlock, MaxToken + 1))
 {
     FData = FBuffer.data();
 }
