@@ -122,7 +122,10 @@ void TWorkbookWriter::Cell(std::size_t Column, std::uint32_t Style, std::string_
 void TWorkbookWriter::Text(std::size_t Column, std::string_view Utf8, std::uint32_t Style)
 {
     Cell(Column, Style, "inlineStr");
-    FXml += "<is><t xml:space=\"preserve\">";
+    const auto Blank = [](char C) { return C == ' ' || C == '\t' || C == '\n' || C == '\r'; };
+    FXml += !Utf8.empty() && (Blank(Utf8.front()) || Blank(Utf8.back()))
+                ? "<is><t xml:space=\"preserve\">"
+                : "<is><t>";
     AppendXmlText(Utf8, FXml);
     FXml += "</t></is></c>";
 }

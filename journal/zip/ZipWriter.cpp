@@ -44,8 +44,10 @@ struct TZipWriter::TDeflater
     std::uint64_t CompressedSize = 0;
     TDeflater()
     {
-        if (deflateInit2(&Stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8,
-                         Z_DEFAULT_STRATEGY) != Z_OK)
+        // The fastest level: a sheet's XML is so repetitive that it still shrinks about
+        // tenfold, at several times the speed of the default level.
+        if (deflateInit2(&Stream, Z_BEST_SPEED, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) !=
+            Z_OK)
         {
             throw std::runtime_error("сжатие не запускается");
         }
