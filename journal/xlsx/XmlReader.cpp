@@ -117,8 +117,7 @@ void AppendXmlDecoded(std::string_view Text, std::string& Out)
 }
 
 TXmlReader::TXmlReader(TSource Source, std::size_t MaxToken)
-    : FSource(std::move(Source)), FMaxToken(MaxToken),
-      FBuffer(std::min(FirstBlock, MaxToken + 1))
+    : FSource(std::move(Source)), FMaxToken(MaxToken), FBuffer(std::min(FirstBlock, MaxToken + 1))
 {
     FData = FBuffer.data();
 }
@@ -326,29 +325,39 @@ TXmlReader::TToken TXmlReader::ReadTag()
         FBegin += Close + 1;
         return TToken::End;
     }
-    // The closing ">" of a start tag, outside the quotes of its attributes.
+    // The closing ">" of a start tag, outside the quotes of its attributes; the held bytes
+    // are scanned in one tight loop, more are read only when they run out.
     std::size_t Pos = 1;
     char Quote = 0;
     for (;;)
     {
-        if (FBegin + Pos >= FEnd && !Refill())
+        const char* Held = FData + FBegin;
+        const std::size_t Size = FEnd - FBegin;
+        while (Pos < Size)
         {
-            Broken("документ обрывается");
+            const char C = Held[Pos];
+            if (Quote != 0)
+            {
+                Quote = C == Quote ? 0 : Quote;
+            }
+            else if (C == '>')
+            {
+                break;
+            }
+            else if (C == '"' || C == '\'')
+            {
+                Quote = C;
+            }
+            ++Pos;
         }
-        const char C = FData[FBegin + Pos];
-        if (Quote != 0)
-        {
-            Quote = C == Quote ? 0 : Quote;
-        }
-        else if (C == '"' || C == '\'')
-        {
-            Quote = C;
-        }
-        else if (C == '>')
+        if (Pos < Size)
         {
             break;
         }
-        ++Pos;
+        if (!Refill())
+        {
+            Broken("документ обрывается");
+        }
     }
     if (Pos > FMaxToken)
     {
