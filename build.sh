@@ -14,7 +14,7 @@ JOBS=$(nproc)
 
 PACKAGES=(g++ cmake ninja-build qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
           fonts-liberation2 fonts-dejavu-core xvfb xauth imagemagick clang libclang-rt-14-dev
-          clang-format valgrind dpkg-dev file time desktop-file-utils qt6-translations-l10n
+          clang-format clang-tidy valgrind dpkg-dev file time desktop-file-utils qt6-translations-l10n
           g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 wine nsis xdotool zip unzip
           libcli11-dev zlib1g-dev libz-mingw-w64-dev python3-openpyxl)
 
@@ -53,10 +53,27 @@ check_format() {
     (cd "$ROOT" && clang-format --dry-run --Werror "${files[@]}")
 }
 
+check_tidy() { # build dir holding compile_commands.json
+    # The program's own sources as that build compiles them (generated files and
+    # GoogleTest's left out), one clang-tidy per core; .clang-tidy makes every finding
+    # an error.
+    local sources="^$ROOT/(data|engine|form|journal|platform|qt|tests|bench)/"
+    local started=$SECONDS
+    run-clang-tidy -quiet -j "$JOBS" -p "$1" "$sources" >"$1/clang-tidy.log" 2>&1 || {
+        # run-clang-tidy colours its output whatever it is written to.
+        sed 's/\x1b\[[0-9;]*m//g' "$1/clang-tidy.log" | grep -E "(warning|error):" >&2 ||
+            tail -n 40 "$1/clang-tidy.log" >&2
+        echo "clang-tidy found the above (whole output in $1/clang-tidy.log)." >&2
+        return 1
+    }
+    echo "clang-tidy: no findings ($((SECONDS - started)) s)."
+}
+
 cmd_test() {
     install_missing
     check_format
     configure_and_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVEL_WERROR=ON
+    check_tidy build
     run_tests build
     configure_and_build build-asan -DCMAKE_BUILD_TYPE=Debug -DKORVEL_WERROR=ON \
         -DKORVEL_SANITIZE=ON -DKORVEL_BUILD_BENCH=OFF

@@ -111,7 +111,7 @@ std::string MissingFileCause(const std::filesystem::path& File)
     const std::filesystem::path Folder = std::filesystem::current_path(Error);
     if (File.is_relative() && !Error)
     {
-        Cause += " в рабочей папке \"" + PathText(Folder) + "\"";
+        Cause += " в рабочей папке «" + PathText(Folder) + "»";
     }
     return Cause;
 }
@@ -187,9 +187,9 @@ std::string Report(const std::string& FileName, int LineNumber, const std::strin
 {
     if (LineNumber == 0)
     {
-        return "Не удалось прочитать файл \"" + FileName + "\": " + Cause + ".";
+        return "Не удалось прочитать файл «" + FileName + "»: " + Cause + ".";
     }
-    return "Файл \"" + FileName + "\", строка " + std::to_string(LineNumber) + ": " + Cause + ".";
+    return "Файл «" + FileName + "», строка " + std::to_string(LineNumber) + ": " + Cause + ".";
 }
 
 // The position of the first C at or after From; the text's size when there is none.

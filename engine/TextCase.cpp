@@ -70,3 +70,8 @@ bool SameMaterialName(std::string_view Left, std::string_view Right)
     }
     return true;
 }
+
+bool SameAcceleratorLetter(std::string_view Left, std::string_view Right)
+{
+    return SameCableBrand(Left, Right);
+}

@@ -12,6 +12,10 @@
 // Ђ-Џ, Ґ) to small letters. Everything else, invalid UTF-8 included, must agree byte for byte.
 bool SameCableBrand(std::string_view Left, std::string_view Right);
 
+// A pressed letter against a caption's accelerator letter: case ignored in both alphabets, as
+// for brands, so that Alt+т finds «&Ток» whatever the Shift key.
+bool SameAcceleratorLetter(std::string_view Left, std::string_view Right);
+
 // A typed brand against a catalogue brand: equal when the texts agree after folding the 26 Latin
 // capitals only.
 bool SameMaterialName(std::string_view Left, std::string_view Right);

@@ -89,6 +89,11 @@ struct TLayoutRow
     TFontStyle Font = TFontStyle::Normal;
     std::string_view Shortcut; // a menu item's shortcut as shown ("Ctrl+C")
     bool Cancel = false;       // the button that Escape presses
+    // A label set right after the text of another label, wherever the window's font ends
+    // that text (Left is then only where the layout was drawn): the φ of "cos φ" a space
+    // apart, the raised 2 of "мм²" close against it.
+    TControl FollowsText = TControl::None;
+    bool SpaceBefore = false;
 };
 
 // The window itself.
@@ -214,7 +219,9 @@ inline constexpr auto FormLayout = std::to_array<TLayoutRow>({
      .Caption = "φ",
      .Bounds = {149, 37, 10, 18},
      .Associate = TControl::CmbBxPF,
-     .Align = TTextAlign::Top},
+     .Align = TTextAlign::Top,
+     .FollowsText = TControl::LblCos,
+     .SpaceBefore = true},
     {.Name = TControl::EdtPower,
      .ObjectName = "EdtPower",
      .Kind = TControlKind::Edit,
@@ -304,7 +311,8 @@ inline constexpr auto FormLayout = std::to_array<TLayoutRow>({
      .Parent = TControl::GrpBxCable,
      .Caption = "2",
      .Bounds = {193, -6, 5, 13},
-     .Font = TFontStyle::Superscript},
+     .Font = TFontStyle::Superscript,
+     .FollowsText = TControl::LblSection},
     {.Name = TControl::LblCableCount,
      .ObjectName = "LblCableCount",
      .Kind = TControlKind::Label,

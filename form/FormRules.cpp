@@ -1,6 +1,7 @@
 #include "FormRules.h"
 
 #include "CableCatalogue.h"
+#include "StartupInputs.h"
 #include "DecimalKeys.h"
 #include "EStrConst.h"
 #include "FormHints.h"
@@ -68,24 +69,7 @@ void TFormRules::FormCreate(const std::filesystem::path& Catalogue)
 
 void TFormRules::SetStartupInputs()
 {
-    CalcObj->SetSectionCalc(true);
-    CalcObj->SetMarRegister(true);
-    CalcObj->SetEnvTemp("45");
-    CalcObj->SetHeavyLaying(false);
-    CalcObj->SetCable("");
-    CalcObj->SetSection(1);
-    CalcObj->SetIsolMaterial(imNone);
-    CalcObj->SetCoreMaxTemp("60");
-    CalcObj->SetCableCores(ccThreeFour);
-    CalcObj->SetLoadRegime(lrContinuous);
-    CalcObj->SetMtlCover(false);
-    CalcObj->SetPower("0");
-    CalcObj->SetCurrent("0");
-    CalcObj->SetVoltage("380");
-    CalcObj->SetPowerFactor("1");
-    CalcObj->SetCurrentSort(csAC);
-    CalcObj->SetPhaseCount(pcThree);
-    CalcObj->SetDigits(3);
+    ApplyStartupInputs(*CalcObj);
 }
 
 void TFormRules::ConnectEvents()
@@ -110,13 +94,11 @@ void TFormRules::FormClose()
 
 void TFormRules::CreateCmbBxCable(const std::filesystem::path& Catalogue)
 {
-    std::int32_t Index = 0;
     ReadCableCatalogue(Catalogue,
-                       [this, &Index](TCatalogueEntry&& Entry)
+                       [this](TCatalogueEntry&& Entry)
                        {
-                           CalcObj->AppendCatalogueEntry(std::move(Entry.Brand),
-                                                         std::move(Entry.Material));
-                           CalcObj->SetCableTemperatures(Index++, Entry.Temperature);
+                           AppendCatalogueBrand(*CalcObj, std::move(Entry.Brand),
+                                                std::move(Entry.Material), Entry.Temperature);
                        });
     View.SetItems(TControl::CmbBxCable, CalcObj->GetCables());
 }

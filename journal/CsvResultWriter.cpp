@@ -103,7 +103,8 @@ void TCsvResultWriter::Blank(const TCsvRecord& Record, const TJournalLayout& Lay
 }
 
 void TCsvResultWriter::Line(const TCsvRecord& Record, const TJournalLayout& Layout,
-                            const TLineResult& Result, std::string_view Error)
+                            const TLineResult& Result, std::string_view Error,
+                            const std::string& /*Cable*/)
 {
     WriteInputFields(Record, Layout);
     FResultFields.Write(Result, Error, FWriter);

@@ -17,7 +17,7 @@ public:
     void Header(const TCsvRecord& Record, const TJournalLayout& Layout) override;
     void Blank(const TCsvRecord& Record, const TJournalLayout& Layout) override;
     void Line(const TCsvRecord& Record, const TJournalLayout& Layout, const TLineResult& Result,
-              std::string_view Error) override;
+              std::string_view Error, const std::string& Cable) override;
     void Finish(const TJournalSummary& Summary) override;
 
 private:

@@ -4,7 +4,9 @@
 #include "FaultChecks.h"
 #include "HeatingCheck.h"
 #include "NumberText.h"
+#include "QuotedText.h"
 #include "SectionChoice.h"
+#include "StartupInputs.h"
 #include "TextCase.h"
 
 #include <algorithm>
@@ -15,24 +17,12 @@
 namespace
 {
 
-// The window's start-up values of the controls a line may leave empty.
-constexpr std::string_view StartEnvTemp = "45";
-constexpr std::string_view StartCoreMaxTemp = "60";
-constexpr std::string_view StartVoltage = "380";
-constexpr std::string_view StartPowerFactor = "1";
-constexpr TSection StartSection = 1;
-constexpr TCoreCount StartCores = ccThreeFour;
-constexpr std::uint8_t StartCableCount = 1;
-constexpr std::uint8_t WindowDigits = 3;
+// The window's start-up values: what a line that leaves a control empty takes.
+constexpr const TStartupInputs& Start = StartupInputs;
 // The most cables in one feeder that the window's spinner offers.
 constexpr std::uint8_t MaxCableCount = 100;
 // The errors after which the engine's current and power mean nothing.
 constexpr std::array LoadErrors = {KVETooBigDigitCount, KVEConvert, KVEInvalidOp, KVEDivByZero};
-
-std::string Quoted(std::string_view Text)
-{
-    return "«" + std::string(Text) + "»";
-}
 
 std::string CablesText(unsigned Count)
 {
@@ -61,7 +51,7 @@ void AddError(std::string& Error, std::string_view Text)
 
 TJournalCalculator::TJournalCalculator()
 {
-    ApplyStartUpInputs();
+    ApplyStartupInputs(FCalc);
     FCalc.OnError = [this](std::uint8_t Code)
     {
         if (std::find(FErrors.begin(), FErrors.end(), Code) == FErrors.end())
@@ -70,29 +60,6 @@ TJournalCalculator::TJournalCalculator()
         }
     };
     FCalc.OnCalculate = [this](TValue) { FLoadAnnounced = true; };
-}
-
-// The window's creation: these setters in this order, before any event is connected.
-void TJournalCalculator::ApplyStartUpInputs()
-{
-    FCalc.SetSectionCalc(true);
-    FCalc.SetMarRegister(true);
-    FCalc.SetEnvTemp(StartEnvTemp);
-    FCalc.SetHeavyLaying(false);
-    FCalc.SetCable("");
-    FCalc.SetSection(StartSection);
-    FCalc.SetIsolMaterial(imNone);
-    FCalc.SetCoreMaxTemp(StartCoreMaxTemp);
-    FCalc.SetCableCores(StartCores);
-    FCalc.SetLoadRegime(lrContinuous);
-    FCalc.SetMtlCover(false);
-    FCalc.SetPower("0");
-    FCalc.SetCurrent("0");
-    FCalc.SetVoltage(StartVoltage);
-    FCalc.SetPowerFactor(StartPowerFactor);
-    FCalc.SetCurrentSort(csAC);
-    FCalc.SetPhaseCount(pcThree);
-    FCalc.SetDigits(WindowDigits);
 }
 
 void TJournalCalculator::LoadCatalogue(const std::vector<TCatalogueEntry>& Entries)
@@ -105,8 +72,8 @@ void TJournalCalculator::LoadCatalogue(const std::vector<TCatalogueEntry>& Entri
 
 void TJournalCalculator::AppendCatalogueEntry(TCatalogueEntry&& Entry)
 {
-    FCalc.AppendCatalogueEntry(std::move(Entry.Brand), std::move(Entry.Material));
-    FCalc.SetCableTemperatures(FCatalogueSize++, Entry.Temperature);
+    AppendCatalogueBrand(FCalc, std::move(Entry.Brand), std::move(Entry.Material),
+                         Entry.Temperature);
 }
 
 // The brand, the material, the conductor temperature and the number of cores, which
@@ -118,7 +85,7 @@ void TJournalCalculator::ApplyCable(const TLineInput& Line)
     {
         if (!Line.Cores)
         {
-            FCalc.SetCableCores(StartCores); // as the window starts, before the brand
+            FCalc.SetCableCores(Start.Cores); // as the window starts, before the brand
         }
         FCalc.SetCable(CatalogueBrand(*Line.Brand));
         if (Line.Cores)
@@ -136,26 +103,26 @@ void TJournalCalculator::ApplyCable(const TLineInput& Line)
         FCalc.SetIsolMaterial(imNone);
         if (!Line.CoreMaxTemp)
         {
-            FCalc.SetCoreMaxTemp(StartCoreMaxTemp);
+            FCalc.SetCoreMaxTemp(Start.CoreMaxTemp);
         }
     }
     if (Line.CoreMaxTemp)
     {
         FCalc.SetCoreMaxTemp(*Line.CoreMaxTemp);
     }
-    FCalc.SetCableCores(Line.Cores.value_or(StartCores));
+    FCalc.SetCableCores(Line.Cores.value_or(Start.Cores));
 }
 
 void TJournalCalculator::ApplyLine(const TLineInput& Line)
 {
     FCalc.SetSectionCalc(true);
-    FCalc.SetMarRegister(Line.MarRegister.value_or(true));
-    FCalc.SetEnvTemp(Line.EnvTemp.value_or(StartEnvTemp));
-    FCalc.SetHeavyLaying(Line.HeavyLaying.value_or(false));
+    FCalc.SetMarRegister(Line.MarRegister.value_or(Start.MarRegister));
+    FCalc.SetEnvTemp(Line.EnvTemp.value_or(Start.EnvTemp));
+    FCalc.SetHeavyLaying(Line.HeavyLaying.value_or(Start.HeavyLaying));
     ApplyCable(Line);
-    FCalc.SetSection(StartSection);
-    FCalc.SetLoadRegime(Line.LoadRegime.value_or(lrContinuous));
-    FCalc.SetMtlCover(Line.MetalSheath.value_or(false));
+    FCalc.SetSection(Start.Section);
+    FCalc.SetLoadRegime(Line.LoadRegime.value_or(Start.LoadRegime));
+    FCalc.SetMtlCover(Line.MetalSheath.value_or(Start.MtlCover));
     // The other load quantity is the one computed, so its start-up value never shows.
     if (Line.LoadIsPower)
     {
@@ -165,11 +132,11 @@ void TJournalCalculator::ApplyLine(const TLineInput& Line)
     {
         FCalc.SetCurrent(Line.LoadText);
     }
-    FCalc.SetVoltage(Line.Voltage.value_or(StartVoltage));
-    FCalc.SetPowerFactor(Line.PowerFactor.value_or(StartPowerFactor));
-    FCalc.SetCurrentSort(Line.CurrentSort.value_or(csAC));
-    FCalc.SetPhaseCount(Line.Phases.value_or(pcThree));
-    FCalc.SetCableCount(Line.CableCount.value_or(StartCableCount));
+    FCalc.SetVoltage(Line.Voltage.value_or(Start.Voltage));
+    FCalc.SetPowerFactor(Line.PowerFactor.value_or(Start.PowerFactor));
+    FCalc.SetCurrentSort(Line.CurrentSort.value_or(Start.CurrentSort));
+    FCalc.SetPhaseCount(Line.Phases.value_or(Start.Phases));
+    FCalc.SetCableCount(Line.CableCount.value_or(Start.CableCount));
     // The focus enters the field that was typed in.
     FCalc.SetSectionCalc(true);
     FCalc.SetPowerCalc(!Line.LoadIsPower);
@@ -183,7 +150,7 @@ bool TJournalCalculator::CheckBrand(const TLineInput& Line, TLineResult& Result)
     {
         return true;
     }
-    const std::string Brand = Quoted(*Line.Brand);
+    const std::string Brand = QuotedValue(CatalogueBrand(*Line.Brand));
     if (FCalc.GetCable().empty())
     {
         AddError(Result.Error,
@@ -205,7 +172,7 @@ bool TJournalCalculator::CheckBrand(const TLineInput& Line, TLineResult& Result)
         {
             AddError(Result.Error, "у марки " + Brand + " по каталогу температура жилы " +
                                        FCalc.GetCoreMaxTemp() + " °С, а в строке " +
-                                       std::string(*Line.CoreMaxTemp) + " °С");
+                                       ClippedValue(*Line.CoreMaxTemp) + " °С");
             return false;
         }
     }
@@ -362,7 +329,11 @@ void TJournalCalculator::Compute(const TLineInput& Line, TLineResult& Result)
     }
     for (const std::uint8_t Code : FErrors)
     {
-        AddError(Result.Error, ErrorStrings(Code));
+        // The engine's own words name neither the brand nor the catalogue.
+        AddError(Result.Error, Code == KVECableNotFound && Line.Brand
+                                   ? "марка " + QuotedValue(*Line.Brand) +
+                                         " не найдена в каталоге " + Quoted(FCatalogueName)
+                                   : ErrorStrings(Code));
     }
     Result.LoadComputed = LoadWasComputed();
     if (Result.LoadComputed)

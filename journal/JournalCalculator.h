@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 class TJournalCalculator
@@ -22,6 +23,8 @@ public:
     TJournalCalculator();
 
     void LoadCatalogue(const std::vector<TCatalogueEntry>& Entries);
+    // The catalogue's file name, for the message about a brand it lacks.
+    void SetCatalogueName(std::string Name) { FCatalogueName = std::move(Name); }
     void AppendCatalogueEntry(TCatalogueEntry&& Entry);
 
     // The heating selection or check, the voltage drop, the short-circuit withstand, the
@@ -36,7 +39,6 @@ public:
     const TCalcCableSection& Calc() const { return FCalc; }
 
 private:
-    void ApplyStartUpInputs();
     // The catalogue's spelling of a brand; the brand as written when it is not there.
     std::string_view CatalogueBrand(std::string_view Written) const;
     void ApplyCable(const TLineInput& Line);
@@ -53,5 +55,5 @@ private:
     TCalcCableSection FCalc;
     std::vector<std::uint8_t> FErrors;
     bool FLoadAnnounced = false;
-    std::int32_t FCatalogueSize = 0;
+    std::string FCatalogueName = "Cables.csv";
 };

@@ -44,7 +44,7 @@ std::string Footer()
 // CLI11 words its messages in English; the three a user meets are said again in Russian.
 std::string Russian(const CLI::Error& Error)
 {
-    const std::string What = Error.what();
+    std::string What = Error.what();
     const std::size_t Colon = What.find(':');
     const std::string Before = What.substr(0, Colon);
     const std::string After = Colon == std::string::npos
@@ -140,6 +140,18 @@ std::optional<TJournalOptions> ParseJournalCommandLine(const std::vector<std::st
         ->type_name("Cables.csv")
         ->group("Ключи");
 
+    TJournalOptions Options;
+    App.add_option("--title", Options.Title, "заголовок отчёта (по умолчанию «Кабельный журнал»)")
+        ->type_name("ТЕКСТ")
+        ->group("Ключи");
+    App.add_option("--project", Options.Project, "судно или проект, в шапке отчёта")
+        ->type_name("ТЕКСТ")
+        ->group("Ключи");
+    App.add_option("--revision", Options.Revision, "редакция документа")
+        ->type_name("ТЕКСТ")
+        ->group("Ключи");
+    App.add_option("--author", Options.Author, "кто составил")->type_name("ТЕКСТ")->group("Ключи");
+
     std::vector<std::string> Reversed(Arguments.rbegin(), Arguments.rend());
     if (!Reversed.empty())
     {
@@ -162,7 +174,6 @@ std::optional<TJournalOptions> ParseJournalCommandLine(const std::vector<std::st
         return std::nullopt;
     }
 
-    TJournalOptions Options;
     Options.Journal = Utf8Path(Journal);
     Options.Sheet = Sheet;
     Options.Result = Result.empty() ? std::filesystem::path() : Utf8Path(Result);

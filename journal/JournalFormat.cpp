@@ -105,7 +105,7 @@ TJournalFormat DetectJournalFormat(TCsvReader& Reader)
     {
         throw TJournalFormatError("файл пуст");
     }
-    if (HasWideCharacterBom(Head))
+    if (HasWideCharacterBom(Head) || LooksLikeUtf16(Head))
     {
         throw TJournalFormatError("текст в кодировке UTF-16 не читается; сохраните журнал "
                                   "как «CSV (разделители — точка с запятой)» или в UTF-8");

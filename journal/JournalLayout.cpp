@@ -1,6 +1,7 @@
 #include "JournalLayout.h"
 
 #include "JournalValues.h"
+#include "QuotedText.h"
 
 #include <string_view>
 
@@ -72,10 +73,11 @@ TJournalLayout ReadLayout(const TCsvRecord& Header, TEncoding Encoding)
         std::size_t& Index = Layout.Index[static_cast<std::size_t>(*Column)];
         if (Index != TJournalLayout::Absent)
         {
-            throw TLayoutError("столбец «" + std::string(ColumnInfo(*Column).Name) +
-                               "» встречается в заголовке дважды: «" + Layout.Headers[Index] +
-                               "» (столбец " + std::to_string(Index + 1) + ") и «" + Text +
-                               "» (столбец " + std::to_string(Field + 1) + ")");
+            throw TLayoutError(
+                "столбец " + Quoted(ColumnInfo(*Column).Name) +
+                " встречается в заголовке дважды: " + QuotedValue(Layout.Headers[Index]) +
+                " (столбец " + std::to_string(Index + 1) + ") и " + QuotedValue(Text) +
+                " (столбец " + std::to_string(Field + 1) + ")");
         }
         Index = Field;
     }

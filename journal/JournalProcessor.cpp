@@ -51,6 +51,20 @@ std::string TJournalProcessor::CellText(const TCsvRecord& Record, TColumn Column
     return std::string(TrimmedCell(ToUtf8(Record.Fields[Index].Value, FFormat.Dialect.Encoding)));
 }
 
+std::string TJournalProcessor::TitleText(const TCsvRecord& Record) const
+{
+    std::string Text;
+    for (const TCsvField& Field : Record.Fields)
+    {
+        const std::string Cell(TrimmedCell(ToUtf8(Field.Value, FFormat.Dialect.Encoding)));
+        if (!Cell.empty())
+        {
+            Text += (Text.empty() ? "" : " ") + Cell;
+        }
+    }
+    return Text;
+}
+
 void TJournalProcessor::AddHeadingToReport(const TCsvRecord& Record, std::size_t Row)
 {
     std::string Text;
@@ -68,6 +82,67 @@ void TJournalProcessor::AddHeadingToReport(const TCsvRecord& Record, std::size_t
     }
 }
 
+namespace
+{
+
+std::string_view RegimeCode(TLoadRegime Regime)
+{
+    switch (Regime)
+    {
+    case lrContinuous:
+        return "П";
+    case lrIntermittent:
+        return "ПК";
+    case lrShortTerm30:
+        return "К30";
+    case lrShortTerm60:
+        return "К60";
+    }
+    return "";
+}
+
+std::string_view CoresText(TCoreCount Cores, std::string_view Written)
+{
+    switch (Cores)
+    {
+    case ccSingle:
+        return "1";
+    case ccDouble:
+        return "2";
+    case ccThreeFour:
+        return Written == "4" ? "4" : "3";
+    }
+    return "";
+}
+
+} // namespace
+
+// The line's conditions as the engine took them, in the report's short codes.
+void TJournalProcessor::AddConditions(const TCsvRecord& Record, TReportLine& Line) const
+{
+    const TCalcCableSection& Calc = FCalculator.Calc();
+    Line.Supply = Calc.GetCurrentSort() == csDC     ? "="
+                  : Calc.GetPhaseCount() == pcThree ? "~3"
+                                                    : "~1";
+    Line.Voltage = FLine.Voltage ? std::string(*FLine.Voltage) : Calc.GetVoltage();
+    if (FLine.Brand)
+    {
+        Line.Brand = FCalculator.CableName(FLine);
+    }
+    else
+    {
+        Line.Material = FCalculator.CableName(FLine);
+    }
+    Line.Cores = CoresText(Calc.GetCableCores(), CellText(Record, TColumn::Cores));
+    Line.CableCount = FLine.CableCount.value_or(1);
+    Line.Register = Calc.GetMarRegister() ? "М" : "Р";
+    Line.EnvTemp = Calc.GetEnvTemp();
+    Line.Laying = Calc.GetHeavyLaying() ? "Т" : "Л";
+    Line.Regime = RegimeCode(Calc.GetLoadRegime());
+    Line.Sheath = Calc.GetMtlCover() ? "М" : "—";
+    Line.LengthValue = FLine.Length;
+}
+
 void TJournalProcessor::AddToReport(const TCsvRecord& Record, std::size_t Row, TRowKind Kind)
 {
     TReportLine Line;
@@ -80,14 +155,15 @@ void TJournalProcessor::AddToReport(const TCsvRecord& Record, std::size_t Row, T
     {
         Line.Load = FLine.LoadIsPower ? CellText(Record, TColumn::Power) + " кВт"
                                       : CellText(Record, TColumn::Current) + " А";
-        Line.Voltage = FLine.Voltage ? std::string(*FLine.Voltage) : "380";
-        Line.Cable = FCalculator.CableName(FLine);
+        AddConditions(Record, Line);
     }
     else
     {
         Line.Load = CellText(Record, TColumn::Power) + CellText(Record, TColumn::Current);
         Line.Voltage = CellText(Record, TColumn::Voltage);
-        Line.Cable = CellText(Record, TColumn::Brand) + CellText(Record, TColumn::Material);
+        Line.Brand = CellText(Record, TColumn::Brand);
+        Line.Material = CellText(Record, TColumn::Material);
+        Line.Cores = CellText(Record, TColumn::Cores);
     }
     Line.Length = CellText(Record, TColumn::Length);
     FReport->AddLine(Line, FResult, FError);
@@ -135,21 +211,15 @@ void TJournalProcessor::ProcessLine(const TCsvRecord& Record, std::size_t Row,
     }
     if (!Problem.empty())
     {
-        Fail(Row, std::move(Problem));
+        Fail(Row, Problem);
     }
-    Writer.Line(Record, *FLayout, FResult, FError);
+    Writer.Line(Record, *FLayout, FResult, FError,
+                Kind == TRowKind::Line && Writer.WantsCables() ? FCalculator.CableName(FLine)
+                                                               : std::string());
 
     if (FError.empty())
     {
-        if (FReport || Writer.WantsTotals())
-        {
-            const std::string Cable = FCalculator.CableName(FLine);
-            FSummary.Add(FResult, &Cable);
-        }
-        else
-        {
-            FSummary.Add(FResult, nullptr);
-        }
+        FSummary.Add(FResult);
     }
     else
     {
@@ -172,6 +242,10 @@ void TJournalProcessor::Process(TJournalRows& Rows, TJournalResultWriter& Writer
         if (Row < FFormat.HeaderRow)
         {
             Writer.Title(Record);
+            if (FReport)
+            {
+                FReport->AddTitle(TitleText(Record));
+            }
         }
         else if (Row == FFormat.HeaderRow)
         {

@@ -42,6 +42,8 @@ private:
     void Fail(std::size_t Row, const std::string& Message);
     void AddToReport(const TCsvRecord& Record, std::size_t Row, TRowKind Kind);
     void AddHeadingToReport(const TCsvRecord& Record, std::size_t Row);
+    void AddConditions(const TCsvRecord& Record, TReportLine& Line) const;
+    std::string TitleText(const TCsvRecord& Record) const;
     std::string CellText(const TCsvRecord& Record, TColumn Column) const;
 
     TJournalCalculator& FCalculator;

@@ -1,18 +1,39 @@
 #pragma once
 
 // The journal's report: one self-contained HTML file in Russian, laid out for A4
-// landscape. A summary, the cable to order per brand and cross-section, then every line
-// with a bar of its load against the permissible current and of its voltage drop
-// against the limit; lines that fail stand out. The lines go to a side file as they
-// come, so a long journal is never held in memory; the report is put together at the end.
+// landscape, for the two who read it: the buyer who orders the cable and the register's
+// surveyor who approves the design. A head with the document's particulars, a summary,
+// the cable to order by brand, cores and cross-section (replacements for failed lines
+// included and marked), the lines to change, then every line with its conditions and a
+// bar of its load and of its voltage drop against their limits. The lines go to side
+// files as they come, so a long journal is never held in memory; the order is kept by
+// cable, and the report is put together at the end.
 
 #include "JournalLine.h"
 #include "JournalSummary.h"
 #include "SafeOutputFile.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <optional>
 #include <string>
+#include <tuple>
+#include <vector>
+
+// The document's particulars; empty ones are left out.
+struct TReportHead
+{
+    std::string JournalName; // the file's name, without its folder
+    std::string CatalogueName;
+    std::string Title;
+    std::string Project; // vessel or project
+    std::string Revision;
+    std::string Author;
+    std::string Date; // of the check
+    char DecimalMark = ',';
+};
 
 struct TReportLine
 {
@@ -23,18 +44,30 @@ struct TReportLine
     std::string To;
     std::string Load; // as given, with its unit
     std::string Voltage;
-    std::string Cable; // brand, or insulation and conductor temperature
+    std::string Supply;   // "~3", "~1" or "=": alternating current and phases, or direct
+    std::string Brand;    // the catalogue's spelling; empty for a line without one
+    std::string Material; // insulation and conductor temperature of a line without a brand
+    std::string Cores;    // "1", "2", "3" or "4"
+    unsigned CableCount = 1;
+    std::string Register; // short codes, explained under the table
+    std::string EnvTemp;
+    std::string Laying;
+    std::string Regime;
+    std::string Sheath;
     std::string Length;
+    std::optional<double> LengthValue; // m
 };
 
 class TJournalReport
 {
 public:
-    TJournalReport(std::filesystem::path Final, std::string JournalName, std::string CatalogueName);
+    TJournalReport(std::filesystem::path Final, TReportHead Head);
     ~TJournalReport();
     TJournalReport(const TJournalReport&) = delete;
     TJournalReport& operator=(const TJournalReport&) = delete;
 
+    // A title row above the journal's header, its cells joined.
+    void AddTitle(const std::string& Text);
     void AddLine(const TReportLine& Line, const TLineResult& Result, const std::string& Error);
     // A row that heads a group of lines ("Машинное отделение").
     void AddHeading(std::size_t Row, const std::string& Text);
@@ -42,12 +75,38 @@ public:
     void Commit(const TJournalSummary& Summary);
 
 private:
-    void WriteHead(std::ostream& Out, const TJournalSummary& Summary) const;
+    struct TOrderItem
+    {
+        double Length = 0.0; // m, parallel cables counted each
+        double Replacing = 0.0;
+        std::size_t Lines = 0;
+    };
+    // Brand (or insulation), cores, cross-section.
+    using TOrderKey = std::tuple<std::string, std::string, TSection>;
+
+    void Order(const TReportLine& Line, const TLineResult& Result);
+    void AddReplacement(const TReportLine& Line, const TLineResult& Result,
+                        const std::string& Error);
+    std::string Number(double Value, int Digits) const;
+    std::string Section(TSection Value) const;
+    std::string Marked(const std::string& Text) const;
+    std::string CableText(const TReportLine& Line, std::optional<TSection> Section,
+                          unsigned Count) const;
+    std::string SectionStory(const TLineResult& Result) const;
+    void WriteHead(std::ostream& Out) const;
+    void WriteSummary(std::ostream& Out, const TJournalSummary& Summary) const;
+    void WriteOrder(std::ostream& Out) const;
+    void WriteLinesHead(std::ostream& Out) const;
 
     std::filesystem::path FFinal;
     std::filesystem::path FLinesPath;
+    std::filesystem::path FReplacementsPath;
     std::ofstream FLines;
-    std::string FJournalName;
-    std::string FCatalogueName;
+    std::ofstream FReplacements;
+    TReportHead FHead;
+    std::vector<std::string> FTitles;
+    std::map<TOrderKey, TOrderItem> FOrder;
+    std::map<TOrderKey, TOrderItem> FUnbranded;
+    std::size_t FReplacementCount = 0;
     std::string FRow;
 };

@@ -9,6 +9,7 @@
 #include "JournalLine.h"
 #include "JournalSummary.h"
 
+#include <string>
 #include <string_view>
 
 class TJournalResultWriter
@@ -23,10 +24,12 @@ public:
     // A blank row or a heading between groups: its cells, the results left empty.
     virtual void Blank(const TCsvRecord& Record, const TJournalLayout& Layout) = 0;
     // A consumer's row with its results; Error is the whole message, empty when it passed.
+    // Cable names the line's cable when WantsCables, else it is empty.
     virtual void Line(const TCsvRecord& Record, const TJournalLayout& Layout,
-                      const TLineResult& Result, std::string_view Error) = 0;
+                      const TLineResult& Result, std::string_view Error,
+                      const std::string& Cable) = 0;
     // After the last row, with the figures of the whole journal.
     virtual void Finish(const TJournalSummary& Summary) = 0;
-    // True when Finish needs the cable totals of the summary.
-    virtual bool WantsTotals() const { return false; }
+    // True when Line needs the name of each line's cable.
+    virtual bool WantsCables() const { return false; }
 };

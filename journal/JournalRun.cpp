@@ -15,7 +15,10 @@
 #include "xlsx/Workbook.h"
 #include "zip/ZipReader.h"
 
+#include <algorithm>
 #include <array>
+#include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <optional>
 #include <memory>
@@ -102,7 +105,7 @@ public:
 private:
     void CheckPaths() const;
     void LoadCatalogue();
-    std::unique_ptr<TJournalReport> OpenReport() const;
+    std::unique_ptr<TJournalReport> OpenReport(char DecimalMark) const;
     void Check(TJournalRows& Rows, const TJournalFormat& Format, TXlsxJournalRows* Sheet);
     void ListFailure(const std::string& Message);
     void Finish();
@@ -149,10 +152,12 @@ void TJournalRun::LoadCatalogue()
     FCataloguePath = FindCatalogue(FOptions);
     if (FCataloguePath.empty())
     {
-        FErr << "Каталог марок кабелей Cables.csv не найден: строки с маркой кабеля не будут "
+        FErr << "Каталог марок кабелей «Cables.csv» не найден: строки с маркой кабеля не будут "
                 "рассчитаны (укажите каталог ключом --catalogue).\n";
+        FCalculator.SetCatalogueName("Cables.csv");
         return;
     }
+    FCalculator.SetCatalogueName(PathText(FCataloguePath.filename()));
     try
     {
         ReadCableCatalogue(FCataloguePath, [this](TCatalogueEntry&& Entry)
@@ -164,17 +169,37 @@ void TJournalRun::LoadCatalogue()
     }
 }
 
-std::unique_ptr<TJournalReport> TJournalRun::OpenReport() const
+// Today's date as the report gives it, by the calendar of Greenwich.
+std::string TodayText()
+{
+    const std::chrono::year_month_day Today{
+        std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())};
+    std::array<char, 16> Text{};
+    const int Length = std::snprintf(
+        Text.data(), Text.size(), "%02u.%02u.%04d", static_cast<unsigned>(Today.day()),
+        static_cast<unsigned>(Today.month()), static_cast<int>(Today.year()));
+    return std::string(Text.data(), static_cast<std::size_t>(std::max(Length, 0)));
+}
+
+std::unique_ptr<TJournalReport> TJournalRun::OpenReport(char DecimalMark) const
 {
     if (FOptions.Report.empty())
     {
         return nullptr;
     }
+    TReportHead Head;
+    Head.JournalName = PathText(FOptions.Journal.filename());
+    Head.CatalogueName =
+        FCataloguePath.empty() ? std::string("не найден") : PathText(FCataloguePath.filename());
+    Head.Title = FOptions.Title;
+    Head.Project = FOptions.Project;
+    Head.Revision = FOptions.Revision;
+    Head.Author = FOptions.Author;
+    Head.Date = TodayText();
+    Head.DecimalMark = DecimalMark;
     try
     {
-        return std::make_unique<TJournalReport>(FOptions.Report, PathText(FOptions.Journal),
-                                                FCataloguePath.empty() ? std::string("не найден")
-                                                                       : PathText(FCataloguePath));
+        return std::make_unique<TJournalReport>(FOptions.Report, std::move(Head));
     }
     catch (const TOutputError& Error)
     {
@@ -205,10 +230,10 @@ void TJournalRun::Finish()
          << " (сечение определил нагрев: " << FSummary.ByHeating
          << ", падение напряжения: " << FSummary.ByVoltageDrop
          << ", заданное сечение подходит: " << FSummary.Given << ").\n"
-         << "Результат: " << PathText(FResultPath) << '\n';
+         << "Результат: «" << PathText(FResultPath) << "»\n";
     if (!FOptions.Report.empty())
     {
-        FOut << "Отчёт: " << PathText(FOptions.Report) << '\n';
+        FOut << "Отчёт: «" << PathText(FOptions.Report) << "»\n";
     }
 }
 
@@ -223,7 +248,7 @@ void TJournalRun::Check(TJournalRows& Rows, const TJournalFormat& Format, TXlsxJ
     {
         throw TUnusable(FileMessage(FResultPath, Error.what()));
     }
-    const std::unique_ptr<TJournalReport> Report = OpenReport();
+    const std::unique_ptr<TJournalReport> Report = OpenReport(Format.Dialect.DecimalMark);
     TJournalProcessor Processor(FCalculator, Format, Report.get(),
                                 [this](const std::string& Message) { ListFailure(Message); });
     std::optional<TCsvWriter> Csv;

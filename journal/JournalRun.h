@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <string>
 #include <functional>
 #include <ostream>
 #include <vector>
@@ -23,6 +24,11 @@ struct TJournalOptions
     std::filesystem::path Report;    // empty: no report
     std::filesystem::path Catalogue; // empty: the first of CatalogueSearch that exists
     std::vector<std::filesystem::path> CatalogueSearch;
+    // The report's particulars, UTF-8; empty ones are left out.
+    std::string Title;
+    std::string Project;
+    std::string Revision;
+    std::string Author;
 };
 
 // Called now and then with the number of records read; Done on the last call, and

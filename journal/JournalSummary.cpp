@@ -1,6 +1,6 @@
 #include "JournalSummary.h"
 
-void TJournalSummary::Add(const TLineResult& Result, const std::string* Cable)
+void TJournalSummary::Add(const TLineResult& Result)
 {
     ++Lines;
     if (Result.Failed())
@@ -27,11 +27,5 @@ void TJournalSummary::Add(const TLineResult& Result, const std::string* Cable)
         break;
     case TGoverning::None:
         break;
-    }
-    if (Cable != nullptr && Result.FinalSection)
-    {
-        TCableTotal& Total = Totals[{*Cable, *Result.FinalSection}];
-        Total.Length += Result.CableLength;
-        ++Total.Lines;
     }
 }

@@ -1,17 +1,13 @@
 #include "LineParser.h"
 
 #include "JournalValues.h"
+#include "QuotedText.h"
 #include "Tables.h"
 
 #include <algorithm>
 
 namespace
 {
-
-std::string Quoted(std::string_view Text)
-{
-    return "«" + std::string(Text) + "»";
-}
 
 // The columns that describe a consumer; a row with all of them empty is no consumer.
 constexpr std::array DataColumns = {
@@ -76,7 +72,8 @@ void TLineParser::Bad(std::string& Error, TColumn Column, std::string_view Raw,
     {
         Error += "; ";
     }
-    Error += Quoted(FLayout.HeaderOf(Column)) + " = " + Quoted(ToUtf8(Raw, FEncoding)) + " — ";
+    Error +=
+        QuotedValue(FLayout.HeaderOf(Column)) + " = " + QuotedValue(ToUtf8(Raw, FEncoding)) + " — ";
     Error += Why;
 }
 

@@ -94,6 +94,17 @@ bool HasWideCharacterBom(std::string_view Head)
            Head.starts_with(std::string_view("\x00\x00\xFE\xFF", 4));
 }
 
+bool LooksLikeUtf16(std::string_view Head)
+{
+    constexpr std::size_t Looked = 4096;
+    std::array<std::size_t, 2> Zeros{};
+    for (std::size_t Pos = 0; Pos < std::min(Head.size(), Looked); ++Pos)
+    {
+        Zeros[Pos % 2] += Head[Pos] == '\0' ? 1 : 0;
+    }
+    return (Zeros[0] == 0) != (Zeros[1] == 0) && Zeros[0] + Zeros[1] >= 2;
+}
+
 bool IsUtf8(std::string_view Text, bool AllowCutEnd)
 {
     std::size_t Pos = 0;

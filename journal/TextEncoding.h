@@ -24,6 +24,10 @@ TEncoding DetectEncoding(std::string_view Head, bool AtEnd);
 // A byte-order mark of UTF-16 or UTF-32, which the journal does not read.
 bool HasWideCharacterBom(std::string_view Head);
 
+// UTF-16 without a byte-order mark, as some programs save "Unicode text": zero bytes, all on
+// even or all on odd positions, where the Latin letters, digits and separators are.
+bool LooksLikeUtf16(std::string_view Head);
+
 // True when Text is well-formed UTF-8 (a sequence cut at its very end allowed when
 // AllowCutEnd is set).
 bool IsUtf8(std::string_view Text, bool AllowCutEnd = false);

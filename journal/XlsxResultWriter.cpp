@@ -395,8 +395,15 @@ void TXlsxResultWriter::Blank(const TCsvRecord& Record, const TJournalLayout& La
 }
 
 void TXlsxResultWriter::Line(const TCsvRecord& Record, const TJournalLayout& Layout,
-                             const TLineResult& Result, std::string_view Error)
+                             const TLineResult& Result, std::string_view Error,
+                             const std::string& Cable)
 {
+    if (Error.empty() && Result.Computed && Result.FinalSection)
+    {
+        auto& [Metres, Lines] = FOrder[{Cable, *Result.FinalSection}];
+        Metres += Result.CableLength;
+        ++Lines;
+    }
     const bool Failed = !Error.empty();
     const std::uint32_t Base = Failed ? TStyle::Failed : Plain;
     BeginRow();
@@ -460,6 +467,14 @@ void TXlsxResultWriter::WriteSummary(const TJournalSummary& Summary)
     Count("Не прошли проверку", Summary.Failed);
     Count("Сечение определил нагрев", Summary.ByHeating);
     Count("Сечение определило падение напряжения", Summary.ByVoltageDrop);
+    if (Summary.ByShortCircuit > 0)
+    {
+        Count("Сечение определил ток КЗ", Summary.ByShortCircuit);
+    }
+    if (Summary.ByProtection > 0)
+    {
+        Count("Сечение определила защита", Summary.ByProtection);
+    }
     Count("Заданное сечение проверено и подходит", Summary.Given);
     ++FRow;
     FWriter.BeginRow(++FRow);
@@ -472,15 +487,15 @@ void TXlsxResultWriter::WriteSummary(const TJournalSummary& Summary)
     FWriter.Text(3, "Строк", Bold);
     FWriter.EndRow();
     std::size_t Longest = 40;
-    for (const auto& [Key, Total] : Summary.Totals)
+    for (const auto& [Key, Total] : FOrder)
     {
         FWriter.BeginRow(++FRow);
         FWriter.Text(0, Key.first);
         FWriter.Number(1, FSections[Key.second]);
         FText.clear();
-        AppendFixed(Total.Length, 1, '.', FText);
+        AppendFixed(Total.first, 1, '.', FText);
         FWriter.Number(2, FText, Fixed1);
-        FWriter.Number(3, std::to_string(Total.Lines));
+        FWriter.Number(3, std::to_string(Total.second));
         FWriter.EndRow();
         Longest = std::max(Longest, Characters(Key.first) + 2);
     }

@@ -14,9 +14,11 @@
 
 #include <array>
 #include <cstddef>
+#include <map>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 class TXlsxJournalRows;
@@ -34,9 +36,9 @@ public:
     void Header(const TCsvRecord& Record, const TJournalLayout& Layout) override;
     void Blank(const TCsvRecord& Record, const TJournalLayout& Layout) override;
     void Line(const TCsvRecord& Record, const TJournalLayout& Layout, const TLineResult& Result,
-              std::string_view Error) override;
+              std::string_view Error, const std::string& Cable) override;
     void Finish(const TJournalSummary& Summary) override;
-    bool WantsTotals() const override { return true; }
+    bool WantsCables() const override { return true; }
 
 private:
     void BeginRow();
@@ -72,4 +74,7 @@ private:
     std::vector<int> FCellOfField;     // the source's cell of each field, or -1
     std::string FText;
     std::array<std::string, SectionCount> FSections;
+    // The cable to order, by cable and cross-section: metres (parallel cables counted
+    // each) and lines; lines that failed are left out, their cable still to be chosen.
+    std::map<std::pair<std::string, TSection>, std::pair<double, std::size_t>> FOrder;
 };

@@ -1,19 +1,63 @@
-// The window's keyboard in one place: context help, the cancel key, the second
-// accelerator of a caption, the decimal key filter of the load fields and Ctrl+C in
-// the links' popup menu. The controls' own keys (Tab, the arrows in a radio group or
-// in a spinner's edit, Escape in an open list) stay theirs.
+// The window's keyboard in one place: context help, the cancel key, Alt with a letter
+// (where the form's accelerators say; Qt's own mnemonics never see the key), the decimal
+// key filter of the load fields and Ctrl+C in the links' popup menu. The controls' own
+// keys (Tab, the arrows in a radio group or in a spinner's edit, Escape in an open list)
+// stay theirs.
 
 #include "KorvelFrm.h"
 
 #include "ComboBox.h"
+#include "FormAccelerators.h"
 #include "QtText.h"
+#include "RadioGroup.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QShortcut>
+
+namespace
+{
+// The letter a key event carries: its text, or (from a test's synthetic event, which
+// has none) the character its key code stands for.
+QString TypedLetter(const QKeyEvent& Key)
+{
+    if (!Key.text().isEmpty())
+        return Key.text();
+    const int Code = Key.key();
+    if (Code > 0x20 && Code <= 0xFFFF && QChar(Code).isPrint())
+        return QChar(Code).toLower();
+    return {};
+}
+
+// The key's PC scan code. On Linux the X server and Wayland number keys from 8 (the
+// kernel's codes plus 8); elsewhere the native code is not known here.
+unsigned ScanCodeOf(const QKeyEvent& Key)
+{
+#if defined(Q_OS_LINUX)
+    return Key.nativeScanCode() >= 8 ? Key.nativeScanCode() - 8 : 0;
+#else
+    Q_UNUSED(Key);
+    return 0;
+#endif
+}
+
+constexpr auto Chords = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+
+// Alt (with Shift or not) and a key that gives a letter, a digit or a sign; Alt with Space
+// stays the window manager's.
+bool IsAltLetter(const QKeyEvent& Key)
+{
+    const QString Letter = TypedLetter(Key);
+    return (Key.modifiers() & Chords) == Qt::AltModifier && !Letter.isEmpty() &&
+           Letter != QLatin1String(" ");
+}
+} // namespace
 
 void TFrm::ConnectKeyboard()
 {
@@ -21,32 +65,60 @@ void TFrm::ConnectKeyboard()
     auto* F1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(F1, &QShortcut::activated, this, [this] { Rules.Clicked(TControl::BtnHelp); });
 
-    for (const TLayoutRow& Row : FormLayout)
-    {
-        // Qt takes only the first "&" of a caption as its accelerator; the others get
-        // shortcuts of their own.
-        const auto Letters = Accelerators(Row.Caption);
-        for (std::size_t Index = 1; Index < Letters.size() && Row.Associate != TControl::None;
-             ++Index)
-        {
-            const QChar Upper = Utf8(Letters[Index]).toUpper().at(0);
-            auto* Shortcut = new QShortcut(QKeySequence(Qt::ALT | Qt::Key(Upper.unicode())), this);
-            QWidget* Target = Widget(Row.Associate);
-            connect(Shortcut, &QShortcut::activated, Target,
-                    [Target] { Target->setFocus(Qt::ShortcutFocusReason); });
-        }
-        // Every typed key of an edit or combo box is offered to the rules' filter.
-        QWidget* Control = Widget(Row.Name);
-        if (qobject_cast<QLineEdit*>(Control) != nullptr)
+    // Every key pressed in the window passes here first: Alt with a letter, and the
+    // characters typed into the edits and combo boxes for the rules' filter (a box has
+    // the focus and passes keys on to its edit: both may see them).
+    for (QWidget* Control : findChildren<QWidget*>())
+        if (Control->focusPolicy() != Qt::NoFocus || qobject_cast<QLineEdit*>(Control) != nullptr)
             Control->installEventFilter(this);
-        else if (auto* Combo = qobject_cast<TComboBox*>(Control); Combo && Combo->lineEdit())
-        {
-            // The box has the focus and passes keys on to its edit: both may see them.
-            Combo->installEventFilter(this);
-            Combo->lineEdit()->installEventFilter(this);
-        }
-    }
     PppMn->installEventFilter(this);
+}
+
+// The control with the focus, and the item when it is a radio button.
+TFocusTarget TFrm::FocusTarget() const
+{
+    QWidget* Focus = QApplication::focusWidget();
+    const TControl Control = ControlOf(Focus);
+    if (auto* Group = As<TRadioGroup>(Control))
+        for (int Index = 0; Index < Group->ItemCount(); ++Index)
+            if (Group->Item(Index) == Focus)
+                return {Control, Index};
+    return {Control, -1};
+}
+
+std::optional<TAccelerator> TFrm::AcceleratorOf(const QKeyEvent& Key) const
+{
+    const TFocusTarget Focus = FocusTarget();
+    const bool Plain = (Key.modifiers() & Chords) == 0 && !TypedLetter(Key).isEmpty();
+    if (!IsAltLetter(Key) && !(Plain && LetterWithoutAltIsAccelerator(Focus.Control)))
+        return std::nullopt;
+    const std::string Typed = TypedLetter(Key).toStdString();
+    return AcceleratorOfKey({Typed, ScanCodeOf(Key)}, Focus,
+                            [this](TControl Control) { return Widget(Control)->isEnabled(); });
+}
+
+void TFrm::Carry(const TAccelerator& Accelerator)
+{
+    const TFocusTarget& Target = Accelerator.Target;
+    QWidget* Control = Widget(Target.Control);
+    if (auto* Group = As<TRadioGroup>(Target.Control))
+    {
+        const int Index = Target.Item >= 0 ? Target.Item : std::max(Group->ItemIndex(), 0);
+        Control = Group->Item(Index);
+    }
+    Control->setFocus(Qt::ShortcutFocusReason);
+    if (auto* Button = qobject_cast<QAbstractButton*>(Control); Button && Accelerator.Press)
+        Button->click();
+}
+
+// Alt with a letter goes where the form says; one that selects nothing goes nowhere
+// else either.
+bool TFrm::AcceleratorKeyPress(const QKeyEvent& Key)
+{
+    const auto Found = AcceleratorOf(Key);
+    if (Found)
+        Carry(*Found);
+    return Found.has_value() || IsAltLetter(Key);
 }
 
 // The cancel button takes Escape only when the focused control has no use for it: an
@@ -65,7 +137,6 @@ void TFrm::keyPressEvent(QKeyEvent* Event)
 
 bool TFrm::EdtKeyPress(TControl Control, QObject* Sender, const QKeyEvent& Key)
 {
-    constexpr auto Chords = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
     if ((Key.modifiers() & Chords) != 0 || Key.text().isEmpty())
         return false;
     const auto Replacement = Rules.KeyTyped(Control, Key.text().toStdString());
@@ -92,11 +163,24 @@ bool TFrm::PppMnKeyPress(const QKeyEvent& Key)
 
 bool TFrm::eventFilter(QObject* Watched, QEvent* Event)
 {
-    if (Event->type() != QEvent::KeyPress)
+    const QEvent::Type Type = Event->type();
+    if (Type != QEvent::KeyPress && Type != QEvent::ShortcutOverride)
         return QWidget::eventFilter(Watched, Event);
-    const auto& Key = *static_cast<QKeyEvent*>(Event);
+    auto& Key = *static_cast<QKeyEvent*>(Event);
     if (Watched == PppMn)
-        return PppMnKeyPress(Key);
-    const auto* Typed = qobject_cast<const QWidget*>(Watched);
-    return EdtKeyPress(ControlOf(Typed), Watched, Key);
+        return Type == QEvent::KeyPress && PppMnKeyPress(Key);
+    if (Type == QEvent::ShortcutOverride)
+    {
+        // Qt's own mnemonics never see Alt with a letter: the key press comes here.
+        if (!IsAltLetter(Key))
+            return false;
+        Key.accept();
+        return true;
+    }
+    if (AcceleratorKeyPress(Key))
+        return true;
+    if (qobject_cast<QLineEdit*>(Watched) == nullptr &&
+        qobject_cast<TComboBox*>(Watched) == nullptr)
+        return false;
+    return EdtKeyPress(ControlOf(qobject_cast<const QWidget*>(Watched)), Watched, Key);
 }

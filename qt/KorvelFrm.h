@@ -5,11 +5,13 @@
 // decision (what a change computes, what an error shows, what a link opens) belongs to
 // the rules; this class only knows Qt.
 
+#include "FormAccelerators.h"
 #include "FormLayout.h"
 #include "FormRules.h"
 #include "FormView.h"
 
 #include <array>
+#include <optional>
 
 #include <QWidget>
 
@@ -42,6 +44,7 @@ private:
     // Layout (KorvelFrmLayout.cpp).
     void CreateLayout();
     QWidget* CreateControl(const TLayoutRow& Row);
+    void FollowText(const TLayoutRow& Row);
     void CreatePopupMenu();
     void SetBuddies(TControl Created);
     void SetTabSequence();
@@ -57,6 +60,10 @@ private:
     void ConnectKeyboard();
     bool EdtKeyPress(TControl Control, QObject* Sender, const QKeyEvent& Key);
     bool PppMnKeyPress(const QKeyEvent& Key);
+    bool AcceleratorKeyPress(const QKeyEvent& Key);
+    std::optional<TAccelerator> AcceleratorOf(const QKeyEvent& Key) const;
+    TFocusTarget FocusTarget() const;
+    void Carry(const TAccelerator& Accelerator);
 
     QWidget* Widget(TControl Control) const { return Controls[static_cast<std::size_t>(Control)]; }
     template <class TWidget> TWidget* As(TControl Control) const

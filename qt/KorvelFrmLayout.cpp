@@ -128,6 +128,8 @@ void TFrm::CreateLayout()
         ApplyFont(Control, Row.Font);
         Place(Control, Row.Bounds);
         Controls[static_cast<std::size_t>(Row.Name)] = Control;
+        if (Row.FollowsText != TControl::None)
+            FollowText(Row);
         SetBuddies(Row.Name);
     }
     CreatePopupMenu();
@@ -183,6 +185,20 @@ QWidget* TFrm::CreateControl(const TLayoutRow& Row)
         break;
     }
     return nullptr;
+}
+
+// A label that reads on from another's text starts where that text ends in the window's
+// font, which is not the font the layout was drawn with.
+void TFrm::FollowText(const TLayoutRow& Row)
+{
+    const TLayoutRow& Base = LayoutRow(Row.FollowsText);
+    const QWidget* BaseLabel = Widget(Base.Name);
+    const QFontMetrics Metrics = BaseLabel->fontMetrics();
+    int Left = BaseLabel->x() + Metrics.horizontalAdvance(Utf8(CaptionText(Base.Caption)));
+    if (Row.SpaceBefore)
+        Left += Metrics.horizontalAdvance(QLatin1Char(' '));
+    QWidget* Label = Widget(Row.Name);
+    Label->move(Left, Label->y());
 }
 
 void TFrm::CreatePopupMenu()

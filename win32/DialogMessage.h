@@ -1,8 +1,8 @@
 #pragma once
 
-// One message of the program's loop: the key hook sees a key press first (F1), then the
-// dialog manager (Tab, the arrow keys in groups, Alt with an accelerator letter, Enter
-// and Escape), and what neither takes goes to its window.
+// One message of the program's loop: the key hook sees a key press and a typed character
+// first (F1, Alt with a letter), then the dialog manager (Tab, the arrow keys in groups,
+// Enter and Escape), and what neither takes goes to its window.
 
 #include <windows.h>
 

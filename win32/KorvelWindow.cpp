@@ -135,19 +135,10 @@ void TWinFrm::Show(int ShowCommand)
     SendMessageW(First->Hwnd, EM_SETSEL, 0, -1);
 }
 
-bool TWinFrm::HandleKey(const MSG& Message)
-{
-    if (Message.wParam != VK_F1 || !Running ||
-        (Message.hwnd != Window && !IsChild(Window, Message.hwnd)))
-        return false;
-    Rules.Clicked(TControl::BtnHelp);
-    return true;
-}
-
-// Creation order is the tab sequence: the dialog manager tabs in creation order, and
-// Alt with a label's letter focuses the first tab stop created after the label. So each
-// label comes just before its control, each spinner just after its edit; the group
-// boxes first, beneath what they hold.
+// Creation order is the tab sequence, as the dialog manager tabs in creation order. Each
+// label comes just before its control (a screen reader names a control by the label
+// before it), each spinner just after its edit; the group boxes first, beneath what they
+// hold. Alt with a letter follows the layout table's order instead (KorvelKeyboard.cpp).
 void TWinFrm::CreateControls()
 {
     Tooltips.Create(Window);
@@ -456,6 +447,8 @@ void TWinFrm::Layout()
         }
         else if (Row.Kind == TControlKind::Label)
             FitCaption(Row, *Control, At.right - At.left);
+        if (Row.FollowsText != TControl::None)
+            FollowText(Row, At);
         if (auto* Combo = dynamic_cast<TComboCtrl*>(Control))
         {
             Combo->Place(PlacedBounds(Row));
@@ -464,6 +457,19 @@ void TWinFrm::Layout()
         else
             Control->Place(At);
     }
+}
+
+// A label that reads on from another's text starts where that text ends in the font it
+// is shown in, which is not the font the layout was drawn with.
+void TWinFrm::FollowText(const TLayoutRow& Row, RECT& At) const
+{
+    const TLayoutRow& Base = LayoutRow(Row.FollowsText);
+    const HWND BaseHwnd = Wnd(Base.Name)->Hwnd;
+    const auto BaseFont = reinterpret_cast<HFONT>(SendMessageW(BaseHwnd, WM_GETFONT, 0, 0));
+    int Left = Bounds(Base).left + TextExtent(BaseFont, Wide(CaptionText(Base.Caption)));
+    if (Row.SpaceBefore)
+        Left += TextExtent(BaseFont, L" ");
+    OffsetRect(&At, Left - At.left, 0);
 }
 
 // The client area the layout asks for, centred on the monitor's work area.
@@ -537,6 +543,9 @@ LRESULT TWinFrm::HandleMessage(UINT Message, WPARAM WParam, LPARAM LParam)
                      SWP_NOZORDER | SWP_NOACTIVATE);
         return 0;
     }
+    case WM_NEXTDLGCTL:
+        MoveFocus(WParam, LParam);
+        return 0;
     case WM_HELP:
         return TRUE; // F1 is handled in the message loop
     case WM_CLOSE:

@@ -9,6 +9,7 @@
 #include "ComboCtrl.h"
 #include "Dpi.h"
 #include "EditCtrl.h"
+#include "FormAccelerators.h"
 #include "FormLayout.h"
 #include "FormRules.h"
 #include "FormView.h"
@@ -34,7 +35,8 @@ public:
     void Create(const std::filesystem::path& Catalogue);
     void Show(int ShowCommand);
     HWND Hwnd() const { return Window; }
-    // F1 opens the help; true when the key was handled.
+    // A key press or a typed character before the dialog manager sees it (F1, Alt with
+    // a letter); true when it was handled.
     bool HandleKey(const MSG& Message);
 
     std::string Text(TControl Control) const override;
@@ -71,11 +73,20 @@ private:
     void DeleteFonts();
     void FitCaption(const TLayoutRow& Row, TWnd& Label, int Width);
     void Layout();
+    void FollowText(const TLayoutRow& Row, RECT& At) const;
     void FitWindow();
     RECT Bounds(const TLayoutRow& Row) const;
     RECT PlacedBounds(const TLayoutRow& Row) const;
     HFONT FontOf(const TLayoutRow& Row) const;
     void KeepSpinnerInStep(TControl Edit);
+
+    // Keyboard (KorvelKeyboard.cpp).
+    bool HandleAccelerator(const MSG& Message);
+    TFocusTarget FocusTarget() const;
+    bool IsEnabled(TControl Control) const;
+    void Carry(const TAccelerator& Accelerator);
+    void MoveFocus(WPARAM WParam, LPARAM LParam);
+    static void SelectTextOf(HWND Control);
 
     TWnd* Wnd(TControl Control) const { return Controls[Index(Control)].get(); }
     template <class TCtrl> TCtrl* As(TControl Control) const

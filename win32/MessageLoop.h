@@ -1,12 +1,13 @@
 #pragma once
 
 // The program's message loop: the dialog manager handles Tab, the arrow keys in
-// groups, Alt with an accelerator letter, Enter and Escape for the window.
+// groups, Enter and Escape for the window.
 
 #include <windows.h>
 
 #include <functional>
 
-// KeyHook sees each key press first and returns true when it has handled it (F1).
+// KeyHook sees each key press (WM_KEYDOWN) and typed character (WM_CHAR, WM_SYSCHAR)
+// first and returns true when it has handled it.
 // Returns the exit code that PostQuitMessage gave.
 int RunMessageLoop(HWND Window, const std::function<bool(const MSG&)>& KeyHook = {});

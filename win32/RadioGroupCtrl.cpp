@@ -1,5 +1,6 @@
 #include "RadioGroupCtrl.h"
 
+#include <algorithm>
 #include <string>
 
 void TRadioGroupCtrl::Create(HWND Parent, int Id, int FirstItemId, std::wstring_view Caption,
@@ -70,6 +71,25 @@ void TRadioGroupCtrl::SetItemIndex(int Index)
         SendMessageW(Items[Item]->Hwnd, BM_SETCHECK,
                      static_cast<int>(Item) == Index ? BST_CHECKED : BST_UNCHECKED, 0);
     KeepTabStop();
+}
+
+void TRadioGroupCtrl::FocusItem(int Index)
+{
+    if (Index < 0)
+        Index = std::max(ItemIndex(), 0);
+    if (static_cast<size_t>(Index) < Items.size())
+        Items[static_cast<size_t>(Index)]->Focus();
+}
+
+void TRadioGroupCtrl::ClickItem(int Index)
+{
+    if (Index >= 0 && static_cast<size_t>(Index) < Items.size())
+        SendMessageW(Items[static_cast<size_t>(Index)]->Hwnd, BM_CLICK, 0, 0);
+}
+
+bool TRadioGroupCtrl::Enabled() const
+{
+    return IsWindowEnabled(Frame.Hwnd) != FALSE;
 }
 
 std::vector<HWND> TRadioGroupCtrl::ItemHwnds() const

@@ -24,6 +24,11 @@ struct TRadioGroupCtrl final
 
     int ItemIndex() const;
     void SetItemIndex(int Index);
+    // The focus to an item; -1: the checked item, or the first when none is.
+    void FocusItem(int Index);
+    // An item checked as by a click of the user's, who is told of it.
+    void ClickItem(int Index);
+    bool Enabled() const;
 
     HWND FrameHwnd() const { return Frame.Hwnd; }
     std::vector<HWND> ItemHwnds() const;

@@ -324,7 +324,7 @@ TEST(ParseCableCatalogue, ReportNamesFileLineAndCause)
     catch (const TCatalogueError& Error)
     {
         EXPECT_EQ(Error.LineNumber(), 4);
-        EXPECT_STREQ(Error.what(), "Файл \"Cables.csv\", строка 4: меньше трёх полей; нужны "
+        EXPECT_STREQ(Error.what(), "Файл «Cables.csv», строка 4: меньше трёх полей; нужны "
                                    "марка кабеля, материал изоляции и максимальная "
                                    "температура жилы, разделённые знаком \";\".");
     }
@@ -335,7 +335,7 @@ TEST(ParseCableCatalogue, ReportNamesFileLineAndCause)
     }
     catch (const TCatalogueError& Error)
     {
-        EXPECT_STREQ(Error.what(), "Файл \"Cables.csv\", строка 2: пустая строка; в каталоге "
+        EXPECT_STREQ(Error.what(), "Файл «Cables.csv», строка 2: пустая строка; в каталоге "
                                    "каждая строка описывает один кабель, пустых строк быть не "
                                    "должно.");
     }
@@ -421,7 +421,7 @@ TEST(ReadCableCatalogue, MissingFileIsReportedWithoutLine)
         EXPECT_EQ(Error.LineNumber(), 0);
         EXPECT_EQ(Error.Cause(), "нет такого файла");
         EXPECT_EQ(std::string(Error.what()),
-                  "Не удалось прочитать файл \"" + Missing.string() + "\": нет такого файла.");
+                  "Не удалось прочитать файл «" + Missing.string() + "»: нет такого файла.");
     }
 }
 
@@ -438,9 +438,9 @@ TEST(ReadCableCatalogue, MissingRelativeFileNamesTheWorkingFolder)
     catch (const TCatalogueError& Error)
     {
         EXPECT_EQ(std::string(Error.what()),
-                  "Не удалось прочитать файл \"korvel-no-such-catalogue.csv\": нет такого файла "
-                  "в рабочей папке \"" +
-                      std::filesystem::current_path().string() + "\".");
+                  "Не удалось прочитать файл «korvel-no-such-catalogue.csv»: нет такого файла "
+                  "в рабочей папке «" +
+                      std::filesystem::current_path().string() + "».");
     }
     std::filesystem::current_path(Before);
 }

@@ -21,7 +21,7 @@ public:
 
 class TCalcBaseTest : public testing::Test
 {
-protected:
+public:
     TCalcBaseTest()
     {
         Calc.OnError = [this](std::uint8_t Code) { Events.push_back(ErrorEvent(Code)); };

@@ -74,7 +74,7 @@ inline TEvents Repeated(const std::string& Event, std::size_t Count)
 // A section calculator with every event recorded and "," as the separator.
 class TSectionCalcTest : public testing::Test
 {
-protected:
+public:
     TSectionCalcTest() { RecordEvents(Calc, Events); }
 
     // Conditions for a table rebuild; the events of setting them are not kept.

@@ -12,7 +12,7 @@ namespace
 // Every test runs once with "," and once with "." as the regional separator.
 class TLoadCalcTest : public testing::TestWithParam<const char*>
 {
-protected:
+public:
     TLoadCalcTest() { RecordEvents(Calc, Events); }
 
     // Inputs written with "," and typed in the separator in force.

@@ -236,7 +236,7 @@ TEST_F(TJournalCalculatorTest, WhatCannotBeComputedIsSaidInTheEnginesWords)
         Line.Brand = "НетТакой";
         const TLineResult Result = Compute(Line);
         EXPECT_FALSE(Result.Computed);
-        EXPECT_EQ(Result.Error, ErrorStrings(KVECableNotFound));
+        EXPECT_EQ(Result.Error, "марка «НетТакой» не найдена в каталоге «Cables.csv»");
     }
     {
         TLineInput Line = CurrentLine("1");

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -31,6 +32,25 @@ std::string Journal(std::initializer_list<std::string_view> Rows, std::string_vi
         Text.append(LineEnd);
     }
     return Text;
+}
+
+// UTF-8 text with Cyrillic letters and ASCII only, as UTF-16 without a byte-order mark.
+std::string Utf16(std::string_view Utf8, bool BigEndian)
+{
+    std::string Wide;
+    for (std::size_t Pos = 0; Pos < Utf8.size(); ++Pos)
+    {
+        unsigned Code = static_cast<unsigned char>(Utf8[Pos]);
+        if (Code >= 0xC0)
+        {
+            Code = ((Code & 0x1FU) << 6U) | (static_cast<unsigned char>(Utf8[++Pos]) & 0x3FU);
+        }
+        const char High = static_cast<char>(Code >> 8U);
+        const char Low = static_cast<char>(Code & 0xFFU);
+        Wide += BigEndian ? High : Low;
+        Wide += BigEndian ? Low : High;
+    }
+    return Wide;
 }
 
 // Field Index of each line of a UTF-8 result, split plainly on Separator.
@@ -67,7 +87,7 @@ std::vector<std::string> Column(const std::string& Result, std::size_t Index, ch
 
 class TJournalRunTest : public testing::Test
 {
-protected:
+public:
     TJournalRunTest()
     {
         Options.Catalogue = Folder.Write("Cables.csv", Encoded(Catalogue, TEncoding::Cp1251));
@@ -77,7 +97,7 @@ protected:
     TJournalRunOutput Run(std::string_view Bytes)
     {
         Options.Journal = Folder.Write("Journal.csv", Bytes);
-        const TJournalRunOutput Output = RunOn(Options);
+        TJournalRunOutput Output = RunOn(Options);
         Result = TJournalFolder::Read(Options.Result.empty() ? DefaultResultPath(Options.Journal)
                                                              : Options.Result);
         return Output;
@@ -113,7 +133,7 @@ TEST_F(TJournalRunTest, EachEncodingIsReadAndWrittenBack)
         std::string Bytes = Encoded(SmallJournal, Case.Encoding);
         if (Case.Encoding == TEncoding::Utf8WithBom)
         {
-            Bytes = std::string(Utf8Bom) + Bytes;
+            Bytes.insert(0, Utf8Bom);
         }
         const TJournalRunOutput Output = Run(Bytes);
         EXPECT_EQ(Output.ExitCode, JournalPassed) << Output.Err;
@@ -223,7 +243,7 @@ TEST_F(TJournalRunTest, EachBadLineSaysWhereAndWhyWhileTheOthersAreComputed)
         {"a power factor above 1", "380;;;10;;1,2;;20", "Строка 3: «cos ф» = «1,2» — ожидается"},
         {"zero volts", "0;;;10;;;;20", "Строка 3: «U, В» = «0» — напряжение должно быть больше 0"},
         {"a brand the catalogue lacks", "380;;;10;;;НРШМ;20",
-         "Строка 3: Такого кабеля в базе данных нет"},
+         "Строка 3: марка «НРШМ» не найдена в каталоге «Cables.csv»"},
         {"no length", "380;;;10;;;;",
          "Строка 3: не задана длина — падение напряжения не проверено"},
         {"a bad length", "380;;;10;;;;двадцать",
@@ -269,6 +289,44 @@ TEST_F(TJournalRunTest, ALoadTooBigForOneCableKeepsItsCurrentAndPower)
         << Text;
 }
 
+// A cell of a megabyte is quoted by its first 60 characters, in the result and on the error
+// stream alike.
+TEST_F(TJournalRunTest, ALongValueIsQuotedByItsBeginning)
+{
+    std::string Long;
+    for (int Count = 0; Count < 500'000; ++Count)
+    {
+        Long += "Я";
+    }
+    std::string Sixty;
+    for (std::size_t Count = 0; Count < 60; ++Count)
+    {
+        Sixty += "Я";
+    }
+    struct TCase
+    {
+        const char* Name;
+        std::string Journal;
+        std::string Message;
+    };
+    const TCase Cases[] = {
+        {"a number", Journal({"Ток, А;U, В;Длина, м", "10;" + Long + ";20"}),
+         "Строка 2: «U, В» = «" + Sixty + "…» — не число"},
+        {"a brand", Journal({"Ток, А;Марка кабеля;Длина, м", "10;" + Long + ";20"}),
+         "Строка 2: марка «" + Sixty + "…» не найдена"},
+    };
+    for (const TCase& Case : Cases)
+    {
+        SCOPED_TRACE(Case.Name);
+        const TJournalRunOutput Output = Run(Encoded(Case.Journal, TEncoding::Cp1251));
+        const std::string Error = Column(ToUtf8(Result, TEncoding::Cp1251), 12).at(1);
+        EXPECT_EQ(Error.rfind(Case.Message, 0), 0U) << Error.substr(0, 300);
+        EXPECT_LT(Error.size(), 400U);
+        EXPECT_NE(Output.Err.find(Case.Message), std::string::npos);
+        EXPECT_LT(Output.Err.size(), 800U);
+    }
+}
+
 TEST_F(TJournalRunTest, ExtraFieldsAreKeptAfterTheResults)
 {
     Run(Encoded(Journal({"Ток, А;Длина, м", "10;20;лишнее"}), TEncoding::Cp1251));
@@ -292,6 +350,11 @@ TEST_F(TJournalRunTest, AFileThatCannotBeUsedIsNamedAndNothingIsWritten)
          "Journal.csv»: нет строки заголовка: ни в одной из первых 50 строк нет столбца "
          "«Мощность, кВт» или «Ток, А»."},
         {"UTF-16", "\xFF\xFEP\0;\0"s, "Journal.csv»: текст в кодировке UTF-16 не читается"},
+        {"UTF-16 without a byte-order mark", Utf16(Journal({"Ток, А;Длина, м", "1;2"}), false),
+         "Journal.csv»: текст в кодировке UTF-16 не читается"},
+        {"big-endian UTF-16 without a byte-order mark",
+         Utf16(Journal({"Ток, А;Длина, м", "1;2"}), true),
+         "Journal.csv»: текст в кодировке UTF-16 не читается"},
         {"a column twice", Encoded(Journal({"Ток, А;Длина;Длина, м", "1;2;3"}), TEncoding::Cp1251),
          "Journal.csv»: столбец «Длина, м» встречается в заголовке дважды: «Длина» (столбец 2) "
          "и «Длина, м» (столбец 3)."},
@@ -324,7 +387,8 @@ TEST_F(TJournalRunTest, AMissingJournalOrCatalogueIsNamed)
     Options.Catalogue.clear();
     Output = RunOn(Options);
     EXPECT_EQ(Output.ExitCode, JournalPassed);
-    EXPECT_NE(Output.Err.find("Каталог марок кабелей Cables.csv не найден"), std::string::npos);
+    EXPECT_NE(Output.Err.find("Каталог марок кабелей «Cables.csv» не найден"), std::string::npos)
+        << Output.Err;
 }
 
 TEST_F(TJournalRunTest, TheJournalIsNeverOverwritten)
@@ -397,8 +461,11 @@ TEST_F(TJournalRunTest, AResultCheckedAgainGetsFreshResultsNotASecondSet)
 TEST_F(TJournalRunTest, TheReportSumsUpAndMarksTheFailedLines)
 {
     Options.Report = Folder / "Report.html";
+    Options.Project = "Буксир <проект 1>";
+    Options.Revision = "2";
     const std::string Bytes = Encoded(
-        Journal({"Поз.;Потребитель;Ток, А;Марка кабеля;Кабелей в фидере;Длина, м;Сечение, мм2",
+        Journal({"Кабельный журнал;;;;;;",
+                 "Поз.;Потребитель;Ток, А;Марка кабеля;Кабелей в фидере;Длина, м;Сечение, мм2",
                  "1;Насос <резервный>;20;КНР;1;20;", "2;Насос 2;20;кнр;2;15;", "3;Огонь;2;;;30;",
                  "4;Прожектор;20;КНР;;50;1"}),
         TEncoding::Cp1251);
@@ -407,23 +474,62 @@ TEST_F(TJournalRunTest, TheReportSumsUpAndMarksTheFailedLines)
     const std::string Report = TJournalFolder::Read(Options.Report);
     EXPECT_EQ(Report.rfind("<!DOCTYPE html>", 0), 0U);
     EXPECT_NE(Report.find("size: A4 landscape"), std::string::npos);
+    EXPECT_NE(Report.find("\"Лист \" counter(page) \" из \" counter(pages)"), std::string::npos);
+    // The document's particulars: the journal's name without its folder, the title row.
+    EXPECT_EQ(Report.find(Folder.Path().string()), std::string::npos);
+    EXPECT_NE(Report.find("<tr><td>Журнал</td><td>Journal.csv</td></tr>"), std::string::npos);
+    EXPECT_NE(Report.find("<tr><td>Судно, проект</td><td>Буксир &lt;проект 1&gt;</td></tr>"),
+              std::string::npos);
+    EXPECT_NE(Report.find("<tr><td>Из заголовка журнала</td><td>Кабельный журнал</td></tr>"),
+              std::string::npos);
     EXPECT_NE(Report.find("<tr><td>Проверено строк</td><td class=\"n\">4</td></tr>"),
               std::string::npos);
     EXPECT_NE(Report.find("<tr><td>Не прошли проверку</td><td class=\"n failed\">1</td></tr>"),
               std::string::npos);
-    // КНР in 6 mm² for 20 m and, as two cables of 2.5 mm² (2 · 0.7 · 17 = 23.8 A), 2 × 15 m.
-    EXPECT_NE(Report.find("<tr><td>КНР</td><td class=\"n\">6</td><td class=\"n\">20,0</td>"
-                          "<td class=\"n\">1</td></tr>"),
+    // КНР of three cores, 6 mm2: 20 m, and 50 m in place of the given 1 mm2 that fails;
+    // two cables of 2.5 mm2 (2 · 0.7 · 17 = 23.8 A), 2 × 15 m.
+    EXPECT_NE(Report.find("<tr><td>КНР</td><td class=\"n\">3×6</td><td class=\"n\">70,0</td>"
+                          "<td class=\"n\">2</td><td class=\"n\">50,0</td></tr>"),
               std::string::npos)
         << Report;
-    EXPECT_NE(Report.find("<tr><td>КНР</td><td class=\"n\">2,5</td><td class=\"n\">30,0</td>"),
+    EXPECT_NE(Report.find("<tr><td>КНР</td><td class=\"n\">3×2,5</td><td class=\"n\">30,0</td>"),
               std::string::npos)
         << Report;
-    EXPECT_NE(Report.find("<tr><td>Без марки, жила 60 °С</td>"), std::string::npos);
+    // A line without a brand is no item to order.
+    EXPECT_NE(Report.find("<h2>Марка не указана — к заказу не готово</h2>"), std::string::npos);
+    EXPECT_NE(Report.find("<tr><td>Без марки, жила 60 °С</td><td class=\"n\">3×1</td>"),
+              std::string::npos)
+        << Report;
+    EXPECT_EQ(Report.find("<tr><td>Без марки"), Report.find("<tr><td>Без марки, жила 60 °С</td>"));
+    // The line to change, what it was and what to order instead.
+    EXPECT_NE(Report.find("<td>КНР 3×1 (задано)</td><td>КНР 3×6</td>"), std::string::npos)
+        << Report;
+    EXPECT_NE(Report.find(">1 (задано) → 6<"), std::string::npos);
+    EXPECT_NE(Report.find("<td>2 × КНР 3×2,5</td>"), std::string::npos);
     EXPECT_NE(Report.find("Насос &lt;резервный&gt;"), std::string::npos);
-    EXPECT_NE(Report.find("<tr class=\"fail\"><td class=\"n\">5</td>"), std::string::npos);
+    EXPECT_NE(Report.find("<tr class=\"fail\"><td class=\"n\">6</td>"), std::string::npos);
+    EXPECT_NE(Report.find("перегрузка "), std::string::npos);
     EXPECT_EQ(Folder.Names(), (std::vector<std::string>{"Cables.csv", "Journal.csv",
                                                         "Journal.result.csv", "Report.html"}));
+}
+
+// A journal with decimal points gets a report with decimal points only.
+TEST_F(TJournalRunTest, TheReportKeepsTheJournalsDecimalMark)
+{
+    Options.Report = Folder / "Report.html";
+    Run(Encoded(Journal({"Мощность, кВт;Длина, м;Сечение, мм2", "2.5;10.5;", "20;40;2.5"}),
+                TEncoding::Cp1251));
+    const std::string Report = TJournalFolder::Read(Options.Report);
+    // 2.5 kW at 380 V, three phases: 3.798 A.
+    EXPECT_NE(Report.find(">3.798<"), std::string::npos) << Report;
+    const std::size_t Body = Report.find("<body>");
+    for (std::size_t Pos = Report.find(',', Body); Pos != std::string::npos;
+         Pos = Report.find(',', Pos + 1))
+    {
+        EXPECT_FALSE(std::isdigit(static_cast<unsigned char>(Report[Pos - 1])) != 0 &&
+                     std::isdigit(static_cast<unsigned char>(Report[Pos + 1])) != 0)
+            << Report.substr(Pos - 40, 80);
+    }
 }
 
 } // namespace

@@ -48,6 +48,28 @@ TEST(DetectEncoding, RecognisesWideTextItCannotRead)
     EXPECT_FALSE(HasWideCharacterBom("P;I"));
 }
 
+TEST(DetectEncoding, RecognisesUtf16WithoutAByteOrderMark)
+{
+    struct TCase
+    {
+        const char* Name;
+        std::string_view Head;
+        bool Wide;
+    };
+    const TCase Cases[] = {
+        {"little-endian", "\x22\x04;\0I\0\r\0\n\0"sv, true},
+        {"big-endian", "\x04\x22\0;\0I\0\r\0\n"sv, true},
+        {"Windows-1251", "\xD2\xEE\xEA;I\r\n"sv, false},
+        {"a stray zero byte", "P;I\r\n\0"sv, false},
+        {"zeros on both sides", "\0\0\0P\0\0\0;"sv, false},
+    };
+    for (const TCase& Case : Cases)
+    {
+        SCOPED_TRACE(Case.Name);
+        EXPECT_EQ(LooksLikeUtf16(Case.Head), Case.Wide);
+    }
+}
+
 TEST(TextEncoding, Cp1251RoundTripsEveryByte)
 {
     std::string Bytes;

@@ -107,9 +107,9 @@ class TWindow
 public:
     explicit TWindow(const std::filesystem::path& Catalogue)
     {
-        View.Rules = &Rules;
-        Rules.FormCreate(Catalogue);
-        View.Enter(TControl::EdtPower); // the first focus of the shown window
+        FView.Rules = &FRules;
+        FRules.FormCreate(Catalogue);
+        FView.Enter(TControl::EdtPower); // the first focus of the shown window
     }
 
     // The user fills the controls the line gives, in the order of the window's start-up,
@@ -118,53 +118,53 @@ public:
     {
         if (Line.MarRegister)
         {
-            View.ChooseIndex(TControl::RdGrpRegister, *Line.MarRegister ? 1 : 0);
+            FView.ChooseIndex(TControl::RdGrpRegister, *Line.MarRegister ? 1 : 0);
         }
         Type(TControl::CmbBxEnvTemp, Line.EnvTemp);
         if (Line.HeavyLaying)
         {
-            View.ChooseIndex(TControl::RdGrpHeavyLaying, *Line.HeavyLaying ? 1 : 0);
+            FView.ChooseIndex(TControl::RdGrpHeavyLaying, *Line.HeavyLaying ? 1 : 0);
         }
         Type(TControl::CmbBxCable, Line.Brand);
         if (Line.Material)
         {
-            View.ChooseIndex(TControl::CmbBxIsolMaterial, *Line.Material);
+            FView.ChooseIndex(TControl::CmbBxIsolMaterial, *Line.Material);
         }
         Type(TControl::CmbBxMaxCoreTemp, Line.CoreMaxTemp);
         if (Line.Cores)
         {
-            View.ChooseIndex(TControl::RdGrpNumOfCores, *Line.Cores);
+            FView.ChooseIndex(TControl::RdGrpNumOfCores, *Line.Cores);
         }
         if (Line.LoadRegime)
         {
-            View.ChooseIndex(TControl::CmbBxLoadRegime, *Line.LoadRegime);
+            FView.ChooseIndex(TControl::CmbBxLoadRegime, *Line.LoadRegime);
         }
         if (Line.MetalSheath)
         {
-            View.Check(TControl::ChckBxMtlCover, *Line.MetalSheath);
+            FView.Check(TControl::ChckBxMtlCover, *Line.MetalSheath);
         }
         Type(TControl::CmbBxVoltage, Line.Voltage);
         Type(TControl::CmbBxPF, Line.PowerFactor);
         if (Line.CurrentSort)
         {
-            View.ChooseIndex(TControl::RdGrpCurrentSort, *Line.CurrentSort);
+            FView.ChooseIndex(TControl::RdGrpCurrentSort, *Line.CurrentSort);
         }
         if (Line.Phases)
         {
-            View.ChooseIndex(TControl::RdGrpPhaseCount, *Line.Phases);
+            FView.ChooseIndex(TControl::RdGrpPhaseCount, *Line.Phases);
         }
         if (Line.CableCount)
         {
-            View.Type(TControl::EdtCableCount, std::to_string(*Line.CableCount));
+            FView.Type(TControl::EdtCableCount, std::to_string(*Line.CableCount));
         }
         const TControl Load = Line.LoadIsPower ? TControl::EdtPower : TControl::EdtCurrent;
-        View.Enter(Load);
-        View.Type(Load, std::string(Line.LoadText));
+        FView.Enter(Load);
+        FView.Type(Load, std::string(Line.LoadText));
     }
 
-    std::string Shown(TControl Control) const { return View.Shown(Control); }
-    const TCalcCableSection& Calculator() const { return *Rules.Calculator(); }
-    const std::string& Status() const { return View.Status; }
+    std::string Shown(TControl Control) const { return FView.Shown(Control); }
+    const TCalcCableSection& Calculator() const { return *FRules.Calculator(); }
+    const std::string& Status() const { return FView.Status; }
 
 private:
     void Type(TControl Control, const std::optional<std::string_view>& Text)
@@ -175,16 +175,16 @@ private:
         }
         if (LayoutRow(Control).Kind == TControlKind::ComboBox)
         {
-            View.Type(Control, std::string(*Text));
+            FView.Type(Control, std::string(*Text));
         }
         else
         {
-            View.Choose(Control, std::string(*Text));
+            FView.Choose(Control, std::string(*Text));
         }
     }
 
-    TRecordingView View;
-    TFormRules Rules{View};
+    TRecordingView FView;
+    TFormRules FRules{FView};
 };
 
 std::size_t ResultIndex(TResultColumn Column, std::size_t InputFields)

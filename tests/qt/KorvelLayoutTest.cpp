@@ -3,6 +3,7 @@
 // and captions that are readable in full.
 
 #include "UiFixture.h"
+#include "UrlRecorder.h"
 
 #include "ComboBox.h"
 #include "Hint.h"
@@ -14,6 +15,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -351,6 +353,61 @@ private slots:
         QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key(Letter), QString(),
                             Qt::AltModifier);
         QCOMPARE(FocusedControl(AllControlNames()), Control);
+    }
+
+    // Shared letters go to the control created first, then on in turn; a button that
+    // shares its letter is focused, not pressed. A key with no caption's letter counts as
+    // the same key in the Russian layout (its X key code is the scan code plus 8).
+    void sharedLettersAndEitherLayout_data()
+    {
+        QTest::addColumn<QString>("Start");
+        QTest::addColumn<int>("Key");
+        QTest::addColumn<QString>("Text");
+        QTest::addColumn<int>("ScanCode");
+        QTest::addColumn<QString>("Control");
+        QTest::newRow("щ: Мо&щность before Помо&щь")
+            << "CmbBxVoltage" << 0x0429 << "" << 0 << "EdtPower";
+        QTest::newRow("щ again: Помо&щь focused") << "EdtPower" << 0x0429 << "" << 0 << "BtnHelp";
+        QTest::newRow("М: &Марка before те&мп.") << "EdtPower" << 0x041C << "" << 0 << "CmbBxCable";
+        QTest::newRow("м again: те&мп.")
+            << "CmbBxCable" << 0x041C << "м" << 0 << "CmbBxMaxCoreTemp";
+        QTest::newRow("т typed small") << "EdtPower" << 0x0422 << "т" << 0 << "EdtCurrent";
+        QTest::newRow("з: &знаков before &Закрыть")
+            << "EdtPower" << 0x0417 << "" << 0 << "EdtDigits";
+        QTest::newRow("English layout: o on the key of щ")
+            << "CmbBxVoltage" << int(Qt::Key_O) << "o" << 0x18 << "EdtPower";
+        QTest::newRow("English layout: g on the key of п")
+            << "EdtPower" << int(Qt::Key_G) << "g" << 0x22 << "CmbBxVoltage";
+        QTest::newRow("English layout: ; on the key of ж")
+            << "EdtPower" << int(Qt::Key_Semicolon) << ";" << 0x27 << "RdGrpNumOfCores";
+        QTest::newRow("English layout: c of &cos")
+            << "EdtPower" << int(Qt::Key_C) << "c" << 0x2E << "CmbBxPF";
+    }
+
+    void sharedLettersAndEitherLayout()
+    {
+        QFETCH(QString, Start);
+        QFETCH(int, Key);
+        QFETCH(QString, Text);
+        QFETCH(int, ScanCode);
+        QFETCH(QString, Control);
+        TUrlRecorder Recorder;
+        QVERIFY(ShowAndActivate(*FForm));
+        Find<QWidget>(*FForm, qPrintable(Start))->setFocus();
+        QWidget* Focus = QApplication::focusWidget();
+        if (ScanCode == 0)
+            QTest::sendKeyEvent(QTest::Click, Focus, Qt::Key(Key), Text, Qt::AltModifier);
+        else
+        {
+            const auto Native = static_cast<quint32>(ScanCode + 8);
+            QKeyEvent Override(QEvent::ShortcutOverride, Key, Qt::AltModifier, Native, 0, 0, Text);
+            QApplication::sendEvent(Focus, &Override);
+            QVERIFY(Override.isAccepted());
+            QKeyEvent Press(QEvent::KeyPress, Key, Qt::AltModifier, Native, 0, 0, Text);
+            QApplication::sendEvent(Focus, &Press);
+        }
+        QCOMPARE(FocusedControl(AllControlNames()), Control);
+        QVERIFY(Recorder.Opened.isEmpty());
     }
 
     void captionsAreReadableInFull()

@@ -55,14 +55,13 @@ private slots:
         QTest::addColumn<QStringList>("Lines");
         QTest::addColumn<QString>("Report");
         QTest::newRow("missing file")
-            << false << QStringList{} << QStringLiteral("Не удалось прочитать файл \"Cables.csv\"");
-        QTest::newRow("empty line")
-            << true
-            << QStringList{QStringLiteral("КНР;Резина;65"), QString(),
-                           QStringLiteral("КГ;Резина теплостойкая;75")}
-            << QStringLiteral("Файл \"Cables.csv\", строка 2: пустая строка");
+            << false << QStringList{} << QStringLiteral("Не удалось прочитать файл «Cables.csv»");
+        QTest::newRow("empty line") << true
+                                    << QStringList{QStringLiteral("КНР;Резина;65"), QString(),
+                                                   QStringLiteral("КГ;Резина теплостойкая;75")}
+                                    << QStringLiteral("Файл «Cables.csv», строка 2: пустая строка");
         QTest::newRow("two fields") << true << QStringList{QStringLiteral("КНР;;65")}
-                                    << QStringLiteral("Файл \"Cables.csv\", строка 1: ");
+                                    << QStringLiteral("Файл «Cables.csv», строка 1: ");
     }
 
     void aFailedCatalogueEndsTheProgramWithAReport()

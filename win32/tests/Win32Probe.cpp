@@ -5,6 +5,8 @@
 //   korvel_win32_probe wait SECONDS     the window is shown (exit 1 when it never is)
 //   korvel_win32_probe dump             every control as Name.Property=value
 //   korvel_win32_probe where NAME [ITEM] the centre of a control (or radio item) on the screen
+//   korvel_win32_probe focus NAME [ITEM] moves the focus to a control (or radio item), as a
+//                                       dialog is asked to (WM_NEXTDLGCTL)
 //   korvel_win32_probe close            asks the window to close
 //   korvel_win32_probe error-box SECONDS the text of the start-up message box, then presses OK
 //   korvel_win32_probe error-text CODE  "Ошибка: " and the message of an error code
@@ -162,6 +164,17 @@ int Where(HWND Window, std::string_view Name, int Item)
     return 1;
 }
 
+int Focus(HWND Window, std::string_view Name, int Item)
+{
+    for (const auto& [Control, Entry] : Controls(Window))
+        if (ControlName(Control) == Name && Entry.first == Item)
+            return PostMessageW(Window, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(Entry.second), TRUE)
+                       ? 0
+                       : 1;
+    std::fprintf(stderr, "no control %.*s\n", static_cast<int>(Name.size()), Name.data());
+    return 1;
+}
+
 int WaitForWindow(int Seconds)
 {
     for (int Step = 0; Step < Seconds * 10; ++Step)
@@ -223,8 +236,11 @@ int main(int argc, char* argv[])
         return Dump(Window);
     if (Command == "where" && argc > 2)
         return Where(Window, argv[2], argc > 3 ? std::atoi(argv[3]) : -1);
+    if (Command == "focus" && argc > 2)
+        return Focus(Window, argv[2], argc > 3 ? std::atoi(argv[3]) : -1);
     if (Command == "close")
         return PostMessageW(Window, WM_CLOSE, 0, 0) ? 0 : 1;
-    std::fprintf(stderr, "usage: korvel_win32_probe wait|dump|where|close|error-box|error-text\n");
+    std::fprintf(stderr,
+                 "usage: korvel_win32_probe wait|dump|where|focus|close|error-box|error-text\n");
     return 2;
 }

@@ -3,7 +3,9 @@
 # (xdotool) and read back by korvel_win32_probe.exe running beside it.
 #
 #   gui-test.sh window    BUILD_DIR   the first screen, the focus modes, the register, error 18,
-#                                     Escape, the start-up failure, screenshots at 100 % and 150 %
+#                                     the Alt accelerators with the Russian and the English
+#                                     keyboard layout, the decimal keys б and ю, Escape, the
+#                                     start-up failure, screenshots at 100 % and 150 %
 #   gui-test.sh installer BUILD_DIR   the zip unpacked and its program started; the installer run
 #                                     silently, the program started through its shortcut with and
 #                                     without the user's own catalogue, uninstalled
@@ -19,9 +21,10 @@ PROBE=$BUILD/win32/tests/korvel_win32_probe.exe
 WORK=$BUILD/gui-test-$MODE
 CAPTION='Нагрузка на кабель'
 export WINEPREFIX=$BUILD/wineprefix-gui WINEDEBUG=-all
-# Russian regional settings: the decimal separator is a comma.
-# Wine takes them from the environment, whether or not the C library has that locale.
-export LC_ALL=ru_RU.UTF-8 LANG=ru_RU.UTF-8
+# A UTF-8 locale, so that Wine reads Cyrillic keys from the X server (no Russian locale is
+# generated on these machines); the Russian decimal comma comes from Wine's regional
+# settings (set_regional below).
+export LC_ALL=C.UTF-8 LANG=C.UTF-8
 rm -rf "$WORK"
 mkdir -p "$WORK"
 
@@ -40,9 +43,14 @@ XVFB_PID=$!
 for _ in $(seq 100); do [ -s "$WORK/display" ] && break; sleep 0.1; done
 [ -s "$WORK/display" ] || fail "Xvfb did not start"
 export DISPLAY=:$(cat "$WORK/display")
+# The keyboard layout, before any Wine process starts: each reads it once.
+setxkbmap -display "$DISPLAY" ru
 
 wine_run() { timeout "$1" wine "${@:2}"; }
 probe() { wine_run 60 "$PROBE" "$@" | tr -d '\r'; }
+set_regional() {
+    wine_run 60 reg add 'HKCU\Control Panel\International' /v sDecimal /t REG_SZ /d , /f >/dev/null
+}
 set_dpi() {
     wine_run 60 reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null
     # Wine's own window frames: screenshots show the caption without a window manager.
@@ -94,8 +102,31 @@ click() { # Name [radio item]
 }
 screenshot() { import -window root "$1"; }
 
+# Alt with a key from a fixed focus moves the focus to a control.
+accelerator() { # focus, key, control that gets the focus
+    probe focus "$1"
+    expect Frm.Focus "$1"
+    keys "alt+$2"
+    expect Frm.Focus "$3"
+}
+
+# Every label, group and radio group accelerator of the layout from the power field (from
+# the voltage for the power's own letter); the keys are given by their symbols in the
+# layout that is active.
+label_accelerators() { # keys of: п т р c и м й н з ф д ж к у щ
+    local keys=("$@") index=0
+    for control in CmbBxVoltage EdtCurrent EdtCurrent CmbBxPF CmbBxIsolMaterial CmbBxCable \
+        EdtCableCount CmbBxLoadRegime EdtDigits RdGrpPhaseCount RdGrpCurrentSort \
+        RdGrpNumOfCores CmbBxIsolMaterial RdGrpHeavyLaying; do
+        accelerator EdtPower "${keys[$index]}" "$control"
+        index=$((index + 1))
+    done
+    accelerator CmbBxVoltage "${keys[$index]}" EdtPower
+}
+
 window_test() {
     set_dpi 96
+    set_regional
     mkdir -p "$WORK/run"
     cp "$SOURCE/data/Cables.csv" "$WORK/run/"
     start_program "$WORK/run" "$EXE"
@@ -151,6 +182,39 @@ window_test() {
     keys alt+3
     expect RdGrpNumOfCores.Index 2
 
+    echo "Alt accelerators of the labels and groups, Russian layout"
+    label_accelerators Cyrillic_pe Cyrillic_te Cyrillic_er c Cyrillic_i Cyrillic_em \
+        Cyrillic_shorti Cyrillic_en Cyrillic_ze Cyrillic_ef Cyrillic_de Cyrillic_zhe Cyrillic_ka \
+        Cyrillic_u Cyrillic_shcha
+    accelerator EdtPower Cyrillic_es CmbBxSection
+    echo "shared letters: the first control created, then the next ones in turn"
+    accelerator CmbBxVoltage Cyrillic_SHCHA EdtPower
+    keys alt+Cyrillic_shcha
+    expect Frm.Focus BtnHelp
+    keys alt+Cyrillic_shcha
+    expect Frm.Focus EdtPower
+    accelerator EdtPower Cyrillic_EM CmbBxCable
+    keys alt+Cyrillic_em
+    expect Frm.Focus CmbBxMaxCoreTemp
+    accelerator CmbBxSection Cyrillic_es CmbBxEnvTemp
+    accelerator EdtPower Cyrillic_ze EdtDigits
+    keys alt+Cyrillic_ze
+    expect Frm.Focus BtnClose
+    echo "the check box by its letter"
+    accelerator EdtPower Cyrillic_o ChckBxMtlCover
+    expect ChckBxMtlCover.Checked 1
+    keys alt+Cyrillic_o
+    expect ChckBxMtlCover.Checked 0
+
+    echo "the decimal keys б and ю give the comma"
+    probe focus EdtPower
+    expect Frm.Focus EdtPower
+    keys 1 Cyrillic_be 5
+    expect EdtPower.Text '1,5'
+    keys BackSpace BackSpace Cyrillic_yu 2
+    expect EdtPower.Text '1,2'
+    expect EdtCurrent.Text '1,823'
+
     echo "error 18: a load beyond the largest section"
     click EdtPower
     keys Home shift+End
@@ -161,6 +225,24 @@ window_test() {
     echo "Escape with no list open closes the window"
     keys Escape
     wait_program_exit 0
+
+    echo "Alt accelerators with the English layout active: the same keys"
+    wineserver -k
+    setxkbmap -display "$DISPLAY" us
+    start_program "$WORK/run" "$EXE"
+    probe wait 120 || fail "no window with the English layout"
+    label_accelerators g n h c b v q y p a l semicolon r e o
+    echo "the key of c and с: &cos first, then &Сечение"
+    accelerator EdtPower c CmbBxPF
+    keys alt+c
+    expect Frm.Focus CmbBxSection
+    echo "a radio item alone with its letter is checked: Ре&чной on the key of x"
+    accelerator EdtPower x RdGrpRegister
+    expect RdGrpRegister.Index 0
+    probe close
+    wait_program_exit 0
+    wineserver -k
+    setxkbmap -display "$DISPLAY" ru
 
     echo "150 % DPI: the layout grows with the fonts"
     set_dpi 144

@@ -125,7 +125,7 @@ def test_sample_equals_csv():
     code_csv, _, _ = run("Journal.csv")
     code, out, err = run("Journal.xlsx")
     assert code == code_csv == 1, (code, code_csv, err)
-    assert "Результат: Journal.result.xlsx" in out, out
+    assert "Результат: «Journal.result.xlsx»" in out, out
     assert "Строка 38: сечение 1,5 мм2" in err, err
     compare("Journal.result.xlsx", read_csv("Journal.result.csv", "cp1251"))
     book = openpyxl.load_workbook(path("Journal.result.xlsx"))

@@ -1,0 +1,48 @@
+#include "KeyboardLayouts.h"
+
+#include <array>
+
+namespace
+{
+struct TKeyRow
+{
+    unsigned FirstScanCode;
+    std::array<std::string_view, 12> Letters;
+};
+
+using TLayout = std::array<TKeyRow, 4>;
+
+// The three letter rows, left to right from the keys of Q, A and Z, and the key left of 1.
+constexpr TLayout Russian{{
+    {0x10, {"й", "ц", "у", "к", "е", "н", "г", "ш", "щ", "з", "х", "ъ"}},
+    {0x1E, {"ф", "ы", "в", "а", "п", "р", "о", "л", "д", "ж", "э"}},
+    {0x2C, {"я", "ч", "с", "м", "и", "т", "ь", "б", "ю"}},
+    {0x29, {"ё"}},
+}};
+
+constexpr TLayout English{{
+    {0x10, {"q", "w", "e", "r", "t", "y", "u", "i", "o", "p"}},
+    {0x1E, {"a", "s", "d", "f", "g", "h", "j", "k", "l"}},
+    {0x2C, {"z", "x", "c", "v", "b", "n", "m"}},
+    {0x29, {}},
+}};
+
+std::string_view LetterOfKey(const TLayout& Layout, unsigned ScanCode)
+{
+    for (const TKeyRow& Row : Layout)
+        if (ScanCode >= Row.FirstScanCode && ScanCode - Row.FirstScanCode < Row.Letters.size() &&
+            !Row.Letters[ScanCode - Row.FirstScanCode].empty())
+            return Row.Letters[ScanCode - Row.FirstScanCode];
+    return {};
+}
+} // namespace
+
+std::string_view RussianLetterOfKey(unsigned ScanCode)
+{
+    return LetterOfKey(Russian, ScanCode);
+}
+
+std::string_view EnglishLetterOfKey(unsigned ScanCode)
+{
+    return LetterOfKey(English, ScanCode);
+}

@@ -1,0 +1,124 @@
+// The window's own keys, seen in the message loop before the dialog manager: F1 opens
+// the help, and Alt with a letter goes where the form's accelerators say. The dialog
+// manager would take only a caption's first "&", prefer the next control after the focus
+// where captions share a letter and, under Wine, ignore the case of Latin letters only;
+// and in a window that is not a dialog a label's letter would not move the focus at all.
+
+#include "KorvelWindow.h"
+
+#include "ControlIds.h"
+#include "FormAccelerators.h"
+#include "WinText.h"
+
+namespace
+{
+// The scan code of a key message (bits 16 to 23 of its lParam).
+unsigned ScanCodeOf(const MSG& Message)
+{
+    return static_cast<unsigned>((static_cast<DWORD_PTR>(Message.lParam) >> 16) & 0xFF);
+}
+} // namespace
+
+bool TWinFrm::HandleKey(const MSG& Message)
+{
+    if (!Running || (Message.hwnd != Window && !IsChild(Window, Message.hwnd)))
+        return false;
+    switch (Message.message)
+    {
+    case WM_KEYDOWN:
+        if (Message.wParam != VK_F1)
+            return false;
+        Rules.Clicked(TControl::BtnHelp);
+        return true;
+    case WM_SYSCHAR:
+        // Alt with Space opens the window's menu.
+        if (Message.wParam == L' ')
+            return false;
+        HandleAccelerator(Message);
+        // A letter that selects nothing goes nowhere else either.
+        return true;
+    case WM_CHAR:
+        return LetterWithoutAltIsAccelerator(FocusTarget().Control) && HandleAccelerator(Message);
+    default:
+        return false;
+    }
+}
+
+bool TWinFrm::HandleAccelerator(const MSG& Message)
+{
+    const wchar_t Typed = static_cast<wchar_t>(Message.wParam);
+    const std::string Letter = Utf8(std::wstring_view(&Typed, 1));
+    const auto Found = AcceleratorOfKey({Letter, ScanCodeOf(Message)}, FocusTarget(),
+                                        [this](TControl Control) { return IsEnabled(Control); });
+    if (!Found)
+        return false;
+    Carry(*Found);
+    return true;
+}
+
+// The control with the focus; the edit inside a combo box counts as the box.
+TFocusTarget TWinFrm::FocusTarget() const
+{
+    HWND Focus = GetFocus();
+    if (Focus && GetParent(Focus) != Window)
+        Focus = GetParent(Focus);
+    if (!Focus)
+        return {};
+    const auto Owner = ControlOfId(GetDlgCtrlID(Focus));
+    return Owner ? TFocusTarget{Owner->Control, Owner->Item} : TFocusTarget{};
+}
+
+bool TWinFrm::IsEnabled(TControl Control) const
+{
+    if (const TRadioGroupCtrl* Radio = Group(Control))
+        return Radio->Enabled();
+    const TWnd* Target = Wnd(Control);
+    return Target && IsWindowEnabled(Target->Hwnd);
+}
+
+// What a dialog does with WM_NEXTDLGCTL, which the dialog manager and other programs send
+// to move the focus: a window that is not a dialog must do it itself.
+void TWinFrm::MoveFocus(WPARAM WParam, LPARAM LParam)
+{
+    const HWND Next = LOWORD(LParam) != 0 ? reinterpret_cast<HWND>(WParam)
+                                          : GetNextDlgTabItem(Window, GetFocus(), WParam != 0);
+    if (!Next || !IsChild(Window, Next))
+        return;
+    SetFocus(Next);
+    SelectTextOf(Next);
+}
+
+// As the dialog manager does for a control reached by the keyboard: the text of an edit
+// is selected, so that what is typed next replaces it.
+void TWinFrm::SelectTextOf(HWND Control)
+{
+    const auto* Target = WndOf(Control);
+    if (dynamic_cast<const TEditCtrl*>(Target))
+        SendMessageW(Control, EM_SETSEL, 0, -1);
+    else if (const auto* Combo = dynamic_cast<const TComboCtrl*>(Target);
+             Combo && Combo->EditHwnd())
+        SendMessageW(Control, CB_SETEDITSEL, 0, MAKELPARAM(0, -1));
+}
+
+void TWinFrm::Carry(const TAccelerator& Accelerator)
+{
+    const TFocusTarget& Target = Accelerator.Target;
+    if (TRadioGroupCtrl* Radio = Group(Target.Control))
+    {
+        Radio->FocusItem(Target.Item);
+        if (Accelerator.Press)
+            Radio->ClickItem(Target.Item);
+        return;
+    }
+    TWnd* Control = Wnd(Target.Control);
+    if (!Control)
+        return;
+    if (Accelerator.Press)
+    {
+        // A click of the user's: the focus, the check box's new state, the button's command.
+        SendMessageW(Control->Hwnd, BM_CLICK, 0, 0);
+        return;
+    }
+    Control->Focus();
+    SelectTextOf(Control->Hwnd);
+}
