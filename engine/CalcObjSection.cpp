@@ -47,7 +47,7 @@ std::size_t TCalcCableSection::CableIndex(std::string_view ACable) const
 {
     for (std::size_t Index = 0; Index < FCables.size(); ++Index)
     {
-        if (SameCableBrand(FCables[Index], ACable))
+        if (SameTextIgnoringCase(FCables[Index], ACable))
             return Index;
     }
     return FCables.size();

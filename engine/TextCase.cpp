@@ -47,7 +47,7 @@ std::uint32_t NextFoldedUnit(std::string_view Text, std::size_t& Position)
 
 } // namespace
 
-bool SameCableBrand(std::string_view Left, std::string_view Right)
+bool SameTextIgnoringCase(std::string_view Left, std::string_view Right)
 {
     std::size_t LeftPosition = 0;
     std::size_t RightPosition = 0;
@@ -69,9 +69,4 @@ bool SameMaterialName(std::string_view Left, std::string_view Right)
             return false;
     }
     return true;
-}
-
-bool SameAcceleratorLetter(std::string_view Left, std::string_view Right)
-{
-    return SameCableBrand(Left, Right);
 }

@@ -20,7 +20,7 @@ bool HasLetter(std::string_view Caption, std::string_view Letter)
     const auto Letters = Accelerators(Caption);
     return std::any_of(Letters.begin(), Letters.end(),
                        [Letter](const std::string& Own)
-                       { return SameAcceleratorLetter(Own, Letter); });
+                       { return SameTextIgnoringCase(Own, Letter); });
 }
 
 // A group box's accelerator goes to the first control of its tab order.
@@ -116,7 +116,7 @@ std::optional<TAccelerator> AcceleratorOfKey(const TAcceleratorKey& Key, TFocusT
     {
         if (std::any_of(Seen.begin(), Seen.end(),
                         [Letter](std::string_view Other)
-                        { return SameAcceleratorLetter(Letter, Other); }))
+                        { return SameTextIgnoringCase(Letter, Other); }))
             continue;
         Seen.push_back(Letter);
         for (const TCandidate& Candidate : CandidatesOf(Letter))

@@ -12,6 +12,7 @@
 #include "FormControl.h"
 #include "FormLinks.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <span>
@@ -105,7 +106,8 @@ struct TLayoutWindow
     TControl ActiveControl = TControl::None; // has the focus when first shown
     int FontPixelHeight = 0;
     int SuperscriptPixelHeight = 0;
-    int CondensedStretch = 100; // per cent of the normal letter width
+    int CondensedStretch = 100;           // per cent of the normal letter width
+    TControl HelpButton = TControl::None; // F1 presses it anywhere in the window
 };
 
 inline constexpr TLayoutWindow FormWindow{
@@ -116,6 +118,7 @@ inline constexpr TLayoutWindow FormWindow{
     .FontPixelHeight = 11,
     .SuperscriptPixelHeight = 9,
     .CondensedStretch = 90,
+    .HelpButton = TControl::BtnHelp,
 };
 
 // The application's title: the desktop entry, the task bar, message boxes.
@@ -491,6 +494,25 @@ inline constexpr auto FormLayout = std::to_array<TLayoutRow>({
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
 #endif
+
+// Arrays indexed by a control's name hold this many entries (TControl::None and
+// TControl::Frm among them).
+inline constexpr std::size_t ControlCount = []
+{
+    std::size_t Count = static_cast<std::size_t>(TControl::Frm) + 1;
+    for (const TLayoutRow& Row : FormLayout)
+        Count = std::max(Count, static_cast<std::size_t>(Row.Name) + 1);
+    return Count;
+}();
+
+// The button that Escape presses: the table's cancel button.
+constexpr TControl CancelButton()
+{
+    for (const TLayoutRow& Row : FormLayout)
+        if (Row.Cancel)
+            return Row.Name;
+    return TControl::None;
+}
 
 // The row of a control; null for TControl::None and TControl::Frm.
 const TLayoutRow* FindLayoutRow(TControl Control);

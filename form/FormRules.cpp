@@ -16,8 +16,8 @@
 class TWriting
 {
 public:
-    explicit TWriting(TFormRules& Rules) : FRules(Rules) { ++FRules.Writing; }
-    ~TWriting() { --FRules.Writing; }
+    explicit TWriting(TFormRules& Rules) : FRules(Rules) { ++FRules.FWriting; }
+    ~TWriting() { --FRules.FWriting; }
     TWriting(const TWriting&) = delete;
     TWriting& operator=(const TWriting&) = delete;
 
@@ -42,8 +42,8 @@ std::vector<std::string> ListTexts(TIndex HighIndex, TTextOf TextOf)
 } // namespace
 
 TFormRules::TFormRules(TFormView& AView)
-    : View(AView), SpinnerDigits(LayoutRow(TControl::UpDwnDigits).Range),
-      SpinnerCableCount(LayoutRow(TControl::UpDwnCableCount).Range)
+    : FView(AView), FSpinnerDigits(LayoutRow(TControl::UpDwnDigits).Range),
+      FSpinnerCableCount(LayoutRow(TControl::UpDwnCableCount).Range)
 {
 }
 
@@ -100,28 +100,28 @@ void TFormRules::CreateCmbBxCable(const std::filesystem::path& Catalogue)
                            AppendCatalogueBrand(*CalcObj, std::move(Entry.Brand),
                                                 std::move(Entry.Material), Entry.Temperature);
                        });
-    View.SetItems(TControl::CmbBxCable, CalcObj->GetCables());
+    FView.SetItems(TControl::CmbBxCable, CalcObj->GetCables());
 }
 
 void TFormRules::CreateCmbBxIsolMaterial()
 {
-    View.SetItems(TControl::CmbBxIsolMaterial,
-                  ListTexts(std::size_t{imPolythene}, TCalcCableSection::IsolMaterialStrings));
+    FView.SetItems(TControl::CmbBxIsolMaterial,
+                   ListTexts(std::size_t{imPolythene}, TCalcCableSection::IsolMaterialStrings));
 }
 
 void TFormRules::CreateCmbBxLoadRegime()
 {
-    View.SetItems(TControl::CmbBxLoadRegime,
-                  ListTexts(std::size_t{lrShortTerm60}, TCalcCableSection::LoadRegimeStrings));
+    FView.SetItems(TControl::CmbBxLoadRegime,
+                   ListTexts(std::size_t{lrShortTerm60}, TCalcCableSection::LoadRegimeStrings));
 }
 
 // ---- Entry points for the window ----------------------------------------------------
 
 void TFormRules::Entered(TControl Control)
 {
-    if (!CalcObj || Writing > 0 || Control == ActiveControl)
+    if (!CalcObj || FWriting > 0 || Control == FActiveControl)
         return;
-    ActiveControl = Control;
+    FActiveControl = Control;
     const TWriting Guard(*this);
     if (Control == TControl::EdtPower)
         EdtPowerEnter();
@@ -133,7 +133,7 @@ void TFormRules::Entered(TControl Control)
 
 void TFormRules::Changed(TControl Control)
 {
-    if (!CalcObj || Writing > 0)
+    if (!CalcObj || FWriting > 0)
         return;
     const TWriting Guard(*this);
     switch (Control)
@@ -146,7 +146,7 @@ void TFormRules::Changed(TControl Control)
         break;
     case TControl::EdtDigits:
     case TControl::EdtCableCount:
-        EdtSpinnerChange(Control);
+        SpinnerEditChanged(Control);
         break;
     case TControl::CmbBxVoltage:
         UpdateLoadPrpty(cvVoltage);
@@ -200,16 +200,16 @@ void TFormRules::Clicked(TControl Control)
     switch (Control)
     {
     case TControl::BtnClose:
-        View.CloseWindow();
+        FView.CloseWindow();
         break;
     case TControl::BtnHelp:
         BtnHelpClick();
         break;
     case TControl::LblWeb:
-        View.OpenAddress(WebAddress);
+        FView.OpenAddress(WebAddress);
         break;
     case TControl::LblEMail:
-        View.OpenAddress(std::string("mailto:").append(EMailAddress));
+        FView.OpenAddress(std::string("mailto:").append(EMailAddress));
         break;
     case TControl::miCopy:
         miCopyClick();
@@ -226,20 +226,20 @@ void TFormRules::MouseDown(TControl Control, TMouseButton Button)
         return;
     // Remembered before the menu can deliver its command.
     BufferLabel = Control;
-    View.ShowPopupMenu();
+    FView.ShowPopupMenu();
 }
 
 void TFormRules::Stepped(TControl Spinner, int Delta)
 {
-    if (!CalcObj || Writing > 0)
+    if (!CalcObj || FWriting > 0)
         return;
     const TWriting Guard(*this);
     const TControl Edit = LayoutRow(Spinner).Associate;
     TSpinner& Position = SpinnerOf(Edit);
-    const int From = Position.Follow(View.Text(Edit));
-    View.SetText(Edit, Position.MoveTo(From + Delta));
+    const int From = Position.Follow(FView.Text(Edit));
+    FView.SetText(Edit, Position.MoveTo(From + Delta));
     // A spinner's click reaches the form through its edit's change.
-    EdtSpinnerChange(Edit);
+    SpinnerEditChanged(Edit);
 }
 
 std::optional<std::string> TFormRules::KeyTyped(TControl Control, std::string_view Typed) const
@@ -249,14 +249,14 @@ std::optional<std::string> TFormRules::KeyTyped(TControl Control, std::string_vi
 
 int TFormRules::SpinnerPosition(TControl Spinner) const
 {
-    return Spinner == TControl::UpDwnDigits ? SpinnerDigits.Position()
-                                            : SpinnerCableCount.Position();
+    return Spinner == TControl::UpDwnDigits ? FSpinnerDigits.Position()
+                                            : FSpinnerCableCount.Position();
 }
 
 TSpinner& TFormRules::SpinnerOf(TControl Control)
 {
     const bool Digits = Control == TControl::EdtDigits || Control == TControl::UpDwnDigits;
-    return Digits ? SpinnerDigits : SpinnerCableCount;
+    return Digits ? FSpinnerDigits : FSpinnerCableCount;
 }
 
 // ---- Focus modes ------------------------------------------------------------------
@@ -290,13 +290,13 @@ void TFormRules::RdGrpCurrentSortClick()
 
 void TFormRules::RdGrpPhaseCountClick()
 {
-    UpdatePhaseCount(static_cast<TPhaseCount>(View.ItemIndex(TControl::RdGrpPhaseCount)));
+    UpdatePhaseCount(static_cast<TPhaseCount>(FView.ItemIndex(TControl::RdGrpPhaseCount)));
     UpdateLoadPrpty(cvPhaseCount);
 }
 
-void TFormRules::EdtSpinnerChange(TControl Edit)
+void TFormRules::SpinnerEditChanged(TControl Edit)
 {
-    SpinnerOf(Edit).Follow(View.Text(Edit));
+    SpinnerOf(Edit).Follow(FView.Text(Edit));
     if (Edit == TControl::EdtDigits)
         UpdateLoadPrpty(cvDigits);
     else
@@ -307,88 +307,90 @@ void TFormRules::EdtSpinnerChange(TControl Edit)
 
 void TFormRules::UpdateLoadPrpty(TValue Value)
 {
-    View.SetStatusText("");
-    PassLoadValue(Value);
+    FView.SetStatusText("");
+    ApplyLoadInput(Value);
     CalcObj->Calculate();
 }
 
-void TFormRules::PassLoadValue(TValue Value)
+void TFormRules::ApplyLoadInput(TValue Value)
 {
     switch (Value)
     {
     case cvPower:
-        CalcObj->SetPower(View.Text(TControl::EdtPower));
+        CalcObj->SetPower(FView.Text(TControl::EdtPower));
         break;
     case cvCurrent:
-        CalcObj->SetCurrent(View.Text(TControl::EdtCurrent));
+        CalcObj->SetCurrent(FView.Text(TControl::EdtCurrent));
         break;
     case cvVoltage:
-        CalcObj->SetVoltage(View.Text(TControl::CmbBxVoltage));
+        CalcObj->SetVoltage(FView.Text(TControl::CmbBxVoltage));
         break;
     case cvPowerFactor:
-        CalcObj->SetPowerFactor(View.Text(TControl::CmbBxPF));
+        CalcObj->SetPowerFactor(FView.Text(TControl::CmbBxPF));
         break;
     case cvCurrentSort:
         CalcObj->SetCurrentSort(
-            static_cast<TCurrentSort>(View.ItemIndex(TControl::RdGrpCurrentSort)));
+            static_cast<TCurrentSort>(FView.ItemIndex(TControl::RdGrpCurrentSort)));
         break;
     case cvPhaseCount:
-        CalcObj->SetPhaseCount(static_cast<TPhaseCount>(View.ItemIndex(TControl::RdGrpPhaseCount)));
+        CalcObj->SetPhaseCount(
+            static_cast<TPhaseCount>(FView.ItemIndex(TControl::RdGrpPhaseCount)));
         break;
     case cvDigits:
-        CalcObj->SetDigits(static_cast<std::uint8_t>(SpinnerDigits.Position()));
+        CalcObj->SetDigits(static_cast<std::uint8_t>(FSpinnerDigits.Position()));
         break;
     }
 }
 
 void TFormRules::UpdateSecPrpty(TSecValue Value)
 {
-    View.SetStatusText("");
-    PassSecValue(Value);
+    FView.SetStatusText("");
+    ApplyCableInput(Value);
     // The permissible currents do not depend on the cross-section itself.
     if (Value != cvSection)
         CalcObj->CalcTbl();
     CalcObj->Calculate();
 }
 
-void TFormRules::PassSecValue(TSecValue Value)
+void TFormRules::ApplyCableInput(TSecValue Value)
 {
     switch (Value)
     {
     case cvMarRegister:
-        CalcObj->SetMarRegister(View.ItemIndex(TControl::RdGrpRegister) != 0);
+        CalcObj->SetMarRegister(FView.ItemIndex(TControl::RdGrpRegister) != 0);
         UpdateRegister();
         break;
     case cvEnvTemp:
-        CalcObj->SetEnvTemp(View.Text(TControl::CmbBxEnvTemp));
+        CalcObj->SetEnvTemp(FView.Text(TControl::CmbBxEnvTemp));
         break;
     case cvHeavyLaying:
-        CalcObj->SetHeavyLaying(View.ItemIndex(TControl::RdGrpHeavyLaying) != 0);
+        CalcObj->SetHeavyLaying(FView.ItemIndex(TControl::RdGrpHeavyLaying) != 0);
         break;
     case cvCable:
-        CalcObj->SetCable(View.Text(TControl::CmbBxCable));
+        CalcObj->SetCable(FView.Text(TControl::CmbBxCable));
         break;
     case cvSection:
-        CalcObj->SetSection(static_cast<TSection>(View.ItemIndex(TControl::CmbBxSection)));
+        CalcObj->SetSection(static_cast<TSection>(FView.ItemIndex(TControl::CmbBxSection)));
         break;
     case cvIsolMaterial:
         CalcObj->SetIsolMaterial(
-            static_cast<TIsolMaterial>(View.ItemIndex(TControl::CmbBxIsolMaterial)));
+            static_cast<TIsolMaterial>(FView.ItemIndex(TControl::CmbBxIsolMaterial)));
         break;
     case cvCoreMaxTemp:
-        CalcObj->SetCoreMaxTemp(View.Text(TControl::CmbBxMaxCoreTemp));
+        CalcObj->SetCoreMaxTemp(FView.Text(TControl::CmbBxMaxCoreTemp));
         break;
     case cvNumOfCores:
-        CalcObj->SetCableCores(static_cast<TCoreCount>(View.ItemIndex(TControl::RdGrpNumOfCores)));
+        CalcObj->SetCableCores(static_cast<TCoreCount>(FView.ItemIndex(TControl::RdGrpNumOfCores)));
         break;
     case cvLoadRegime:
-        CalcObj->SetLoadRegime(static_cast<TLoadRegime>(View.ItemIndex(TControl::CmbBxLoadRegime)));
+        CalcObj->SetLoadRegime(
+            static_cast<TLoadRegime>(FView.ItemIndex(TControl::CmbBxLoadRegime)));
         break;
     case cvMtlCover:
-        CalcObj->SetMtlCover(View.Checked(TControl::ChckBxMtlCover));
+        CalcObj->SetMtlCover(FView.Checked(TControl::ChckBxMtlCover));
         break;
     case cvCableCount:
-        CalcObj->SetCableCount(static_cast<std::uint8_t>(SpinnerCableCount.Position()));
+        CalcObj->SetCableCount(static_cast<std::uint8_t>(FSpinnerCableCount.Position()));
         break;
     }
 }
@@ -398,27 +400,27 @@ void TFormRules::UpdateLoadCtrl(TValue Value)
     switch (Value)
     {
     case cvPower:
-        View.SetText(TControl::EdtPower, CalcObj->GetPower());
+        FView.SetText(TControl::EdtPower, CalcObj->GetPower());
         break;
     case cvCurrent:
-        View.SetText(TControl::EdtCurrent, CalcObj->GetCurrent());
+        FView.SetText(TControl::EdtCurrent, CalcObj->GetCurrent());
         break;
     case cvVoltage:
-        View.SetText(TControl::CmbBxVoltage, CalcObj->GetVoltage());
+        FView.SetText(TControl::CmbBxVoltage, CalcObj->GetVoltage());
         break;
     case cvPowerFactor:
-        View.SetText(TControl::CmbBxPF, CalcObj->GetPowerFactor());
+        FView.SetText(TControl::CmbBxPF, CalcObj->GetPowerFactor());
         break;
     case cvCurrentSort:
-        View.SetItemIndex(TControl::RdGrpCurrentSort, CalcObj->GetCurrentSort());
+        FView.SetItemIndex(TControl::RdGrpCurrentSort, CalcObj->GetCurrentSort());
         UpdateCurrentSort();
         break;
     case cvPhaseCount:
-        View.SetItemIndex(TControl::RdGrpPhaseCount, CalcObj->GetPhaseCount());
+        FView.SetItemIndex(TControl::RdGrpPhaseCount, CalcObj->GetPhaseCount());
         UpdatePhaseCount(CalcObj->GetPhaseCount());
         break;
     case cvDigits:
-        View.SetText(TControl::EdtDigits, SpinnerDigits.MoveTo(CalcObj->GetDigits()));
+        FView.SetText(TControl::EdtDigits, FSpinnerDigits.MoveTo(CalcObj->GetDigits()));
         break;
     }
 }
@@ -431,34 +433,34 @@ void TFormRules::UpdateCtrl(TSecValue Value)
         SetRdGrpRegister();
         break;
     case cvEnvTemp:
-        View.SetText(TControl::CmbBxEnvTemp, CalcObj->GetEnvTemp());
+        FView.SetText(TControl::CmbBxEnvTemp, CalcObj->GetEnvTemp());
         break;
     case cvHeavyLaying:
-        View.SetItemIndex(TControl::RdGrpHeavyLaying, CalcObj->GetHeavyLaying() ? 1 : 0);
+        FView.SetItemIndex(TControl::RdGrpHeavyLaying, CalcObj->GetHeavyLaying() ? 1 : 0);
         break;
     case cvCable:
         if (CalcObj->GetCable().empty())
-            View.SetItemIndex(TControl::CmbBxCable, -1);
+            FView.SetItemIndex(TControl::CmbBxCable, -1);
         else
-            View.SetText(TControl::CmbBxCable, CalcObj->GetCable());
+            FView.SetText(TControl::CmbBxCable, CalcObj->GetCable());
         break;
     case cvSection:
-        View.SetItemIndex(TControl::CmbBxSection, CalcObj->GetSection());
+        FView.SetItemIndex(TControl::CmbBxSection, CalcObj->GetSection());
         break;
     case cvIsolMaterial:
-        View.SetText(TControl::CmbBxIsolMaterial, CalcObj->GetCurrentMaterial());
+        FView.SetText(TControl::CmbBxIsolMaterial, CalcObj->GetCurrentMaterial());
         break;
     case cvCoreMaxTemp:
-        View.SetText(TControl::CmbBxMaxCoreTemp, CalcObj->GetCoreMaxTemp());
+        FView.SetText(TControl::CmbBxMaxCoreTemp, CalcObj->GetCoreMaxTemp());
         break;
     case cvNumOfCores:
-        View.SetItemIndex(TControl::RdGrpNumOfCores, CalcObj->GetCableCores());
+        FView.SetItemIndex(TControl::RdGrpNumOfCores, CalcObj->GetCableCores());
         break;
     case cvLoadRegime:
-        View.SetItemIndex(TControl::CmbBxLoadRegime, CalcObj->GetLoadRegime());
+        FView.SetItemIndex(TControl::CmbBxLoadRegime, CalcObj->GetLoadRegime());
         break;
     case cvMtlCover:
-        View.SetChecked(TControl::ChckBxMtlCover, CalcObj->GetMtlCover());
+        FView.SetChecked(TControl::ChckBxMtlCover, CalcObj->GetMtlCover());
         break;
     case cvCableCount:
         // Never written back: the field keeps what the user typed.
@@ -469,51 +471,51 @@ void TFormRules::UpdateCtrl(TSecValue Value)
 void TFormRules::ErrorProc(std::uint8_t ErrorIndex)
 {
     if (ErrorIndex == KVETooBigCurrent)
-        View.SetItemIndex(TControl::CmbBxSection, -1);
-    View.SetStatusText(std::string(ErrorPrefix).append(ErrorStrings(ErrorIndex)));
+        FView.SetItemIndex(TControl::CmbBxSection, -1);
+    FView.SetStatusText(std::string(ErrorPrefix).append(ErrorStrings(ErrorIndex)));
 }
 
 void TFormRules::UpdateCurrentSort()
 {
-    const bool Alternating = View.ItemIndex(TControl::RdGrpCurrentSort) == csAC;
-    View.SetEnabled(TControl::RdGrpPhaseCount, Alternating);
-    View.SetEnabled(TControl::CmbBxPF, Alternating);
-    View.SetHint(TControl::EdtPower, PowerHints[Alternating ? csAC : csDC]);
+    const bool Alternating = FView.ItemIndex(TControl::RdGrpCurrentSort) == csAC;
+    FView.SetEnabled(TControl::RdGrpPhaseCount, Alternating);
+    FView.SetEnabled(TControl::CmbBxPF, Alternating);
+    FView.SetHint(TControl::EdtPower, PowerHints[Alternating ? csAC : csDC]);
     // Direct current shows the single-phase hints and keeps the phase selection.
     UpdatePhaseCount(Alternating
-                         ? static_cast<TPhaseCount>(View.ItemIndex(TControl::RdGrpPhaseCount))
+                         ? static_cast<TPhaseCount>(FView.ItemIndex(TControl::RdGrpPhaseCount))
                          : pcSingle);
 }
 
 void TFormRules::UpdatePhaseCount(TPhaseCount APhaseCount)
 {
     const auto Index = APhaseCount == pcSingle ? pcSingle : pcThree;
-    View.SetHint(TControl::EdtCurrent, CurrentHints[Index]);
-    View.SetHint(TControl::CmbBxVoltage, VoltageHints[Index]);
+    FView.SetHint(TControl::EdtCurrent, CurrentHints[Index]);
+    FView.SetHint(TControl::CmbBxVoltage, VoltageHints[Index]);
 }
 
 void TFormRules::UpdateRegister()
 {
-    View.SetItems(TControl::CmbBxSection,
-                  ListTexts(CalcObj->SectionHighIndex(),
-                            [this](TSection Index) { return CalcObj->SectionStrings(Index); }));
+    FView.SetItems(TControl::CmbBxSection,
+                   ListTexts(CalcObj->SectionHighIndex(),
+                             [this](TSection Index) { return CalcObj->SectionStrings(Index); }));
     constexpr TSection Section300 = 16;
     constexpr TSection Section240 = 15;
-    if (View.ItemIndex(TControl::RdGrpRegister) == 0 && CalcObj->GetSection() == Section300)
+    if (FView.ItemIndex(TControl::RdGrpRegister) == 0 && CalcObj->GetSection() == Section300)
         CalcObj->SetSection(Section240);
-    View.SetItemIndex(TControl::CmbBxSection, CalcObj->GetSection());
+    FView.SetItemIndex(TControl::CmbBxSection, CalcObj->GetSection());
 
-    View.SetItems(TControl::CmbBxEnvTemp,
-                  ListTexts(CalcObj->EnvTempsHighIndex(),
-                            [this](std::size_t Index) { return CalcObj->EnvTempStrings(Index); }));
-    View.SetItems(TControl::CmbBxMaxCoreTemp,
-                  ListTexts(CalcObj->MaxCoreTempHighIndex(), [this](std::size_t Index)
-                            { return CalcObj->MaxCoreTempStrings(Index); }));
+    FView.SetItems(TControl::CmbBxEnvTemp,
+                   ListTexts(CalcObj->EnvTempsHighIndex(),
+                             [this](std::size_t Index) { return CalcObj->EnvTempStrings(Index); }));
+    FView.SetItems(TControl::CmbBxMaxCoreTemp,
+                   ListTexts(CalcObj->MaxCoreTempHighIndex(), [this](std::size_t Index)
+                             { return CalcObj->MaxCoreTempStrings(Index); }));
 }
 
 void TFormRules::SetRdGrpRegister()
 {
-    View.SetItemIndex(TControl::RdGrpRegister, CalcObj->GetMarRegister() ? 1 : 0);
+    FView.SetItemIndex(TControl::RdGrpRegister, CalcObj->GetMarRegister() ? 1 : 0);
     UpdateRegister();
 }
 
@@ -521,12 +523,12 @@ void TFormRules::SetRdGrpRegister()
 
 void TFormRules::BtnHelpClick()
 {
-    View.OpenFile(View.ExecutableDirectory() / std::string(HelpFileName));
+    FView.OpenFile(FView.ExecutableDirectory() / std::string(HelpFileName));
 }
 
 void TFormRules::miCopyClick()
 {
     if (BufferLabel == TControl::None)
         return;
-    View.CopyToClipboard(LayoutRow(BufferLabel).Caption);
+    FView.CopyToClipboard(LayoutRow(BufferLabel).Caption);
 }

@@ -68,13 +68,14 @@ private:
     // Handlers of user changes.
     void RdGrpCurrentSortClick();
     void RdGrpPhaseCountClick();
-    void EdtSpinnerChange(TControl Edit);
+    void SpinnerEditChanged(TControl Edit);
 
     // Form and calculator.
     void UpdateLoadPrpty(TValue Value);
     void UpdateSecPrpty(TSecValue Value);
-    void PassLoadValue(TValue Value);
-    void PassSecValue(TSecValue Value);
+    // A control's value to the one setter of the calculator it belongs to.
+    void ApplyLoadInput(TValue Value);
+    void ApplyCableInput(TSecValue Value);
     void UpdateLoadCtrl(TValue Value);
     void UpdateCtrl(TSecValue Value);
     void ErrorProc(std::uint8_t ErrorIndex);
@@ -95,16 +96,16 @@ private:
 
     TSpinner& SpinnerOf(TControl Control);
 
-    TFormView& View;
+    TFormView& FView;
     std::unique_ptr<TCalcCableSection> CalcObj;
-    TSpinner SpinnerDigits;
-    TSpinner SpinnerCableCount;
+    TSpinner FSpinnerDigits;
+    TSpinner FSpinnerCableCount;
     // The link label on which the popup menu was opened last.
     TControl BufferLabel = TControl::None;
     // The control that the focus entered last.
-    TControl ActiveControl = TControl::None;
+    TControl FActiveControl = TControl::None;
     // Above zero while the rules write into controls: changes told then are echoes.
-    int Writing = 0;
+    int FWriting = 0;
 
     friend class TWriting;
 };

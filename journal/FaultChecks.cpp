@@ -70,13 +70,14 @@ void TFaultChecks::MakeShortCircuit(const TLineInput& Line, const TFaultConducto
     FShortCircuit.emplace(TShortCircuit{*Line.ShortCircuitCurrent, *Line.ClearingTime,
                                         Line.CableCount.value_or(1), *K.K});
     Result.MinimumSection = FShortCircuit->Minimum();
-    Result.ShortCircuitSection = FShortCircuit->Smallest(Conductor.Highest).Smallest;
+    Result.ShortCircuitSection = FShortCircuit->Smallest(0, Conductor.Highest).Smallest;
 }
 
 void TFaultChecks::MakeProtection(const TLineInput& Line, const TFaultConductor& Conductor,
                                   TLineResult& Result, std::string& Problems)
 {
     const TProtectiveDevice Device = Line.ProtectionType.value_or(TProtectiveDevice::Breaker);
+    Result.ProtectionDevice = Device;
     std::optional<double> Rated = Line.ProtectionRating;
     Result.ProtectionChosen = !Rated;
     if (!Rated)

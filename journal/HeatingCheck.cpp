@@ -28,7 +28,11 @@ std::string THeatingCheck::NoneFits(TSection Highest) const
            " А больше допустимого " + NumberToText(FPermissible[Highest], 2) + " А";
 }
 
-TAllowedSection THeatingCheck::Smallest(TSection /*Highest*/) const
+TAllowedSection THeatingCheck::Smallest(TSection From, TSection Highest) const
 {
-    return {FSelected, {}};
+    if (From <= FSelected)
+    {
+        return {FSelected, {}};
+    }
+    return TSectionCheck::Smallest(From, Highest);
 }

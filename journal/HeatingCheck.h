@@ -20,7 +20,7 @@ public:
     bool Passes(TSection Section) const override;
     std::string Failure(TSection Section) const override;
     std::string NoneFits(TSection Highest) const override;
-    TAllowedSection Smallest(TSection Highest) const override;
+    TAllowedSection Smallest(TSection From, TSection Highest) const override;
 
 private:
     const std::array<double, SectionCount>& FPermissible;

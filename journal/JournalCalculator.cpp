@@ -374,7 +374,7 @@ std::string_view TJournalCalculator::CatalogueBrand(std::string_view Written) co
 {
     for (const std::string& Brand : FCalc.GetCables())
     {
-        if (SameCableBrand(Brand, Written))
+        if (SameTextIgnoringCase(Brand, Written))
         {
             return Brand;
         }

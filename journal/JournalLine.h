@@ -83,6 +83,7 @@ struct TLineResult
     std::optional<TSection> ShortCircuitSection;
     std::optional<double> ProtectionRating; // I_n, A: given, or chosen when blank
     bool ProtectionChosen = false;
+    TProtectiveDevice ProtectionDevice = TProtectiveDevice::Breaker;
     std::optional<double> FinalPermissibleCurrent; // I_z at the final cross-section, A
     // For a line that fails, the cross-section that would pass and the number of parallel
     // cables it takes, when there is one.

@@ -39,6 +39,14 @@ void TJournalProcessor::ReadHeader(const TCsvRecord& Record)
         throw TJournalFormatError(Error.what());
     }
     FParser.emplace(*FLayout, FFormat.Dialect.Encoding);
+    if (FLayout->HasFaultColumns())
+    {
+        FSummary.FaultChecks = true;
+        if (FReport)
+        {
+            FReport->AddFaultColumn();
+        }
+    }
 }
 
 std::string TJournalProcessor::CellText(const TCsvRecord& Record, TColumn Column) const

@@ -1,11 +1,13 @@
 #include "JournalReport.h"
 
+#include "FaultReport.h"
 #include "NumberText.h"
 #include "ResultFields.h"
 
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <span>
 #include <system_error>
 #include <utility>
 
@@ -160,6 +162,10 @@ p.note { margin: 1mm 0 0; font-size: 7.5pt; color: #333; }
 // message wraps in its own column and the table keeps to the page.
 constexpr std::array<int, 17> LineWidths = {8, 10, 36, 14, 15, 26, 8,  9, 9,
                                             9, 8,  9,  13, 17, 25, 25, 33};
+
+// The same with the short-circuit and protection figures before the last column.
+constexpr std::array<int, 18> FaultLineWidths = {8, 10, 30, 13, 13, 24, 8,  9,  9,
+                                                 9, 8,  9,  12, 15, 25, 25, 22, 25};
 
 constexpr std::array<std::string_view, 17> LineHeadings = {"Стр.",
                                                            "Поз.",
@@ -395,6 +401,10 @@ void TJournalReport::AddLine(const TReportLine& Line, const TLineResult& Result,
                         Number(Result.Drop->Volts, 2) + " В");
     }
     FRow += "</td>";
+    if (FFaultColumn)
+    {
+        FRow += Cell(Marked(FaultChecksText(Result)));
+    }
     FRow += Error.empty() ? Cell(GoverningText(Result.Governing)) : Cell(Marked(Error), "error");
     FRow += "</tr>\n";
     FLines.write(FRow.data(), static_cast<std::streamsize>(FRow.size()));
@@ -403,7 +413,8 @@ void TJournalReport::AddLine(const TReportLine& Line, const TLineResult& Result,
 void TJournalReport::AddHeading(std::size_t Row, const std::string& Text)
 {
     FRow = "<tr class=\"heading\">" + Cell(std::to_string(Row), "n") + "<td colspan=\"" +
-           std::to_string(LineHeadings.size() - 1) + "\">" + Escaped(Text) + "</td></tr>\n";
+           std::to_string(LineHeadings.size() - (FFaultColumn ? 0 : 1)) + "\">" + Escaped(Text) +
+           "</td></tr>\n";
     FLines.write(FRow.data(), static_cast<std::streamsize>(FRow.size()));
 }
 
@@ -521,13 +532,18 @@ void TJournalReport::WriteLinesHead(std::ostream& Out) const
            "ПК — повторно-кратковременный, К30, К60 — кратковременный 30 и 60 мин. "
            "<b>Обол.</b>: М — металлическая оболочка.</p>\n</div>\n"
            "<table class=\"lines\">\n<colgroup>";
-    for (const int Width : LineWidths)
+    for (const int Width :
+         FFaultColumn ? std::span<const int>(FaultLineWidths) : std::span<const int>(LineWidths))
     {
         Out << "<col style=\"width:" << Width << "mm\">";
     }
     Out << "</colgroup>\n<thead><tr>";
     for (const std::string_view Heading : LineHeadings)
     {
+        if (FFaultColumn && Heading == LineHeadings.back())
+        {
+            Out << "<th>Ток КЗ и защита</th>";
+        }
         Out << "<th>" << Heading << "</th>";
     }
     Out << "</tr></thead>\n<tbody>\n";

@@ -68,6 +68,8 @@ public:
 
     // A title row above the journal's header, its cells joined.
     void AddTitle(const std::string& Text);
+    // Each line gets a note of its short-circuit and protection checks.
+    void AddFaultColumn() { FFaultColumn = true; }
     void AddLine(const TReportLine& Line, const TLineResult& Result, const std::string& Error);
     // A row that heads a group of lines ("Машинное отделение").
     void AddHeading(std::size_t Row, const std::string& Text);
@@ -109,4 +111,5 @@ private:
     std::map<TOrderKey, TOrderItem> FUnbranded;
     std::size_t FReplacementCount = 0;
     std::string FRow;
+    bool FFaultColumn = false;
 };

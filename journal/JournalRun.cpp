@@ -224,12 +224,17 @@ void TJournalRun::Finish()
     if (FFailures > ListedFailures)
     {
         FErr << "… и ещё " << FFailures - ListedFailures << " строк с ошибками (все — в столбце «"
-             << ResultColumnNames().back() << "» результата).\n";
+             << ResultColumnNames()[static_cast<std::size_t>(TResultColumn::Error)]
+             << "» результата).\n";
     }
     FOut << "Проверено строк: " << FSummary.Lines << ", не прошли проверку: " << FSummary.Failed
          << " (сечение определил нагрев: " << FSummary.ByHeating
-         << ", падение напряжения: " << FSummary.ByVoltageDrop
-         << ", заданное сечение подходит: " << FSummary.Given << ").\n"
+         << ", падение напряжения: " << FSummary.ByVoltageDrop;
+    if (FSummary.FaultChecks)
+    {
+        FOut << ", ток КЗ: " << FSummary.ByShortCircuit << ", защита: " << FSummary.ByProtection;
+    }
+    FOut << ", заданное сечение подходит: " << FSummary.Given << ").\n"
          << "Результат: «" << PathText(FResultPath) << "»\n";
     if (!FOptions.Report.empty())
     {

@@ -14,6 +14,8 @@ struct TJournalSummary
     std::size_t Failed = 0;
     std::size_t ByHeating = 0;
     std::size_t ByVoltageDrop = 0;
+    // Counted for a journal with the short-circuit and protection columns.
+    bool FaultChecks = false;
     std::size_t ByShortCircuit = 0;
     std::size_t ByProtection = 0;
     std::size_t Given = 0; // given cross-sections that passed the check

@@ -2,9 +2,9 @@
 
 #include "NumberText.h"
 
-TAllowedSection TSectionCheck::Smallest(TSection Highest) const
+TAllowedSection TSectionCheck::Smallest(TSection From, TSection Highest) const
 {
-    for (TSection Section = 0; Section <= Highest; ++Section)
+    for (TSection Section = From; Section <= Highest; ++Section)
     {
         if (Passes(Section))
         {

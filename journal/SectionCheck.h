@@ -28,8 +28,9 @@ public:
     // Why not even Highest passes, as a message of its own.
     virtual std::string NoneFits(TSection Highest) const = 0;
 
-    // The smallest standard cross-section up to Highest that passes, and why none does.
-    virtual TAllowedSection Smallest(TSection Highest) const;
+    // The smallest standard cross-section from From up to Highest that passes, and why none
+    // does. Below the largest another check asks for, none need be tried.
+    virtual TAllowedSection Smallest(TSection From, TSection Highest) const;
 };
 
 // Section in square millimetres with its unit, "2,5 мм2".

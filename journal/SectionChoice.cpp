@@ -37,7 +37,7 @@ TSectionChoice::TChosen TSectionChoice::Choose() const
     TSection Largest = 0;
     for (std::size_t Index = 0; Index < FCount; ++Index)
     {
-        const TAllowedSection Allowed = FEntries[Index].Check->Smallest(FHighest);
+        const TAllowedSection Allowed = FEntries[Index].Check->Smallest(Largest, FHighest);
         if (!Allowed.Smallest)
         {
             AddText(Chosen.Why, Allowed.Why);

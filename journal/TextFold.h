@@ -3,7 +3,7 @@
 // A name or a value as the journal compares it: letter case, blanks, full stops and the
 // degree sign do not matter, Ё is Е, Latin letters typed for Cyrillic look-alikes are
 // Cyrillic, φ is ф and ² is 2. Spreadsheet users type all of these either way. Column
-// names and enumerated words are matched so; brands are not (SameCableBrand, as the
+// names and enumerated words are matched so; brands are not (SameTextIgnoringCase, as the
 // window finds them).
 
 #include <string>

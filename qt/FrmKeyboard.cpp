@@ -63,7 +63,7 @@ void TFrm::ConnectKeyboard()
 {
     // Context help: the same help file as the Help button.
     auto* F1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(F1, &QShortcut::activated, this, [this] { Rules.Clicked(TControl::BtnHelp); });
+    connect(F1, &QShortcut::activated, this, [this] { FRules.Clicked(FormWindow.HelpButton); });
 
     // Every key pressed in the window passes here first: Alt with a letter, and the
     // characters typed into the edits and combo boxes for the rules' filter (a box has
@@ -127,9 +127,7 @@ void TFrm::keyPressEvent(QKeyEvent* Event)
 {
     if (Event->matches(QKeySequence::Cancel))
     {
-        for (const TLayoutRow& Row : FormLayout)
-            if (Row.Cancel)
-                As<QPushButton>(Row.Name)->click();
+        As<QPushButton>(CancelButton())->click();
         return;
     }
     QWidget::keyPressEvent(Event);
@@ -139,7 +137,7 @@ bool TFrm::EdtKeyPress(TControl Control, QObject* Sender, const QKeyEvent& Key)
 {
     if ((Key.modifiers() & Chords) != 0 || Key.text().isEmpty())
         return false;
-    const auto Replacement = Rules.KeyTyped(Control, Key.text().toStdString());
+    const auto Replacement = FRules.KeyTyped(Control, Key.text().toStdString());
     auto* Edit = qobject_cast<QLineEdit*>(Sender);
     if (auto* Combo = qobject_cast<TComboBox*>(Sender))
         Edit = Combo->lineEdit();
@@ -152,7 +150,7 @@ bool TFrm::EdtKeyPress(TControl Control, QObject* Sender, const QKeyEvent& Key)
 // Qt matches the shortcut of an item of a popup-only menu nowhere, so the menu hears
 // it itself: Ctrl+C copies while the menu is open; closed, Ctrl+C keeps its usual
 // meaning in the edits and never copies a caption that nobody sees.
-bool TFrm::PppMnKeyPress(const QKeyEvent& Key)
+bool TFrm::PopupMenuKeyPress(const QKeyEvent& Key)
 {
     if (QKeySequence(Key.keyCombination()) != miCopy->shortcut())
         return false;
@@ -168,7 +166,7 @@ bool TFrm::eventFilter(QObject* Watched, QEvent* Event)
         return QWidget::eventFilter(Watched, Event);
     auto& Key = *static_cast<QKeyEvent*>(Event);
     if (Watched == PppMn)
-        return Type == QEvent::KeyPress && PppMnKeyPress(Key);
+        return Type == QEvent::KeyPress && PopupMenuKeyPress(Key);
     if (Type == QEvent::ShortcutOverride)
     {
         // Qt's own mnemonics never see Alt with a letter: the key press comes here.

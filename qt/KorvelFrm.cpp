@@ -47,7 +47,7 @@ TFrm::TFrm(QWidget* Parent) : QWidget(Parent)
     SelectTextOnKeyboardFocus(*this);
     ConnectEvents();
     ConnectKeyboard();
-    Rules.FormCreate(std::filesystem::path(CatalogueFileName));
+    FRules.FormCreate(std::filesystem::path(CatalogueFileName));
 }
 
 TFrm::~TFrm()
@@ -62,13 +62,13 @@ TFrm::~TFrm()
 
 void TFrm::closeEvent(QCloseEvent* Event)
 {
-    if (Rules.Calculator() != nullptr)
+    if (FRules.Calculator() != nullptr)
     {
         // The brand list shows the calculator's catalogue: it goes first.
         if (auto* Cables =
                 dynamic_cast<TCableListModel*>(As<TComboBox>(TControl::CmbBxCable)->model()))
             Cables->Detach();
-        Rules.FormClose();
+        FRules.FormClose();
         emit CalculatorDestroyed();
     }
     QWidget::closeEvent(Event);
@@ -82,13 +82,13 @@ void TFrm::ConnectEvents()
             [this](QWidget* /*Old*/, QWidget* Now) { FocusChanged(Now); });
     for (const TLayoutRow& Row : FormLayout)
         ConnectControl(Row);
-    connect(miCopy, &QAction::triggered, this, [this] { Rules.Clicked(TControl::miCopy); });
+    connect(miCopy, &QAction::triggered, this, [this] { FRules.Clicked(TControl::miCopy); });
 }
 
 void TFrm::ConnectControl(const TLayoutRow& Row)
 {
     const TControl Name = Row.Name;
-    const auto Changed = [this, Name] { Rules.Changed(Name); };
+    const auto Changed = [this, Name] { FRules.Changed(Name); };
     QWidget* Control = Widget(Name);
     switch (Row.Kind)
     {
@@ -109,17 +109,17 @@ void TFrm::ConnectControl(const TLayoutRow& Row)
         break;
     case TControlKind::PushButton:
         connect(static_cast<QPushButton*>(Control), &QPushButton::clicked, this,
-                [this, Name] { Rules.Clicked(Name); });
+                [this, Name] { FRules.Clicked(Name); });
         break;
     case TControlKind::LinkLabel:
         connect(static_cast<TLinkLabel*>(Control), &TLinkLabel::Click, this,
-                [this, Name] { Rules.Clicked(Name); });
+                [this, Name] { FRules.Clicked(Name); });
         connect(static_cast<TLinkLabel*>(Control), &TLinkLabel::MouseDown, this,
-                [this, Name](Qt::MouseButton Button) { Rules.MouseDown(Name, ButtonOf(Button)); });
+                [this, Name](Qt::MouseButton Button) { FRules.MouseDown(Name, ButtonOf(Button)); });
         break;
     case TControlKind::UpDown:
         connect(static_cast<TUpDown*>(Control), &TUpDown::Step, this,
-                [this, Name](int Delta) { Rules.Stepped(Name, Delta); });
+                [this, Name](int Delta) { FRules.Stepped(Name, Delta); });
         break;
     default:
         break;
@@ -130,7 +130,7 @@ void TFrm::FocusChanged(QWidget* Now)
 {
     if (Now == nullptr || Now->window() != this)
         return;
-    Rules.Entered(ControlOf(Now));
+    FRules.Entered(ControlOf(Now));
 }
 
 // The named control a widget belongs to: a radio button to its group, the line edit

@@ -29,7 +29,7 @@ public:
     ~TFrm() override;
 
     // The calculator while the window is open; null after FormClose.
-    const TCalcCableSection* Calculator() const { return Rules.Calculator(); }
+    const TCalcCableSection* Calculator() const { return FRules.Calculator(); }
 
 signals:
     // Raised once, when FormClose has destroyed the calculator.
@@ -59,13 +59,13 @@ private:
     // Keyboard (FrmKeyboard.cpp).
     void ConnectKeyboard();
     bool EdtKeyPress(TControl Control, QObject* Sender, const QKeyEvent& Key);
-    bool PppMnKeyPress(const QKeyEvent& Key);
+    bool PopupMenuKeyPress(const QKeyEvent& Key);
     bool AcceleratorKeyPress(const QKeyEvent& Key);
     std::optional<TAccelerator> AcceleratorOf(const QKeyEvent& Key) const;
     TFocusTarget FocusTarget() const;
     void Carry(const TAccelerator& Accelerator);
 
-    QWidget* Widget(TControl Control) const { return Controls[static_cast<std::size_t>(Control)]; }
+    QWidget* Widget(TControl Control) const { return FControls[static_cast<std::size_t>(Control)]; }
     template <class TWidget> TWidget* As(TControl Control) const
     {
         return qobject_cast<TWidget*>(Widget(Control));
@@ -89,11 +89,9 @@ private:
     void OpenAddress(std::string_view Address) override;
     void CopyToClipboard(std::string_view Text) override;
 
-    static constexpr std::size_t ControlCount =
-        static_cast<std::size_t>(TControl::CmbBxEnvTemp) + 1;
     // Every control by its name; the window itself under TControl::Frm.
-    std::array<QWidget*, ControlCount> Controls{};
+    std::array<QWidget*, ControlCount> FControls{};
     class QMenu* PppMn = nullptr;
     class QAction* miCopy = nullptr;
-    TFormRules Rules{*this};
+    TFormRules FRules{*this};
 };

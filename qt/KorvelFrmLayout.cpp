@@ -117,7 +117,7 @@ void TFrm::CreateLayout()
     setFixedSize(FormWindow.ClientWidth, FormWindow.ClientHeight);
     move(screen()->availableGeometry().center() - rect().center());
     setFont(WindowFont());
-    Controls[static_cast<std::size_t>(TControl::Frm)] = this;
+    FControls[static_cast<std::size_t>(TControl::Frm)] = this;
 
     for (const TLayoutRow& Row : FormLayout)
     {
@@ -127,7 +127,7 @@ void TFrm::CreateLayout()
         Control->setObjectName(Utf8(Row.ObjectName));
         ApplyFont(Control, Row.Font);
         Place(Control, Row.Bounds);
-        Controls[static_cast<std::size_t>(Row.Name)] = Control;
+        FControls[static_cast<std::size_t>(Row.Name)] = Control;
         if (Row.FollowsText != TControl::None)
             FollowText(Row);
         SetBuddies(Row.Name);

@@ -1,10 +1,10 @@
 #pragma once
 
 // The Win32 ids of the window's controls, shared with the test driver that reads them.
-// BtnClose has IDCANCEL, so that Escape presses it through the dialog manager; the items
+// The cancel button has IDCANCEL, so that Escape presses it through the dialog manager; the items
 // of a radio group follow their group's id.
 
-#include "FormControl.h"
+#include "FormLayout.h"
 
 #include <windows.h>
 
@@ -12,7 +12,7 @@
 
 inline constexpr int ControlId(TControl Control)
 {
-    return Control == TControl::BtnClose ? IDCANCEL : 0x100 + 0x10 * static_cast<int>(Control);
+    return Control == CancelButton() ? IDCANCEL : 0x100 + 0x10 * static_cast<int>(Control);
 }
 
 inline constexpr int RadioItemId(TControl Group, int Item)
@@ -29,7 +29,7 @@ struct TControlItem
 inline std::optional<TControlItem> ControlOfId(int Id)
 {
     if (Id == IDCANCEL)
-        return TControlItem{TControl::BtnClose, -1};
+        return TControlItem{CancelButton(), -1};
     if (Id < 0x100)
         return std::nullopt;
     const auto Control = static_cast<TControl>((Id - 0x100) / 0x10);

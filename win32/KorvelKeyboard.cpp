@@ -28,7 +28,7 @@ bool TWinFrm::HandleKey(const MSG& Message)
     case WM_KEYDOWN:
         if (Message.wParam != VK_F1)
             return false;
-        Rules.Clicked(TControl::BtnHelp);
+        Rules.Clicked(FormWindow.HelpButton);
         return true;
     case WM_SYSCHAR:
         // Alt with Space opens the window's menu.

@@ -578,7 +578,7 @@ void TWinFrm::OnCommand(WPARAM WParam, LPARAM LParam)
     }
     // A menu command, or Escape (IDCANCEL) from the dialog manager.
     if (Id == IDCANCEL)
-        Rules.Clicked(TControl::BtnClose);
+        Rules.Clicked(CancelButton());
     else if (Id == ControlId(TControl::miCopy))
         Rules.Clicked(TControl::miCopy);
 }

@@ -57,8 +57,6 @@ public:
     void CopyToClipboard(std::string_view Text) override;
 
 private:
-    static constexpr size_t ControlCount = static_cast<size_t>(TControl::CmbBxEnvTemp) + 1;
-
     static LRESULT CALLBACK WindowProc(HWND Hwnd, UINT Message, WPARAM WParam, LPARAM LParam);
     LRESULT HandleMessage(UINT Message, WPARAM WParam, LPARAM LParam);
     void OnCommand(WPARAM WParam, LPARAM LParam);

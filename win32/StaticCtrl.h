@@ -1,6 +1,7 @@
 #pragma once
 
-// A label; as a link it notifies clicks and mouse buttons and shows the hand cursor.
+// A label; as a link it notifies clicks and mouse buttons, shows the hand cursor and
+// draws itself (its underline as long as its text).
 
 #include "Wnd.h"
 
@@ -22,4 +23,5 @@ struct TStaticCtrl final : TWnd
 
     void Create(HWND Parent, int Id, std::wstring_view Caption);
     void OnCommand(WORD Code) override;
+    void OnDrawItem(const DRAWITEMSTRUCT& Item) override;
 };

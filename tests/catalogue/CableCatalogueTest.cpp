@@ -216,6 +216,7 @@ void PrintTo(const TEntryText& Entry, std::ostream* Out)
 std::vector<TEntryText> EntryTexts(const std::vector<TCatalogueEntry>& Entries)
 {
     std::vector<TEntryText> Result;
+    Result.reserve(Entries.size());
     for (const TCatalogueEntry& Entry : Entries)
     {
         Result.push_back({Entry.Brand, Entry.Material, Entry.Temperature});

@@ -49,8 +49,8 @@ TEST(TextCaseTest, FoldsLatinAndCyrillicOrLatinOnly)
     for (const TCase& Case : Cases)
     {
         SCOPED_TRACE(Case.Name);
-        EXPECT_EQ(SameCableBrand(Case.Left, Case.Right), Case.AnyCase);
-        EXPECT_EQ(SameCableBrand(Case.Right, Case.Left), Case.AnyCase);
+        EXPECT_EQ(SameTextIgnoringCase(Case.Left, Case.Right), Case.AnyCase);
+        EXPECT_EQ(SameTextIgnoringCase(Case.Right, Case.Left), Case.AnyCase);
         EXPECT_EQ(SameMaterialName(Case.Left, Case.Right), Case.LatinCase);
         EXPECT_EQ(SameMaterialName(Case.Right, Case.Left), Case.LatinCase);
     }

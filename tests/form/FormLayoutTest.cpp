@@ -98,3 +98,17 @@ TEST(TFormLayoutTest, LinkHintsEndWithTheirAddresses)
     EXPECT_FALSE(LayoutRow(CmbBxSection).ShowHint);
     EXPECT_EQ(LayoutRow(CmbBxSection).Hint, "Сечение жилы");
 }
+
+// Arrays indexed by name are as long as the table needs: every control has its row, and
+// Escape presses the one cancel button.
+TEST(TFormLayoutTest, EveryControlHasARowAndEscapeItsButton)
+{
+    for (std::size_t Index = static_cast<std::size_t>(Frm) + 1; Index < ControlCount; ++Index)
+    {
+        SCOPED_TRACE(Index);
+        EXPECT_NE(FindLayoutRow(static_cast<TControl>(Index)), nullptr);
+    }
+    EXPECT_EQ(ControlCount, static_cast<std::size_t>(CmbBxEnvTemp) + 1);
+    EXPECT_EQ(CancelButton(), BtnClose);
+    EXPECT_EQ(FormWindow.HelpButton, BtnHelp);
+}

@@ -31,31 +31,31 @@ class TCatalogueCalculator
 public:
     TCatalogueCalculator()
     {
-        Calculator.LoadCatalogue({{"КНР", "Резина", 65},
-                                  {"ПВ3", "Поливинилхлорид", 70},
-                                  {"МКЭШ", "Поливинилхлорид", 70},
-                                  {"Особый", "Фторопласт", 90},
-                                  {"ПвВГ", "Полиэтилен сетчатой структуры", 90}});
+        FCalculator.LoadCatalogue({{"КНР", "Резина", 65},
+                                   {"ПВ3", "Поливинилхлорид", 70},
+                                   {"МКЭШ", "Поливинилхлорид", 70},
+                                   {"Особый", "Фторопласт", 90},
+                                   {"ПвВГ", "Полиэтилен сетчатой структуры", 90}});
     }
 
     TLineResult Compute(const TLineInput& Line)
     {
         TLineResult Result;
-        Calculator.Compute(Line, Result);
+        FCalculator.Compute(Line, Result);
         return Result;
     }
 
 private:
-    TJournalCalculator Calculator;
+    TJournalCalculator FCalculator;
 };
 
 class TJournalCalculatorTest : public testing::Test
 {
 protected:
-    TLineResult Compute(const TLineInput& Line) { return Calculator.Compute(Line); }
+    TLineResult Compute(const TLineInput& Line) { return FCalculator.Compute(Line); }
 
-    TDecimalSeparatorGuard Separator{","};
-    TCatalogueCalculator Calculator;
+    TDecimalSeparatorGuard FSeparator{","};
+    TCatalogueCalculator FCalculator;
 };
 
 TLineInput PowerLine(const char* Power)
@@ -537,7 +537,7 @@ TEST_F(TJournalCalculatorTest, EachCheckGovernsWhereItAsksForTheLargestSection)
         double Rating;      // A, given or chosen
         double Permissible; // I_z at the final cross-section, A
     };
-    using D = TProtectiveDevice;
+    using TDevice = TProtectiveDevice;
     const TLineInput Direct = []
     {
         // 10 A at 24 V DC, two cores (0.85: 1.5 mm² 10.2 A): the drop needs 6 mm².
@@ -560,9 +560,10 @@ TEST_F(TJournalCalculatorTest, EachCheckGovernsWhereItAsksForTheLargestSection)
         {"short circuit", WithFault(FaultLine("10"), 10.0, 0.1), 8, TGoverning::ShortCircuit, 10,
          60.9},
         // 17.875 A: heating 6 mm² (20.3 A); a 20 A fuse needs 1.6·20/1.45 = 22.07 A.
-        {"a fuse chosen for the current", WithDevice(FaultLine("17,875"), D::Fuse, std::nullopt), 5,
-         TGoverning::Protection, 20, 28.0},
-        {"a breaker given above Iz", WithDevice(FaultLine("17,875"), D::Breaker, 25), 5,
+        {"a fuse chosen for the current",
+         WithDevice(FaultLine("17,875"), TDevice::Fuse, std::nullopt), 5, TGoverning::Protection,
+         20, 28.0},
+        {"a breaker given above Iz", WithDevice(FaultLine("17,875"), TDevice::Breaker, 25), 5,
          TGoverning::Protection, 25, 28.0},
         // The chosen 20 A breaker fits 20.3 A; 1.9 kA for 0.1 s needs 4.92 mm²: 6 mm², a tie.
         {"heating, on a tie with the short circuit", WithFault(FaultLine("17,875"), 1.9, 0.1), 4,
@@ -591,7 +592,7 @@ TEST_F(TJournalCalculatorTest, EachCheckGovernsWhereItAsksForTheLargestSection)
 
 TEST_F(TJournalCalculatorTest, AGivenSectionFailsEachCheckWithWhatWouldPass)
 {
-    using D = TProtectiveDevice;
+    using TDevice = TProtectiveDevice;
     struct TCase
     {
         const char* Name;
@@ -602,10 +603,10 @@ TEST_F(TJournalCalculatorTest, AGivenSectionFailsEachCheckWithWhatWouldPass)
     const TCase Cases[] = {
         {"short circuit", WithFault(FaultLine("17,875"), 10.0, 0.1), 5,
          "сечение 10 мм2 не проходит по току КЗ: нужно не меньше 25,88 мм2; подходит 35 мм2"},
-        {"fuse", WithDevice(FaultLine("17,875"), D::Fuse, std::nullopt), 4,
+        {"fuse", WithDevice(FaultLine("17,875"), TDevice::Fuse, std::nullopt), 4,
          "сечение 6 мм2 не проходит по защите: предохранитель 20 А: I2 = 1,6·Iн = 32,00 А "
          "больше 1,45·Iz = 29,43 А; подходит 10 мм2"},
-        {"breaker", WithDevice(FaultLine("17,875"), D::Breaker, 25), 4,
+        {"breaker", WithDevice(FaultLine("17,875"), TDevice::Breaker, 25), 4,
          "сечение 6 мм2 не проходит по защите: автомат 25 А больше допустимого тока 20,30 А; "
          "подходит 10 мм2"},
         {"three at once", WithFault(FaultLine("17,875"), 10.0, 0.1), 3,
@@ -626,7 +627,7 @@ TEST_F(TJournalCalculatorTest, AGivenSectionFailsEachCheckWithWhatWouldPass)
 
 TEST_F(TJournalCalculatorTest, ACheckThatCannotBeMadeSaysWhyAndTheOthersStillReport)
 {
-    using D = TProtectiveDevice;
+    using TDevice = TProtectiveDevice;
     struct TCase
     {
         const char* Name;
@@ -644,7 +645,7 @@ TEST_F(TJournalCalculatorTest, ACheckThatCannotBeMadeSaysWhyAndTheOthersStillRep
     OnlyCurrent.ShortCircuitCurrent = 10.0;
     TLineInput OnlyTime = FaultLine("17,875");
     OnlyTime.ClearingTime = 0.1;
-    TLineInput Feeder = WithDevice(FaultLine("1100"), D::Fuse, std::nullopt);
+    TLineInput Feeder = WithDevice(FaultLine("1100"), TDevice::Fuse, std::nullopt);
     Feeder.CableCount = 6; // 6·0.7·290 = 1218 A at 240 mm²
     const TCase Cases[] = {
         {"only the current", OnlyCurrent, 4,
@@ -663,10 +664,10 @@ TEST_F(TJournalCalculatorTest, ACheckThatCannotBeMadeSaysWhyAndTheOthersStillRep
         {"k given instead", KGiven, 8, ""},
         {"no section holds the fault", WithFault(FaultLine("10"), 100.0, 1.0), std::nullopt,
          "ток КЗ: даже 300 мм2 меньше нужных 818,37 мм2"},
-        {"a device smaller than the current", WithDevice(FaultLine("17,875"), D::Breaker, 16), 4,
-         "защита меньше расчётного тока: 16 А при 17,875 А"},
-        {"no section for the device", WithDevice(FaultLine("10"), D::Breaker, 1600), std::nullopt,
-         "защита: даже при 300 мм2 автомат 1600 А больше допустимого тока 234,50 А"},
+        {"a device smaller than the current", WithDevice(FaultLine("17,875"), TDevice::Breaker, 16),
+         4, "защита меньше расчётного тока: 16 А при 17,875 А"},
+        {"no section for the device", WithDevice(FaultLine("10"), TDevice::Breaker, 1600),
+         std::nullopt, "защита: даже при 300 мм2 автомат 1600 А больше допустимого тока 234,50 А"},
         {"no standard device for the current", Feeder, 15,
          "нет стандартного тока защиты (предохранитель) для расчётного тока 1100,000 А: "
          "наибольший 1000 А — задайте ток защиты"},

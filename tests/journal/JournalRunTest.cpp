@@ -513,6 +513,50 @@ TEST_F(TJournalRunTest, TheReportSumsUpAndMarksTheFailedLines)
                                                         "Journal.result.csv", "Report.html"}));
 }
 
+// The short-circuit and protection columns: their results after «Ошибка», their bad values
+// named, and a result checked again.
+TEST_F(TJournalRunTest, TheFaultColumnsAreCheckedAndTheirResultsWritten)
+{
+    const std::string Header = "Ток, А;Материал изоляции;Длина, м;Ток КЗ, кА;Время отключения, "
+                               "с;Защита, А;Тип защиты;k";
+    const TJournalRunOutput Output = Run(Encoded(
+        Journal({Header, "10;ПВХ;20;10;0,1;;;", "17,875;ПВХ;20;;;;ПР;", "17,875;ПВХ;20;;;25;АВ;",
+                 "10;;20;10;0,1;;;115", "10;ПВХ;20;-5;0;сорок;рубильник;0"}),
+        TEncoding::Cp1251));
+    EXPECT_EQ(Output.ExitCode, JournalLinesFailed);
+    EXPECT_EQ(Output.Summary.ByShortCircuit, 2U);
+    EXPECT_EQ(Output.Summary.ByProtection, 2U);
+    EXPECT_NE(Output.Out.find("ток КЗ: 2, защита: 2"), std::string::npos) << Output.Out;
+    const std::string Text = ToUtf8(Result, TEncoding::Cp1251);
+    const std::vector<std::string> Lines = Column(Text, 0, '\n');
+    ASSERT_GE(Lines.size(), 6U);
+    EXPECT_NE(Lines[0].find(";Определило;Ошибка;k;Сечение по КЗ, мм2;Защита, А;Iz, А"),
+              std::string::npos)
+        << Lines[0];
+    // «Сечение итоговое», «Определило», «Ошибка», «k», «Сечение по КЗ», «Защита», «Iz».
+    EXPECT_TRUE(Lines[1].ends_with(";35;ток КЗ;;122,19;35;10;60,90")) << Lines[1];
+    EXPECT_TRUE(Lines[2].ends_with(";10;защита;;;;20;28,00")) << Lines[2];
+    EXPECT_TRUE(Lines[3].ends_with(";10;защита;;;;25;28,00")) << Lines[3];
+    EXPECT_TRUE(Lines[4].ends_with(";35;ток КЗ;;115,00;35;10;60,90")) << Lines[4];
+    for (const char* Message :
+         {"Строка 6: «Ток КЗ, кА» = «-5» — ожидается ток КЗ в килоамперах, больше 0",
+          "«Время отключения, с» = «0» — ожидается время в секундах, больше 0",
+          "«Защита, А» = «сорок» — ожидается ток защиты в амперах, больше 0",
+          "«Тип защиты» = «рубильник» — ожидается «автомат»",
+          "«k» = «0» — ожидается число, больше 0"})
+    {
+        EXPECT_NE(Output.Err.find(Message), std::string::npos) << Message << "\n" << Output.Err;
+    }
+
+    // The result's «k» and «Защита, А» come after the other results: they are not read as
+    // the line's own, and the result comes back the same.
+    const std::string First = Result;
+    Options.Journal = Folder.Write("Again.csv", First);
+    Options.Result = Folder / "Again.result.csv";
+    RunOn(Options);
+    EXPECT_EQ(TJournalFolder::Read(Options.Result), First);
+}
+
 // A journal with decimal points gets a report with decimal points only.
 TEST_F(TJournalRunTest, TheReportKeepsTheJournalsDecimalMark)
 {

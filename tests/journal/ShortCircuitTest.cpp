@@ -100,7 +100,7 @@ TEST(ShortCircuit, TheSmallestStandardSectionHoldsTheFault)
         SCOPED_TRACE(Case.Name);
         const TShortCircuitCheck Check(Case.Fault);
         EXPECT_NEAR(Check.Minimum(), Case.Minimum, 1e-3);
-        EXPECT_EQ(Check.Smallest(SectionCount - 1).Smallest, Case.Smallest);
+        EXPECT_EQ(Check.Smallest(0, SectionCount - 1).Smallest, Case.Smallest);
     }
 }
 
@@ -112,7 +112,7 @@ TEST(ShortCircuit, AFailureSaysWhatIsNeeded)
     EXPECT_TRUE(Check.Passes(8));
     EXPECT_EQ(Check.Failure(7), "по току КЗ: нужно не меньше 25,88 мм2");
     // The river register stops at 240 mm².
-    const TAllowedSection None = TShortCircuitCheck({100.0, 1.0, 1, 115.0}).Smallest(15);
+    const TAllowedSection None = TShortCircuitCheck({100.0, 1.0, 1, 115.0}).Smallest(0, 15);
     EXPECT_FALSE(None.Smallest);
     EXPECT_EQ(None.Why, "ток КЗ: даже 240 мм2 меньше нужных 869,57 мм2");
 }

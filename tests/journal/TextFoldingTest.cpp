@@ -38,7 +38,7 @@ TEST(TextFolding, BrandsAreExactButForCaseSpreadsheetWordsAreLoose)
     for (const TCase& Case : Cases)
     {
         SCOPED_TRACE(Case.Name);
-        EXPECT_EQ(SameCableBrand(Case.Left, Case.Right), Case.SameBrand);
+        EXPECT_EQ(SameTextIgnoringCase(Case.Left, Case.Right), Case.SameBrand);
         EXPECT_EQ(SameSpreadsheetText(Case.Left, Case.Right), Case.SameSpreadsheetWord);
         EXPECT_EQ(SpreadsheetKey(Case.Left) == SpreadsheetKey(Case.Right),
                   Case.SameSpreadsheetWord);

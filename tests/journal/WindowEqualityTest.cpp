@@ -8,6 +8,7 @@
 #include "JournalLayout.h"
 #include "JournalRun.h"
 #include "LineParser.h"
+#include "NumberText.h"
 
 #include "../DecimalSeparatorGuard.h"
 #include "../form/RecordingView.h"
@@ -162,6 +163,14 @@ public:
         FView.Type(Load, std::string(Line.LoadText));
     }
 
+    // The user enters the cross-section list and picks one: the window gives the load that
+    // the cross-section carries.
+    void ChooseSection(const std::string& Section)
+    {
+        FView.Enter(TControl::CmbBxSection);
+        FView.Choose(TControl::CmbBxSection, Section);
+    }
+
     std::string Shown(TControl Control) const { return FView.Shown(Control); }
     const TCalcCableSection& Calculator() const { return *FRules.Calculator(); }
     const std::string& Status() const { return FView.Status; }
@@ -204,11 +213,12 @@ TEST(WindowEquality, EachLineOfTheSampleJournalIsWhatTheWindowShows)
 
     const std::vector<TJournalRow> Consumers = ReadConsumers(Options.Journal);
     const std::vector<std::vector<std::string>> Result = ReadResult(Options.Result);
-    ASSERT_EQ(Consumers.size(), 41U);
+    ASSERT_EQ(Consumers.size(), 46U);
     const std::vector<std::string>& Header = Result.at(1);
     const std::size_t InputFields = static_cast<std::size_t>(
         std::find(Header.begin(), Header.end(), ResultColumnNames().front()) - Header.begin());
     ASSERT_LT(InputFields, Header.size());
+    std::size_t FinalSections = 0;
     for (const TJournalRow& Consumer : Consumers)
     {
         const std::vector<std::string>& Row = Result.at(Consumer.Row);
@@ -234,7 +244,18 @@ TEST(WindowEquality, EachLineOfTheSampleJournalIsWhatTheWindowShows)
         }
         EXPECT_EQ(Window.Shown(TControl::CmbBxSection),
                   Row.at(ResultIndex(TResultColumn::HeatingSection, InputFields)));
+        // The permissible current at the final cross-section is the load the window gives
+        // for that cross-section.
+        const std::string& Final = Row.at(ResultIndex(TResultColumn::FinalSection, InputFields));
+        if (!Final.empty())
+        {
+            ++FinalSections;
+            Window.ChooseSection(Final);
+            EXPECT_EQ(NumberToText(Window.Calculator().GetCurrentValue(), 2),
+                      Row.at(ResultIndex(TResultColumn::FinalPermissibleCurrent, InputFields)));
+        }
     }
+    EXPECT_EQ(FinalSections, Consumers.size());
 }
 
 } // namespace

@@ -113,15 +113,34 @@ accelerator() { # focus, key, control that gets the focus
 # Every label, group and radio group accelerator of the layout from the power field (from
 # the voltage for the power's own letter); the keys are given by their symbols in the
 # layout that is active.
-label_accelerators() { # keys of: п т р c и м й н з ф д ж к у щ
+label_accelerators() { # keys of: п т р и м й н з ф д ж к у щ
     local keys=("$@") index=0
-    for control in CmbBxVoltage EdtCurrent EdtCurrent CmbBxPF CmbBxIsolMaterial CmbBxCable \
+    for control in CmbBxVoltage EdtCurrent EdtCurrent CmbBxIsolMaterial CmbBxCable \
         EdtCableCount CmbBxLoadRegime EdtDigits RdGrpPhaseCount RdGrpCurrentSort \
         RdGrpNumOfCores CmbBxIsolMaterial RdGrpHeavyLaying; do
         accelerator EdtPower "${keys[$index]}" "$control"
         index=$((index + 1))
     done
     accelerator CmbBxVoltage "${keys[$index]}" EdtPower
+}
+
+# Every control's size at 150 % against 100 %: one and a half times, give or take the
+# rounding of both and, for a label sized to its text, the font's own growth (a control
+# that kept its size, as the spinners once did, fails).
+same_growth() { # dump at 100 %, dump at 150 %
+    awk -F= '
+        $1 !~ /\.Size$/ { next }
+        { split($2, Size, "x") }
+        FNR == NR { Width[$1] = Size[1]; Height[$1] = Size[2]; next }
+        $1 in Width {
+            dw = Size[1] - Width[$1] * 1.5; dh = Size[2] - Height[$1] * 1.5
+            tw = 2 + Width[$1] * 0.05; th = 2 + Height[$1] * 0.05
+            if (dw < -tw || dw > tw || dh < -th || dh > th) {
+                printf "%s: %sx%s at 100 %%, %s at 150 %%\n", $1, Width[$1], Height[$1], $2
+                Bad = 1
+            }
+        }
+        END { exit Bad }' "$1" "$2" >&2 || fail "a control did not grow with the DPI"
 }
 
 window_test() {
@@ -142,6 +161,7 @@ window_test() {
         EdtCableCount.Text=1 SttsBr.Text= Frm.Focus=EdtPower Frm.ClientSize=433x348; do
         grep -qxF "$check" "$WORK/dump.txt" || fail "first screen: expected $check"
     done
+    cp "$WORK/dump.txt" "$WORK/dump-100.txt"
     sleep 1
     screenshot "$BUILD/korvel-win32-100.png"
 
@@ -183,10 +203,17 @@ window_test() {
     expect RdGrpNumOfCores.Index 2
 
     echo "Alt accelerators of the labels and groups, Russian layout"
-    label_accelerators Cyrillic_pe Cyrillic_te Cyrillic_er c Cyrillic_i Cyrillic_em \
+    label_accelerators Cyrillic_pe Cyrillic_te Cyrillic_er Cyrillic_i Cyrillic_em \
         Cyrillic_shorti Cyrillic_en Cyrillic_ze Cyrillic_ef Cyrillic_de Cyrillic_zhe Cyrillic_ka \
         Cyrillic_u Cyrillic_shcha
+    # (Wine started under a Russian X layout in a C.UTF-8 locale cannot read the Cyrillic
+    # key symbols when it maps the keys, and gives the letter keys scan codes of its own:
+    # so the key's English letter, which would go on to &cos, is tried under the English
+    # layout below.)
+    echo "the key of с: &Сечение, then Темп. &среды"
     accelerator EdtPower Cyrillic_es CmbBxSection
+    keys alt+Cyrillic_es
+    expect Frm.Focus CmbBxEnvTemp
     echo "shared letters: the first control created, then the next ones in turn"
     accelerator CmbBxVoltage Cyrillic_SHCHA EdtPower
     keys alt+Cyrillic_shcha
@@ -196,7 +223,6 @@ window_test() {
     accelerator EdtPower Cyrillic_EM CmbBxCable
     keys alt+Cyrillic_em
     expect Frm.Focus CmbBxMaxCoreTemp
-    accelerator CmbBxSection Cyrillic_es CmbBxEnvTemp
     accelerator EdtPower Cyrillic_ze EdtDigits
     keys alt+Cyrillic_ze
     expect Frm.Focus BtnClose
@@ -231,7 +257,7 @@ window_test() {
     setxkbmap -display "$DISPLAY" us
     start_program "$WORK/run" "$EXE"
     probe wait 120 || fail "no window with the English layout"
-    label_accelerators g n h c b v q y p a l semicolon r e o
+    label_accelerators g n h b v q y p a l semicolon r e o
     echo "the key of c and с: &cos first, then &Сечение"
     accelerator EdtPower c CmbBxPF
     keys alt+c
@@ -250,6 +276,9 @@ window_test() {
     probe wait 120 || fail "no window at 150 %"
     expect Frm.ClientSize 650x522
     expect BtnClose.Size 146x38
+    echo "150 % DPI: every control one and a half times its size at 100 %"
+    probe dump >"$WORK/dump-150.txt"
+    same_growth "$WORK/dump-100.txt" "$WORK/dump-150.txt"
     sleep 1
     screenshot "$BUILD/korvel-win32-150.png"
     probe close

@@ -132,17 +132,20 @@ def test_sample_equals_csv():
     assert book.sheetnames == ["Журнал", "Итог"], book.sheetnames
     sheet = book.worksheets[0]
     assert sheet.freeze_panes == "A2", sheet.freeze_panes
-    assert sheet["Y1"].font.b, "the header is bold"
-    assert sheet["Y3"].number_format == "0.000", sheet["Y3"].number_format
-    failing = sheet["AH38"]
+    column = {cell.value: cell.column_letter for cell in sheet[1]}
+    current, power = column["Ток расчётный, А"], column["Мощность расчётная, кВт"]
+    permissible, load = column["Допустимый ток, А"], column["Загрузка, %"]
+    assert sheet[current + "1"].font.b, "the header is bold"
+    failing = sheet[column["Ошибка"] + "38"]
     assert failing.value.startswith("Строка 38:") and failing.fill.fgColor.rgb == "FFFFC7CE"
     assert failing.font.color.rgb == "FFC00000", failing.font.color.rgb
-    for cell, number_format in (("Y38", "0.000"), ("Z38", "0.000"), ("AB38", "0.00"),
-                                ("AC38", "0.0"), ("Y37", "0.000"), ("AC37", "0.0")):
+    for cell, number_format in ((current + "38", "0.000"), (power + "38", "0.000"),
+                                (permissible + "38", "0.00"), (load + "38", "0.0"),
+                                (current + "37", "0.000"), (load + "37", "0.0")):
         assert sheet[cell].number_format == number_format, (cell, sheet[cell].number_format)
-    assert sheet["Z38"].fill.fgColor.rgb == "FFFFC7CE" and sheet["B38"].fill.fgColor.rgb == "FFFFC7CE"
+    assert sheet[power + "38"].fill.fgColor.rgb == "FFFFC7CE" and sheet["B38"].fill.fgColor.rgb == "FFFFC7CE"
     summary = {row[0]: row[1] for row in book["Итог"].iter_rows(values_only=True) if row[0]}
-    assert summary["Проверено строк"] == 41 and summary["Не прошли проверку"] == 2, summary
+    assert summary["Проверено строк"] == 46 and summary["Не прошли проверку"] == 2, summary
 
 
 def test_cells_as_spreadsheets_write_them():
