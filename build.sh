@@ -16,7 +16,7 @@ PACKAGES=(g++ cmake ninja-build qt6-base-dev libgtest-dev libgmock-dev libbenchm
           fonts-liberation2 fonts-dejavu-core xvfb xauth imagemagick clang libclang-rt-14-dev
           clang-format clang-tidy valgrind dpkg-dev file time desktop-file-utils qt6-translations-l10n
           g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 wine nsis xdotool zip unzip
-          libcli11-dev)
+          libcli11-dev zlib1g-dev libz-mingw-w64-dev python3-openpyxl)
 
 install_missing() {
     local missing=()

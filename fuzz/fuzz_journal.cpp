@@ -5,6 +5,7 @@
 // the journal.
 
 #include "../tests/journal/CsvRecordCopies.h"
+#include "CsvResultWriter.h"
 #include "CsvWriter.h"
 #include "JournalCalculator.h"
 #include "JournalFormat.h"
@@ -66,9 +67,10 @@ void CheckPipeline(std::string_view Text, std::size_t Block)
     TCsvWriter Writer(Result, Format.Dialect);
     Writer.WriteBom();
     TJournalProcessor Processor(Calculator(), Format, nullptr, {});
+    TCsvResultWriter ResultWriter(Writer);
     try
     {
-        Processor.Process(Reader, Writer);
+        Processor.Process(Reader, ResultWriter);
     }
     catch (const TJournalFormatError&)
     {

@@ -14,8 +14,11 @@ cmake --build "$BUILD" -j 2
 # target, dictionary and seeds, longest input, length growth. Catalogues are tried at
 # full length from the start (no gradual growth), so that very long lines and files
 # without line ends are mutated too, not only the long seeds as they are.
+# The readers alone run on short inputs, thousands a second; the whole pipeline and the
+# whole workbook on long ones.
 TARGETS=("fuzz_number number 4096 100" "fuzz_catalogue catalogue 65536 0"
-         "fuzz_journal journal 65536 0")
+         "fuzz_csv_reader csv 1024 0" "fuzz_sheet sheet 2048 0"
+         "fuzz_journal journal 65536 0" "fuzz_xlsx xlsx 65536 0")
 
 status=0
 for entry in "${TARGETS[@]}"; do

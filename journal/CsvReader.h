@@ -4,6 +4,7 @@
 // the same small memory. A record's views stay valid until the next call of Next.
 
 #include "CsvRecord.h"
+#include "JournalRows.h"
 
 #include <cstddef>
 #include <istream>
@@ -18,7 +19,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-class TCsvReader
+class TCsvReader final : public TJournalRows
 {
 public:
     static constexpr std::size_t DefaultBlock = std::size_t{1} << 20;
@@ -39,7 +40,7 @@ public:
     void SetSeparator(char Separator) { FSeparator = Separator; }
 
     // The next record; false at the end of the file.
-    bool Next(TCsvRecord& Record);
+    bool Next(TCsvRecord& Record) override;
 
 private:
     // Moves the unread bytes to the front and reads more; false when nothing more came.

@@ -25,7 +25,8 @@ constexpr const char* Description =
 std::string Footer()
 {
     std::ostringstream Text;
-    Text << "Журнал — файл CSV, как его сохраняет электронная таблица: поля через «;», "
+    Text << "Журнал — книга Excel (.xlsx: первый лист или лист, названный ключом --sheet) или "
+            "файл CSV, как его сохраняет электронная таблица: поля через «;», "
             "десятичная запятая (точка тоже читается), кодировка Windows-1251 или UTF-8. "
             "Первая строка с названиями столбцов — заголовок; порядок столбцов любой, "
             "регистр букв не важен, незнакомые столбцы переносятся в результат как есть.\n\n"
@@ -36,7 +37,8 @@ std::string Footer()
             "«Определило» (нагрев, падение напряжения, ток КЗ, защита или задано) и «Ошибка»; "
             "если в журнале есть столбцы тока КЗ или защиты — ещё «k», «Сечение по КЗ, мм2», "
             "«Защита, А» и «Iz, А». Без ключа -o "
-            "результат записывается рядом с журналом в ИМЯ.result.csv.\n\n"
+            "результат записывается рядом с журналом: для книги — в ИМЯ.result.xlsx (с листом "
+            "«Итог»), для CSV — в ИМЯ.result.csv.\n\n"
             "Код выхода: 0 — все строки прошли проверку, 1 — есть строки с ошибками, 2 — "
             "файл нельзя использовать (нет файла, нет заголовка, нет столбца нагрузки).";
     return Text.str();
@@ -119,12 +121,18 @@ std::optional<TJournalOptions> ParseJournalCommandLine(const std::vector<std::st
     std::string Result;
     std::string Report;
     std::string Catalogue;
-    App.add_option("JOURNAL.csv", Journal, "кабельный журнал, CSV")
+    std::string Sheet;
+    App.add_option("JOURNAL", Journal, "кабельный журнал: книга Excel (.xlsx) или CSV")
         ->required()
         ->type_name("")
         ->group("Аргументы");
-    App.add_option("-o,--output", Result, "файл результата, CSV")
-        ->type_name("RESULT.csv")
+    App.add_option("--sheet", Sheet, "лист книги .xlsx; по умолчанию первый")
+        ->type_name("ЛИСТ")
+        ->group("Ключи");
+    App.add_option("-o,--output", Result,
+                   "файл результата: .xlsx — книга, иначе CSV; по умолчанию ИМЯ.result.xlsx "
+                   "рядом с книгой, ИМЯ.result.csv рядом с CSV")
+        ->type_name("RESULT")
         ->group("Ключи");
     App.add_option("--report", Report, "отчёт HTML для просмотра и печати (A4, альбомная)")
         ->type_name("REPORT.html")
@@ -170,6 +178,7 @@ std::optional<TJournalOptions> ParseJournalCommandLine(const std::vector<std::st
     }
 
     Options.Journal = Utf8Path(Journal);
+    Options.Sheet = Sheet;
     Options.Result = Result.empty() ? std::filesystem::path() : Utf8Path(Result);
     Options.Report = Report.empty() ? std::filesystem::path() : Utf8Path(Report);
     Options.Catalogue = Catalogue.empty() ? std::filesystem::path() : Utf8Path(Catalogue);

@@ -28,6 +28,18 @@ bool IsHeaderRecord(const TCsvRecord& Record, TEncoding Encoding)
     return false;
 }
 
+bool HasExtraFields(const TCsvRecord& Record, const TJournalLayout& Layout)
+{
+    for (std::size_t Index = Layout.FieldCount(); Index < Record.Fields.size(); ++Index)
+    {
+        if (!TrimmedCell(Record.Fields[Index].Value).empty())
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool TJournalLayout::HasFaultColumns() const
 {
     for (std::size_t Column = 0; Column < ColumnCount; ++Column)

@@ -44,5 +44,8 @@ struct TJournalLayout
 // True when the record is a header row: it names the power or the current column.
 bool IsHeaderRecord(const TCsvRecord& Record, TEncoding Encoding);
 
+// True when the record has cells that are not blank beyond the header's last column.
+bool HasExtraFields(const TCsvRecord& Record, const TJournalLayout& Layout);
+
 // The layout of a header row; throws TLayoutError for a column named twice.
 TJournalLayout ReadLayout(const TCsvRecord& Header, TEncoding Encoding);

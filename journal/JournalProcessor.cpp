@@ -15,8 +15,7 @@ constexpr std::size_t ProgressStep = 8192;
 
 TJournalProcessor::TJournalProcessor(TJournalCalculator& Calculator, const TJournalFormat& Format,
                                      TJournalReport* Report, TFailureSink OnFailure)
-    : FCalculator(Calculator), FFormat(Format), FReport(Report), FOnFailure(std::move(OnFailure)),
-      FResultFields(Format.Dialect.DecimalMark, Format.Dialect.Encoding)
+    : FCalculator(Calculator), FFormat(Format), FReport(Report), FOnFailure(std::move(OnFailure))
 {
 }
 
@@ -29,7 +28,7 @@ void TJournalProcessor::Fail(std::size_t Row, const std::string& Message)
     }
 }
 
-void TJournalProcessor::WriteHeader(const TCsvRecord& Record, TCsvWriter& Writer)
+void TJournalProcessor::ReadHeader(const TCsvRecord& Record)
 {
     try
     {
@@ -42,73 +41,11 @@ void TJournalProcessor::WriteHeader(const TCsvRecord& Record, TCsvWriter& Writer
     FParser.emplace(*FLayout, FFormat.Dialect.Encoding);
     if (FLayout->HasFaultColumns())
     {
-        FResultFields.AddFaultColumns();
         FSummary.FaultChecks = true;
         if (FReport)
         {
             FReport->AddFaultColumn();
         }
-    }
-    WriteInputFields(Record, Writer);
-    for (std::size_t Column = 0; Column < FResultFields.Columns(); ++Column)
-    {
-        Writer.WriteSeparator();
-        Writer.WriteText(ResultColumnNames()[Column]);
-    }
-    WriteExtraFields(Record, Writer);
-    Writer.EndRecord();
-}
-
-void TJournalProcessor::WriteInputFields(const TCsvRecord& Record, TCsvWriter& Writer) const
-{
-    if (FLayout->KeepsAll && Record.Fields.size() == FLayout->FieldCount())
-    {
-        Writer.WriteRaw(Record.Raw); // the fields with their separators, as they were
-        return;
-    }
-    bool First = true;
-    for (std::size_t Index = 0; Index < FLayout->FieldCount(); ++Index)
-    {
-        if (!FLayout->Kept[Index])
-        {
-            continue;
-        }
-        if (!First)
-        {
-            Writer.WriteSeparator();
-        }
-        First = false;
-        if (Index < Record.Fields.size())
-        {
-            Writer.WriteRaw(Record.Fields[Index].Raw);
-        }
-    }
-}
-
-bool TJournalProcessor::HasExtraFields(const TCsvRecord& Record) const
-{
-    for (std::size_t Index = FLayout->FieldCount(); Index < Record.Fields.size(); ++Index)
-    {
-        if (!TrimmedCell(Record.Fields[Index].Value).empty())
-        {
-            return true;
-        }
-    }
-    return false;
-}
-
-// Fields beyond the header's are kept after the results, so that none is lost and the
-// results still stand under their headings.
-void TJournalProcessor::WriteExtraFields(const TCsvRecord& Record, TCsvWriter& Writer) const
-{
-    if (!HasExtraFields(Record))
-    {
-        return;
-    }
-    for (std::size_t Index = FLayout->FieldCount(); Index < Record.Fields.size(); ++Index)
-    {
-        Writer.WriteSeparator();
-        Writer.WriteRaw(Record.Fields[Index].Raw);
     }
 }
 
@@ -240,7 +177,8 @@ void TJournalProcessor::AddToReport(const TCsvRecord& Record, std::size_t Row, T
     FReport->AddLine(Line, FResult, FError);
 }
 
-void TJournalProcessor::ProcessLine(const TCsvRecord& Record, std::size_t Row, TCsvWriter& Writer)
+void TJournalProcessor::ProcessLine(const TCsvRecord& Record, std::size_t Row,
+                                    TJournalResultWriter& Writer)
 {
     FError.clear();
     TRowKind Kind = TRowKind::Bad;
@@ -249,7 +187,7 @@ void TJournalProcessor::ProcessLine(const TCsvRecord& Record, std::size_t Row, T
     {
         Problem = "кавычка открыта и не закрыта; строка прочитана так, как будто кавычек нет";
     }
-    else if (HasExtraFields(Record))
+    else if (HasExtraFields(Record, *FLayout))
     {
         Problem = "в строке больше полей, чем столбцов в заголовке (" +
                   std::to_string(Record.Fields.size()) + " вместо " +
@@ -260,11 +198,9 @@ void TJournalProcessor::ProcessLine(const TCsvRecord& Record, std::size_t Row, T
         Kind = FParser->Parse(Record, FLine, Problem);
     }
 
-    WriteInputFields(Record, Writer);
     if (Kind == TRowKind::Blank)
     {
-        FResultFields.WriteEmpty(Writer);
-        Writer.EndRecord();
+        Writer.Blank(Record, *FLayout);
         if (FReport)
         {
             AddHeadingToReport(Record, Row);
@@ -285,9 +221,9 @@ void TJournalProcessor::ProcessLine(const TCsvRecord& Record, std::size_t Row, T
     {
         Fail(Row, Problem);
     }
-    FResultFields.Write(FResult, FError, Writer);
-    WriteExtraFields(Record, Writer);
-    Writer.EndRecord();
+    Writer.Line(Record, *FLayout, FResult, FError,
+                Kind == TRowKind::Line && Writer.WantsCables() ? FCalculator.CableName(FLine)
+                                                               : std::string());
 
     if (FError.empty())
     {
@@ -303,17 +239,17 @@ void TJournalProcessor::ProcessLine(const TCsvRecord& Record, std::size_t Row, T
     }
 }
 
-void TJournalProcessor::Process(TCsvReader& Reader, TCsvWriter& Writer, const TProgress& Progress)
+void TJournalProcessor::Process(TJournalRows& Rows, TJournalResultWriter& Writer,
+                                const TProgress& Progress)
 {
     TCsvRecord Record;
     std::size_t Row = 0;
-    while (Reader.Next(Record))
+    while (Rows.Next(Record))
     {
         ++Row;
         if (Row < FFormat.HeaderRow)
         {
-            Writer.WriteRaw(Record.Raw); // a title above the header, as it was
-            Writer.EndRecord();
+            Writer.Title(Record);
             if (FReport)
             {
                 FReport->AddTitle(TitleText(Record));
@@ -321,7 +257,8 @@ void TJournalProcessor::Process(TCsvReader& Reader, TCsvWriter& Writer, const TP
         }
         else if (Row == FFormat.HeaderRow)
         {
-            WriteHeader(Record, Writer);
+            ReadHeader(Record);
+            Writer.Header(Record, *FLayout);
         }
         else
         {
@@ -332,6 +269,7 @@ void TJournalProcessor::Process(TCsvReader& Reader, TCsvWriter& Writer, const TP
             Progress(Row, false);
         }
     }
+    Writer.Finish(FSummary);
     if (Progress)
     {
         Progress(Row, true);

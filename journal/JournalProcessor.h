@@ -5,15 +5,14 @@
 // each consumer with its results, blank rows and headings with empty results. Streams
 // only; the files are the caller's.
 
-#include "CsvReader.h"
-#include "CsvWriter.h"
 #include "JournalCalculator.h"
 #include "JournalFormat.h"
 #include "JournalLayout.h"
 #include "JournalReport.h"
+#include "JournalResultWriter.h"
+#include "JournalRows.h"
 #include "JournalSummary.h"
 #include "LineParser.h"
-#include "ResultFields.h"
 
 #include <cstddef>
 #include <functional>
@@ -33,16 +32,13 @@ public:
 
     // Reads every record and writes its result. Throws TJournalFormatError for a header
     // that names a column twice, TCsvReadError when the journal cannot be read.
-    void Process(TCsvReader& Reader, TCsvWriter& Writer, const TProgress& Progress = {});
+    void Process(TJournalRows& Rows, TJournalResultWriter& Writer, const TProgress& Progress = {});
 
     const TJournalSummary& Summary() const { return FSummary; }
 
 private:
-    void WriteHeader(const TCsvRecord& Record, TCsvWriter& Writer);
-    void WriteInputFields(const TCsvRecord& Record, TCsvWriter& Writer) const;
-    void WriteExtraFields(const TCsvRecord& Record, TCsvWriter& Writer) const;
-    bool HasExtraFields(const TCsvRecord& Record) const;
-    void ProcessLine(const TCsvRecord& Record, std::size_t Row, TCsvWriter& Writer);
+    void ReadHeader(const TCsvRecord& Record);
+    void ProcessLine(const TCsvRecord& Record, std::size_t Row, TJournalResultWriter& Writer);
     void Fail(std::size_t Row, const std::string& Message);
     void AddToReport(const TCsvRecord& Record, std::size_t Row, TRowKind Kind);
     void AddHeadingToReport(const TCsvRecord& Record, std::size_t Row);
@@ -54,7 +50,6 @@ private:
     TJournalFormat FFormat;
     TJournalReport* FReport;
     TFailureSink FOnFailure;
-    TResultFields FResultFields;
     std::optional<TJournalLayout> FLayout;
     std::optional<TLineParser> FParser;
     TJournalSummary FSummary;

@@ -2,6 +2,7 @@
 
 #include "CableCatalogue.h"
 #include "CsvReader.h"
+#include "CsvResultWriter.h"
 #include "CsvWriter.h"
 #include "JournalCalculator.h"
 #include "JournalFormat.h"
@@ -9,12 +10,17 @@
 #include "JournalReport.h"
 #include "NumberText.h"
 #include "SafeOutputFile.h"
+#include "XlsxJournalRows.h"
+#include "XlsxResultWriter.h"
+#include "xlsx/Workbook.h"
+#include "zip/ZipReader.h"
 
 #include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -53,6 +59,19 @@ private:
     std::string FSaved;
 };
 
+// A workbook by its name, or by the zip signature at its start whatever its name.
+bool IsWorkbookFile(const std::filesystem::path& File)
+{
+    if (IsWorkbookPath(File))
+    {
+        return true;
+    }
+    std::ifstream Stream(File, std::ios::binary);
+    std::array<char, 4> Head{};
+    Stream.read(Head.data(), Head.size());
+    return Stream.gcount() == 4 && std::string_view(Head.data(), Head.size()) == "PK\x03\x04";
+}
+
 std::filesystem::path FindCatalogue(const TJournalOptions& Options)
 {
     if (!Options.Catalogue.empty())
@@ -87,6 +106,7 @@ private:
     void CheckPaths() const;
     void LoadCatalogue();
     std::unique_ptr<TJournalReport> OpenReport(char DecimalMark) const;
+    void Check(TJournalRows& Rows, const TJournalFormat& Format, TXlsxJournalRows* Sheet);
     void ListFailure(const std::string& Message);
     void Finish();
 
@@ -222,56 +242,91 @@ void TJournalRun::Finish()
     }
 }
 
+void TJournalRun::Check(TJournalRows& Rows, const TJournalFormat& Format, TXlsxJournalRows* Sheet)
+{
+    std::optional<TSafeOutputFile> Result;
+    try
+    {
+        Result.emplace(FResultPath);
+    }
+    catch (const TOutputError& Error)
+    {
+        throw TUnusable(FileMessage(FResultPath, Error.what()));
+    }
+    const std::unique_ptr<TJournalReport> Report = OpenReport(Format.Dialect.DecimalMark);
+    TJournalProcessor Processor(FCalculator, Format, Report.get(),
+                                [this](const std::string& Message) { ListFailure(Message); });
+    std::optional<TCsvWriter> Csv;
+    std::unique_ptr<TJournalResultWriter> Writer;
+    if (IsWorkbookPath(FResultPath))
+    {
+        Writer = std::make_unique<TXlsxResultWriter>(
+            Result->Stream(), Sheet != nullptr ? Sheet->SheetName() : std::string("Журнал"),
+            Format.HeaderRow, Sheet, Format.Dialect.Encoding);
+    }
+    else
+    {
+        Csv.emplace(Result->Stream(), Format.Dialect);
+        Csv->WriteBom();
+        Writer = std::make_unique<TCsvResultWriter>(*Csv, Sheet == nullptr);
+    }
+    try
+    {
+        Processor.Process(Rows, *Writer, FProgress);
+    }
+    catch (const std::length_error& Error)
+    {
+        throw TUnusable(FileMessage(FResultPath, Error.what()));
+    }
+    FSummary = Processor.Summary();
+    try
+    {
+        Result->Commit();
+    }
+    catch (const TOutputError& Error)
+    {
+        throw TUnusable(FileMessage(FResultPath, Error.what()));
+    }
+    if (Report)
+    {
+        try
+        {
+            Report->Commit(FSummary);
+        }
+        catch (const TOutputError& Error)
+        {
+            throw TUnusable(FileMessage(FOptions.Report, Error.what()));
+        }
+    }
+}
+
 int TJournalRun::Run()
 {
     CheckPaths();
     LoadCatalogue();
 
-    std::ifstream Journal(FOptions.Journal, std::ios::in | std::ios::binary);
-    if (!Journal.is_open())
+    if (const std::string Cause = NotAWorkbookCause(FOptions.Journal); !Cause.empty())
     {
-        throw TUnusable(FileMessage(FOptions.Journal, "файл не открывается для чтения"));
+        throw TUnusable(FileMessage(FOptions.Journal, Cause));
     }
     try
     {
-        TCsvReader Reader(Journal);
-        const TJournalFormat Format = DetectJournalFormat(Reader);
-
-        std::optional<TSafeOutputFile> Result;
-        try
+        if (IsWorkbookFile(FOptions.Journal))
         {
-            Result.emplace(FResultPath);
+            TXlsxJournalRows Sheet(FOptions.Journal, FOptions.Sheet);
+            const TJournalFormat Format = Sheet.DetectFormat();
+            Check(Sheet, Format, &Sheet);
         }
-        catch (const TOutputError& Error)
+        else
         {
-            throw TUnusable(FileMessage(FResultPath, Error.what()));
-        }
-        const std::unique_ptr<TJournalReport> Report = OpenReport(Format.Dialect.DecimalMark);
-        TJournalProcessor Processor(FCalculator, Format, Report.get(),
-                                    [this](const std::string& Message) { ListFailure(Message); });
-        TCsvWriter Writer(Result->Stream(), Format.Dialect);
-        Writer.WriteBom();
-        Processor.Process(Reader, Writer, FProgress);
-        Writer.Flush();
-        FSummary = Processor.Summary();
-        try
-        {
-            Result->Commit();
-        }
-        catch (const TOutputError& Error)
-        {
-            throw TUnusable(FileMessage(FResultPath, Error.what()));
-        }
-        if (Report)
-        {
-            try
+            std::ifstream Journal(FOptions.Journal, std::ios::in | std::ios::binary);
+            if (!Journal.is_open())
             {
-                Report->Commit(FSummary);
+                throw TUnusable(FileMessage(FOptions.Journal, "файл не открывается для чтения"));
             }
-            catch (const TOutputError& Error)
-            {
-                throw TUnusable(FileMessage(FOptions.Report, Error.what()));
-            }
+            TCsvReader Reader(Journal);
+            const TJournalFormat Format = DetectJournalFormat(Reader);
+            Check(Reader, Format, nullptr);
         }
     }
     catch (const TJournalFormatError& Error)
@@ -279,6 +334,18 @@ int TJournalRun::Run()
         throw TUnusable(FileMessage(FOptions.Journal, Error.what()));
     }
     catch (const TCsvReadError& Error)
+    {
+        throw TUnusable(FileMessage(FOptions.Journal, Error.what()));
+    }
+    catch (const TWorkbookError& Error)
+    {
+        throw TUnusable(FileMessage(FOptions.Journal, Error.what()));
+    }
+    catch (const TZipError& Error)
+    {
+        throw TUnusable(FileMessage(FOptions.Journal, Error.what()));
+    }
+    catch (const TXmlError& Error)
     {
         throw TUnusable(FileMessage(FOptions.Journal, Error.what()));
     }
@@ -292,7 +359,7 @@ std::filesystem::path DefaultResultPath(const std::filesystem::path& Journal)
 {
     std::filesystem::path Result = Journal;
     Result.replace_extension();
-    Result += ".result.csv";
+    Result += IsWorkbookFile(Journal) ? ".result.xlsx" : ".result.csv";
     return Result;
 }
 

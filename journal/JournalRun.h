@@ -19,7 +19,8 @@ inline constexpr int JournalUnusable = 2;
 struct TJournalOptions
 {
     std::filesystem::path Journal;
-    std::filesystem::path Result;    // empty: beside the journal, NAME.result.csv
+    std::string Sheet;               // a workbook's sheet to check; empty: the first
+    std::filesystem::path Result;    // empty: beside the journal, NAME.result.csv or .xlsx
     std::filesystem::path Report;    // empty: no report
     std::filesystem::path Catalogue; // empty: the first of CatalogueSearch that exists
     std::vector<std::filesystem::path> CatalogueSearch;
@@ -35,7 +36,8 @@ struct TJournalOptions
 // of its own.
 using TJournalProgress = std::function<void(std::size_t Records, bool Done)>;
 
-// The result's path when none is given: NAME.result.csv beside the journal.
+// The result's path when none is given: NAME.result.csv beside a CSV journal,
+// NAME.result.xlsx beside a workbook.
 std::filesystem::path DefaultResultPath(const std::filesystem::path& Journal);
 
 // Checks the journal. Out gets the summary, Err the messages: the failed lines and why

@@ -49,10 +49,12 @@ inline std::vector<TReadRecord> ParseWhole(std::string_view Text, char Separator
 }
 
 // The same text through the streaming reader in blocks of the given size.
-inline std::vector<TReadRecord> ReadInBlocks(const std::string& Text, std::size_t Block)
+inline std::vector<TReadRecord> ReadInBlocks(const std::string& Text, std::size_t Block,
+                                             char Separator = ';')
 {
     std::istringstream Stream(Text);
     TCsvReader Reader(Stream, Block);
+    Reader.SetSeparator(Separator);
     std::vector<TReadRecord> Records;
     TCsvRecord Record;
     while (Reader.Next(Record))

@@ -1,0 +1,297 @@
+#include "SheetReader.h"
+
+#include "XlsxText.h"
+
+#include <charconv>
+
+namespace
+{
+
+constexpr std::size_t MaxMerged = 65536;
+
+[[noreturn]] void Broken(const std::string& Why)
+{
+    throw TXmlError("лист повреждён: " + Why);
+}
+
+template <typename TNumber> bool ReadWhole(std::string_view Text, TNumber& Number)
+{
+    const auto Result = std::from_chars(Text.data(), Text.data() + Text.size(), Number);
+    return !Text.empty() && Result.ec == std::errc{} && Result.ptr == Text.data() + Text.size();
+}
+
+} // namespace
+
+bool ColumnOfReference(std::string_view Reference, std::size_t& Column)
+{
+    std::size_t Value = 0;
+    std::size_t Letters = 0;
+    while (Letters < Reference.size() && Reference[Letters] >= 'A' && Reference[Letters] <= 'Z')
+    {
+        Value = Value * 26 + static_cast<std::size_t>(Reference[Letters] - 'A' + 1);
+        if (++Letters > 3)
+        {
+            return false;
+        }
+    }
+    if (Letters == 0 || Value > TSheetReader::MaxColumns)
+    {
+        return false;
+    }
+    Column = Value - 1;
+    return true;
+}
+
+std::string ColumnLetters(std::size_t Column)
+{
+    std::string Letters;
+    for (std::size_t Value = Column + 1; Value > 0; Value = (Value - 1) / 26)
+    {
+        Letters.insert(Letters.begin(), static_cast<char>('A' + (Value - 1) % 26));
+    }
+    return Letters;
+}
+
+TSheetReader::TSheetReader(TXmlReader& Xml, const TSharedStrings& Strings)
+    : FXml(Xml), FStrings(Strings)
+{
+}
+
+void TSheetReader::ReadUntilRows()
+{
+    for (;;)
+    {
+        switch (FXml.Next())
+        {
+        case TXmlReader::TToken::Done:
+            FEnded = true;
+            return;
+        case TXmlReader::TToken::Start:
+            if (FXml.Name() == "sheetData")
+            {
+                FInRows = true;
+                return;
+            }
+            if (FXml.Name() == "col")
+            {
+                TColumnWidth Width;
+                const auto Min = FXml.Attribute("min");
+                const auto Max = FXml.Attribute("max");
+                const auto Size = FXml.Attribute("width");
+                if (Min && Max && Size && ReadWhole(*Min, Width.First) &&
+                    ReadWhole(*Max, Width.Last) && ReadWhole(*Size, Width.Width) &&
+                    Width.First >= 1 && Width.First <= Width.Last && Width.Last <= MaxColumns)
+                {
+                    --Width.First;
+                    --Width.Last;
+                    FWidths.push_back(Width);
+                }
+            }
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void TSheetReader::ReadAfterRows()
+{
+    FEnded = true;
+    for (;;)
+    {
+        const TXmlReader::TToken Token = FXml.Next();
+        if (Token == TXmlReader::TToken::Done)
+        {
+            return;
+        }
+        if (Token == TXmlReader::TToken::Start && FXml.Name() == "mergeCell" &&
+            FMerged.size() < MaxMerged)
+        {
+            if (const auto Range = FXml.Attribute("ref"))
+            {
+                FMerged.emplace_back(*Range);
+            }
+        }
+    }
+}
+
+void TSheetReader::ReadCell(std::vector<TSheetCell>& Cells)
+{
+    TSheetCell Cell;
+    Cell.Column = FNextColumn;
+    if (const auto Reference = FXml.Attribute("r"))
+    {
+        if (!ColumnOfReference(*Reference, Cell.Column))
+        {
+            Broken("неверная ссылка на ячейку «" + std::string(Reference->substr(0, 16)) + "»");
+        }
+    }
+    if (Cell.Column >= MaxColumns)
+    {
+        Broken("столбцов больше " + std::to_string(MaxColumns));
+    }
+    FNextColumn = Cell.Column + 1;
+    const std::string Type(FXml.Attribute("t").value_or("n"));
+    if (const auto Style = FXml.Attribute("s"))
+    {
+        ReadWhole(*Style, Cell.Style);
+    }
+    FValue.clear();
+    bool InValue = false;
+    for (bool InCell = true; InCell;)
+    {
+        switch (FXml.Next())
+        {
+        case TXmlReader::TToken::Start:
+            if (FXml.Name() == "v")
+            {
+                InValue = true;
+            }
+            else if (FXml.Name() == "is")
+            {
+                AppendRichText(FXml, FValue);
+            }
+            else
+            {
+                FXml.SkipElement(); // a formula, or what the journal does not read
+            }
+            break;
+        case TXmlReader::TToken::End:
+            InCell = InValue;
+            InValue = false;
+            break;
+        case TXmlReader::TToken::Text:
+            if (InValue)
+            {
+                FValue.append(FXml.Text());
+            }
+            break;
+        case TXmlReader::TToken::Done:
+            Broken("лист обрывается");
+        }
+    }
+    if (FValue.empty())
+    {
+        return;
+    }
+    std::size_t Offset = FRowText.size();
+    if (Type == "s")
+    {
+        std::size_t Index = 0;
+        std::string_view Shared;
+        if (!ReadWhole(FValue, Index) || !FStrings.Get(Index, Shared))
+        {
+            Broken("ссылка на общую строку «" + FValue.substr(0, 16) + "», а их " +
+                   std::to_string(FStrings.Size()));
+        }
+        if (Shared.empty())
+        {
+            return;
+        }
+        Cell.Text = Shared;
+        Offset = std::string::npos;
+    }
+    else if (Type == "str")
+    {
+        AppendCellTextDecoded(FValue, FRowText);
+    }
+    else
+    {
+        Cell.Kind = Type == "b"   ? TCellKind::Boolean
+                    : Type == "e" ? TCellKind::Error
+                    : Type == "n" ? TCellKind::Number
+                                  : TCellKind::Text;
+        FRowText.append(FValue);
+    }
+    if (FRowText.size() > MaxRowText)
+    {
+        Broken("строка длиннее " + std::to_string(MaxRowText >> 20) + " МиБ");
+    }
+    if (Offset != std::string::npos)
+    {
+        Cell.Text = std::string_view(nullptr, 0);
+        FOwnText.push_back(Cells.size());
+        FOwnText.push_back(Offset);
+        FOwnText.push_back(FRowText.size() - Offset);
+    }
+    Cells.push_back(Cell);
+}
+
+bool TSheetReader::NextRow(std::size_t& Row, std::vector<TSheetCell>& Cells)
+{
+    Cells.clear();
+    if (!FInRows && !FEnded)
+    {
+        ReadUntilRows();
+    }
+    while (!FEnded)
+    {
+        FRowText.clear();
+        FOwnText.clear();
+        const TXmlReader::TToken Token = FXml.Next();
+        if (Token == TXmlReader::TToken::Done)
+        {
+            Broken("лист обрывается");
+        }
+        if (Token == TXmlReader::TToken::End && FXml.Name() == "sheetData")
+        {
+            ReadAfterRows();
+            return false;
+        }
+        if (Token != TXmlReader::TToken::Start)
+        {
+            continue;
+        }
+        if (FXml.Name() != "row")
+        {
+            FXml.SkipElement();
+            continue;
+        }
+        std::size_t Number = FLastRow + 1;
+        if (const auto Reference = FXml.Attribute("r"); Reference && !ReadWhole(*Reference, Number))
+        {
+            Broken("неверный номер строки «" + std::string(Reference->substr(0, 16)) + "»");
+        }
+        if (Number <= FLastRow || Number > MaxRows)
+        {
+            Broken("строка " + std::to_string(Number) + " не на своём месте");
+        }
+        FLastRow = Number;
+        FNextColumn = 0;
+        for (bool InRow = true; InRow;)
+        {
+            switch (FXml.Next())
+            {
+            case TXmlReader::TToken::Start:
+                if (FXml.Name() == "c")
+                {
+                    ReadCell(Cells);
+                }
+                else
+                {
+                    FXml.SkipElement();
+                }
+                break;
+            case TXmlReader::TToken::End:
+                InRow = false;
+                break;
+            case TXmlReader::TToken::Text:
+                break;
+            case TXmlReader::TToken::Done:
+                Broken("лист обрывается");
+            }
+        }
+        if (Cells.empty())
+        {
+            continue;
+        }
+        for (std::size_t Index = 0; Index < FOwnText.size(); Index += 3)
+        {
+            Cells[FOwnText[Index]].Text =
+                std::string_view(FRowText).substr(FOwnText[Index + 1], FOwnText[Index + 2]);
+        }
+        Row = Number;
+        return true;
+    }
+    return false;
+}

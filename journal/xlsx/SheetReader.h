@@ -1,0 +1,79 @@
+#pragma once
+
+// The rows of one worksheet read as they come: each row with the number Excel shows
+// and its cells' texts in column order. Shared strings are looked up, rich text runs
+// joined, a formula gives its cached value; a number is given as the XML holds it
+// ("0.85", "1E-3"), whatever its display format.
+
+#include "SharedStrings.h"
+#include "XmlReader.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+enum class TCellKind
+{
+    Text,
+    Number,
+    Boolean, // "0" or "1"
+    Error,   // "#DIV/0!" and the like
+};
+
+struct TSheetCell
+{
+    std::size_t Column = 0; // counted from 0
+    TCellKind Kind = TCellKind::Text;
+    std::string_view Text;
+    std::uint32_t Style = 0; // the cell's index into the workbook's cell formats
+};
+
+struct TColumnWidth
+{
+    std::size_t First = 0; // counted from 0
+    std::size_t Last = 0;
+    double Width = 0.0; // in characters, as the sheet declares it
+};
+
+class TSheetReader
+{
+public:
+    static constexpr std::size_t MaxRows = 1048576;
+    static constexpr std::size_t MaxColumns = 16384;
+    static constexpr std::size_t MaxRowText = std::size_t{64} << 20;
+
+    TSheetReader(TXmlReader& Xml, const TSharedStrings& Strings);
+
+    // The next row that holds a cell; false after the last. Views stay valid until the
+    // next call. Throws TXmlError for a sheet that cannot be read.
+    bool NextRow(std::size_t& Row, std::vector<TSheetCell>& Cells);
+
+    // The column widths the sheet declares before its rows.
+    const std::vector<TColumnWidth>& Widths() const { return FWidths; }
+    // The merged ranges ("A1:F1") the sheet declares after its rows; after the last row.
+    const std::vector<std::string>& Merged() const { return FMerged; }
+
+private:
+    void ReadUntilRows();
+    void ReadCell(std::vector<TSheetCell>& Cells);
+    void ReadAfterRows();
+
+    TXmlReader& FXml;
+    const TSharedStrings& FStrings;
+    std::vector<TColumnWidth> FWidths;
+    std::vector<std::string> FMerged;
+    bool FInRows = false;
+    bool FEnded = false;
+    std::size_t FLastRow = 0;
+    std::size_t FNextColumn = 0;
+    std::string FRowText;
+    std::vector<std::size_t> FOwnText; // cells whose text is in FRowText: its offset
+    std::string FValue;
+};
+
+// The column of a cell reference ("B12" → 1, "AA3" → 26); false when it is none.
+bool ColumnOfReference(std::string_view Reference, std::size_t& Column);
+// "A", "B", … "XFD".
+std::string ColumnLetters(std::size_t Column);

@@ -1,0 +1,243 @@
+#include "WorkbookWriter.h"
+
+#include "SheetReader.h"
+#include "XlsxText.h"
+
+#include <array>
+#include <charconv>
+
+namespace
+{
+
+constexpr std::size_t FlushSize = std::size_t{1} << 20;
+
+constexpr std::string_view SheetHead =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+    "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+    "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">";
+
+std::string Whole(std::size_t Number)
+{
+    return std::to_string(Number);
+}
+
+std::string WidthText(double Width)
+{
+    std::array<char, 32> Buffer{};
+    const auto Result = std::to_chars(Buffer.data(), Buffer.data() + Buffer.size(), Width,
+                                      std::chars_format::fixed, 2);
+    return std::string(Buffer.data(), Result.ptr);
+}
+
+} // namespace
+
+TWorkbookWriter::TWorkbookWriter(std::ostream& Stream) : FZip(Stream) {}
+
+void TWorkbookWriter::WritePart(std::string_view Name, std::string_view Xml)
+{
+    FZip.BeginEntry(Name);
+    FZip.Write(Xml);
+    FZip.EndEntry();
+}
+
+void TWorkbookWriter::BeginSheet(std::string_view Name, std::size_t FrozenRows)
+{
+    FSheetNames.emplace_back(Name);
+    FZip.BeginEntry("xl/worksheets/sheet" + Whole(FSheetNames.size()) + ".xml");
+    FFrozenRows = FrozenRows;
+    FHeadWritten = false;
+    FXml.clear();
+    FRow = 0;
+}
+
+void TWorkbookWriter::SetWidths(const std::vector<double>& Widths)
+{
+    if (FHeadWritten)
+    {
+        return;
+    }
+    FHeadWritten = true;
+    std::string Body;
+    Body.swap(FXml);
+    FXml.assign(SheetHead);
+    FXml += "<sheetViews><sheetView workbookViewId=\"0\"";
+    FXml += FSheetNames.size() == 1 ? " tabSelected=\"1\">" : ">";
+    if (FFrozenRows > 0)
+    {
+        FXml += "<pane ySplit=\"" + Whole(FFrozenRows) + "\" topLeftCell=\"A" +
+                Whole(FFrozenRows + 1) + "\" activePane=\"bottomLeft\" state=\"frozen\"/>";
+    }
+    FXml += "</sheetView></sheetViews><sheetFormatPr defaultRowHeight=\"15\"/>";
+    bool AnyWidth = false;
+    for (std::size_t Column = 0; Column < Widths.size(); ++Column)
+    {
+        if (Widths[Column] > 0.0)
+        {
+            FXml += AnyWidth ? "" : "<cols>";
+            AnyWidth = true;
+            FXml += "<col min=\"" + Whole(Column + 1) + "\" max=\"" + Whole(Column + 1) +
+                    "\" width=\"" + WidthText(Widths[Column]) + "\" customWidth=\"1\"/>";
+        }
+    }
+    FXml += AnyWidth ? "</cols>" : "";
+    FXml += "<sheetData>";
+    FXml += Body;
+    FlushSheet(false);
+}
+
+void TWorkbookWriter::BeginRow(std::size_t Row)
+{
+    FRow = Row;
+    FXml += "<row r=\"" + Whole(Row) + "\">";
+}
+
+void TWorkbookWriter::Cell(std::size_t Column, std::uint32_t Style, std::string_view Type)
+{
+    while (FColumnLetters.size() <= Column)
+    {
+        FColumnLetters.push_back(ColumnLetters(FColumnLetters.size()));
+    }
+    FXml += "<c r=\"";
+    FXml += FColumnLetters[Column];
+    std::array<char, 24> Number{};
+    FXml.append(Number.data(),
+                std::to_chars(Number.data(), Number.data() + Number.size(), FRow).ptr);
+    FXml += '"';
+    if (Style != 0)
+    {
+        FXml += " s=\"";
+        FXml.append(Number.data(),
+                    std::to_chars(Number.data(), Number.data() + Number.size(), Style).ptr);
+        FXml += '"';
+    }
+    if (!Type.empty())
+    {
+        FXml += " t=\"";
+        FXml += Type;
+        FXml += '"';
+    }
+    FXml += '>';
+}
+
+void TWorkbookWriter::Text(std::size_t Column, std::string_view Utf8, std::uint32_t Style)
+{
+    Cell(Column, Style, "inlineStr");
+    const auto Blank = [](char C) { return C == ' ' || C == '\t' || C == '\n' || C == '\r'; };
+    FXml += !Utf8.empty() && (Blank(Utf8.front()) || Blank(Utf8.back()))
+                ? "<is><t xml:space=\"preserve\">"
+                : "<is><t>";
+    AppendXmlText(Utf8, FXml);
+    FXml += "</t></is></c>";
+}
+
+void TWorkbookWriter::Number(std::size_t Column, std::string_view Value, std::uint32_t Style)
+{
+    Cell(Column, Style, "");
+    FXml += "<v>";
+    FXml += Value;
+    FXml += "</v></c>";
+}
+
+void TWorkbookWriter::Boolean(std::size_t Column, bool Value, std::uint32_t Style)
+{
+    Cell(Column, Style, "b");
+    FXml += Value ? "<v>1</v></c>" : "<v>0</v></c>";
+}
+
+void TWorkbookWriter::Error(std::size_t Column, std::string_view Value, std::uint32_t Style)
+{
+    Cell(Column, Style, "e");
+    FXml += "<v>";
+    AppendXmlText(Value, FXml);
+    FXml += "</v></c>";
+}
+
+void TWorkbookWriter::EndRow()
+{
+    FXml += "</row>";
+    FlushSheet(false);
+}
+
+void TWorkbookWriter::FlushSheet(bool Force)
+{
+    if (FHeadWritten && (Force || FXml.size() >= FlushSize))
+    {
+        FZip.Write(FXml);
+        FXml.clear();
+    }
+}
+
+void TWorkbookWriter::EndSheet(const std::vector<std::string>& Merged)
+{
+    SetWidths({});
+    FXml += "</sheetData>";
+    if (!Merged.empty())
+    {
+        FXml += "<mergeCells count=\"" + Whole(Merged.size()) + "\">";
+        for (const std::string& Range : Merged)
+        {
+            FXml += "<mergeCell ref=\"";
+            AppendXmlText(Range, FXml);
+            FXml += "\"/>";
+        }
+        FXml += "</mergeCells>";
+    }
+    FXml += "<pageMargins left=\"0.7\" right=\"0.7\" top=\"0.75\" bottom=\"0.75\" header=\"0.3\" "
+            "footer=\"0.3\"/></worksheet>";
+    FlushSheet(true);
+    FZip.EndEntry();
+}
+
+void TWorkbookWriter::Finish(std::string_view StylesXml)
+{
+    std::string Types =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+        "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+        "<Default Extension=\"rels\" "
+        "ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+        "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
+        "<Override PartName=\"/xl/workbook.xml\" "
+        "ContentType=\"application/"
+        "vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml\"/>"
+        "<Override PartName=\"/xl/styles.xml\" "
+        "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.styles+xml\"/>";
+    std::string Workbook =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+        "<workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+        "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
+        "<bookViews><workbookView activeTab=\"0\"/></bookViews><sheets>";
+    std::string Relationships =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+        "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">";
+    for (std::size_t Index = 1; Index <= FSheetNames.size(); ++Index)
+    {
+        const std::string Number = Whole(Index);
+        Types += "<Override PartName=\"/xl/worksheets/sheet" + Number +
+                 ".xml\" ContentType=\"application/"
+                 "vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml\"/>";
+        Workbook += "<sheet name=\"";
+        AppendXmlText(FSheetNames[Index - 1], Workbook);
+        Workbook += "\" sheetId=\"" + Number + "\" r:id=\"rId" + Number + "\"/>";
+        Relationships += "<Relationship Id=\"rId" + Number +
+                         "\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+                         "relationships/worksheet\" Target=\"worksheets/sheet" +
+                         Number + ".xml\"/>";
+    }
+    Types += "</Types>";
+    Workbook += "</sheets></workbook>";
+    Relationships += "<Relationship Id=\"rId" + Whole(FSheetNames.size() + 1) +
+                     "\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+                     "relationships/styles\" Target=\"styles.xml\"/></Relationships>";
+    WritePart("xl/styles.xml", StylesXml);
+    WritePart("xl/workbook.xml", Workbook);
+    WritePart("xl/_rels/workbook.xml.rels", Relationships);
+    WritePart("[Content_Types].xml", Types);
+    WritePart("_rels/.rels",
+              "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+              "<Relationships "
+              "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+              "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/"
+              "officeDocument/2006/relationships/officeDocument\" Target=\"xl/workbook.xml\"/>"
+              "</Relationships>");
+    FZip.Finish();
+}

@@ -1,0 +1,446 @@
+#include "XmlReader.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+#include <utility>
+
+namespace
+{
+
+constexpr std::size_t FirstBlock = std::size_t{64} << 10;
+
+bool IsBlank(char C)
+{
+    return C == ' ' || C == '\t' || C == '\r' || C == '\n';
+}
+
+std::string_view LocalName(std::string_view Name)
+{
+    const std::size_t Colon = Name.rfind(':');
+    return Colon == std::string_view::npos ? Name : Name.substr(Colon + 1);
+}
+
+[[noreturn]] void Broken(std::string_view Why)
+{
+    throw TXmlError("XML повреждён: " + std::string(Why));
+}
+
+void AppendUtf8(char32_t Code, std::string& Out)
+{
+    if (Code == 0 || Code > 0x10FFFF || (Code >= 0xD800 && Code <= 0xDFFF))
+    {
+        Broken("недопустимый символ");
+    }
+    if (Code < 0x80)
+    {
+        Out += static_cast<char>(Code);
+    }
+    else if (Code < 0x800)
+    {
+        Out += static_cast<char>(0xC0 | (Code >> 6));
+        Out += static_cast<char>(0x80 | (Code & 0x3F));
+    }
+    else if (Code < 0x10000)
+    {
+        Out += static_cast<char>(0xE0 | (Code >> 12));
+        Out += static_cast<char>(0x80 | ((Code >> 6) & 0x3F));
+        Out += static_cast<char>(0x80 | (Code & 0x3F));
+    }
+    else
+    {
+        Out += static_cast<char>(0xF0 | (Code >> 18));
+        Out += static_cast<char>(0x80 | ((Code >> 12) & 0x3F));
+        Out += static_cast<char>(0x80 | ((Code >> 6) & 0x3F));
+        Out += static_cast<char>(0x80 | (Code & 0x3F));
+    }
+}
+
+} // namespace
+
+void AppendXmlDecoded(std::string_view Text, std::string& Out)
+{
+    while (!Text.empty())
+    {
+        const std::size_t Amp = Text.find('&');
+        Out.append(Text.substr(0, Amp));
+        if (Amp == std::string_view::npos)
+        {
+            return;
+        }
+        const std::size_t Semicolon = Text.find(';', Amp);
+        if (Semicolon == std::string_view::npos || Semicolon - Amp > 12)
+        {
+            Broken("знак & без ссылки");
+        }
+        const std::string_view Name = Text.substr(Amp + 1, Semicolon - Amp - 1);
+        if (Name == "lt")
+        {
+            Out += '<';
+        }
+        else if (Name == "gt")
+        {
+            Out += '>';
+        }
+        else if (Name == "amp")
+        {
+            Out += '&';
+        }
+        else if (Name == "quot")
+        {
+            Out += '"';
+        }
+        else if (Name == "apos")
+        {
+            Out += '\'';
+        }
+        else if (Name.size() >= 2 && Name[0] == '#')
+        {
+            const bool Hex = Name[1] == 'x';
+            const std::string_view Digits = Name.substr(Hex ? 2 : 1);
+            std::uint32_t Code = 0;
+            const auto Result =
+                std::from_chars(Digits.data(), Digits.data() + Digits.size(), Code, Hex ? 16 : 10);
+            if (Digits.empty() || Result.ec != std::errc{} ||
+                Result.ptr != Digits.data() + Digits.size())
+            {
+                Broken("неверная ссылка на символ");
+            }
+            AppendUtf8(Code, Out);
+        }
+        else
+        {
+            Broken("неизвестная ссылка &" + std::string(Name) + ";");
+        }
+        Text.remove_prefix(Semicolon + 1);
+    }
+}
+
+TXmlReader::TXmlReader(TSource Source, std::size_t MaxToken)
+    : FSource(std::move(Source)), FMaxToken(MaxToken), FBuffer(std::min(FirstBlock, MaxToken + 1))
+{
+    FData = FBuffer.data();
+}
+
+TXmlReader::TXmlReader(std::string_view Document, std::size_t MaxToken)
+    : FMaxToken(MaxToken), FWhole(Document), FData(Document.data()), FEnd(Document.size()),
+      FAtEnd(true)
+{
+}
+
+bool TXmlReader::Refill()
+{
+    if (FAtEnd)
+    {
+        return false;
+    }
+    if (FBegin > 0)
+    {
+        std::memmove(FBuffer.data(), FBuffer.data() + FBegin, FEnd - FBegin);
+        FEnd -= FBegin;
+        FBegin = 0;
+    }
+    if (FEnd == FBuffer.size())
+    {
+        if (FBuffer.size() > FMaxToken)
+        {
+            Broken("тег или текст длиннее " + std::to_string(FMaxToken) + " байт");
+        }
+        FBuffer.resize(FBuffer.size() * 2);
+        FData = FBuffer.data();
+    }
+    const std::size_t Got = FSource(FBuffer.data() + FEnd, FBuffer.size() - FEnd);
+    FEnd += Got;
+    if (Got == 0)
+    {
+        FAtEnd = true;
+    }
+    return Got > 0;
+}
+
+bool TXmlReader::Ensure(std::size_t Count)
+{
+    while (FEnd - FBegin < Count)
+    {
+        if (!Refill())
+        {
+            return FEnd - FBegin >= Count;
+        }
+    }
+    return true;
+}
+
+std::size_t TXmlReader::FindInBuffer(std::string_view What, std::size_t From)
+{
+    for (;;)
+    {
+        const std::string_view Held(FData + FBegin, FEnd - FBegin);
+        const std::size_t Found = Held.find(What, From);
+        if (Found != std::string_view::npos)
+        {
+            return Found;
+        }
+        From = std::max(From, Held.size() >= What.size() ? Held.size() - What.size() + 1 : 0);
+        if (!Refill())
+        {
+            return std::string_view::npos;
+        }
+    }
+}
+
+void TXmlReader::SkipPast(std::string_view Terminator)
+{
+    const std::size_t Found = FindInBuffer(Terminator, 0);
+    if (Found == std::string_view::npos)
+    {
+        Broken("документ обрывается");
+    }
+    FBegin += Found + Terminator.size();
+}
+
+void TXmlReader::ParseTag(std::string_view Tag)
+{
+    FAttributes.clear();
+    std::size_t Pos = 0;
+    while (Pos < Tag.size() && !IsBlank(Tag[Pos]))
+    {
+        ++Pos;
+    }
+    FName = LocalName(Tag.substr(0, Pos));
+    if (FName.empty())
+    {
+        Broken("тег без имени");
+    }
+    for (;;)
+    {
+        while (Pos < Tag.size() && IsBlank(Tag[Pos]))
+        {
+            ++Pos;
+        }
+        if (Pos == Tag.size())
+        {
+            return;
+        }
+        const std::size_t NameStart = Pos;
+        while (Pos < Tag.size() && Tag[Pos] != '=' && !IsBlank(Tag[Pos]))
+        {
+            ++Pos;
+        }
+        const std::string_view Name = Tag.substr(NameStart, Pos - NameStart);
+        while (Pos < Tag.size() && IsBlank(Tag[Pos]))
+        {
+            ++Pos;
+        }
+        if (Pos == Tag.size() || Tag[Pos] != '=')
+        {
+            Broken("атрибут без значения");
+        }
+        ++Pos;
+        while (Pos < Tag.size() && IsBlank(Tag[Pos]))
+        {
+            ++Pos;
+        }
+        if (Pos == Tag.size() || (Tag[Pos] != '"' && Tag[Pos] != '\''))
+        {
+            Broken("значение атрибута без кавычек");
+        }
+        const std::size_t Close = Tag.find(Tag[Pos], Pos + 1);
+        if (Close == std::string_view::npos)
+        {
+            Broken("кавычка не закрыта");
+        }
+        FAttributes.push_back({LocalName(Name), Tag.substr(Pos + 1, Close - Pos - 1)});
+        Pos = Close + 1;
+    }
+}
+
+std::optional<std::string_view> TXmlReader::Attribute(std::string_view Name)
+{
+    for (std::size_t Index = 0; Index < FAttributes.size(); ++Index)
+    {
+        const TAttribute& Found = FAttributes[Index];
+        if (Found.Name != Name)
+        {
+            continue;
+        }
+        if (Found.Value.find('&') == std::string_view::npos)
+        {
+            return Found.Value;
+        }
+        if (FAttributeRoom.size() <= Index)
+        {
+            FAttributeRoom.resize(Index + 1);
+        }
+        FAttributeRoom[Index].clear();
+        AppendXmlDecoded(Found.Value, FAttributeRoom[Index]);
+        return FAttributeRoom[Index];
+    }
+    return std::nullopt;
+}
+
+TXmlReader::TToken TXmlReader::ReadText()
+{
+    std::size_t End = FindInBuffer("<", 0);
+    if (End == std::string_view::npos)
+    {
+        End = FEnd - FBegin;
+    }
+    if (End > FMaxToken)
+    {
+        Broken("текст длиннее " + std::to_string(FMaxToken) + " байт");
+    }
+    const std::string_view Raw(FData + FBegin, End);
+    FBegin += End;
+    if (Raw.find('&') == std::string_view::npos)
+    {
+        FText = Raw;
+    }
+    else
+    {
+        FTextRoom.clear();
+        AppendXmlDecoded(Raw, FTextRoom);
+        FText = FTextRoom;
+    }
+    return TToken::Text;
+}
+
+TXmlReader::TToken TXmlReader::ReadTag()
+{
+    Ensure(2);
+    const std::string_view Held(FData + FBegin, FEnd - FBegin);
+    if (Held.size() >= 2 && Held[1] == '/')
+    {
+        const std::size_t Close = FindInBuffer(">", 0);
+        if (Close == std::string_view::npos)
+        {
+            Broken("документ обрывается");
+        }
+        FRawTag = std::string_view(FData + FBegin, Close + 1);
+        std::string_view Name = FRawTag.substr(2, Close - 2);
+        while (!Name.empty() && IsBlank(Name.back()))
+        {
+            Name.remove_suffix(1);
+        }
+        FName = LocalName(Name);
+        FBegin += Close + 1;
+        return TToken::End;
+    }
+    // The closing ">" of a start tag, outside the quotes of its attributes; the held bytes
+    // are scanned in one tight loop, more are read only when they run out.
+    std::size_t Pos = 1;
+    char Quote = 0;
+    for (;;)
+    {
+        const char* Held = FData + FBegin;
+        const std::size_t Size = FEnd - FBegin;
+        while (Pos < Size)
+        {
+            const char C = Held[Pos];
+            if (Quote != 0)
+            {
+                Quote = C == Quote ? 0 : Quote;
+            }
+            else if (C == '>')
+            {
+                break;
+            }
+            else if (C == '"' || C == '\'')
+            {
+                Quote = C;
+            }
+            ++Pos;
+        }
+        if (Pos < Size)
+        {
+            break;
+        }
+        if (!Refill())
+        {
+            Broken("документ обрывается");
+        }
+    }
+    if (Pos > FMaxToken)
+    {
+        Broken("тег длиннее " + std::to_string(FMaxToken) + " байт");
+    }
+    FRawTag = std::string_view(FData + FBegin, Pos + 1);
+    std::string_view Tag = FRawTag.substr(1, Pos - 1);
+    FPendingEnd = Tag.ends_with('/');
+    if (FPendingEnd)
+    {
+        Tag.remove_suffix(1);
+    }
+    ParseTag(Tag);
+    FBegin += Pos + 1;
+    return TToken::Start;
+}
+
+TXmlReader::TToken TXmlReader::Next()
+{
+    if (FPendingEnd)
+    {
+        FPendingEnd = false;
+        return TToken::End;
+    }
+    for (;;)
+    {
+        if (FBegin == FEnd && !Refill())
+        {
+            return TToken::Done;
+        }
+        if (FData[FBegin] != '<')
+        {
+            return ReadText();
+        }
+        Ensure(9);
+        const std::string_view Held(FData + FBegin, FEnd - FBegin);
+        if (Held.starts_with("<?"))
+        {
+            SkipPast("?>");
+        }
+        else if (Held.starts_with("<!--"))
+        {
+            SkipPast("-->");
+        }
+        else if (Held.starts_with("<![CDATA["))
+        {
+            const std::size_t Close = FindInBuffer("]]>", 9);
+            if (Close == std::string_view::npos)
+            {
+                Broken("документ обрывается");
+            }
+            FText = std::string_view(FData + FBegin + 9, Close - 9);
+            FBegin += Close + 3;
+            return TToken::Text;
+        }
+        else if (Held.starts_with("<!"))
+        {
+            Broken("объявления типа документа не читаются");
+        }
+        else
+        {
+            return ReadTag();
+        }
+    }
+}
+
+void TXmlReader::SkipElement()
+{
+    std::size_t Depth = 1;
+    while (Depth > 0)
+    {
+        switch (Next())
+        {
+        case TToken::Start:
+            ++Depth;
+            break;
+        case TToken::End:
+            --Depth;
+            break;
+        case TToken::Text:
+            break;
+        case TToken::Done:
+            Broken("документ обрывается");
+        }
+    }
+}

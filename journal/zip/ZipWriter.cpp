@@ -1,0 +1,181 @@
+#include "ZipWriter.h"
+
+#include <zlib.h>
+
+#include <limits>
+#include <stdexcept>
+
+namespace
+{
+
+constexpr std::size_t OutputBlock = std::size_t{256} << 10;
+constexpr std::uint16_t VersionNeeded = 20;
+constexpr std::uint16_t DataDescriptorFlag = 1U << 3;
+constexpr std::uint16_t Utf8NameFlag = 1U << 11;
+constexpr std::uint16_t Deflated = 8;
+// 1 January 2000, 00:00, in DOS form: the result's entries carry one fixed time, so that
+// the same journal always gives the same bytes.
+constexpr std::uint16_t DosTime = 0;
+constexpr std::uint16_t DosDate = (20 << 9) | (1 << 5) | 1;
+
+void Append16(std::string& Out, std::uint32_t Value)
+{
+    Out += static_cast<char>(Value & 0xFF);
+    Out += static_cast<char>((Value >> 8) & 0xFF);
+}
+
+void Append32(std::string& Out, std::uint64_t Value)
+{
+    if (Value > std::numeric_limits<std::uint32_t>::max())
+    {
+        throw std::length_error("файл больше 4 ГиБ");
+    }
+    Append16(Out, static_cast<std::uint32_t>(Value & 0xFFFF));
+    Append16(Out, static_cast<std::uint32_t>(Value >> 16));
+}
+
+} // namespace
+
+struct TZipWriter::TDeflater
+{
+    z_stream Stream{};
+    std::uint32_t Crc = 0;
+    std::uint64_t Size = 0;
+    std::uint64_t CompressedSize = 0;
+    TDeflater()
+    {
+        // The fastest level: a sheet's XML is so repetitive that it still shrinks about
+        // tenfold, at several times the speed of the default level.
+        if (deflateInit2(&Stream, Z_BEST_SPEED, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) !=
+            Z_OK)
+        {
+            throw std::runtime_error("сжатие не запускается");
+        }
+    }
+    ~TDeflater() { deflateEnd(&Stream); }
+    TDeflater(const TDeflater&) = delete;
+    TDeflater& operator=(const TDeflater&) = delete;
+};
+
+TZipWriter::TZipWriter(std::ostream& Stream) : FStream(Stream), FOutput(OutputBlock) {}
+
+TZipWriter::~TZipWriter() = default;
+
+void TZipWriter::Put(std::string_view Bytes)
+{
+    FStream.write(Bytes.data(), static_cast<std::streamsize>(Bytes.size()));
+    FOffset += Bytes.size();
+}
+
+void TZipWriter::BeginEntry(std::string_view Name)
+{
+    TWritten Entry;
+    Entry.Name = Name;
+    Entry.HeaderOffset = FOffset;
+    std::string Header;
+    Append32(Header, 0x04034b50);
+    Append16(Header, VersionNeeded);
+    Append16(Header, DataDescriptorFlag | Utf8NameFlag);
+    Append16(Header, Deflated);
+    Append16(Header, DosTime);
+    Append16(Header, DosDate);
+    Append32(Header, 0); // checksum and sizes follow the data
+    Append32(Header, 0);
+    Append32(Header, 0);
+    Append16(Header, static_cast<std::uint32_t>(Name.size()));
+    Append16(Header, 0);
+    Header += Name;
+    Put(Header);
+    FEntries.push_back(std::move(Entry));
+    FDeflater = std::make_unique<TDeflater>();
+    FInEntry = true;
+}
+
+void TZipWriter::Deflate(const char* Bytes, std::size_t Size, bool Last)
+{
+    z_stream& Stream = FDeflater->Stream;
+    Stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(Bytes));
+    Stream.avail_in = static_cast<uInt>(Size);
+    int Status = Z_OK;
+    do
+    {
+        Stream.next_out = reinterpret_cast<Bytef*>(FOutput.data());
+        Stream.avail_out = static_cast<uInt>(FOutput.size());
+        Status = deflate(&Stream, Last ? Z_FINISH : Z_NO_FLUSH);
+        const std::size_t Produced = FOutput.size() - Stream.avail_out;
+        Put({FOutput.data(), Produced});
+        FDeflater->CompressedSize += Produced;
+    } while (Stream.avail_out == 0 || (Last && Status != Z_STREAM_END));
+}
+
+void TZipWriter::Write(std::string_view Bytes)
+{
+    while (!Bytes.empty())
+    {
+        const std::size_t Size = std::min<std::size_t>(Bytes.size(), 1U << 30);
+        FDeflater->Crc = static_cast<std::uint32_t>(crc32(
+            FDeflater->Crc, reinterpret_cast<const Bytef*>(Bytes.data()), static_cast<uInt>(Size)));
+        FDeflater->Size += Size;
+        Deflate(Bytes.data(), Size, false);
+        Bytes.remove_prefix(Size);
+    }
+}
+
+void TZipWriter::EndEntry()
+{
+    Deflate(nullptr, 0, true);
+    TWritten& Entry = FEntries.back();
+    Entry.Crc = FDeflater->Crc;
+    Entry.Size = FDeflater->Size;
+    Entry.CompressedSize = FDeflater->CompressedSize;
+    FDeflater.reset();
+    std::string Descriptor;
+    Append32(Descriptor, 0x08074b50);
+    Append32(Descriptor, Entry.Crc);
+    Append32(Descriptor, Entry.CompressedSize);
+    Append32(Descriptor, Entry.Size);
+    Put(Descriptor);
+    FInEntry = false;
+}
+
+void TZipWriter::Finish()
+{
+    if (FInEntry)
+    {
+        EndEntry();
+    }
+    const std::uint64_t DirectoryOffset = FOffset;
+    std::string Directory;
+    for (const TWritten& Entry : FEntries)
+    {
+        Append32(Directory, 0x02014b50);
+        Append16(Directory, VersionNeeded);
+        Append16(Directory, VersionNeeded);
+        Append16(Directory, DataDescriptorFlag | Utf8NameFlag);
+        Append16(Directory, Deflated);
+        Append16(Directory, DosTime);
+        Append16(Directory, DosDate);
+        Append32(Directory, Entry.Crc);
+        Append32(Directory, Entry.CompressedSize);
+        Append32(Directory, Entry.Size);
+        Append16(Directory, static_cast<std::uint32_t>(Entry.Name.size()));
+        Append16(Directory, 0);
+        Append16(Directory, 0);
+        Append16(Directory, 0);
+        Append16(Directory, 0);
+        Append32(Directory, 0);
+        Append32(Directory, Entry.HeaderOffset);
+        Directory += Entry.Name;
+    }
+    Put(Directory);
+    std::string End;
+    Append32(End, 0x06054b50);
+    Append16(End, 0);
+    Append16(End, 0);
+    Append16(End, static_cast<std::uint32_t>(FEntries.size()));
+    Append16(End, static_cast<std::uint32_t>(FEntries.size()));
+    Append32(End, Directory.size());
+    Append32(End, DirectoryOffset);
+    Append16(End, 0);
+    Put(End);
+}

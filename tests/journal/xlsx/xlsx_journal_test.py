@@ -1,0 +1,260 @@
+#!/usr/bin/python3
+"""korvel-journal on workbooks made by a real spreadsheet library (openpyxl), not by the
+program's own writer: each result workbook is read back with openpyxl and compared cell
+for cell with the CSV result of the same journal.
+    xlsx_journal_test.py SOURCE_DIR PROGRAM [EMULATOR...]
+The program may be korvel-journal.exe run through Wine (the emulator's words first)."""
+import csv
+import os
+import re
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+import zipfile
+
+import openpyxl
+
+from journal_cells import cell_value, rewrite_parts, use_shared_strings
+
+SOURCE = sys.argv[1]
+COMMAND = sys.argv[3:] + [sys.argv[2]]
+CATALOGUE = os.path.join(SOURCE, "data", "Cables.csv")
+WORK = tempfile.mkdtemp(prefix="korvel-xlsx-")
+HEADER = ["Поз.", "Потребитель", "Мощность, кВт", "Ток, А", "Напряжение, В", "cos ф",
+          "Марка кабеля", "Длина, м", "Сечение, мм2", "Примечание"]
+# Lines of a journal as cells: numbers as numbers, a formula with its cached value, a
+# boolean, a bad value and a line that fails its check.
+LINES = [
+    ["Н1", "Насос пожарный", 30, None, 380, 0.85, "КНР", 40, None, "основной"],
+    ["Н2", "Насос балластный", "=2*7.5", None, 380, 0.85, "КНР", 25.5, None, True],
+    ["О1", "Освещение", None, 12.5, 220, 1, "НРШМ", 30, 2.5, None],
+    ["О2", "Прожекторы", 2, None, 220, 0.95, "НРШМ", 64, 1.5, "проверить"],
+    ["В1", "Вентилятор", "38O", None, 380, 0.8, "КНР", 10, None, None],
+]
+FORMULA_VALUE = 15
+
+
+def run(*arguments):
+    done = subprocess.run(COMMAND + list(arguments) + ["--catalogue", CATALOGUE],
+                          capture_output=True, cwd=WORK)
+    return done.returncode, done.stdout.decode("utf-8"), done.stderr.decode("utf-8")
+
+
+def path(name):
+    return os.path.join(WORK, name)
+
+
+def csv_text(value):
+    if value is None:
+        return ""
+    if isinstance(value, str) and value.startswith("="):
+        return str(FORMULA_VALUE)
+    if value is True:
+        return "ИСТИНА"
+    if isinstance(value, float):
+        return ("%.15g" % value).replace(".", ",")
+    return str(value)
+
+
+def write_csv(name, rows):
+    with open(path(name), "w", encoding="utf-8-sig", newline="") as stream:
+        writer = csv.writer(stream, delimiter=";", lineterminator="\r\n")
+        for row in rows:
+            writer.writerow([csv_text(value) for value in row])
+
+
+def read_csv(name, encoding="utf-8-sig"):
+    with open(path(name), encoding=encoding, newline="") as stream:
+        return list(csv.reader(stream, delimiter=";"))
+
+
+def same_cell(text, value):
+    if value is None or value == "":
+        return text == ""
+    if isinstance(value, bool):
+        return text == ("ИСТИНА" if value else "ЛОЖЬ")
+    if isinstance(value, (int, float)):
+        try:
+            return abs(float(text.replace(",", ".")) - value) <= 1e-9 * max(1.0, abs(value))
+        except ValueError:
+            return False
+    return text == value
+
+
+def compare(workbook, csv_rows, first_row=1):
+    """The checked sheet of a result workbook against the CSV result, cell for cell."""
+    sheet = openpyxl.load_workbook(path(workbook)).worksheets[0]
+    rows = list(sheet.iter_rows(min_row=first_row, values_only=True))
+    assert len(rows) == len(csv_rows), (workbook, len(rows), len(csv_rows))
+    for number, (cells, texts) in enumerate(zip(rows, csv_rows), start=first_row):
+        cells = list(cells) + [None] * max(0, len(texts) - len(cells))
+        texts = texts + [""] * max(0, len(cells) - len(texts))
+        for column, (value, text) in enumerate(zip(cells, texts)):
+            assert same_cell(text, value), (workbook, number, column, text, value)
+
+
+def make_workbook(name, rows, sheets_before=(), merged_title=None, rich=None):
+    book = openpyxl.Workbook()
+    first = book.active
+    first.title = sheets_before[0] if sheets_before else "Линии"
+    for title in sheets_before[1:]:
+        book.create_sheet(title)
+    sheet = book.create_sheet("Линии") if sheets_before else first
+    for sheet_title in sheets_before:
+        book[sheet_title].append(["Обложка: здесь нет журнала"])
+    for row in rows:
+        sheet.append(row)
+    if merged_title:
+        sheet.merge_cells(merged_title)
+    book.save(path(name))
+    use_shared_strings(path(name), rich)
+
+    def cache_formulas(parts):
+        for part in [n for n in parts if n.startswith("xl/worksheets/")]:
+            parts[part] = re.sub(rb"<f>(.*?)</f><v\s*(/>|></v>)",
+                                 rb"<f>\1</f><v>%d</v>" % FORMULA_VALUE, parts[part])
+
+    rewrite_parts(path(name), cache_formulas)
+
+
+def test_sample_equals_csv():
+    shutil.copy(os.path.join(SOURCE, "data", "Journal.csv"), path("Journal.csv"))
+    shutil.copy(os.path.join(SOURCE, "data", "Journal.xlsx"), path("Journal.xlsx"))
+    code_csv, _, _ = run("Journal.csv")
+    code, out, err = run("Journal.xlsx")
+    assert code == code_csv == 1, (code, code_csv, err)
+    assert "Результат: «Journal.result.xlsx»" in out, out
+    assert "Строка 38: сечение 1,5 мм2" in err, err
+    compare("Journal.result.xlsx", read_csv("Journal.result.csv", "cp1251"))
+    book = openpyxl.load_workbook(path("Journal.result.xlsx"))
+    assert book.sheetnames == ["Журнал", "Итог"], book.sheetnames
+    sheet = book.worksheets[0]
+    assert sheet.freeze_panes == "A2", sheet.freeze_panes
+    column = {cell.value: cell.column_letter for cell in sheet[1]}
+    current, power = column["Ток расчётный, А"], column["Мощность расчётная, кВт"]
+    permissible, load = column["Допустимый ток, А"], column["Загрузка, %"]
+    assert sheet[current + "1"].font.b, "the header is bold"
+    failing = sheet[column["Ошибка"] + "38"]
+    assert failing.value.startswith("Строка 38:") and failing.fill.fgColor.rgb == "FFFFC7CE"
+    assert failing.font.color.rgb == "FFC00000", failing.font.color.rgb
+    for cell, number_format in ((current + "38", "0.000"), (power + "38", "0.000"),
+                                (permissible + "38", "0.00"), (load + "38", "0.0"),
+                                (current + "37", "0.000"), (load + "37", "0.0")):
+        assert sheet[cell].number_format == number_format, (cell, sheet[cell].number_format)
+    assert sheet[power + "38"].fill.fgColor.rgb == "FFFFC7CE" and sheet["B38"].fill.fgColor.rgb == "FFFFC7CE"
+    summary = {row[0]: row[1] for row in book["Итог"].iter_rows(values_only=True) if row[0]}
+    assert summary["Проверено строк"] == 46 and summary["Не прошли проверку"] == 2, summary
+
+
+def test_cells_as_spreadsheets_write_them():
+    rows = [["Кабельный журнал судна «Пример»"], [], HEADER] + LINES
+    make_workbook("Cells.xlsx", rows, merged_title="A1:J1",
+                  rich={"Насос пожарный": "<r><t>Насос </t></r><r><rPr><b/></rPr><t>пожарный</t></r>"})
+    write_csv("Cells.csv", rows)
+    code_csv, _, err_csv = run("Cells.csv")
+    code, _, err = run("Cells.xlsx")
+    assert code == code_csv == 1, (code, code_csv, err)
+    assert err == err_csv, (err, err_csv)
+    assert "Строка 8: «Мощность, кВт» = «38O» — не число" in err, err
+    result_csv = read_csv("Cells.result.csv")
+    compare("Cells.result.xlsx", result_csv)
+    sheet = openpyxl.load_workbook(path("Cells.result.xlsx")).worksheets[0]
+    assert sheet.freeze_panes == "A4", sheet.freeze_panes
+    assert "A1:J1" in [str(r) for r in sheet.merged_cells.ranges], sheet.merged_cells.ranges
+    assert sheet["C4"].value == 30 and sheet["F4"].value == 0.85, "numbers stay numbers"
+    # The same journal written as CSV and as a workbook from the CSV.
+    code, _, _ = run("Cells.csv", "-o", "FromCsv.xlsx")
+    compare("FromCsv.xlsx", result_csv)
+    code, _, _ = run("Cells.xlsx", "-o", "Again.csv")
+    assert read_csv("Again.csv") == result_csv
+
+
+def test_sheet_chosen_by_name_and_rows_where_excel_has_them():
+    rows = [HEADER, LINES[0], [], [], LINES[4]]
+    make_workbook("Sheets.xlsx", rows, sheets_before=("Обложка", "Примечания"))
+    code, _, err = run("Sheets.xlsx")
+    assert code == 2 and "на листе «Обложка» нет строки заголовка" in err, (code, err)
+    code, _, err = run("Sheets.xlsx", "--sheet", "Итог")
+    assert code == 2 and "нет листа «Итог»; листы книги: «Обложка», «Примечания», «Линии»" in err, err
+    code, _, err = run("Sheets.xlsx", "--sheet", "Линии")
+    assert code == 1 and "Строка 5: «Мощность, кВт» = «38O»" in err, err
+    sheet = openpyxl.load_workbook(path("Sheets.result.xlsx"))["Линии"]
+    assert sheet.max_row == 5 and sheet["A2"].value == "Н1", sheet.max_row
+
+
+def broken_workbooks():
+    """Files that are not workbooks one can check, and what the message must say."""
+    with open(path("Text.xlsx"), "w", encoding="utf-8") as stream:
+        stream.write("Поз.;Мощность, кВт\n")
+    compound = b"\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1" + b"\0" * 504
+    with open(path("Old.xls"), "wb") as stream:
+        stream.write(compound + "Workbook".encode("utf-16-le") + b"\0" * 1024)
+    with open(path("Locked.xlsx"), "wb") as stream:
+        stream.write(compound + "EncryptedPackage".encode("utf-16-le") + b"\0" * 1024)
+    make_workbook("Damaged.xlsx", [HEADER] + LINES)
+    with open(path("Damaged.xlsx"), "r+b") as stream:
+        data = bytearray(stream.read())
+        info = zipfile.ZipFile(path("Damaged.xlsx")).getinfo("xl/worksheets/sheet1.xml")
+        start = info.header_offset + 30 + len(info.filename.encode()) + 20
+        data[start:start + 40] = bytes(40)
+        stream.seek(0)
+        stream.write(data)
+    make_workbook("Bomb.xlsx", [HEADER] + LINES)
+    with open(path("Bomb.xlsx"), "r+b") as stream:
+        data = bytearray(stream.read())
+        directory = data.rfind(b"PK\x05\x06")
+        offset = struct.unpack_from("<I", data, directory + 16)[0]
+        while data[offset:offset + 4] == b"PK\x01\x02":
+            size, extra, comment = struct.unpack_from("<HHH", data, offset + 28)
+            name = bytes(data[offset + 46:offset + 46 + size])
+            if name == b"xl/sharedStrings.xml":
+                struct.pack_into("<I", data, offset + 24, 0x7FFFFFFF)  # a "2 GB string"
+            offset += 46 + size + extra + comment
+        stream.seek(0)
+        stream.write(data)
+    make_workbook("NoHeader.xlsx", [["Поз.", "Потребитель"], ["1", "Насос"]])
+    return [
+        ("Text.xlsx", "это не архив ZIP"),
+        ("Old.xls", "старого формата Excel 97–2003 (.xls)"),
+        ("Locked.xlsx", "защищена паролем"),
+        ("Damaged.xlsx", "часть «xl/worksheets/sheet1.xml» повреждена"),
+        ("Bomb.xlsx", "общих строк больше 1024 МиБ"),
+        ("NoHeader.xlsx", "нет строки заголовка"),
+    ]
+
+
+def test_bad_workbooks_are_refused_with_a_message():
+    for name, cause in broken_workbooks():
+        code, _, err = run(name, "-o", "Bad.result.xlsx")
+        assert code == 2, (name, code, err)
+        assert ("Файл «%s»:" % name) in err and cause in err, (name, err)
+        assert not os.path.exists(path("Bad.result.xlsx")), name
+
+
+def test_the_journal_is_never_written_over():
+    shutil.copy(os.path.join(SOURCE, "data", "Journal.xlsx"), path("Own.xlsx"))
+    before = open(path("Own.xlsx"), "rb").read()
+    code, _, err = run("Own.xlsx", "-o", "Own.xlsx")
+    assert code == 2 and "это сам журнал" in err, err
+    assert open(path("Own.xlsx"), "rb").read() == before
+
+
+def main():
+    tests = [value for name, value in globals().items() if name.startswith("test_")]
+    failed = 0
+    for test in tests:
+        try:
+            test()
+            print("ok", test.__name__)
+        except AssertionError as error:
+            failed += 1
+            print("FAILED", test.__name__, error)
+    shutil.rmtree(WORK, ignore_errors=True)
+    print("%d passed, %d failed" % (len(tests) - failed, failed))
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
