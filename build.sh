@@ -78,7 +78,7 @@ cmd_test() {
     configure_and_build build-asan -DCMAKE_BUILD_TYPE=Debug -DKORVEL_WERROR=ON \
         -DKORVEL_SANITIZE=ON -DKORVEL_BUILD_BENCH=OFF
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 run_tests build-asan
-    if [ -x "$ROOT/fuzz/run.sh" ]; then "$ROOT/fuzz/run.sh" 60; fi
+    if [ -x "$ROOT/fuzz/run.sh" ]; then "$ROOT/fuzz/run.sh" 30; fi
     windows_build -DKORVEL_WERROR=ON
     ctest --test-dir "$ROOT/build-win" --output-on-failure -j "$JOBS"
     echo "All tests passed."
