@@ -19,21 +19,22 @@ constexpr double MinWidth = 6.0;
 constexpr double MaxWidth = 60.0;
 
 // The cell formats of the styles part below, by index.
-enum TStyle : std::uint32_t
+namespace CellStyle
 {
-    Plain = 0,
-    Bold = 1,
-    Fixed3 = 2, // 0.000
-    Fixed2 = 3, // 0.00
-    Fixed1 = 4, // 0.0
-    Failed = 5, // the same four in a failing row, filled light red
-    FailedError = 9,
-};
+constexpr std::uint32_t Plain = 0;
+constexpr std::uint32_t Bold = 1;
+constexpr std::uint32_t Fixed3 = 2; // 0.000
+constexpr std::uint32_t Fixed2 = 3; // 0.00
+constexpr std::uint32_t Fixed1 = 4; // 0.0
+constexpr std::uint32_t Failed = 5; // the same four in a failing row, filled light red
+constexpr std::uint32_t FailedError = 9;
+} // namespace CellStyle
 
 // The same format in a failing row.
 std::uint32_t InFailedRow(std::uint32_t Style)
 {
-    return Style == Plain ? Failed : Style - Fixed3 + Failed + 1;
+    return Style == CellStyle::Plain ? CellStyle::Failed
+                                     : Style - CellStyle::Fixed3 + CellStyle::Failed + 1;
 }
 
 constexpr std::string_view Styles =
@@ -80,13 +81,13 @@ std::uint32_t FixedStyle(int Digits)
     switch (Digits)
     {
     case 3:
-        return Fixed3;
+        return CellStyle::Fixed3;
     case 2:
-        return Fixed2;
+        return CellStyle::Fixed2;
     case 1:
-        return Fixed1;
+        return CellStyle::Fixed1;
     default:
-        return Plain;
+        return CellStyle::Plain;
     }
 }
 
@@ -303,7 +304,7 @@ void TXlsxResultWriter::PadTo(std::size_t Column)
 {
     for (; FPadding && FNextColumn < Column; ++FNextColumn)
     {
-        FWriter.Text(FNextColumn, "", TStyle::Failed);
+        FWriter.Text(FNextColumn, "", CellStyle::Failed);
     }
     FNextColumn = std::max(FNextColumn, Column + 1);
 }
@@ -341,7 +342,7 @@ void TXlsxResultWriter::ResultSection(std::size_t Column, const std::optional<TS
 
 void TXlsxResultWriter::FaultCells(std::size_t First, const TLineResult& Result, bool Failed)
 {
-    const std::uint32_t Base = Failed ? TStyle::Failed : Plain;
+    const std::uint32_t Base = Failed ? CellStyle::Failed : CellStyle::Plain;
     if (Result.K)
     {
         ResultNumber(First + ToIndex(TResultColumn::K), *Result.K, 2, Failed);
@@ -368,7 +369,7 @@ void TXlsxResultWriter::Title(const TCsvRecord& Record)
     BeginRow();
     for (std::size_t Field = 0; Field < Record.Fields.size(); ++Field)
     {
-        InputCell(Record, Field, Field, Plain);
+        InputCell(Record, Field, Field, CellStyle::Plain);
     }
     EndRow();
 }
@@ -378,19 +379,19 @@ void TXlsxResultWriter::Header(const TCsvRecord& Record, const TJournalLayout& L
     FKeepsAll = Layout.KeepsAll;
     FResultColumns = Layout.HasFaultColumns() ? ResultColumnCount : BasicResultColumnCount;
     BeginRow();
-    std::size_t Column = InputCells(Record, Layout, Bold);
+    std::size_t Column = InputCells(Record, Layout, CellStyle::Bold);
     for (std::size_t Result = 0; Result < FResultColumns; ++Result)
     {
-        ResultText(Column++, ResultColumnNames()[Result], Bold);
+        ResultText(Column++, ResultColumnNames()[Result], CellStyle::Bold);
     }
-    ExtraCells(Record, Layout, Column, Bold);
+    ExtraCells(Record, Layout, Column, CellStyle::Bold);
     EndRow();
 }
 
 void TXlsxResultWriter::Blank(const TCsvRecord& Record, const TJournalLayout& Layout)
 {
     BeginRow();
-    InputCells(Record, Layout, Plain);
+    InputCells(Record, Layout, CellStyle::Plain);
     EndRow();
 }
 
@@ -405,7 +406,7 @@ void TXlsxResultWriter::Line(const TCsvRecord& Record, const TJournalLayout& Lay
         ++Lines;
     }
     const bool Failed = !Error.empty();
-    const std::uint32_t Base = Failed ? TStyle::Failed : Plain;
+    const std::uint32_t Base = Failed ? CellStyle::Failed : CellStyle::Plain;
     BeginRow();
     const std::size_t First = InputCells(Record, Layout, Base);
     // A failing row's empty result cells are filled too, so that the whole row shows red.
@@ -438,7 +439,7 @@ void TXlsxResultWriter::Line(const TCsvRecord& Record, const TJournalLayout& Lay
         ResultSection(At(TResultColumn::FinalSection), Result.FinalSection, Base);
         ResultText(At(TResultColumn::Governing), GoverningText(Result.Governing), Base);
     }
-    ResultText(At(TResultColumn::Error), Error, Failed ? FailedError : Plain);
+    ResultText(At(TResultColumn::Error), Error, Failed ? CellStyle::FailedError : CellStyle::Plain);
     if (FResultColumns > BasicResultColumnCount && Result.Computed)
     {
         FaultCells(First, Result, Failed);
@@ -461,7 +462,7 @@ void TXlsxResultWriter::WriteSummary(const TJournalSummary& Summary)
         FWriter.EndRow();
     };
     FWriter.BeginRow(++FRow);
-    FWriter.Text(0, "Проверка кабельного журнала, лист «" + FSheetName + "»", Bold);
+    FWriter.Text(0, "Проверка кабельного журнала, лист «" + FSheetName + "»", CellStyle::Bold);
     FWriter.EndRow();
     Count("Проверено строк", Summary.Lines);
     Count("Не прошли проверку", Summary.Failed);
@@ -478,13 +479,13 @@ void TXlsxResultWriter::WriteSummary(const TJournalSummary& Summary)
     Count("Заданное сечение проверено и подходит", Summary.Given);
     ++FRow;
     FWriter.BeginRow(++FRow);
-    FWriter.Text(0, "Кабель к заказу", Bold);
+    FWriter.Text(0, "Кабель к заказу", CellStyle::Bold);
     FWriter.EndRow();
     FWriter.BeginRow(++FRow);
-    FWriter.Text(0, "Марка кабеля", Bold);
-    FWriter.Text(1, "Сечение, мм2", Bold);
-    FWriter.Text(2, "Длина к заказу, м", Bold);
-    FWriter.Text(3, "Строк", Bold);
+    FWriter.Text(0, "Марка кабеля", CellStyle::Bold);
+    FWriter.Text(1, "Сечение, мм2", CellStyle::Bold);
+    FWriter.Text(2, "Длина к заказу, м", CellStyle::Bold);
+    FWriter.Text(3, "Строк", CellStyle::Bold);
     FWriter.EndRow();
     std::size_t Longest = 40;
     for (const auto& [Key, Total] : FOrder)
@@ -494,7 +495,7 @@ void TXlsxResultWriter::WriteSummary(const TJournalSummary& Summary)
         FWriter.Number(1, FSections[Key.second]);
         FText.clear();
         AppendFixed(Total.first, 1, '.', FText);
-        FWriter.Number(2, FText, Fixed1);
+        FWriter.Number(2, FText, CellStyle::Fixed1);
         FWriter.Number(3, std::to_string(Total.second));
         FWriter.EndRow();
         Longest = std::max(Longest, Characters(Key.first) + 2);

@@ -50,7 +50,7 @@ public:
     // Writes Bytes as they are into the file Name and returns its path.
     std::filesystem::path Write(std::string_view Name, std::string_view Bytes) const
     {
-        const std::filesystem::path File = *this / Name;
+        std::filesystem::path File = *this / Name;
         std::ofstream Stream(File, std::ios::binary | std::ios::trunc);
         Stream.write(Bytes.data(), static_cast<std::streamsize>(Bytes.size()));
         return File;

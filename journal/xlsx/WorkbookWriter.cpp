@@ -212,16 +212,23 @@ void TWorkbookWriter::Finish(std::string_view StylesXml)
     for (std::size_t Index = 1; Index <= FSheetNames.size(); ++Index)
     {
         const std::string Number = Whole(Index);
-        Types += "<Override PartName=\"/xl/worksheets/sheet" + Number +
-                 ".xml\" ContentType=\"application/"
-                 "vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml\"/>";
+        Types.append("<Override PartName=\"/xl/worksheets/sheet")
+            .append(Number)
+            .append(".xml\" ContentType=\"application/"
+                    "vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml\"/>");
         Workbook += "<sheet name=\"";
         AppendXmlText(FSheetNames[Index - 1], Workbook);
-        Workbook += "\" sheetId=\"" + Number + "\" r:id=\"rId" + Number + "\"/>";
-        Relationships += "<Relationship Id=\"rId" + Number +
-                         "\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
-                         "relationships/worksheet\" Target=\"worksheets/sheet" +
-                         Number + ".xml\"/>";
+        Workbook.append("\" sheetId=\"")
+            .append(Number)
+            .append("\" r:id=\"rId")
+            .append(Number)
+            .append("\"/>");
+        Relationships.append("<Relationship Id=\"rId")
+            .append(Number)
+            .append("\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+                    "relationships/worksheet\" Target=\"worksheets/sheet")
+            .append(Number)
+            .append(".xml\"/>");
     }
     Types += "</Types>";
     Workbook += "</sheets></workbook>";

@@ -37,6 +37,7 @@ TEST(SampleCatalogue, HasSingleCoreWiresAndUniqueBrands)
 {
     const std::vector<TCatalogueEntry> Entries = ReadCableCatalogue(KORVEL_SAMPLE_CATALOGUE);
     std::vector<std::string> Brands;
+    Brands.reserve(Entries.size());
     for (const TCatalogueEntry& Entry : Entries)
     {
         Brands.push_back(Entry.Brand);

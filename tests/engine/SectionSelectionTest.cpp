@@ -304,7 +304,8 @@ TEST_F(TSectionCalcTest, ATooColdConductorKeepsTheLastTable)
         bool MarRegister;
         std::size_t Errors; // two lookups fail for every section
     };
-    for (const TCase& Case : {TCase{"marine", Marine, 2U * 17}, TCase{"river", River, 2U * 16}})
+    for (const TCase& Case :
+         {TCase{"marine", Marine, std::size_t{2} * 17}, TCase{"river", River, std::size_t{2} * 16}})
     {
         SCOPED_TRACE(Case.Name);
         Conditions(Case.MarRegister, ccSingle, "60", "45");
