@@ -465,19 +465,10 @@ void TJournalReport::WriteSummary(std::ostream& Out, const TJournalSummary& Summ
             << Value << "</td></tr>\n";
     };
     Out << "<h2>Итог</h2>\n<table class=\"summary\">\n";
-    Row("Проверено строк", Summary.Lines);
-    Row("Не прошли проверку", Summary.Failed, Summary.Failed > 0);
-    Row("Сечение определил нагрев", Summary.ByHeating);
-    Row("Сечение определило падение напряжения", Summary.ByVoltageDrop);
-    if (Summary.ByShortCircuit > 0)
+    for (const TSummaryRow& Counted : SummaryRows(Summary))
     {
-        Row("Сечение определил ток КЗ", Summary.ByShortCircuit);
+        Row(Counted.Label, Counted.Value, Counted.Failures && Counted.Value > 0);
     }
-    if (Summary.ByProtection > 0)
-    {
-        Row("Сечение определила защита", Summary.ByProtection);
-    }
-    Row("Заданное сечение проверено и подходит", Summary.Given);
     Out << "</table>\n";
 }
 

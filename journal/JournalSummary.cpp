@@ -29,3 +29,23 @@ void TJournalSummary::Add(const TLineResult& Result)
         break;
     }
 }
+
+std::vector<TSummaryRow> SummaryRows(const TJournalSummary& Summary)
+{
+    std::vector<TSummaryRow> Rows = {
+        {"Проверено строк", Summary.Lines},
+        {"Не прошли проверку", Summary.Failed, true},
+        {"Сечение определил нагрев", Summary.ByHeating},
+        {"Сечение определило падение напряжения", Summary.ByVoltageDrop},
+    };
+    if (Summary.ByShortCircuit > 0)
+    {
+        Rows.push_back({"Сечение определил ток КЗ", Summary.ByShortCircuit});
+    }
+    if (Summary.ByProtection > 0)
+    {
+        Rows.push_back({"Сечение определила защита", Summary.ByProtection});
+    }
+    Rows.push_back({"Заданное сечение проверено и подходит", Summary.Given});
+    return Rows;
+}

@@ -7,6 +7,8 @@
 #include "JournalLine.h"
 
 #include <cstddef>
+#include <string_view>
+#include <vector>
 
 struct TJournalSummary
 {
@@ -23,3 +25,15 @@ struct TJournalSummary
     void AddFailed() { ++Lines, ++Failed; }
     void Add(const TLineResult& Result);
 };
+
+// One labelled count of the summary, as the report and the result workbook show it.
+struct TSummaryRow
+{
+    std::string_view Label;
+    std::size_t Value = 0;
+    bool Failures = false; // the count of lines that failed, shown apart when not zero
+};
+
+// The summary's rows in the order they are shown; the short-circuit and protection counts
+// only where they set a cross-section.
+std::vector<TSummaryRow> SummaryRows(const TJournalSummary& Summary);

@@ -464,19 +464,10 @@ void TXlsxResultWriter::WriteSummary(const TJournalSummary& Summary)
     FWriter.BeginRow(++FRow);
     FWriter.Text(0, "Проверка кабельного журнала, лист «" + FSheetName + "»", CellStyle::Bold);
     FWriter.EndRow();
-    Count("Проверено строк", Summary.Lines);
-    Count("Не прошли проверку", Summary.Failed);
-    Count("Сечение определил нагрев", Summary.ByHeating);
-    Count("Сечение определило падение напряжения", Summary.ByVoltageDrop);
-    if (Summary.ByShortCircuit > 0)
+    for (const TSummaryRow& Counted : SummaryRows(Summary))
     {
-        Count("Сечение определил ток КЗ", Summary.ByShortCircuit);
+        Count(Counted.Label, Counted.Value);
     }
-    if (Summary.ByProtection > 0)
-    {
-        Count("Сечение определила защита", Summary.ByProtection);
-    }
-    Count("Заданное сечение проверено и подходит", Summary.Given);
     ++FRow;
     FWriter.BeginRow(++FRow);
     FWriter.Text(0, "Кабель к заказу", CellStyle::Bold);
