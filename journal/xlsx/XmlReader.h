@@ -7,6 +7,7 @@
 // the document's length. Views stay valid until the next call of Next.
 
 #include <cstddef>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -85,7 +86,9 @@ private:
     std::string_view FText;
     std::string FTextRoom;
     std::vector<TAttribute> FAttributes;
-    std::vector<std::string> FAttributeRoom;
+    // A deque, so that growing it for a later attribute leaves the decoded text of an
+    // earlier one, already handed out as a view, where it is.
+    std::deque<std::string> FAttributeRoom;
     bool FPendingEnd = false;
 };
 

@@ -208,6 +208,31 @@ TEST(XmlReader, ReadsTheSameTokensWhereverTheInputIsCut)
     }
 }
 
+// A sheet's <col> reads three attributes and uses them together: the decoded text of the
+// first must outlive the decoding of the later ones.
+TEST(XmlReader, DecodedAttributesStayValidTogether)
+{
+    const std::string_view Document = "<col min=\"&#49;\" max=\"&#50;&#50;\" width=\"&#51;.5\"/>";
+    std::size_t Offset = 0;
+    TXmlReader Xml(
+        [&](char* Buffer, std::size_t Room)
+        {
+            const std::size_t Count = std::min(Room, Document.size() - Offset);
+            std::copy_n(Document.data() + Offset, Count, Buffer);
+            Offset += Count;
+            return Count;
+        },
+        256);
+    ASSERT_EQ(Xml.Next(), TXmlReader::TToken::Start);
+    const auto Min = Xml.Attribute("min");
+    const auto Max = Xml.Attribute("max");
+    const auto Width = Xml.Attribute("width");
+    ASSERT_TRUE(Min && Max && Width);
+    EXPECT_EQ(*Min, "1");
+    EXPECT_EQ(*Max, "22");
+    EXPECT_EQ(*Width, "3.5");
+}
+
 TEST(XmlReader, RefusesWhatItCannotReadSafely)
 {
     struct TCase
