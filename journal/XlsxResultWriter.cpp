@@ -153,7 +153,9 @@ TXlsxResultWriter::TXlsxResultWriter(std::ostream& Stream, std::string SheetName
         FSections[Section] = SectionText(Section);
         std::replace(FSections[Section].begin(), FSections[Section].end(), ',', '.');
     }
-    FWriter.BeginSheet(FSheetName, HeaderRow);
+    // The checked sheet is wide: it prints across, fitted to the page's width, with the
+    // header on every page.
+    FWriter.BeginSheet(FSheetName, HeaderRow, {true, true, HeaderRow});
 }
 
 void TXlsxResultWriter::Measure(std::size_t Column, std::size_t Count)

@@ -65,9 +65,11 @@ void TWorkbookWriter::WritePart(std::string_view Name, std::string_view Xml)
     FZip.EndEntry();
 }
 
-void TWorkbookWriter::BeginSheet(std::string_view Name, std::size_t FrozenRows)
+void TWorkbookWriter::BeginSheet(std::string_view Name, std::size_t FrozenRows,
+                                 const TSheetPrinting& Printing)
 {
     FSheetNames.emplace_back(Name);
+    FPrintings.push_back(Printing);
     FZip.BeginEntry("xl/worksheets/sheet" + Whole(FSheetNames.size()) + ".xml");
     FFrozenRows = FrozenRows;
     FHeadWritten = false;
@@ -85,6 +87,10 @@ void TWorkbookWriter::SetWidths(const std::vector<double>& Widths)
     std::string Body;
     Body.swap(FXml);
     FXml.assign(SheetHead);
+    if (FPrintings.back().FitToWidth)
+    {
+        FXml += "<sheetPr><pageSetUpPr fitToPage=\"1\"/></sheetPr>";
+    }
     FXml += "<sheetViews><sheetView workbookViewId=\"0\"";
     FXml += FSheetNames.size() == 1 ? " tabSelected=\"1\">" : ">";
     if (FFrozenRows > 0)
@@ -242,7 +248,15 @@ void TWorkbookWriter::EndSheet(const std::vector<std::string>& Merged)
         FXml += "</mergeCells>";
     }
     FXml += "<pageMargins left=\"0.7\" right=\"0.7\" top=\"0.75\" bottom=\"0.75\" header=\"0.3\" "
-            "footer=\"0.3\"/></worksheet>";
+            "footer=\"0.3\"/>";
+    const TSheetPrinting& Printing = FPrintings.back();
+    if (Printing.Landscape || Printing.FitToWidth)
+    {
+        FXml += "<pageSetup paperSize=\"9\"";
+        FXml += Printing.FitToWidth ? " fitToWidth=\"1\" fitToHeight=\"0\"" : "";
+        FXml += Printing.Landscape ? " orientation=\"landscape\"/>" : "/>";
+    }
+    FXml += "</worksheet>";
     FlushSheet(true);
     FZip.EndEntry();
 }
@@ -281,6 +295,33 @@ void TWorkbookWriter::WriteSharedStrings()
     FZip.Write(FXml);
     FXml.clear();
     FZip.EndEntry();
+}
+
+void TWorkbookWriter::AppendPrintTitles(std::string& Workbook) const
+{
+    bool Any = false;
+    for (std::size_t Index = 0; Index < FSheetNames.size(); ++Index)
+    {
+        const std::size_t Row = FPrintings[Index].TitleRow;
+        if (Row == 0)
+        {
+            continue;
+        }
+        Workbook += Any ? "" : "<definedNames>";
+        Any = true;
+        // 'Sheet name'!$3:$3, the name's quotes doubled.
+        std::string Reference = "'";
+        for (const char C : FSheetNames[Index])
+        {
+            Reference += C == '\'' ? std::string("''") : std::string(1, C);
+        }
+        Reference += "'!$" + Whole(Row) + ":$" + Whole(Row);
+        Workbook +=
+            "<definedName name=\"_xlnm.Print_Titles\" localSheetId=\"" + Whole(Index) + "\">";
+        AppendXmlText(Reference, Workbook);
+        Workbook += "</definedName>";
+    }
+    Workbook += Any ? "</definedNames>" : "";
 }
 
 void TWorkbookWriter::Finish(std::string_view StylesXml)
@@ -336,7 +377,9 @@ void TWorkbookWriter::Finish(std::string_view StylesXml)
                          "relationships/sharedStrings\" Target=\"sharedStrings.xml\"/>";
     }
     Types += "</Types>";
-    Workbook += "</sheets></workbook>";
+    Workbook += "</sheets>";
+    AppendPrintTitles(Workbook);
+    Workbook += "</workbook>";
     Relationships += "<Relationship Id=\"rId" + Whole(FSheetNames.size() + 1) +
                      "\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
                      "relationships/styles\" Target=\"styles.xml\"/></Relationships>";

@@ -19,6 +19,14 @@
 #include <unordered_map>
 #include <vector>
 
+// How a sheet prints.
+struct TSheetPrinting
+{
+    bool Landscape = false;
+    bool FitToWidth = false;  // all columns on the width of one page, as many pages down
+    std::size_t TitleRow = 0; // a row printed atop every page (counted from 1; 0: none)
+};
+
 class TWorkbookWriter
 {
 public:
@@ -27,7 +35,8 @@ public:
     explicit TWorkbookWriter(std::ostream& Stream, const TSharedStrings* Base = nullptr);
 
     // Starts a sheet. Rows above FrozenRows stay in view while scrolling (0: none).
-    void BeginSheet(std::string_view Name, std::size_t FrozenRows);
+    void BeginSheet(std::string_view Name, std::size_t FrozenRows,
+                    const TSheetPrinting& Printing = {});
     // The columns' widths in characters (0: the default). The rows written before this
     // are held until it is called, so that widths can be fitted to the first rows.
     void SetWidths(const std::vector<double>& Widths);
@@ -58,10 +67,12 @@ private:
     void FlushSheet(bool Force);
     void WritePart(std::string_view Name, std::string_view Xml);
     void WriteSharedStrings();
+    void AppendPrintTitles(std::string& Workbook) const;
     void AppendWhole(std::size_t Number);
 
     TZipWriter FZip;
     std::vector<std::string> FSheetNames;
+    std::vector<TSheetPrinting> FPrintings;
     std::string FXml;
     std::size_t FFrozenRows = 0;
     bool FHeadWritten = false;
