@@ -229,14 +229,24 @@ void TXlsxResultWriter::EndRow()
 void TXlsxResultWriter::InputCell(const TCsvRecord& Record, std::size_t Field, std::size_t Column,
                                   std::uint32_t Style)
 {
+    // A failing row is filled across, its empty cells too.
+    const auto Empty = [this, Column, Style]
+    {
+        if (Style == CellStyle::Failed)
+        {
+            FWriter.Blank(Column, Style);
+        }
+    };
     if (Field >= Record.Fields.size())
     {
+        Empty();
         return;
     }
     if (FSource != nullptr)
     {
         if (Field >= FCellOfField.size() || FCellOfField[Field] < 0)
         {
+            Empty();
             return;
         }
         const TSheetCell& Cell = FSource->Cells()[static_cast<std::size_t>(FCellOfField[Field])];
@@ -269,6 +279,7 @@ void TXlsxResultWriter::InputCell(const TCsvRecord& Record, std::size_t Field, s
     const std::string Utf8 = ToUtf8(Record.Fields[Field].Value, FEncoding);
     if (Utf8.empty())
     {
+        Empty();
         return;
     }
     Measure(Column, Characters(Utf8));
@@ -470,7 +481,7 @@ void TXlsxResultWriter::Line(const TCsvRecord& Record, const TJournalLayout& Lay
 
 void TXlsxResultWriter::WriteSummary(const TJournalSummary& Summary)
 {
-    FWriter.BeginSheet(FSheetName == "Итог" ? "Итог проверки" : "Итог", 0);
+    FWriter.BeginSheet(FSheetName == "Итог" ? "Итог проверки" : "Итог", 0, {false, true, 0});
     FRow = 0;
     const auto Count = [this](std::string_view Label, std::size_t Value)
     {
