@@ -144,6 +144,8 @@ def test_sample_equals_csv():
                                 (current + "37", "0.000"), (load + "37", "0.0")):
         assert sheet[cell].number_format == number_format, (cell, sheet[cell].number_format)
     assert sheet[power + "38"].fill.fgColor.rgb == "FFFFC7CE" and sheet["B38"].fill.fgColor.rgb == "FFFFC7CE"
+    # The whole failing row shows red, its empty input cells (no current given) too.
+    assert sheet["F38"].value is None and sheet["F38"].fill.fgColor.rgb == "FFFFC7CE"
     summary = {row[0]: row[1] for row in book["Итог"].iter_rows(values_only=True) if row[0]}
     assert summary["Проверено строк"] == 46 and summary["Не прошли проверку"] == 2, summary
 
