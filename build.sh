@@ -57,7 +57,7 @@ check_tidy() { # build dir holding compile_commands.json
     # The program's own sources as that build compiles them (generated files and
     # GoogleTest's left out), one clang-tidy per core; .clang-tidy makes every finding
     # an error.
-    local sources="^$ROOT/(data|engine|form|journal|platform|qt|tests|bench)/"
+    local sources="^$ROOT/(data|engine|form|journalform|journal|platform|qt|tests|bench)/"
     local started=$SECONDS
     run-clang-tidy -quiet -j "$JOBS" -p "$1" "$sources" >"$1/clang-tidy.log" 2>&1 || {
         # run-clang-tidy colours its output whatever it is written to.

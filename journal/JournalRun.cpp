@@ -72,23 +72,6 @@ bool IsWorkbookFile(const std::filesystem::path& File)
     return Stream.gcount() == 4 && std::string_view(Head.data(), Head.size()) == "PK\x03\x04";
 }
 
-std::filesystem::path FindCatalogue(const TJournalOptions& Options)
-{
-    if (!Options.Catalogue.empty())
-    {
-        return Options.Catalogue;
-    }
-    for (const std::filesystem::path& Place : Options.CatalogueSearch)
-    {
-        std::error_code Error;
-        if (std::filesystem::is_regular_file(Place, Error))
-        {
-            return Place;
-        }
-    }
-    return {};
-}
-
 class TJournalRun
 {
 public:
@@ -107,6 +90,9 @@ private:
     void LoadCatalogue();
     std::unique_ptr<TJournalReport> OpenReport(char DecimalMark) const;
     void Check(TJournalRows& Rows, const TJournalFormat& Format, TXlsxJournalRows* Sheet);
+    void CheckInto(TJournalRows& Rows, const TJournalFormat& Format);
+    void CommitReport(TJournalReport* Report) const;
+    bool WritesResultFile() const { return !FOptions.ResultRows; }
     void ListFailure(const std::string& Message);
     void Finish();
 
@@ -133,14 +119,15 @@ void TJournalRun::CheckPaths() const
     {
         throw TUnusable(FileMessage(Journal, "это папка, а не файл журнала"));
     }
-    if (IsSameFile(Journal, FResultPath))
+    if (WritesResultFile() && IsSameFile(Journal, FResultPath))
     {
         throw TUnusable(FileMessage(FResultPath,
                                     "это сам журнал; журнал только читается, результат "
                                     "записывается в другой файл (ключ -o)"));
     }
     if (!FOptions.Report.empty() &&
-        (IsSameFile(Journal, FOptions.Report) || IsSameFile(FResultPath, FOptions.Report)))
+        (IsSameFile(Journal, FOptions.Report) ||
+         (WritesResultFile() && IsSameFile(FResultPath, FOptions.Report))))
     {
         throw TUnusable(
             FileMessage(FOptions.Report, "отчёт нельзя записать поверх журнала или результата"));
@@ -234,16 +221,52 @@ void TJournalRun::Finish()
     {
         FOut << ", ток КЗ: " << FSummary.ByShortCircuit << ", защита: " << FSummary.ByProtection;
     }
-    FOut << ", заданное сечение подходит: " << FSummary.Given << ").\n"
-         << "Результат: «" << PathText(FResultPath) << "»\n";
+    FOut << ", заданное сечение подходит: " << FSummary.Given << ").\n";
+    if (WritesResultFile())
+    {
+        FOut << "Результат: «" << PathText(FResultPath) << "»\n";
+    }
     if (!FOptions.Report.empty())
     {
         FOut << "Отчёт: «" << PathText(FOptions.Report) << "»\n";
     }
 }
 
+void TJournalRun::CommitReport(TJournalReport* Report) const
+{
+    if (Report == nullptr)
+    {
+        return;
+    }
+    try
+    {
+        Report->Commit(FSummary);
+    }
+    catch (const TOutputError& Error)
+    {
+        throw TUnusable(FileMessage(FOptions.Report, Error.what()));
+    }
+}
+
+// The rows go to the caller's writer; no result file.
+void TJournalRun::CheckInto(TJournalRows& Rows, const TJournalFormat& Format)
+{
+    const std::unique_ptr<TJournalReport> Report = OpenReport(Format.Dialect.DecimalMark);
+    TJournalProcessor Processor(FCalculator, Format, Report.get(),
+                                [this](const std::string& Message) { ListFailure(Message); });
+    const std::unique_ptr<TJournalResultWriter> Writer = FOptions.ResultRows(Format);
+    Processor.Process(Rows, *Writer, FProgress);
+    FSummary = Processor.Summary();
+    CommitReport(Report.get());
+}
+
 void TJournalRun::Check(TJournalRows& Rows, const TJournalFormat& Format, TXlsxJournalRows* Sheet)
 {
+    if (!WritesResultFile())
+    {
+        CheckInto(Rows, Format);
+        return;
+    }
     std::optional<TSafeOutputFile> Result;
     try
     {
@@ -287,17 +310,7 @@ void TJournalRun::Check(TJournalRows& Rows, const TJournalFormat& Format, TXlsxJ
     {
         throw TUnusable(FileMessage(FResultPath, Error.what()));
     }
-    if (Report)
-    {
-        try
-        {
-            Report->Commit(FSummary);
-        }
-        catch (const TOutputError& Error)
-        {
-            throw TUnusable(FileMessage(FOptions.Report, Error.what()));
-        }
-    }
+    CommitReport(Report.get());
 }
 
 int TJournalRun::Run()
@@ -354,6 +367,23 @@ int TJournalRun::Run()
 }
 
 } // namespace
+
+std::filesystem::path FindCatalogue(const TJournalOptions& Options)
+{
+    if (!Options.Catalogue.empty())
+    {
+        return Options.Catalogue;
+    }
+    for (const std::filesystem::path& Place : Options.CatalogueSearch)
+    {
+        std::error_code Error;
+        if (std::filesystem::is_regular_file(Place, Error))
+        {
+            return Place;
+        }
+    }
+    return {};
+}
 
 std::filesystem::path DefaultResultPath(const std::filesystem::path& Journal)
 {

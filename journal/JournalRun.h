@@ -3,18 +3,25 @@
 // A whole journal checked: read record by record, each line computed and written to the
 // result at once, the report put together at the end.
 
+#include "JournalFormat.h"
+#include "JournalResultWriter.h"
 #include "JournalSummary.h"
 
 #include <cstddef>
 #include <filesystem>
 #include <string>
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <vector>
 
 inline constexpr int JournalPassed = 0;
 inline constexpr int JournalLinesFailed = 1;
 inline constexpr int JournalUnusable = 2;
+
+// Makes the writer that receives the result's rows, given the journal's format.
+using TResultRowsFactory =
+    std::function<std::unique_ptr<TJournalResultWriter>(const TJournalFormat& Format)>;
 
 struct TJournalOptions
 {
@@ -29,12 +36,19 @@ struct TJournalOptions
     std::string Project;
     std::string Revision;
     std::string Author;
+    // When set, the result's rows go to the writer it makes and no result file is
+    // written: a window checks first and saves only when it is asked to.
+    TResultRowsFactory ResultRows;
 };
 
 // Called now and then with the number of records read; Done on the last call, and
 // before a message is written to the error stream, so that the message stands on a line
 // of its own.
 using TJournalProgress = std::function<void(std::size_t Records, bool Done)>;
+
+// The catalogue the check reads: the one named, else the first of CatalogueSearch that
+// exists; empty when there is none.
+std::filesystem::path FindCatalogue(const TJournalOptions& Options);
 
 // The result's path when none is given: NAME.result.csv beside a CSV journal,
 // NAME.result.xlsx beside a workbook.

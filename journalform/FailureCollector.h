@@ -1,0 +1,51 @@
+#pragma once
+
+// The result's rows kept in memory, only as much as the window shows: the lines that
+// failed, with their cells and results. It also counts the rows for the progress and
+// ends the check, by throwing TCheckStopped, as soon as it is asked to stop.
+
+#include "FailedLine.h"
+#include "JournalFormat.h"
+#include "JournalResultWriter.h"
+#include "ResultFields.h"
+
+#include <cstddef>
+#include <functional>
+#include <stop_token>
+#include <vector>
+
+// Thrown out of the check when it was asked to stop.
+struct TCheckStopped
+{
+};
+
+class TFailureCollector final : public TJournalResultWriter
+{
+public:
+    // Told the number of rows read, now and then.
+    using TRowsRead = std::function<void(std::size_t Rows)>;
+
+    TFailureCollector(const TJournalFormat& Format, std::vector<TFailedLine>& Failed,
+                      std::stop_token Stop, TRowsRead RowsRead);
+
+    void Title(const TCsvRecord& Record) override;
+    void Header(const TCsvRecord& Record, const TJournalLayout& Layout) override;
+    void Blank(const TCsvRecord& Record, const TJournalLayout& Layout) override;
+    void Line(const TCsvRecord& Record, const TJournalLayout& Layout, const TLineResult& Result,
+              std::string_view Error, const std::string& Cable) override;
+    void Finish(const TJournalSummary& Summary) override;
+
+private:
+    void CountRow();
+    std::string Cell(const TCsvRecord& Record, std::size_t Field) const;
+    std::string Column(const TCsvRecord& Record, const TJournalLayout& Layout, TColumn Which) const;
+    TNamedTexts Inputs(const TCsvRecord& Record, const TJournalLayout& Layout) const;
+    TNamedTexts Results(const TLineResult& Result, std::string_view Error);
+
+    TJournalFormat FFormat;
+    std::vector<TFailedLine>& FFailed;
+    std::stop_token FStop;
+    TRowsRead FRowsRead;
+    TResultFields FResultFields;
+    std::size_t FRow = 0;
+};

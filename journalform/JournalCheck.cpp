@@ -1,0 +1,128 @@
+#include "JournalCheck.h"
+
+#include "FailureCollector.h"
+
+#include <memory>
+#include <sstream>
+#include <utility>
+
+namespace
+{
+
+// The run's own progress, which comes seldom, is where a result file being written
+// hears that it should stop.
+TJournalProgress StoppingProgress(const std::stop_token& Stop, const TRowsProgress& Progress)
+{
+    return [Stop, Progress](std::size_t Rows, bool Done)
+    {
+        if (Stop.stop_requested())
+        {
+            throw TCheckStopped{};
+        }
+        if (!Done && Progress)
+        {
+            Progress(Rows);
+        }
+    };
+}
+
+TResultRowsFactory Collecting(std::vector<TFailedLine>& Failed, const std::stop_token& Stop,
+                              const TRowsProgress& Progress)
+{
+    return [&Failed, Stop, Progress](const TJournalFormat& Format)
+    { return std::make_unique<TFailureCollector>(Format, Failed, Stop, Progress); };
+}
+
+std::string FirstLine(const std::string& Text)
+{
+    return Text.substr(0, Text.find('\n'));
+}
+
+TJournalWrite Written(int Code, const std::ostringstream& Err)
+{
+    TJournalWrite Write;
+    if (Code == JournalUnusable)
+    {
+        Write.Error = LastMessage(Err.str());
+    }
+    return Write;
+}
+
+} // namespace
+
+std::string LastMessage(const std::string& Errors)
+{
+    std::string_view Text = Errors;
+    while (Text.ends_with('\n'))
+    {
+        Text.remove_suffix(1);
+    }
+    const std::size_t LineStart = Text.rfind('\n');
+    return std::string(LineStart == std::string_view::npos ? Text : Text.substr(LineStart + 1));
+}
+
+TJournalCheck CheckJournal(TJournalOptions Options, std::stop_token Stop,
+                           const TRowsProgress& Progress)
+{
+    TJournalCheck Check;
+    Options.Report.clear();
+    Options.ResultRows = Collecting(Check.Failed, Stop, Progress);
+    std::ostringstream Out;
+    std::ostringstream Err;
+    try
+    {
+        Check.Code = RunJournal(Options, Out, Err);
+    }
+    catch (const TCheckStopped&)
+    {
+        Check.Stopped = true;
+        Check.Failed.clear();
+        return Check;
+    }
+    if (Check.Code == JournalUnusable)
+    {
+        Check.Error = LastMessage(Err.str());
+        Check.Failed.clear();
+    }
+    else
+    {
+        Check.Summary = FirstLine(Out.str());
+    }
+    return Check;
+}
+
+TJournalWrite SaveJournalResult(TJournalOptions Options, const std::filesystem::path& Result,
+                                std::stop_token Stop, const TRowsProgress& Progress)
+{
+    Options.Result = Result;
+    Options.Report.clear();
+    Options.ResultRows = nullptr;
+    std::ostringstream Out;
+    std::ostringstream Err;
+    try
+    {
+        return Written(RunJournal(Options, Out, Err, StoppingProgress(Stop, Progress)), Err);
+    }
+    catch (const TCheckStopped&)
+    {
+        return TJournalWrite{true, {}};
+    }
+}
+
+TJournalWrite WriteJournalReport(TJournalOptions Options, const std::filesystem::path& Report,
+                                 std::stop_token Stop, const TRowsProgress& Progress)
+{
+    std::vector<TFailedLine> Failed;
+    Options.Report = Report;
+    Options.ResultRows = Collecting(Failed, Stop, Progress);
+    std::ostringstream Out;
+    std::ostringstream Err;
+    try
+    {
+        return Written(RunJournal(Options, Out, Err), Err);
+    }
+    catch (const TCheckStopped&)
+    {
+        return TJournalWrite{true, {}};
+    }
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+// The journal checked for the window, through the same run as korvel-journal, with
+// nothing written: the summary as the console prints it and the lines that failed are
+// kept in memory. Ends early when asked to stop.
+
+#include "FailedLine.h"
+#include "JournalRun.h"
+
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <stop_token>
+#include <string>
+#include <vector>
+
+struct TJournalCheck
+{
+    int Code = JournalPassed; // JournalPassed, JournalLinesFailed or JournalUnusable
+    bool Stopped = false;     // asked to stop before the end; nothing else holds then
+    std::string Summary;      // "Проверено строк: …", the console's summary line
+    std::string Error;        // why the file could not be used, as the console says it
+    std::vector<TFailedLine> Failed;
+};
+
+// Told the number of rows read, now and then, on the checking thread.
+using TRowsProgress = std::function<void(std::size_t Rows)>;
+
+// Checks the journal that Options name; their Result and Report are not written.
+TJournalCheck CheckJournal(TJournalOptions Options, std::stop_token Stop,
+                           const TRowsProgress& Progress);
+
+// What writing a result or a report came to.
+struct TJournalWrite
+{
+    bool Stopped = false;
+    std::string Error; // the console's message when the file could not be written
+};
+
+// Writes the result to Result exactly as `korvel-journal -o Result` writes it.
+TJournalWrite SaveJournalResult(TJournalOptions Options, const std::filesystem::path& Result,
+                                std::stop_token Stop, const TRowsProgress& Progress);
+
+// Writes the HTML report to Report as `korvel-journal --report Report` writes it; no
+// result file.
+TJournalWrite WriteJournalReport(TJournalOptions Options, const std::filesystem::path& Report,
+                                 std::stop_token Stop, const TRowsProgress& Progress);
+
+// The message of a file that could not be used: the last line of the console's errors.
+std::string LastMessage(const std::string& Errors);

@@ -1,0 +1,21 @@
+#pragma once
+
+// The controls of the journal window, named by what they are for.
+
+enum class TJournalControl
+{
+    JournalCaption,
+    JournalName,
+    OpenButton,
+    CatalogueName,
+    CatalogueButton,
+    Progress,
+    CancelButton,
+    Summary,
+    FailuresCaption,
+    Failures,
+    Status,
+    ReportButton,
+    SaveButton,
+    CloseButton,
+};

@@ -1,0 +1,314 @@
+#include "JournalRules.h"
+
+#include "JournalTexts.h"
+#include "LineDetails.h"
+#include "RowEstimate.h"
+#include "SafeOutputFile.h"
+
+#include <algorithm>
+#include <system_error>
+#include <utility>
+
+namespace
+{
+
+using enum TJournalControl;
+
+std::string Quoted(const std::filesystem::path& File)
+{
+    return "«" + PathText(File) + "»";
+}
+
+std::vector<TFailureRow> FailureRows(const std::vector<TFailedLine>& Failed)
+{
+    std::vector<TFailureRow> Rows;
+    Rows.reserve(Failed.size());
+    for (const TFailedLine& Line : Failed)
+    {
+        Rows.push_back({std::to_string(Line.Row), Line.Position, Line.Consumer, Line.Message});
+    }
+    return Rows;
+}
+
+// The report goes where temporary files go, named after the journal; a report of the
+// same journal made before is replaced.
+// Empty when the system has no folder for temporary files.
+std::filesystem::path ReportPath(const std::filesystem::path& Journal)
+{
+    std::error_code Error;
+    const std::filesystem::path Folder = std::filesystem::temp_directory_path(Error);
+    if (Error)
+    {
+        return {};
+    }
+    std::filesystem::path Name = Journal.filename();
+    Name.replace_extension(".report.html");
+    return Folder / Name;
+}
+
+} // namespace
+
+TJournalRules::TJournalRules(TJournalView& View, TJournalWorker& Worker, TCatalogueSearch Search)
+    : FView(View), FWorker(Worker), FSearch(std::move(Search))
+{
+}
+
+TJournalRules::~TJournalRules()
+{
+    Closing();
+}
+
+void TJournalRules::Start()
+{
+    FView.SetText(JournalName, NoJournalText);
+    FView.SetText(Summary, "");
+    FView.SetText(Status, "");
+    FView.SetFailures({});
+    FView.SetProgress(0, 1);
+    ShowCatalogue();
+    ShowState();
+}
+
+TJournalOptions TJournalRules::Options() const
+{
+    TJournalOptions Options;
+    Options.Journal = FJournal;
+    Options.Catalogue = FChosenCatalogue;
+    Options.CatalogueSearch = FSearch ? FSearch(FJournal) : std::vector<std::filesystem::path>();
+    return Options;
+}
+
+std::filesystem::path TJournalRules::CatalogueInUse() const
+{
+    return FindCatalogue(Options());
+}
+
+void TJournalRules::ShowCatalogue()
+{
+    const std::filesystem::path Catalogue = CatalogueInUse();
+    FView.SetText(CatalogueName,
+                  std::string(CataloguePrefix) +
+                      (Catalogue.empty() ? std::string(NoCatalogueText) : PathText(Catalogue)));
+}
+
+void TJournalRules::ShowState()
+{
+    const bool Idle = FTask == TTask::None;
+    const bool Usable = Idle && FCheck.has_value();
+    FView.SetEnabled(CancelButton, !Idle);
+    FView.SetEnabled(Progress, !Idle);
+    FView.SetEnabled(ReportButton, Usable);
+    FView.SetEnabled(SaveButton, Usable);
+    FView.SetEnabled(Failures, Usable && !FCheck->Failed.empty());
+}
+
+void TJournalRules::Begin(TTask Task, std::string_view StatusText)
+{
+    FTask = Task;
+    ++FGeneration;
+    FView.SetText(Status, StatusText);
+    FView.SetProgress(0, 1);
+    ShowState();
+}
+
+// Runs on the worker: the rows read reach the progress bar through the window's thread.
+std::function<void(std::size_t Rows)> TJournalRules::ProgressPoster(std::size_t Generation,
+                                                                    std::size_t Total)
+{
+    return [this, Generation, Total](std::size_t Rows)
+    {
+        FView.Post(
+            [this, Generation, Total, Rows]
+            {
+                if (Generation == FGeneration)
+                {
+                    FView.SetProgress(Total == 0 ? Rows : std::min(Rows, Total), Total);
+                }
+            });
+    };
+}
+
+void TJournalRules::Finish(std::size_t Generation, const std::function<void()>& Then)
+{
+    FView.Post(
+        [this, Generation, Then]
+        {
+            if (Generation == FGeneration)
+            {
+                FTask = TTask::None;
+                Then();
+                ShowState();
+            }
+        });
+}
+
+void TJournalRules::Open(const std::filesystem::path& Journal)
+{
+    FJournal = Journal;
+    FCheck.reset();
+    FView.SetText(JournalName, PathText(Journal));
+    FView.SetText(Summary, "");
+    FView.SetFailures({});
+    ShowCatalogue();
+    Begin(TTask::Checking, CheckingText);
+    FWorker.Start(
+        [this, Generation = FGeneration, Options = Options()](const std::stop_token& Stop)
+        {
+            const std::size_t Total = EstimatedRows(Options.Journal, Stop);
+            TJournalCheck Check = CheckJournal(Options, Stop, ProgressPoster(Generation, Total));
+            Finish(Generation, [this, Check = std::move(Check)] { Checked(Check); });
+        });
+}
+
+void TJournalRules::Checked(TJournalCheck Check)
+{
+    if (Check.Stopped)
+    {
+        FView.SetText(Status, CancelledText);
+        return;
+    }
+    FView.SetText(Status, "");
+    if (Check.Code == JournalUnusable)
+    {
+        FJournal.clear();
+        FView.SetText(JournalName, NoJournalText);
+        FView.SetProgress(0, 1);
+        ShowError(Check.Error);
+        return;
+    }
+    FView.SetProgress(1, 1);
+    FView.SetText(Summary, Check.Summary);
+    FView.SetFailures(FailureRows(Check.Failed));
+    FCheck = std::move(Check);
+}
+
+void TJournalRules::ShowError(const std::string& Message)
+{
+    FView.ShowMessage(JournalWindowTitle, Message, TMessageKind::Error);
+}
+
+void TJournalRules::OpenClicked()
+{
+    if (const auto Journal = FView.AskOpenFile(OpenJournalTitle, JournalFilter))
+    {
+        Open(*Journal);
+    }
+}
+
+void TJournalRules::CatalogueClicked()
+{
+    const auto Catalogue = FView.AskOpenFile(ChooseCatalogueTitle, CatalogueFilter);
+    if (!Catalogue)
+    {
+        return;
+    }
+    FChosenCatalogue = *Catalogue;
+    ShowCatalogue();
+    if (!FJournal.empty())
+    {
+        Open(FJournal); // its lines are checked again against the catalogue chosen
+    }
+}
+
+void TJournalRules::CancelClicked()
+{
+    FWorker.RequestStop();
+    FView.SetEnabled(CancelButton, false);
+}
+
+void TJournalRules::SaveClicked()
+{
+    if (Busy() || !FCheck)
+    {
+        return;
+    }
+    const auto Result =
+        FView.AskSaveFile(SaveResultTitle, ResultFilter, DefaultResultPath(FJournal));
+    if (!Result)
+    {
+        return;
+    }
+    if (IsSameFile(*Result, FJournal))
+    {
+        ShowError(std::string(OverJournalText));
+        return;
+    }
+    Begin(TTask::Saving, SavingText);
+    FWorker.Start(
+        [this, Generation = FGeneration, Options = Options(),
+         Result = *Result](const std::stop_token& Stop)
+        {
+            const TJournalWrite Write = SaveJournalResult(Options, Result, Stop, {});
+            Finish(Generation, [this, Write, Result] { Saved(Write, Result); });
+        });
+}
+
+void TJournalRules::Saved(const TJournalWrite& Write, const std::filesystem::path& Result)
+{
+    FView.SetText(Status, Write.Stopped         ? std::string(SaveCancelledText)
+                          : Write.Error.empty() ? std::string(ResultPrefix) + Quoted(Result)
+                                                : std::string());
+    if (!Write.Error.empty())
+    {
+        ShowError(Write.Error);
+    }
+}
+
+void TJournalRules::ReportClicked()
+{
+    if (Busy() || !FCheck)
+    {
+        return;
+    }
+    const std::filesystem::path Report = ReportPath(FJournal);
+    if (Report.empty())
+    {
+        ShowError(std::string(NoTemporaryFolderText));
+        return;
+    }
+    Begin(TTask::Reporting, ReportingText);
+    FWorker.Start(
+        [this, Generation = FGeneration, Options = Options(), Report](const std::stop_token& Stop)
+        {
+            const TJournalWrite Write = WriteJournalReport(Options, Report, Stop, {});
+            Finish(Generation, [this, Write, Report] { Reported(Write, Report); });
+        });
+}
+
+void TJournalRules::Reported(const TJournalWrite& Write, const std::filesystem::path& Report)
+{
+    FView.SetText(Status, Write.Stopped         ? std::string(ReportCancelledText)
+                          : Write.Error.empty() ? std::string(ReportPrefix) + Quoted(Report)
+                                                : std::string());
+    if (!Write.Error.empty())
+    {
+        ShowError(Write.Error);
+        return;
+    }
+    if (!Write.Stopped)
+    {
+        FView.OpenFile(Report);
+    }
+}
+
+void TJournalRules::FailureChosen(std::size_t Index)
+{
+    if (FCheck && Index < FCheck->Failed.size())
+    {
+        const TFailedLine& Line = FCheck->Failed[Index];
+        FView.ShowMessage(LineDetailsTitle(Line), LineDetailsText(Line), TMessageKind::Information);
+    }
+}
+
+void TJournalRules::CloseClicked()
+{
+    Closing();
+    FView.CloseWindow();
+}
+
+void TJournalRules::Closing()
+{
+    FWorker.Stop();
+    ++FGeneration;
+    FTask = TTask::None;
+}

@@ -1,0 +1,333 @@
+#include "JournalFormFixture.h"
+#include "JournalTexts.h"
+#include "SafeOutputFile.h"
+
+#include <algorithm>
+#include <iostream>
+#include <sstream>
+
+namespace
+{
+
+using enum TJournalControl;
+
+// What korvel-journal prints and writes for the same journal.
+struct TConsoleRun
+{
+    std::string Out;
+    std::string Err;
+};
+
+TConsoleRun Console(const std::filesystem::path& Journal, const std::filesystem::path& Result)
+{
+    TJournalOptions Options;
+    Options.Journal = Journal;
+    Options.Result = Result;
+    Options.CatalogueSearch = {Journal.parent_path() / "Cables.csv"};
+    std::ostringstream Out;
+    std::ostringstream Err;
+    RunJournal(Options, Out, Err);
+    return {Out.str(), Err.str()};
+}
+
+std::string FirstLine(const std::string& Text)
+{
+    return Text.substr(0, Text.find('\n'));
+}
+
+} // namespace
+
+TEST_F(TJournalFormTest, StartsWithNothingToSaveAndFindsTheCatalogueOfTheJournalOpened)
+{
+    EXPECT_EQ(Text(JournalName), NoJournalText);
+    EXPECT_EQ(Text(CatalogueName), "Каталог марок: не найден"); // none where the tests run
+    for (const TJournalControl Control : {SaveButton, ReportButton, CancelButton, Failures})
+    {
+        EXPECT_FALSE(View.IsEnabled(Control));
+    }
+    EXPECT_TRUE(View.IsEnabled(OpenButton));
+    Rules.Open(Journal);
+    EXPECT_EQ(Text(CatalogueName), "Каталог марок: " + PathText(Catalogue));
+}
+
+TEST_F(TJournalFormTest, OpenedJournalShowsTheConsoleSummaryAndItsFailedLines)
+{
+    View.OpenAnswers.push_back(Journal);
+    Rules.OpenClicked();
+    EXPECT_EQ(Text(Status), CheckingText);
+    EXPECT_TRUE(View.IsEnabled(CancelButton));
+    EXPECT_FALSE(View.IsEnabled(SaveButton));
+    Work();
+
+    const TConsoleRun Run = Console(Journal, Folder / "console.csv");
+    EXPECT_EQ(Text(Summary), FirstLine(Run.Out));
+    EXPECT_EQ(Text(Summary).rfind("Проверено строк: 46, не прошли проверку: 2 (", 0), 0u);
+    EXPECT_EQ(Text(JournalName), PathText(Journal));
+    ASSERT_EQ(View.Failures.size(), 2u);
+    EXPECT_EQ(View.Failures[0][0], "38");
+    EXPECT_EQ(View.Failures[1][0], "49");
+    for (const TFailureRow& Row : View.Failures)
+    {
+        SCOPED_TRACE(Row[0]);
+        EXPECT_FALSE(Row[1].empty()); // position
+        EXPECT_FALSE(Row[2].empty()); // consumer
+        // The console's message of the same line, the row in a column of its own.
+        EXPECT_NE(Run.Err.find("Строка " + Row[0] + ": " + Row[3] + "\n"), std::string::npos);
+    }
+    EXPECT_EQ(View.Progress.back(), std::make_pair(std::size_t{1}, std::size_t{1}));
+    EXPECT_TRUE(View.IsEnabled(SaveButton));
+    EXPECT_TRUE(View.IsEnabled(ReportButton));
+    EXPECT_TRUE(View.IsEnabled(Failures));
+    EXPECT_FALSE(View.IsEnabled(CancelButton));
+    EXPECT_TRUE(View.Messages.empty());
+}
+
+TEST_F(TJournalFormTest, CheckingWritesNothing)
+{
+    const std::vector<std::string> Before = Folder.Names();
+    Rules.Open(Journal);
+    Work();
+    EXPECT_EQ(Folder.Names(), Before);
+}
+
+TEST_F(TJournalFormTest, ChosenLineShowsItsInputsAndResults)
+{
+    Rules.Open(Journal);
+    Work();
+    Rules.FailureChosen(1);
+    ASSERT_EQ(View.Messages.size(), 1u);
+    const TShownMessage& Shown = View.Messages[0];
+    EXPECT_EQ(Shown.Title, "Строка 49");
+    EXPECT_EQ(Shown.Kind, TMessageKind::Information);
+    EXPECT_EQ(Shown.Text.rfind("Строка 49: " + View.Failures[1][3], 0), 0u);
+    EXPECT_NE(Shown.Text.find("Данные строки:\n    Поз.: " + View.Failures[1][1]),
+              std::string::npos);
+    EXPECT_NE(Shown.Text.find("Результаты:"), std::string::npos);
+    EXPECT_NE(Shown.Text.find("Защита, А: 200"), std::string::npos);
+
+    Rules.FailureChosen(2); // past the list: nothing
+    EXPECT_EQ(View.Messages.size(), 1u);
+}
+
+TEST_F(TJournalFormTest, ProgressMovesUpToTheRowsOfTheJournal)
+{
+    Rules.Open(LongJournal(100)); // 4,601 rows
+    Work();
+    ASSERT_GT(View.Progress.size(), 10u);
+    std::size_t Last = 0;
+    for (const auto& [Done, Total] : View.Progress)
+    {
+        if (Total > 1)
+        {
+            EXPECT_GE(Done, Last);
+            EXPECT_LE(Done, Total);
+            Last = Done;
+        }
+    }
+    EXPECT_GT(Last, 4000u);
+    EXPECT_EQ(Text(Summary).rfind("Проверено строк: 4600, не прошли проверку: 200 (", 0), 0u);
+}
+
+TEST_F(TJournalFormTest, CancelStopsTheCheckAndLeavesNothingToSave)
+{
+    Rules.Open(LongJournal(100));
+    Rules.CancelClicked();
+    EXPECT_FALSE(View.IsEnabled(CancelButton));
+    Work();
+    EXPECT_EQ(Text(Status), CancelledText);
+    EXPECT_EQ(Text(Summary), "");
+    EXPECT_TRUE(View.Failures.empty());
+    EXPECT_FALSE(View.IsEnabled(SaveButton));
+    EXPECT_FALSE(View.IsEnabled(ReportButton));
+    EXPECT_TRUE(View.Messages.empty());
+}
+
+TEST_F(TJournalFormTest, OpeningAnotherStopsTheFirstAndShowsOnlyTheSecond)
+{
+    const std::filesystem::path Long = LongJournal(100);
+    Rules.Open(Long);
+    Rules.Open(Journal); // the first job is stopped here, before it ends
+    Work();
+    EXPECT_EQ(Text(JournalName), PathText(Journal));
+    EXPECT_EQ(Text(Summary).rfind("Проверено строк: 46,", 0), 0u);
+    EXPECT_EQ(Text(Status), "");
+    EXPECT_EQ(View.Failures.size(), 2u);
+}
+
+TEST_F(TJournalFormTest, SaveProposesTheResultBesideTheJournalAndWritesWhatTheConsoleWrites)
+{
+    Rules.Open(Journal);
+    Work();
+    const std::filesystem::path Result = Folder / "Журнал.result.csv";
+    View.SaveAnswers.push_back(Result);
+    Rules.SaveClicked();
+    EXPECT_EQ(Text(Status), SavingText);
+    Work();
+    ASSERT_EQ(View.ProposedSaves.size(), 1u);
+    EXPECT_EQ(View.ProposedSaves[0], Folder / "Journal.result.csv");
+    EXPECT_EQ(Text(Status), "Результат: «" + PathText(Result) + "»");
+    Console(Journal, Folder / "console.csv");
+    EXPECT_EQ(TTestFolder::Read(Result), TTestFolder::Read(Folder / "console.csv"));
+    EXPECT_TRUE(View.Messages.empty());
+    EXPECT_TRUE(View.IsEnabled(SaveButton));
+}
+
+TEST_F(TJournalFormTest, SaveAsWorkbookWritesTheConsolesWorkbook)
+{
+    Rules.Open(Journal);
+    Work();
+    View.SaveAnswers.push_back(Folder / "Journal.result.xlsx");
+    Rules.SaveClicked();
+    Work();
+    EXPECT_TRUE(View.Messages.empty());
+    EXPECT_EQ(TTestFolder::Read(Folder / "Journal.result.xlsx").substr(0, 4), "PK\x03\x04");
+}
+
+TEST_F(TJournalFormTest, SaveNeverWritesOverTheJournal)
+{
+    const std::string Before = TTestFolder::Read(Journal);
+    Rules.Open(Journal);
+    Work();
+    View.SaveAnswers.push_back(Journal);
+    Rules.SaveClicked();
+    Work();
+    ASSERT_EQ(View.Messages.size(), 1u);
+    EXPECT_EQ(View.Messages[0].Text, OverJournalText);
+    EXPECT_EQ(View.Messages[0].Kind, TMessageKind::Error);
+    EXPECT_EQ(TTestFolder::Read(Journal), Before);
+}
+
+TEST_F(TJournalFormTest, SaveCancelledInTheDialogWritesNothing)
+{
+    Rules.Open(Journal);
+    Work();
+    const std::vector<std::string> Before = Folder.Names();
+    Rules.SaveClicked(); // no answer: the dialog is cancelled
+    Work();
+    EXPECT_EQ(Folder.Names(), Before);
+    EXPECT_TRUE(View.IsEnabled(SaveButton));
+}
+
+TEST_F(TJournalFormTest, ReportIsWrittenToATemporaryFileAndOpened)
+{
+    Rules.Open(Journal);
+    Work();
+    const std::vector<std::string> Before = Folder.Names();
+    Rules.ReportClicked();
+    EXPECT_EQ(Text(Status), ReportingText);
+    Work();
+    ASSERT_EQ(View.Opened.size(), 1u);
+    const std::filesystem::path Report = View.Opened[0];
+    EXPECT_EQ(Report.parent_path(), std::filesystem::temp_directory_path());
+    EXPECT_EQ(Report.filename(), "Journal.report.html");
+    const std::string Html = TTestFolder::Read(Report);
+    EXPECT_NE(Html.find("<html"), std::string::npos);
+    EXPECT_EQ(Text(Status), "Отчёт: «" + PathText(Report) + "»");
+    EXPECT_EQ(Folder.Names(), Before);
+    std::filesystem::remove(Report);
+}
+
+struct TUnusableCase
+{
+    const char* Name;
+    const char* File;     // in the test's folder
+    const char* Contents; // nullptr: no such file; "/": a folder
+    const char* Message;  // the console's, after «PATH»
+};
+
+class TJournalErrorTest : public TJournalFormTest
+{
+};
+
+TEST_F(TJournalErrorTest, UnusableFileShowsTheConsolesMessageAndTheWindowStaysReady)
+{
+    const TUnusableCase Cases[] = {
+        {"missing", "Нет.csv", nullptr, ": нет такого файла."},
+        {"folder", "Папка.csv", "/", ": это папка, а не файл журнала."},
+        {"empty", "Пусто.csv", "", ""},
+        {"no header", "Текст.csv", "просто текст\r\nещё текст\r\n", ""},
+    };
+    for (const TUnusableCase& Case : Cases)
+    {
+        SCOPED_TRACE(Case.Name);
+        const std::filesystem::path File = Folder / Case.File;
+        if (Case.Contents != nullptr && std::string_view(Case.Contents) == "/")
+        {
+            std::filesystem::create_directory(File);
+        }
+        else if (Case.Contents != nullptr)
+        {
+            Folder.Write(Case.File, Case.Contents);
+        }
+        View.Messages.clear();
+        Rules.Open(File);
+        Work();
+
+        TJournalOptions Options;
+        Options.Journal = File;
+        Options.Result = Folder / "console.csv";
+        std::ostringstream Out;
+        std::ostringstream Err;
+        ASSERT_EQ(RunJournal(Options, Out, Err), JournalUnusable);
+        ASSERT_EQ(View.Messages.size(), 1u);
+        EXPECT_EQ(View.Messages[0].Kind, TMessageKind::Error);
+        EXPECT_EQ(View.Messages[0].Title, JournalWindowTitle);
+        EXPECT_EQ(View.Messages[0].Text, LastMessage(Err.str()));
+        EXPECT_EQ(View.Messages[0].Text.rfind("Файл «" + PathText(File) + "»" + Case.Message, 0),
+                  0u);
+        EXPECT_EQ(Text(JournalName), NoJournalText);
+        EXPECT_FALSE(View.IsEnabled(SaveButton));
+        EXPECT_FALSE(View.IsEnabled(CancelButton));
+        EXPECT_TRUE(View.IsEnabled(OpenButton));
+    }
+    // Ready for another file.
+    Rules.Open(Journal);
+    Work();
+    EXPECT_EQ(View.Failures.size(), 2u);
+    EXPECT_TRUE(View.IsEnabled(SaveButton));
+}
+
+TEST_F(TJournalErrorTest, UnusableCatalogueShowsTheConsolesMessage)
+{
+    View.OpenAnswers.push_back(Folder.Write("Плохой.csv", "КНР;Резина\r\n"));
+    Rules.Open(Journal);
+    Work();
+    Rules.CatalogueClicked(); // the journal is checked again with the catalogue chosen
+    EXPECT_EQ(Text(CatalogueName), "Каталог марок: " + PathText(Folder / "Плохой.csv"));
+    Work();
+    ASSERT_EQ(View.Messages.size(), 1u);
+    EXPECT_NE(View.Messages[0].Text.find("Плохой.csv"), std::string::npos);
+    EXPECT_FALSE(View.IsEnabled(SaveButton));
+}
+
+TEST_F(TJournalFormTest, CloseStopsTheWorkAndClosesTheWindow)
+{
+    Rules.Open(LongJournal(20));
+    Rules.CloseClicked();
+    EXPECT_FALSE(Worker.Pending());
+    EXPECT_EQ(View.CloseRequests, 1);
+    View.RunPosted(); // what the stopped job posted is dropped
+    EXPECT_EQ(Text(Summary), "");
+    EXPECT_TRUE(View.Messages.empty());
+}
+
+// On a thread of its own, as in the window: Cancel is answered at once, whatever the
+// size of the journal.
+TEST_F(TJournalFormTest, CancelOnAThreadIsAnsweredWithinATenthOfASecond)
+{
+    const std::filesystem::path Long = LongJournal(1000); // 46,001 rows
+    TThreadWorker Thread;
+    TJournalRules ThreadRules(View, Thread, BesideJournal);
+    ThreadRules.Open(Long);
+    ASSERT_TRUE(View.WaitForPost(std::chrono::seconds(30))); // progress moves
+    const auto Asked = std::chrono::steady_clock::now();
+    ThreadRules.CancelClicked();
+    Thread.Stop();
+    const auto Latency = std::chrono::steady_clock::now() - Asked;
+    View.RunPosted();
+    EXPECT_EQ(Text(Status), CancelledText);
+    std::cout << "cancel latency: " << std::chrono::duration<double, std::milli>(Latency).count()
+              << " ms\n";
+    // A tenth of a second is the aim; a busy machine is allowed five times that.
+    EXPECT_LT(Latency, std::chrono::milliseconds(500));
+}
