@@ -145,7 +145,8 @@ std::string WithAttributes(std::string_view Element,
     }
     const std::string_view Tag = Xml.RawTag();
     const bool Empty = Tag.ends_with("/>");
-    std::string Out = "<" + std::string(Xml.Name());
+    std::string Out = "<";
+    Out += Xml.Name();
     // The attributes as written, each with its value still escaped.
     std::size_t Pos = Out.size();
     char Quote = 0;
@@ -183,7 +184,7 @@ std::string WithAttributes(std::string_view Element,
     }
     for (const auto& [Name, Value] : Changes)
     {
-        Out += " " + Name + "=\"" + Value + "\"";
+        Out.append(" ").append(Name).append("=\"").append(Value).append("\"");
     }
     Out += Empty ? "/>" : ">";
     Out += Element.substr(Tag.size());
@@ -207,7 +208,7 @@ std::string WithFontChild(std::string Font, std::string_view Child, bool First)
     if (Font.ends_with("/>"))
     {
         Font.resize(Font.size() - 2);
-        return Font + ">" + std::string(Child) + "</font>";
+        return Font.append(">").append(Child).append("</font>");
     }
     const std::size_t At =
         First ? Font.find('>') + 1
@@ -234,8 +235,9 @@ std::string ErrorFont(std::string Font)
 
 std::string Xf(std::size_t NumberFormat, std::size_t Font, std::size_t Fill)
 {
-    std::string Xml = "<xf numFmtId=\"" + Whole(NumberFormat) + "\" fontId=\"" + Whole(Font) +
-                      "\" fillId=\"" + Whole(Fill) + "\" borderId=\"0\" xfId=\"0\"";
+    std::string Xml = "<xf numFmtId=\"";
+    Xml.append(Whole(NumberFormat)).append("\" fontId=\"").append(Whole(Font));
+    Xml.append("\" fillId=\"").append(Whole(Fill)).append("\" borderId=\"0\" xfId=\"0\"");
     Xml += NumberFormat != 0 ? " applyNumberFormat=\"1\"" : "";
     Xml += Font != 0 ? " applyFont=\"1\"" : "";
     Xml += Fill != 0 ? " applyFill=\"1\"" : "";
@@ -248,12 +250,12 @@ void AppendList(std::string_view Name, const std::vector<std::string>& Items, st
     {
         return;
     }
-    Out += "<" + std::string(Name) + " count=\"" + Whole(Items.size()) + "\">";
+    Out.append("<").append(Name).append(" count=\"").append(Whole(Items.size())).append("\">");
     for (const std::string& Item : Items)
     {
         Out += Item;
     }
-    Out += "</" + std::string(Name) + ">";
+    Out.append("</").append(Name).append(">");
 }
 
 } // namespace
@@ -343,8 +345,9 @@ void TStyleSheet::AddOwn()
     const char* const Codes[3] = {"0.000", "0.00", "0.0"};
     for (std::size_t Index = 0; Index < 3; ++Index)
     {
-        FNumberFormats.push_back("<numFmt numFmtId=\"" + Whole(Fixed[Index]) + "\" formatCode=\"" +
-                                 Codes[Index] + "\"/>");
+        std::string Format = "<numFmt numFmtId=\"";
+        Format.append(Whole(Fixed[Index])).append("\" formatCode=\"").append(Codes[Index]);
+        FNumberFormats.push_back(Format.append("\"/>"));
     }
     const std::size_t Bold = FFonts.size();
     FFonts.push_back(BoldFont(FFonts.front()));
