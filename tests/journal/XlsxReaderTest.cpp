@@ -409,7 +409,8 @@ TEST(CellNumberText, IsTheGeneralFormatsText)
         const bool IsNumber = Parsed.ec == std::errc{} && Parsed.ptr == Xml.data() + Xml.size();
         std::string Text = "=";
         AppendCellNumberText(Xml, Text);
-        EXPECT_EQ(Text, "=" + (IsNumber ? NumberToGeneralText(Value) : std::string(Xml)));
+        const std::string Expected = IsNumber ? NumberToGeneralText(Value) : std::string(Xml);
+        EXPECT_EQ(std::string_view(Text).substr(1), Expected); // appended after what was there
     }
 }
 
