@@ -108,8 +108,10 @@ TNamedTexts TFailureCollector::Results(const TLineResult& Result, std::string_vi
     TNamedTexts Results;
     for (std::size_t Column = 0; Column < FResultFields.Columns(); ++Column)
     {
-        // The first field is the empty one before the first separator.
-        if (Column + 1 < Record.Fields.size() && !Record.Fields[Column + 1].Value.empty())
+        // The first field is the empty one before the first separator; the error is
+        // the details' first line already.
+        if (Column != static_cast<std::size_t>(TResultColumn::Error) &&
+            Column + 1 < Record.Fields.size() && !Record.Fields[Column + 1].Value.empty())
         {
             Results.emplace_back(std::string(ResultColumnNames()[Column]),
                                  std::string(Record.Fields[Column + 1].Value));

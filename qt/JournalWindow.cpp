@@ -20,7 +20,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QShortcut>
-#include <QTreeWidget>
+#include <QTableWidget>
 #include <QUrl>
 
 namespace
@@ -47,6 +47,38 @@ constexpr QFileDialog::Options DialogOptions = QFileDialog::HideNameFilterDetail
 int ProgressValue(std::size_t Value)
 {
     return static_cast<int>(std::min<std::size_t>(Value, std::numeric_limits<int>::max()));
+}
+
+// Room on either side of a button's caption, as a dialog's buttons have it.
+QPushButton* CreateButton(const QString& Caption, QWidget* Parent)
+{
+    auto* Button = new QPushButton(Caption, Parent);
+    Button->setMinimumWidth(Button->sizeHint().width() +
+                            2 * Button->fontMetrics().averageCharWidth());
+    return Button;
+}
+
+// Rows chosen whole, read only; a message is read whole, over as many lines as it takes.
+QTableWidget* CreateFailureList(QWidget* Parent)
+{
+    auto* List = new QTableWidget(0, static_cast<int>(FailureColumns.size()), Parent);
+    QStringList Headers;
+    for (const std::string_view Column : FailureColumns)
+        Headers << Utf8(Column);
+    List->setHorizontalHeaderLabels(Headers);
+    List->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    List->horizontalHeader()->setStretchLastSection(true);
+    List->horizontalHeader()->setHighlightSections(false);
+    List->verticalHeader()->hide();
+    List->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    List->setSelectionBehavior(QAbstractItemView::SelectRows);
+    List->setSelectionMode(QAbstractItemView::SingleSelection);
+    List->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    List->setTabKeyNavigation(false);
+    List->setShowGrid(false);
+    List->setWordWrap(true);
+    List->setTextElideMode(Qt::ElideNone);
+    return List;
 }
 
 } // namespace
@@ -86,24 +118,14 @@ QWidget* TJournalWindow::CreateControl(const TJournalControlInfo& Info)
         break;
     }
     case TJournalControlKind::Button:
-        Control = new QPushButton(Caption, this);
+        Control = CreateButton(Caption, this);
         break;
     case TJournalControlKind::Progress:
         Control = new QProgressBar(this);
         break;
     case TJournalControlKind::List:
-    {
-        auto* List = new QTreeWidget(this);
-        QStringList Headers;
-        for (const std::string_view Column : FailureColumns)
-            Headers << Utf8(Column);
-        List->setHeaderLabels(Headers);
-        List->setRootIsDecorated(false);
-        List->setUniformRowHeights(true);
-        List->setAllColumnsShowFocus(true);
-        Control = List;
+        Control = CreateFailureList(this);
         break;
-    }
     }
     if (!Info.AccessibleName.empty())
         Control->setAccessibleName(Utf8(Info.AccessibleName));
@@ -161,11 +183,10 @@ void TJournalWindow::ConnectEvents()
     Button(ReportButton, &TJournalRules::ReportClicked);
     Button(SaveButton, &TJournalRules::SaveClicked);
     Button(CloseButton, &TJournalRules::CloseClicked);
-    auto* List = qobject_cast<QTreeWidget*>(Widget(Failures));
     // Enter or a double-click.
-    connect(List, &QTreeWidget::itemActivated, this,
-            [this, List](QTreeWidgetItem* Item)
-            { FRules.FailureChosen(static_cast<std::size_t>(List->indexOfTopLevelItem(Item))); });
+    connect(qobject_cast<QTableWidget*>(Widget(Failures)), &QTableWidget::itemActivated, this,
+            [this](const QTableWidgetItem* Item)
+            { FRules.FailureChosen(static_cast<std::size_t>(Item->row())); });
     auto* Escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(Escape, &QShortcut::activated, this, [this] { FRules.CloseClicked(); });
 }
@@ -198,24 +219,23 @@ void TJournalWindow::SetProgress(std::size_t Done, std::size_t Total)
 
 void TJournalWindow::SetFailures(std::span<const TFailureRow> Rows)
 {
-    auto* List = qobject_cast<QTreeWidget*>(Widget(Failures));
-    List->clear();
-    QList<QTreeWidgetItem*> Items;
-    Items.reserve(static_cast<qsizetype>(Rows.size()));
-    for (const TFailureRow& Row : Rows)
+    auto* List = qobject_cast<QTableWidget*>(Widget(Failures));
+    List->setRowCount(0);
+    List->setRowCount(static_cast<int>(Rows.size()));
+    for (int Row = 0; Row < List->rowCount(); ++Row)
     {
-        QStringList Texts;
-        for (const std::string& Text : Row)
-            Texts << Utf8(Text);
-        auto* Item = new QTreeWidgetItem(Texts);
-        Item->setToolTip(3, Texts[3]);
-        Items << Item;
+        const TFailureRow& Texts = Rows[static_cast<std::size_t>(Row)];
+        for (int Column = 0; Column < List->columnCount(); ++Column)
+        {
+            auto* Item = new QTableWidgetItem(Utf8(Texts[static_cast<std::size_t>(Column)]));
+            Item->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
+            List->setItem(Row, Column, Item);
+        }
     }
-    List->addTopLevelItems(Items);
     for (int Column = 0; Column + 1 < List->columnCount(); ++Column)
         List->resizeColumnToContents(Column);
-    if (!Items.isEmpty())
-        List->setCurrentItem(Items.front());
+    if (List->rowCount() > 0)
+        List->setCurrentCell(0, 0);
 }
 
 void TJournalWindow::ShowMessage(std::string_view Title, std::string_view Text, TMessageKind Kind)

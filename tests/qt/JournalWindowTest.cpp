@@ -16,7 +16,7 @@
 #include <QMimeData>
 #include <QTest>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QTableWidget>
 #include <QUrl>
 
 namespace
@@ -29,9 +29,9 @@ QString LabelText(const TJournalWindow& Window, TJournalControl Control)
     return qobject_cast<QLabel*>(Window.Widget(Control))->text();
 }
 
-QTreeWidget* FailureList(const TJournalWindow& Window)
+QTableWidget* FailureList(const TJournalWindow& Window)
 {
-    return qobject_cast<QTreeWidget*>(Window.Widget(TJournalControl::Failures));
+    return qobject_cast<QTableWidget*>(Window.Widget(TJournalControl::Failures));
 }
 
 // The window started as `korvel --journal FILE` starts it.
@@ -60,11 +60,11 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!LabelText(Window, TJournalControl::Summary).isEmpty(), CheckWait);
         QVERIFY(LabelText(Window, TJournalControl::Summary)
                     .startsWith(QStringLiteral("Проверено строк: 46, не прошли проверку: 2")));
-        QTreeWidget* List = FailureList(Window);
-        QCOMPARE(List->topLevelItemCount(), 2);
-        QCOMPARE(List->topLevelItem(0)->text(0), QStringLiteral("38"));
-        QCOMPARE(List->topLevelItem(1)->text(0), QStringLiteral("49"));
-        QVERIFY(!List->topLevelItem(0)->text(3).isEmpty());
+        QTableWidget* List = FailureList(Window);
+        QCOMPARE(List->rowCount(), 2);
+        QCOMPARE(List->item(0, 0)->text(), QStringLiteral("38"));
+        QCOMPARE(List->item(1, 0)->text(), QStringLiteral("49"));
+        QVERIFY(!List->item(0, 3)->text().isEmpty());
         QVERIFY(Window.Widget(TJournalControl::SaveButton)->isEnabled());
         QVERIFY(!Window.Widget(TJournalControl::CancelButton)->isEnabled());
     }
@@ -75,8 +75,8 @@ private slots:
         Window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&Window));
         Window.Open(StdPath(QStringLiteral(KORVEL_SAMPLE_JOURNAL)));
-        QTreeWidget* List = FailureList(Window);
-        QTRY_COMPARE_WITH_TIMEOUT(List->topLevelItemCount(), 2, CheckWait);
+        QTableWidget* List = FailureList(Window);
+        QTRY_COMPARE_WITH_TIMEOUT(List->rowCount(), 2, CheckWait);
         QString Shown;
         QTimer::singleShot(
             0, this,
@@ -107,7 +107,7 @@ private slots:
         QVERIFY(Enter.isAccepted());
         QDropEvent Drop(Middle, Qt::CopyAction, &Data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(&Window, &Drop);
-        QTRY_COMPARE_WITH_TIMEOUT(FailureList(Window)->topLevelItemCount(), 2, CheckWait);
+        QTRY_COMPARE_WITH_TIMEOUT(FailureList(Window)->rowCount(), 2, CheckWait);
         QCOMPARE(LabelText(Window, TJournalControl::JournalName),
                  QtPath(StdPath(QStringLiteral(KORVEL_SAMPLE_JOURNAL))));
     }
