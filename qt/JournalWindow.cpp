@@ -1,5 +1,6 @@
 #include "JournalWindow.h"
 
+#include "FailureListModel.h"
 #include "JournalDrop.h"
 #include "JournalTexts.h"
 #include "ProgramPlaces.h"
@@ -20,7 +21,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QShortcut>
-#include <QTableWidget>
+#include <QTableView>
 #include <QUrl>
 
 namespace
@@ -59,18 +60,16 @@ QPushButton* CreateButton(const QString& Caption, QWidget* Parent)
 }
 
 // Rows chosen whole, read only; a message is read whole, over as many lines as it takes.
-QTableWidget* CreateFailureList(QWidget* Parent)
+QTableView* CreateFailureList(QWidget* Parent)
 {
-    auto* List = new QTableWidget(0, static_cast<int>(FailureColumns.size()), Parent);
-    QStringList Headers;
-    for (const std::string_view Column : FailureColumns)
-        Headers << Utf8(Column);
-    List->setHorizontalHeaderLabels(Headers);
+    auto* List = new QTableView(Parent);
+    List->setModel(new TFailureListModel(List));
     List->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     List->horizontalHeader()->setStretchLastSection(true);
     List->horizontalHeader()->setHighlightSections(false);
     List->verticalHeader()->hide();
-    List->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Rows of one line of text each, unless fitted to their messages.
+    List->verticalHeader()->setDefaultSectionSize(List->fontMetrics().lineSpacing() + 6);
     List->setSelectionBehavior(QAbstractItemView::SelectRows);
     List->setSelectionMode(QAbstractItemView::SingleSelection);
     List->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -184,9 +183,9 @@ void TJournalWindow::ConnectEvents()
     Button(SaveButton, &TJournalRules::SaveClicked);
     Button(CloseButton, &TJournalRules::CloseClicked);
     // Enter or a double-click.
-    connect(qobject_cast<QTableWidget*>(Widget(Failures)), &QTableWidget::itemActivated, this,
-            [this](const QTableWidgetItem* Item)
-            { FRules.FailureChosen(static_cast<std::size_t>(Item->row())); });
+    connect(qobject_cast<QTableView*>(Widget(Failures)), &QTableView::activated, this,
+            [this](const QModelIndex& Index)
+            { FRules.FailureChosen(static_cast<std::size_t>(Index.row())); });
     auto* Escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(Escape, &QShortcut::activated, this, [this] { FRules.CloseClicked(); });
 }
@@ -217,25 +216,24 @@ void TJournalWindow::SetProgress(std::size_t Done, std::size_t Total)
     Bar->setValue(ProgressValue(Done));
 }
 
+// Fitting every row's height to its wrapped message costs a text layout a row: done for
+// a list that a person reads through; a longer one keeps rows of one line, each message
+// whole in its tooltip and in the line's details.
+constexpr int FittedRows = 500;
+
 void TJournalWindow::SetFailures(std::span<const TFailureRow> Rows)
 {
-    auto* List = qobject_cast<QTableWidget*>(Widget(Failures));
-    List->setRowCount(0);
-    List->setRowCount(static_cast<int>(Rows.size()));
-    for (int Row = 0; Row < List->rowCount(); ++Row)
-    {
-        const TFailureRow& Texts = Rows[static_cast<std::size_t>(Row)];
-        for (int Column = 0; Column < List->columnCount(); ++Column)
-        {
-            auto* Item = new QTableWidgetItem(Utf8(Texts[static_cast<std::size_t>(Column)]));
-            Item->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
-            List->setItem(Row, Column, Item);
-        }
-    }
-    for (int Column = 0; Column + 1 < List->columnCount(); ++Column)
+    auto* List = qobject_cast<QTableView*>(Widget(Failures));
+    static_cast<TFailureListModel*>(List->model())->SetRows(Rows);
+    const bool Fitted = Rows.size() <= FittedRows;
+    List->setWordWrap(Fitted);
+    List->setTextElideMode(Fitted ? Qt::ElideNone : Qt::ElideRight);
+    for (int Column = 0; Column + 1 < List->model()->columnCount(); ++Column)
         List->resizeColumnToContents(Column);
-    if (List->rowCount() > 0)
-        List->setCurrentCell(0, 0);
+    if (Fitted)
+        List->resizeRowsToContents();
+    if (!Rows.empty())
+        List->setCurrentIndex(List->model()->index(0, 0));
 }
 
 void TJournalWindow::ShowMessage(std::string_view Title, std::string_view Text, TMessageKind Kind)

@@ -13,7 +13,8 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
-#include <QTableWidget>
+#include <QAbstractItemModel>
+#include <QTableView>
 
 int main(int argc, char* argv[])
 {
@@ -42,7 +43,7 @@ int main(int argc, char* argv[])
                                QDir(Directory).filePath(QStringLiteral("journal-details.png")));
                            Box->close();
                        });
-    auto* List = qobject_cast<QTableWidget*>(Window.Widget(TJournalControl::Failures));
+    auto* List = qobject_cast<QTableView*>(Window.Widget(TJournalControl::Failures));
     List->setFocus();
     QTest::keyClick(List, Qt::Key_Return);
     return 0;
