@@ -41,7 +41,7 @@ const TJournalControlInfo& JournalControlInfo(TJournalControl Control)
                          { return Info.Control == Control; });
 }
 
-std::string CaptionText(std::string_view Caption)
+std::string JournalCaptionText(std::string_view Caption)
 {
     std::string Text;
     for (std::size_t Index = 0; Index < Caption.size(); ++Index)

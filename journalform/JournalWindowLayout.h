@@ -49,4 +49,4 @@ inline constexpr std::array<std::string_view, 4> FailureColumns = {"Строка
                                                                    "Потребитель", "Сообщение"};
 
 // A caption without its accelerator mark: "&Закрыть" -> "Закрыть"; "&&" stays one "&".
-std::string CaptionText(std::string_view Caption);
+std::string JournalCaptionText(std::string_view Caption);

@@ -1,6 +1,9 @@
 #include "KorvelWindow.h"
 
 #include "ControlIds.h"
+#include "DroppedFiles.h"
+#include "JournalArguments.h"
+#include "JournalLaunch.h"
 #include "ProgramFolder.h"
 #include "StaticCtrl.h"
 #include "StatusBarCtrl.h"
@@ -104,6 +107,7 @@ void TWinFrm::Create(const std::filesystem::path& Catalogue)
                              Instance, nullptr);
     SetWindowLongPtrW(Window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     SetWindowLongPtrW(Window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WindowProc));
+    AcceptDroppedFiles(Window);
     Dpi = WindowDpi(Window);
     CreateFonts();
     CreateControls();
@@ -545,6 +549,15 @@ LRESULT TWinFrm::HandleMessage(UINT Message, WPARAM WParam, LPARAM LParam)
     }
     case WM_NEXTDLGCTL:
         MoveFocus(WParam, LParam);
+        return 0;
+    case WM_DROPFILES:
+        // The first journal dropped on the calculator opens in the journal window.
+        for (const std::filesystem::path& File : TakeDroppedFiles(reinterpret_cast<HDROP>(WParam)))
+            if (IsJournalFileName(File))
+            {
+                StartJournalWindow(File);
+                break;
+            }
         return 0;
     case WM_HELP:
         return TRUE; // F1 is handled in the message loop

@@ -41,7 +41,7 @@ TEST(JournalWindowLayoutTest, CaptionsAreTheWindowsTexts)
     for (const auto& [Control, Text] : Expected)
     {
         SCOPED_TRACE(Text);
-        EXPECT_EQ(CaptionText(JournalControlInfo(Control).Caption), Text);
+        EXPECT_EQ(JournalCaptionText(JournalControlInfo(Control).Caption), Text);
     }
     EXPECT_EQ(JournalWindowTitle, "Проверка кабельного журнала");
     EXPECT_EQ(JournalFilter.Text, "Кабельные журналы (*.csv; *.xlsx)");
@@ -73,10 +73,10 @@ TEST(JournalWindowLayoutTest, EveryControlOnceAndEveryAcceleratorItsOwn)
 
 TEST(JournalWindowLayoutTest, CaptionTextDropsTheAcceleratorMark)
 {
-    EXPECT_EQ(CaptionText("&Закрыть"), "Закрыть");
-    EXPECT_EQ(CaptionText("От&мена"), "Отмена");
-    EXPECT_EQ(CaptionText("A && B"), "A & B");
-    EXPECT_EQ(CaptionText("end&"), "end&");
+    EXPECT_EQ(JournalCaptionText("&Закрыть"), "Закрыть");
+    EXPECT_EQ(JournalCaptionText("От&мена"), "Отмена");
+    EXPECT_EQ(JournalCaptionText("A && B"), "A & B");
+    EXPECT_EQ(JournalCaptionText("end&"), "end&");
 }
 
 TEST(JournalArgumentsTest, ArgumentsChooseTheWindow)
