@@ -3,6 +3,7 @@
 #include "ButtonCtrl.h"
 #include "DroppedFiles.h"
 #include "FileDialogs.h"
+#include "FormLayout.h"
 #include "JournalArguments.h"
 #include "JournalControlIds.h"
 #include "JournalGrid.h"
@@ -229,7 +230,7 @@ void TJournalWindow::Layout()
     for (std::size_t Index = 0; Index < Table.size(); ++Index)
     {
         const TJournalControlInfo& Info = Table[Index];
-        const int Extent = TextExtent(FFont, JournalCaptionText(Info.Caption));
+        const int Extent = TextExtent(FFont, CaptionText(Info.Caption));
         if (Info.Column == 0 && Info.ColumnSpan == 1 && Info.Row != JournalButtonRow)
             Sizes.FirstColumnWidth = std::max(Sizes.FirstColumnWidth, Extent);
         if (Info.Kind != TJournalControlKind::Button)

@@ -1,4 +1,5 @@
 #include "FileFilter.h"
+#include "FormLayout.h"
 #include "JournalArguments.h"
 #include "JournalTexts.h"
 #include "JournalWindowLayout.h"
@@ -8,24 +9,6 @@
 #include <set>
 #include <string>
 #include <vector>
-
-namespace
-{
-
-// The letter after «&», lower case, as the keyboard gives it; empty when none.
-std::string Accelerator(std::string_view Caption)
-{
-    const std::size_t Mark = Caption.find('&');
-    if (Mark == std::string_view::npos)
-    {
-        return {};
-    }
-    // A Cyrillic letter is two bytes in UTF-8; the small ones are those the table uses.
-    const std::size_t Length = static_cast<unsigned char>(Caption[Mark + 1]) >= 0xC0 ? 2 : 1;
-    return std::string(Caption.substr(Mark + 1, Length));
-}
-
-} // namespace
 
 TEST(JournalWindowLayoutTest, CaptionsAreTheWindowsTexts)
 {
@@ -41,7 +24,7 @@ TEST(JournalWindowLayoutTest, CaptionsAreTheWindowsTexts)
     for (const auto& [Control, Text] : Expected)
     {
         SCOPED_TRACE(Text);
-        EXPECT_EQ(JournalCaptionText(JournalControlInfo(Control).Caption), Text);
+        EXPECT_EQ(CaptionText(JournalControlInfo(Control).Caption), Text);
     }
     EXPECT_EQ(JournalWindowTitle, "Проверка кабельного журнала");
     EXPECT_EQ(JournalFilter.Text, "Кабельные журналы (*.csv; *.xlsx)");
@@ -50,7 +33,7 @@ TEST(JournalWindowLayoutTest, CaptionsAreTheWindowsTexts)
 TEST(JournalWindowLayoutTest, EveryControlOnceAndEveryAcceleratorItsOwn)
 {
     std::set<TJournalControl> Controls;
-    std::set<std::string> Accelerators;
+    std::set<std::string> Letters;
     std::set<std::pair<int, int>> Cells;
     for (const TJournalControlInfo& Info : JournalWindowLayout())
     {
@@ -58,9 +41,9 @@ TEST(JournalWindowLayoutTest, EveryControlOnceAndEveryAcceleratorItsOwn)
         EXPECT_TRUE(Controls.insert(Info.Control).second);
         EXPECT_TRUE(Cells.insert({Info.Row, Info.Column}).second);
         EXPECT_LE(Info.Column + Info.ColumnSpan, JournalGridColumns);
-        if (const std::string Letter = Accelerator(Info.Caption); !Letter.empty())
+        for (const std::string& Letter : ::Accelerators(Info.Caption))
         {
-            EXPECT_TRUE(Accelerators.insert(Letter).second) << Letter;
+            EXPECT_TRUE(Letters.insert(Letter).second) << Letter;
         }
         // A screen reader names every control that takes the focus.
         if (Info.Kind != TJournalControlKind::Label)
@@ -69,14 +52,6 @@ TEST(JournalWindowLayoutTest, EveryControlOnceAndEveryAcceleratorItsOwn)
         }
     }
     EXPECT_EQ(Controls.size(), JournalControlCount);
-}
-
-TEST(JournalWindowLayoutTest, CaptionTextDropsTheAcceleratorMark)
-{
-    EXPECT_EQ(JournalCaptionText("&Закрыть"), "Закрыть");
-    EXPECT_EQ(JournalCaptionText("От&мена"), "Отмена");
-    EXPECT_EQ(JournalCaptionText("A && B"), "A & B");
-    EXPECT_EQ(JournalCaptionText("end&"), "end&");
 }
 
 TEST(JournalArgumentsTest, ArgumentsChooseTheWindow)
