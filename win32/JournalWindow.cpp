@@ -4,7 +4,6 @@
 #include "DroppedFiles.h"
 #include "FileDialogs.h"
 #include "FormLayout.h"
-#include "JournalArguments.h"
 #include "JournalControlIds.h"
 #include "JournalGrid.h"
 #include "JournalTexts.h"
@@ -372,16 +371,14 @@ void TJournalWindow::OnCommand(WPARAM WParam, LPARAM LParam)
         PressFocusedButton();
 }
 
-// The first journal among the files dropped; other files are not the window's.
+// The first file dropped is opened as a journal: one that is not gets the rules' message.
 void TJournalWindow::OnDropFiles(HDROP Drop)
 {
-    for (const std::filesystem::path& File : TakeDroppedFiles(Drop))
-        if (IsJournalFileName(File))
-        {
-            SetForegroundWindow(FWindow);
-            FRules.Open(File);
-            return;
-        }
+    const std::vector<std::filesystem::path> Files = TakeDroppedFiles(Drop);
+    if (Files.empty())
+        return;
+    SetForegroundWindow(FWindow);
+    FRules.Open(Files.front());
 }
 
 void TJournalWindow::SetText(TJournalControl Control, std::string_view Text)
