@@ -6,6 +6,7 @@
 //   korvel_win32_probe journal-where NAME       the centre of a control on the screen
 //   korvel_win32_probe journal-message SECONDS  the title and text of a message box over the
 //                                               window, then presses OK
+//   korvel_win32_probe journal-close            asks the window to close
 
 #include "JournalProbe.h"
 
@@ -271,7 +272,9 @@ int RunJournalProbe(int argc, char* argv[])
         return Dump(Window);
     if (Command == "journal-where" && argc > 2)
         return Where(Window, argv[2]);
+    if (Command == "journal-close")
+        return PostMessageW(Window, WM_CLOSE, 0, 0) ? 0 : 1;
     std::fprintf(stderr, "usage: korvel_win32_probe journal-wait|journal-dump|journal-where|"
-                         "journal-message\n");
+                         "journal-message|journal-close\n");
     return 2;
 }

@@ -355,6 +355,17 @@ install_and_start() { # setup, expected number of brands
     # start.exe may return before a program started through a shortcut has ended:
     # wait until nothing runs in the prefix, so no file is still in use.
     timeout 120 wineserver -w || fail "the program did not end"
+
+    echo "the journal window starts from its own shortcut, with the shortcut's catalogue"
+    [ -f "$JOURNAL_SHORTCUT" ] || fail "no Start-menu shortcut of the journal window"
+    start_from_shortcut "$JOURNAL_SHORTCUT"
+    probe journal-wait 120 || fail "the journal shortcut shows no journal window"
+    DUMP=journal-dump expect JournalName.Text 'Журнал не выбран'
+    grep -qxF 'CatalogueName.Text=Каталог марок: Cables.csv' "$WORK/dump.txt" ||
+        fail "journal window: $(grep CatalogueName.Text "$WORK/dump.txt")"
+    probe journal-close
+    wait_program_exit 0
+    timeout 120 wineserver -w || fail "the journal window did not end"
 }
 
 uninstall() {
@@ -364,6 +375,7 @@ uninstall() {
     timeout 120 wineserver -w || fail "the uninstaller did not end"
     [ ! -e "$INSTALLED" ] || fail "the uninstaller left $(ls "$INSTALLED")"
     [ ! -f "$SHORTCUT" ] || fail "the uninstaller left the shortcut"
+    [ ! -f "$JOURNAL_SHORTCUT" ] || fail "the uninstaller left the journal window's shortcut"
     wine_run 60 reg query "$UNINSTALL_KEY" >/dev/null 2>&1 && fail "the uninstaller left its registry entry"
     return 0
 }
@@ -380,10 +392,11 @@ installer_test() {
     [ -f "$setup" ] || fail "no installer"
     INSTALLED=$(unix_path 'C:\Program Files\Korvel')
     SHORTCUT="$(unix_path "$(windows_variable APPDATA)")/Microsoft/Windows/Start Menu/Programs/Выбор кабеля по нагрузке.lnk"
+    JOURNAL_SHORTCUT="$(dirname "$SHORTCUT")/$JOURNAL_CAPTION.lnk"
     UNINSTALL_KEY='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Korvel'
     local user_catalogue
     user_catalogue="$(unix_path "$(windows_variable APPDATA)")/Korvel"
-    rm -rf "$INSTALLED" "$user_catalogue" "$SHORTCUT"
+    rm -rf "$INSTALLED" "$user_catalogue" "$SHORTCUT" "$JOURNAL_SHORTCUT"
 
     echo "the zip: unpacked, the program starts in its own folder"
     local zip unpacked=$WORK/unzipped
@@ -398,6 +411,13 @@ installer_test() {
     probe close
     wait_program_exit 0
     timeout 120 wineserver -w || fail "the program did not end"
+    echo "the zip: the journal window checks the sample journal beside it"
+    start_program "$unpacked" "$unpacked/korvel.exe" --journal Journal.csv
+    probe journal-wait 120 || fail "the program from the zip shows no journal window"
+    DUMP=journal-dump expect_start Summary.Text 'Проверено строк: 46, не прошли проверку: 2'
+    probe journal-close
+    wait_program_exit 0
+    timeout 120 wineserver -w || fail "the journal window did not end"
 
     echo "no catalogue of the user's own: the shortcut starts in the program's folder"
     install_and_start "$setup" 46
