@@ -36,7 +36,8 @@ std::optional<wchar_t> AcceleratorOf(std::string_view Caption)
 
 bool TJournalWindow::HandleKey(const MSG& Message)
 {
-    if (!FWindow || (Message.hwnd != FWindow && !IsChild(FWindow, Message.hwnd)))
+    if (!FWindow.Hwnd() ||
+        (Message.hwnd != FWindow.Hwnd() && !IsChild(FWindow.Hwnd(), Message.hwnd)))
         return false;
     // Alt with Space opens the window's menu.
     if (Message.message != WM_SYSCHAR || Message.wParam == L' ')
@@ -68,18 +69,8 @@ void TJournalWindow::Carry(const TJournalControlInfo& Info)
             SendMessageW(Control, BM_CLICK, 0, 0);
         return;
     }
-    const HWND Next = GetNextDlgTabItem(FWindow, Control, FALSE);
+    const HWND Next = GetNextDlgTabItem(FWindow.Hwnd(), Control, FALSE);
     if (Next && IsWindowEnabled(Next) && GetWindow(Control, GW_HWNDNEXT) == Next)
-        SetFocus(Next);
-}
-
-// What a dialog does with WM_NEXTDLGCTL, which the dialog manager sends to move the
-// focus: a window that is not a dialog must do it itself.
-void TJournalWindow::MoveFocus(WPARAM WParam, LPARAM LParam)
-{
-    const HWND Next = LOWORD(LParam) != 0 ? reinterpret_cast<HWND>(WParam)
-                                          : GetNextDlgTabItem(FWindow, GetFocus(), WParam != 0);
-    if (Next && IsChild(FWindow, Next))
         SetFocus(Next);
 }
 
@@ -87,7 +78,7 @@ void TJournalWindow::MoveFocus(WPARAM WParam, LPARAM LParam)
 void TJournalWindow::PressFocusedButton()
 {
     const HWND Focus = GetFocus();
-    if (Focus && IsChild(FWindow, Focus) &&
+    if (Focus && IsChild(FWindow.Hwnd(), Focus) &&
         (SendMessageW(Focus, WM_GETDLGCODE, 0, 0) & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)))
         SendMessageW(Focus, BM_CLICK, 0, 0);
 }

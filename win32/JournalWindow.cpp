@@ -1,7 +1,7 @@
 #include "JournalWindow.h"
 
 #include "ButtonCtrl.h"
-#include "DroppedFiles.h"
+#include "DialogFonts.h"
 #include "FileDialogs.h"
 #include "FormLayout.h"
 #include "JournalControlIds.h"
@@ -22,46 +22,15 @@
 
 namespace
 {
-const wchar_t* const WindowClassName = L"KorvelJournalWindow";
 constexpr DWORD WindowStyle = WS_OVERLAPPEDWINDOW;
-constexpr DWORD WindowExStyle = WS_EX_CONTROLPARENT | WS_EX_ACCEPTFILES;
-constexpr int FontPixelHeight = 12;
+constexpr DWORD WindowExStyle = WS_EX_CONTROLPARENT;
+constexpr TFontLook FontLook{.PixelHeight = 12};
 // A button's caption keeps this much room on each side, and a button is never narrower
 // than MinimumButtonWidth, at 96 DPI.
 constexpr int ButtonPadding = 12;
 constexpr int MinimumButtonWidth = 90;
 // The list's columns at 96 DPI; the message takes the rest.
 constexpr std::array<int, 3> FixedColumnWidths = {60, 90, 200};
-
-void RegisterWindowClass(HINSTANCE Instance)
-{
-    WNDCLASSEXW Class{};
-    Class.cbSize = sizeof Class;
-    Class.lpfnWndProc = DefWindowProcW;
-    Class.hInstance = Instance;
-    Class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    Class.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    Class.lpszClassName = WindowClassName;
-    Class.hIcon =
-        static_cast<HICON>(LoadImageW(Instance, L"MAINICON", IMAGE_ICON,
-                                      GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON), 0));
-    Class.hIconSm = static_cast<HICON>(LoadImageW(Instance, L"MAINICON", IMAGE_ICON,
-                                                  GetSystemMetrics(SM_CXSMICON),
-                                                  GetSystemMetrics(SM_CYSMICON), 0));
-    RegisterClassExW(&Class);
-}
-
-int TextExtent(HFONT Font, std::string_view Text)
-{
-    const std::wstring Wide = ::Wide(Text);
-    HDC Screen = GetDC(nullptr);
-    const HGDIOBJ Previous = SelectObject(Screen, Font);
-    SIZE Extent{};
-    GetTextExtentPoint32W(Screen, Wide.c_str(), static_cast<int>(Wide.size()), &Extent);
-    SelectObject(Screen, Previous);
-    ReleaseDC(nullptr, Screen);
-    return static_cast<int>(Extent.cx);
-}
 
 // How a label shows its text: a caption with an accelerator keeps its underlined letter;
 // a file's name shows "&" as it is and loses the middle of its path when too long; the
@@ -80,39 +49,43 @@ void StyleLabel(HWND Label, TJournalControl Control, std::string_view Caption)
 }
 } // namespace
 
-TJournalWindow::TJournalWindow() : FRules(*this, FWorker, CatalogueSearchPlaces) {}
+TJournalWindow::TJournalWindow() : FRules(*this, FWorker, CatalogueSearchPlaces)
+{
+    FWindow.OnCommand = [this](int Id) { OnCommand(Id); };
+    FWindow.OnDpiChanged = [this](TDpi Dpi) { OnDpiChanged(Dpi); };
+    FWindow.OnDestroy = [this] { OnDestroy(); };
+    FWindow.OnSize = [this]
+    {
+        if (FControls.back())
+            Layout();
+    };
+}
 
 TJournalWindow::~TJournalWindow()
 {
     FRules.Closing();
-    if (FWindow)
-        DestroyWindow(FWindow);
-    DeleteFonts();
+    // While the wrappers can still hear what their controls say as they go.
+    FWindow.Destroy();
 }
 
 void TJournalWindow::Create()
 {
-    const HINSTANCE Instance = GetModuleHandleW(nullptr);
-    RegisterWindowClass(Instance);
-    FWindow = CreateWindowExW(WindowExStyle, WindowClassName, Wide(JournalWindowTitle).c_str(),
-                              WindowStyle, CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, nullptr, nullptr,
-                              Instance, nullptr);
-    SetWindowLongPtrW(FWindow, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    SetWindowLongPtrW(FWindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WindowProc));
-    FPosts.Attach(FWindow);
-    FDpi = WindowDpi(FWindow);
-    CreateFonts();
+    FWindow.Create({.Title = JournalWindowTitle, .Style = WindowStyle, .ExStyle = WindowExStyle});
+    FWindow.AcceptFiles([this](const std::vector<std::filesystem::path>& Files)
+                        { OnFilesDropped(Files); });
+    FDpi = WindowDpi(FWindow.Hwnd());
+    FFonts.SetDpi(FDpi);
     CreateControls();
-    FitWindow();
+    FWindow.CenterClient(FDpi.Scale(JournalWindowWidth), FDpi.Scale(JournalWindowHeight), FDpi);
+    FWindow.SetMinimumClientSize(FDpi.Scale(JournalMinimumWidth), FDpi.Scale(JournalMinimumHeight),
+                                 FDpi);
     Layout();
     FRules.Start();
 }
 
 void TJournalWindow::Show(int ShowCommand)
 {
-    ShowWindow(FWindow, ShowCommand);
-    UpdateWindow(FWindow);
-    SetForegroundWindow(FWindow);
+    FWindow.Show(ShowCommand);
     Wnd(TJournalControl::OpenButton)->Focus();
 }
 
@@ -126,16 +99,20 @@ void TJournalWindow::CreateControls()
 
 void TJournalWindow::CreateControl(const TJournalControlInfo& Info)
 {
-    const int Id = JournalControlId(Info.Control);
-    const std::wstring Caption = Wide(Info.Caption);
-    const std::wstring Name = Wide(Info.AccessibleName);
+    const TControlArgs Args{.Parent = FWindow.Hwnd(),
+                            .Id = JournalControlId(Info.Control),
+                            .Text = Info.Kind == TJournalControlKind::Progress ||
+                                            Info.Kind == TJournalControlKind::List
+                                        ? Info.AccessibleName
+                                        : Info.Caption,
+                            .Font = Font()};
     std::unique_ptr<TWnd> Control;
     switch (Info.Kind)
     {
     case TJournalControlKind::Label:
     {
         auto Label = std::make_unique<TStaticCtrl>();
-        Label->Create(FWindow, Id, Caption);
+        Label->Create({Args});
         StyleLabel(Label->Hwnd, Info.Control, Info.Caption);
         Control = std::move(Label);
         break;
@@ -143,27 +120,25 @@ void TJournalWindow::CreateControl(const TJournalControlInfo& Info)
     case TJournalControlKind::Button:
     {
         auto Button = std::make_unique<TButtonCtrl>();
-        Button->Create(FWindow, Id, Caption);
+        Button->Create(Args);
         Control = std::move(Button);
         break;
     }
     case TJournalControlKind::Progress:
     {
         auto Progress = std::make_unique<TProgressCtrl>();
-        Progress->Create({.Parent = FWindow, .Id = Id, .AccessibleName = Name});
+        Progress->Create(Args);
         Control = std::move(Progress);
         break;
     }
     case TJournalControlKind::List:
     {
         auto List = std::make_unique<TListViewCtrl>();
-        List->Create(
-            {.Parent = FWindow, .Id = Id, .Columns = FailureColumns, .AccessibleName = Name});
+        List->Create({Args, FailureColumns});
         Control = std::move(List);
         break;
     }
     }
-    Control->SetFont(FFont);
     FControls[static_cast<std::size_t>(Info.Control)] = std::move(Control);
     Wire(Info);
 }
@@ -204,32 +179,23 @@ void TJournalWindow::Wire(const TJournalControlInfo& Info)
     }
 }
 
-void TJournalWindow::CreateFonts()
+HFONT TJournalWindow::Font()
 {
-    FFont = CreateDialogFont(FDpi, {.PixelHeight = FontPixelHeight});
-    for (const auto& Control : FControls)
-        if (Control)
-            Control->SetFont(FFont);
-}
-
-void TJournalWindow::DeleteFonts()
-{
-    if (FFont)
-        DeleteObject(FFont);
-    FFont = nullptr;
+    return FFonts.Get(FontLook);
 }
 
 // Every control at its cell of the grid for the client area and the DPI of now.
 void TJournalWindow::Layout()
 {
     RECT Client{};
-    GetClientRect(FWindow, &Client);
+    GetClientRect(FWindow.Hwnd(), &Client);
     TJournalGridSizes Sizes{.Client = {Client.right, Client.bottom}, .Dpi = FDpi};
+    const HFONT Font = this->Font();
     const auto& Table = JournalWindowLayout();
     for (std::size_t Index = 0; Index < Table.size(); ++Index)
     {
         const TJournalControlInfo& Info = Table[Index];
-        const int Extent = TextExtent(FFont, CaptionText(Info.Caption));
+        const int Extent = TextExtent(Font, Wide(CaptionText(Info.Caption)));
         if (Info.Column == 0 && Info.ColumnSpan == 1 && Info.Row != JournalButtonRow)
             Sizes.FirstColumnWidth = std::max(Sizes.FirstColumnWidth, Extent);
         if (Info.Kind != TJournalControlKind::Button)
@@ -257,127 +223,40 @@ void TJournalWindow::Layout()
     List->SetColumnWidths(Widths);
 }
 
-// The client area the layout asks for, centred on the monitor's work area.
-void TJournalWindow::FitWindow()
+// From the dialog manager: Escape, and Enter, which presses the button with the focus.
+void TJournalWindow::OnCommand(int Id)
 {
-    RECT Frame{0, 0, FDpi.Scale(JournalWindowWidth), FDpi.Scale(JournalWindowHeight)};
-    AdjustWindowRectExForDpi(&Frame, WindowStyle, FALSE, WindowExStyle,
-                             static_cast<UINT>(FDpi.Value));
-    MONITORINFO Monitor{};
-    Monitor.cbSize = sizeof Monitor;
-    GetMonitorInfoW(MonitorFromWindow(FWindow, MONITOR_DEFAULTTOPRIMARY), &Monitor);
-    const RECT& Work = Monitor.rcWork;
-    const int Width = std::min(Frame.right - Frame.left, Work.right - Work.left);
-    const int Height = std::min(Frame.bottom - Frame.top, Work.bottom - Work.top);
-    SetWindowPos(FWindow, nullptr, Work.left + ((Work.right - Work.left) - Width) / 2,
-                 Work.top + ((Work.bottom - Work.top) - Height) / 2, Width, Height,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
-LRESULT CALLBACK TJournalWindow::WindowProc(HWND Hwnd, UINT Message, WPARAM WParam, LPARAM LParam)
-{
-    auto* const Window = reinterpret_cast<TJournalWindow*>(GetWindowLongPtrW(Hwnd, GWLP_USERDATA));
-    if (!Window)
-        return DefWindowProcW(Hwnd, Message, WParam, LParam);
-    return Window->HandleMessage(Message, WParam, LParam);
-}
-
-LRESULT TJournalWindow::HandleMessage(UINT Message, WPARAM WParam, LPARAM LParam)
-{
-    if (Message == TPostQueue::Message())
-    {
-        FPosts.RunPosted();
-        return 0;
-    }
-    switch (Message)
-    {
-    case WM_COMMAND:
-        OnCommand(WParam, LParam);
-        return 0;
-    case WM_NOTIFY:
-    {
-        const auto& Header = *reinterpret_cast<const NMHDR*>(LParam);
-        if (TWnd* Control = WndOf(Header.hwndFrom))
-            return Control->OnNotify(Header);
-        break;
-    }
-    case WM_SIZE:
-        if (FFont)
-            Layout();
-        return 0;
-    case WM_GETMINMAXINFO:
-    {
-        RECT Frame{0, 0, FDpi.Scale(JournalMinimumWidth), FDpi.Scale(JournalMinimumHeight)};
-        AdjustWindowRectExForDpi(&Frame, WindowStyle, FALSE, WindowExStyle,
-                                 static_cast<UINT>(FDpi.Value));
-        auto& Limits = *reinterpret_cast<MINMAXINFO*>(LParam);
-        Limits.ptMinTrackSize = {Frame.right - Frame.left, Frame.bottom - Frame.top};
-        return 0;
-    }
-    case WM_ACTIVATE:
-        // A window that is not a dialog keeps its focus across activation itself.
-        if (LOWORD(WParam) == WA_INACTIVE)
-            FFocusBeforeDeactivation = GetFocus();
-        else if (FFocusBeforeDeactivation && IsChild(FWindow, FFocusBeforeDeactivation))
-        {
-            SetFocus(FFocusBeforeDeactivation);
-            return 0;
-        }
-        break;
-    case WM_DPICHANGED:
-    {
-        FDpi = {HIWORD(WParam)};
-        DeleteFonts();
-        CreateFonts();
-        const RECT& Suggested = *reinterpret_cast<const RECT*>(LParam);
-        SetWindowPos(FWindow, nullptr, Suggested.left, Suggested.top,
-                     Suggested.right - Suggested.left, Suggested.bottom - Suggested.top,
-                     SWP_NOZORDER | SWP_NOACTIVATE);
-        Layout();
-        return 0;
-    }
-    case WM_DROPFILES:
-        OnDropFiles(reinterpret_cast<HDROP>(WParam));
-        return 0;
-    case WM_NEXTDLGCTL:
-        MoveFocus(WParam, LParam);
-        return 0;
-    case WM_CLOSE:
+    if (Id == IDCANCEL)
         FRules.CloseClicked();
-        return 0;
-    case WM_DESTROY:
-        FPosts.Attach(nullptr);
-        FWindow = nullptr;
-        PostQuitMessage(0);
-        return 0;
-    default:
-        break;
-    }
-    return DefWindowProcW(FWindow, Message, WParam, LParam);
-}
-
-void TJournalWindow::OnCommand(WPARAM WParam, LPARAM LParam)
-{
-    if (LParam != 0)
-    {
-        if (TWnd* Control = WndOf(reinterpret_cast<HWND>(LParam)))
-            Control->OnCommand(HIWORD(WParam));
-        return;
-    }
-    // From the dialog manager: Escape, and Enter, which presses the button with the focus.
-    if (LOWORD(WParam) == IDCANCEL)
-        FRules.CloseClicked();
-    else if (LOWORD(WParam) == IDOK)
+    else if (Id == IDOK)
         PressFocusedButton();
 }
 
-// The first file dropped is opened as a journal: one that is not gets the rules' message.
-void TJournalWindow::OnDropFiles(HDROP Drop)
+// Every control and font at the new DPI; the window then takes the size Windows gives it.
+void TJournalWindow::OnDpiChanged(TDpi Dpi)
 {
-    const std::vector<std::filesystem::path> Files = TakeDroppedFiles(Drop);
+    FDpi = Dpi;
+    FFonts.SetDpi(FDpi);
+    for (const auto& Control : FControls)
+        Control->SetFont(Font());
+    FWindow.SetMinimumClientSize(FDpi.Scale(JournalMinimumWidth), FDpi.Scale(JournalMinimumHeight),
+                                 FDpi);
+    Layout();
+}
+
+// The close box, Alt+F4, or the rules' own CloseWindow: the work stops first.
+void TJournalWindow::OnDestroy()
+{
+    FRules.Closing();
+    PostQuitMessage(0);
+}
+
+// The first file dropped is opened as a journal: one that is not gets the rules' message.
+void TJournalWindow::OnFilesDropped(const std::vector<std::filesystem::path>& Files)
+{
     if (Files.empty())
         return;
-    SetForegroundWindow(FWindow);
+    SetForegroundWindow(FWindow.Hwnd());
     FRules.Open(Files.front());
 }
 
@@ -395,7 +274,7 @@ void TJournalWindow::SetEnabled(TJournalControl Control, bool Enabled)
         return;
     // The focus leaves a control that goes out of use for the next one, as in a dialog.
     if (!Enabled && GetFocus() == Target->Hwnd)
-        SendMessageW(FWindow, WM_NEXTDLGCTL, 0, FALSE);
+        SendMessageW(FWindow.Hwnd(), WM_NEXTDLGCTL, 0, FALSE);
     Target->SetEnabled(Enabled);
 }
 
@@ -415,14 +294,14 @@ void TJournalWindow::SetFailures(std::span<const TFailureRow> Rows)
 
 void TJournalWindow::ShowMessage(std::string_view Title, std::string_view Text, TMessageKind Kind)
 {
-    ShowMessageBox(FWindow, Title, Text, Kind == TMessageKind::Error);
+    ShowMessageBox(FWindow.Hwnd(), Title, Text, Kind == TMessageKind::Error);
 }
 
 std::optional<std::filesystem::path> TJournalWindow::AskOpenFile(std::string_view Title,
                                                                  const TFileFilter& Filter)
 {
     // In the folder of the journal open, if any.
-    return AskOpenFileName({.Owner = FWindow,
+    return AskOpenFileName({.Owner = FWindow.Hwnd(),
                             .Title = Title,
                             .FilterText = Filter.Text,
                             .Patterns = Filter.Patterns,
@@ -433,7 +312,7 @@ std::optional<std::filesystem::path>
 TJournalWindow::AskSaveFile(std::string_view Title, const TFileFilter& Filter,
                             const std::filesystem::path& Proposed)
 {
-    return AskSaveFileName({.Owner = FWindow,
+    return AskSaveFileName({.Owner = FWindow.Hwnd(),
                             .Title = Title,
                             .FilterText = Filter.Text,
                             .Patterns = Filter.Patterns,
@@ -442,16 +321,15 @@ TJournalWindow::AskSaveFile(std::string_view Title, const TFileFilter& Filter,
 
 void TJournalWindow::OpenFile(const std::filesystem::path& File)
 {
-    ShellOpenFile(FWindow, File);
+    ShellOpenFile(FWindow.Hwnd(), File);
 }
 
 void TJournalWindow::CloseWindow()
 {
-    if (FWindow)
-        DestroyWindow(FWindow);
+    FWindow.Destroy();
 }
 
 void TJournalWindow::Post(std::function<void()> Action)
 {
-    FPosts.Post(std::move(Action));
+    FWindow.Post(std::move(Action));
 }

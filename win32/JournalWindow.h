@@ -4,13 +4,13 @@
 // layout table, scaled to the monitor's DPI. It decides nothing itself: every user event
 // goes to the journal's rules, and it carries out what they ask through the view.
 
+#include "DialogFonts.h"
 #include "Dpi.h"
-#include "DroppedFiles.h"
 #include "JournalRules.h"
 #include "JournalView.h"
 #include "JournalWindowLayout.h"
 #include "JournalWorker.h"
-#include "PostQueue.h"
+#include "TopWindow.h"
 #include "Wnd.h"
 
 #include <array>
@@ -29,7 +29,7 @@ public:
     void Create();
     void Show(int ShowCommand);
     void Open(const std::filesystem::path& Journal) { FRules.Open(Journal); }
-    HWND Hwnd() const { return FWindow; }
+    HWND Hwnd() const { return FWindow.Hwnd(); }
     // A key before the dialog manager sees it (Alt with a letter); true when handled.
     bool HandleKey(const MSG& Message);
 
@@ -48,23 +48,20 @@ public:
     void Post(std::function<void()> Action) override;
 
 private:
-    static LRESULT CALLBACK WindowProc(HWND Hwnd, UINT Message, WPARAM WParam, LPARAM LParam);
-    LRESULT HandleMessage(UINT Message, WPARAM WParam, LPARAM LParam);
-    void OnCommand(WPARAM WParam, LPARAM LParam);
-    void OnDropFiles(HDROP Drop);
+    void OnCommand(int Id);
+    void OnDpiChanged(TDpi Dpi);
+    void OnDestroy();
+    void OnFilesDropped(const std::vector<std::filesystem::path>& Files);
 
     void CreateControls();
     void CreateControl(const TJournalControlInfo& Info);
     void Wire(const TJournalControlInfo& Info);
-    void CreateFonts();
-    void DeleteFonts();
+    HFONT Font();
     void Layout();
-    void FitWindow();
 
     // Keyboard (JournalKeyboard.cpp).
     bool HandleAccelerator(wchar_t Typed);
     void Carry(const TJournalControlInfo& Info);
-    void MoveFocus(WPARAM WParam, LPARAM LParam);
     void PressFocusedButton();
 
     TWnd* Wnd(TJournalControl Control) const
@@ -72,14 +69,12 @@ private:
         return FControls[static_cast<std::size_t>(Control)].get();
     }
 
-    HWND FWindow = nullptr;
     TDpi FDpi;
-    HFONT FFont = nullptr;
+    TDialogFonts FFonts;
     std::array<std::unique_ptr<TWnd>, JournalControlCount> FControls;
-    HWND FFocusBeforeDeactivation = nullptr;
     // Declared before the worker and the rules: the rules stop the worker when they go,
-    // and the worker's last posts find the queue still there.
-    TPostQueue FPosts;
+    // and the worker's last posts find the window's queue still there.
+    TTopWindow FWindow;
     TThreadWorker FWorker;
     TJournalRules FRules;
 };

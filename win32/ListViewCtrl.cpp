@@ -6,10 +6,10 @@
 
 void TListViewCtrl::Create(const TCreateArgs& Args)
 {
-    CreateControl(WC_LISTVIEWW,
+    CreateControl(Args, WC_LISTVIEWW,
                   WS_TABSTOP | WS_GROUP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS |
                       LVS_NOSORTHEADER,
-                  Args.Parent, Args.Id, Args.AccessibleName, WS_EX_CLIENTEDGE);
+                  WS_EX_CLIENTEDGE);
     SendMessageW(Hwnd, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT, LVS_EX_FULLROWSELECT);
     int Index = 0;
     for (const std::string_view Heading : Args.Columns)

@@ -13,12 +13,10 @@
 class TListViewCtrl final : public TWnd
 {
 public:
-    struct TCreateArgs
+    // Text: the accessible name, which the list does not show.
+    struct TCreateArgs : TControlArgs
     {
-        HWND Parent = nullptr;
-        int Id = 0;
         std::span<const std::string_view> Columns; // their headings, UTF-8
-        std::wstring_view AccessibleName;
     };
 
     std::function<void(std::size_t Row)> OnChosen;

@@ -13,7 +13,7 @@ constexpr UINT MarqueeMilliseconds = 30;
 
 void TProgressCtrl::Create(const TCreateArgs& Args)
 {
-    CreateControl(PROGRESS_CLASSW, 0, Args.Parent, Args.Id, Args.AccessibleName);
+    CreateControl(Args, PROGRESS_CLASSW, 0);
     SendMessageW(Hwnd, PBM_SETRANGE32, 0, Steps);
 }
 

@@ -9,12 +9,8 @@
 class TProgressCtrl final : public TWnd
 {
 public:
-    struct TCreateArgs
-    {
-        HWND Parent = nullptr;
-        int Id = 0;
-        std::wstring_view AccessibleName; // the window text, which the bar does not show
-    };
+    // Text: the accessible name, which the bar does not show.
+    using TCreateArgs = TControlArgs;
 
     void Create(const TCreateArgs& Args);
     // Done of Total; Total 0: busy.

@@ -27,7 +27,7 @@ namespace
 {
 HWND FindJournalWindow()
 {
-    return FindWindowW(L"KorvelJournalWindow", Wide(JournalWindowTitle).c_str());
+    return FindWindowW(L"KorvelWindow", Wide(JournalWindowTitle).c_str());
 }
 
 std::string WindowText(HWND Control)
