@@ -3,6 +3,8 @@
 #include "XlsxText.h"
 
 #include <charconv>
+#include <iterator>
+#include <optional>
 
 namespace
 {
@@ -115,28 +117,8 @@ void TSheetReader::ReadAfterRows()
     }
 }
 
-void TSheetReader::ReadCell(std::vector<TSheetCell>& Cells)
+void TSheetReader::ReadCellContent()
 {
-    TSheetCell Cell;
-    Cell.Column = FNextColumn;
-    if (const auto Reference = FXml.Attribute("r"))
-    {
-        if (!ColumnOfReference(*Reference, Cell.Column))
-        {
-            Broken("неверная ссылка на ячейку «" + std::string(Reference->substr(0, 16)) + "»");
-        }
-    }
-    if (Cell.Column >= MaxColumns)
-    {
-        Broken("столбцов больше " + std::to_string(MaxColumns));
-    }
-    FNextColumn = Cell.Column + 1;
-    const std::string Type(FXml.Attribute("t").value_or("n"));
-    if (const auto Style = FXml.Attribute("s"))
-    {
-        ReadWhole(*Style, Cell.Style);
-    }
-    FValue.clear();
     bool InValue = false;
     for (bool InCell = true; InCell;)
     {
@@ -169,6 +151,41 @@ void TSheetReader::ReadCell(std::vector<TSheetCell>& Cells)
         case TXmlReader::TToken::Done:
             Broken("лист обрывается");
         }
+    }
+}
+
+void TSheetReader::ReadCell(std::vector<TSheetCell>& Cells)
+{
+    TSheetCell Cell;
+    Cell.Column = FNextColumn;
+    static constexpr std::string_view Names[] = {"r", "t", "s"};
+    std::optional<std::string_view> Values[std::size(Names)];
+    FXml.Attributes(Names, Values, std::size(Names));
+    if (const auto& Reference = Values[0])
+    {
+        if (!ColumnOfReference(*Reference, Cell.Column))
+        {
+            Broken("неверная ссылка на ячейку «" + std::string(Reference->substr(0, 16)) + "»");
+        }
+    }
+    if (Cell.Column >= MaxColumns)
+    {
+        Broken("столбцов больше " + std::to_string(MaxColumns));
+    }
+    FNextColumn = Cell.Column + 1;
+    const std::string Type(Values[1].value_or("n"));
+    if (const auto& Style = Values[2])
+    {
+        ReadWhole(*Style, Cell.Style);
+    }
+    // The common cell, <v>value</v></c>, read without going through the tokens; whatever
+    // follows a plain value other than the cell's end is read token by token after it.
+    std::string_view Plain;
+    const bool TookPlain = FXml.TakePlainElement("v", Plain);
+    FValue.assign(Plain);
+    if (!TookPlain || !FXml.TakeEndTag("c"))
+    {
+        ReadCellContent();
     }
     if (FValue.empty())
     {

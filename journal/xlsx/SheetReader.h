@@ -62,6 +62,8 @@ public:
 private:
     void ReadUntilRows();
     void ReadCell(std::vector<TSheetCell>& Cells);
+    // The cell's value into FValue, up to the cell's end, token by token.
+    void ReadCellContent();
     void ReadAfterRows();
 
     TXmlReader& FXml;

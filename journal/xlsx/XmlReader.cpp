@@ -241,28 +241,97 @@ void TXmlReader::ParseTag(std::string_view Tag)
     }
 }
 
+std::string_view TXmlReader::Decoded(std::size_t Index)
+{
+    const std::string_view Value = FAttributes[Index].Value;
+    if (Value.find('&') == std::string_view::npos)
+    {
+        return Value;
+    }
+    if (FAttributeRoom.size() <= Index)
+    {
+        FAttributeRoom.resize(Index + 1);
+    }
+    FAttributeRoom[Index].clear();
+    AppendXmlDecoded(Value, FAttributeRoom[Index]);
+    return FAttributeRoom[Index];
+}
+
 std::optional<std::string_view> TXmlReader::Attribute(std::string_view Name)
 {
     for (std::size_t Index = 0; Index < FAttributes.size(); ++Index)
     {
-        const TAttribute& Found = FAttributes[Index];
-        if (Found.Name != Name)
+        if (FAttributes[Index].Name == Name)
         {
-            continue;
+            return Decoded(Index);
         }
-        if (Found.Value.find('&') == std::string_view::npos)
-        {
-            return Found.Value;
-        }
-        if (FAttributeRoom.size() <= Index)
-        {
-            FAttributeRoom.resize(Index + 1);
-        }
-        FAttributeRoom[Index].clear();
-        AppendXmlDecoded(Found.Value, FAttributeRoom[Index]);
-        return FAttributeRoom[Index];
     }
     return std::nullopt;
+}
+
+void TXmlReader::Attributes(const std::string_view* Names, std::optional<std::string_view>* Values,
+                            std::size_t Count)
+{
+    for (std::size_t Wanted = 0; Wanted < Count; ++Wanted)
+    {
+        Values[Wanted].reset();
+    }
+    for (std::size_t Index = 0; Index < FAttributes.size(); ++Index)
+    {
+        for (std::size_t Wanted = 0; Wanted < Count; ++Wanted)
+        {
+            if (!Values[Wanted] && FAttributes[Index].Name == Names[Wanted])
+            {
+                Values[Wanted] = Decoded(Index);
+                break;
+            }
+        }
+    }
+}
+
+bool TXmlReader::TakePlainElement(std::string_view LocalName, std::string_view& Text)
+{
+    if (FPendingEnd)
+    {
+        return false;
+    }
+    const std::string_view Held(FData + FBegin, FEnd - FBegin);
+    const std::size_t Open = LocalName.size() + 2;
+    if (Held.size() < 2 * Open + 1 || Held[0] != '<' || Held[Open - 1] != '>' ||
+        Held.substr(1, LocalName.size()) != LocalName)
+    {
+        return false;
+    }
+    const std::size_t Lt = Held.find('<', Open);
+    if (Lt == std::string_view::npos || Held.size() - Lt < Open + 1 || Held[Lt + 1] != '/' ||
+        Held[Lt + Open] != '>' || Held.substr(Lt + 2, LocalName.size()) != LocalName)
+    {
+        return false;
+    }
+    const std::string_view Raw = Held.substr(Open, Lt - Open);
+    if (Raw.find('&') != std::string_view::npos)
+    {
+        return false;
+    }
+    Text = Raw;
+    FBegin += Lt + Open + 1;
+    return true;
+}
+
+bool TXmlReader::TakeEndTag(std::string_view LocalName)
+{
+    if (FPendingEnd)
+    {
+        return false;
+    }
+    const std::string_view Held(FData + FBegin, FEnd - FBegin);
+    if (Held.size() < LocalName.size() + 3 || Held[0] != '<' || Held[1] != '/' ||
+        Held[LocalName.size() + 2] != '>' || Held.substr(2, LocalName.size()) != LocalName)
+    {
+        return false;
+    }
+    FBegin += LocalName.size() + 3;
+    return true;
 }
 
 TXmlReader::TToken TXmlReader::ReadText()

@@ -56,6 +56,17 @@ public:
     // Skips to the end of the element whose Start was just read.
     void SkipElement();
 
+    // When the next bytes already held are <LocalName>text</LocalName> with a plain text
+    // (no entity, no markup), consumes them and gives the text: a cell's value read in
+    // one step instead of three tokens. False, with nothing consumed, otherwise.
+    bool TakePlainElement(std::string_view LocalName, std::string_view& Text);
+    // Consumes the next bytes already held when they are exactly </LocalName>.
+    bool TakeEndTag(std::string_view LocalName);
+    // Gives each named attribute of the last Start, decoded, in one pass over its list;
+    // Values[i] for Names[i], the first of that name, nullopt when it has none.
+    void Attributes(const std::string_view* Names, std::optional<std::string_view>* Values,
+                    std::size_t Count);
+
 private:
     struct TAttribute
     {
@@ -71,6 +82,7 @@ private:
     TToken ReadText();
     void ParseTag(std::string_view Tag);
     void SkipPast(std::string_view Terminator);
+    std::string_view Decoded(std::size_t Index);
 
     TSource FSource;
     std::size_t FMaxToken;

@@ -338,6 +338,35 @@ TEST(SheetReader, ReadsCellsAsSpreadsheetsWriteThem)
     EXPECT_EQ(Rows, Expected);
 }
 
+TEST(SheetReader, ReadsACellsValueAlikeWhateverItsMarkup)
+{
+    // The plain <v>value</v></c> is read in one step; every other spelling of the same
+    // value must give the same cell.
+    const struct
+    {
+        const char* Name;
+        const char* Cell;
+        const char* Expected;
+    } Cases[] = {
+        {"plain", "<c r=\"B1\" t=\"str\"><v>a&lt;b</v></c>", "B:t:a<b"},
+        {"plain, no entity", "<c r=\"B1\"><v>0.85</v></c>", "B:n:0.85"},
+        {"prefixed", "<x:c r=\"B1\"><x:v>0.85</x:v></x:c>", "B:n:0.85"},
+        {"blank in the end tag", "<c r=\"B1\"><v>0.85</v ></c >", "B:n:0.85"},
+        {"something after the value", "<c r=\"B1\"><v>0.8</v><extLst/><v>5</v></c>", "B:n:0.85"},
+        {"value in two texts", "<c r=\"B1\"><v>0.8<![CDATA[5]]></v></c>", "B:n:0.85"},
+        {"attributes in another order", "<c s=\"2\" t=\"b\" r=\"B1\"><v>1</v></c>", "B:b:1"},
+        {"an attribute twice, the first counts", "<c r=\"B1\" r=\"C1\"><v>1</v></c>", "B:n:1"},
+    };
+    for (const auto& Case : Cases)
+    {
+        SCOPED_TRACE(Case.Name);
+        const std::vector<TReadRow> Rows = ReadSheet(std::string("<worksheet><sheetData><row>") +
+                                                     Case.Cell + "</row></sheetData></worksheet>");
+        const std::vector<TReadRow> Expected = {{1, {Case.Expected}}};
+        EXPECT_EQ(Rows, Expected);
+    }
+}
+
 TEST(SheetReader, RefusesSheetsExcelDoesNotWrite)
 {
     struct TCase
