@@ -231,8 +231,14 @@ void TXmlReader::ParseTag(std::string_view Tag)
         {
             Broken("значение атрибута без кавычек");
         }
-        const std::size_t Close = Tag.find(Tag[Pos], Pos + 1);
-        if (Close == std::string_view::npos)
+        // Values are short (a cell's "B12", "s", "3"): a plain loop is cheaper than a call.
+        const char Quote = Tag[Pos];
+        std::size_t Close = Pos + 1;
+        while (Close < Tag.size() && Tag[Close] != Quote)
+        {
+            ++Close;
+        }
+        if (Close == Tag.size())
         {
             Broken("кавычка не закрыта");
         }
@@ -447,6 +453,11 @@ TXmlReader::TToken TXmlReader::Next()
         if (FData[FBegin] != '<')
         {
             return ReadText();
+        }
+        // A tag, by far the most common: neither a declaration nor a comment nor CDATA.
+        if (FEnd - FBegin >= 2 && FData[FBegin + 1] != '?' && FData[FBegin + 1] != '!')
+        {
+            return ReadTag();
         }
         Ensure(9);
         const std::string_view Held(FData + FBegin, FEnd - FBegin);
