@@ -113,6 +113,11 @@ LRESULT TTopWindow::HandleMessage(UINT Message, WPARAM WParam, LPARAM LParam)
 {
     if (Message == TPostQueue::Message())
     {
+        FPosts.Wake();
+        return 0;
+    }
+    if (Message == WM_TIMER && WParam == TPostQueue::TimerId)
+    {
         FPosts.RunPosted();
         return 0;
     }

@@ -17,7 +17,9 @@
 #include <windows.h>
 
 #include <commctrl.h>
+#include <oleacc.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -115,6 +117,25 @@ private:
     char* FMemory = nullptr;
 };
 
+// What a screen reader reads as the control's name.
+std::string AccessibleName(HWND Control)
+{
+    IAccessible* Object = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(Control, static_cast<DWORD>(OBJID_CLIENT),
+                                          IID_IAccessible, reinterpret_cast<void**>(&Object))))
+        return "?";
+    VARIANT Self{};
+    Self.vt = VT_I4;
+    Self.lVal = CHILDID_SELF;
+    BSTR Name = nullptr;
+    std::string Text = "?";
+    if (SUCCEEDED(Object->get_accName(Self, &Name)))
+        Text = Name ? Utf8(std::wstring_view(Name, SysStringLen(Name))) : "";
+    SysFreeString(Name);
+    Object->Release();
+    return Text;
+}
+
 void DumpRows(std::string_view Name, HWND List)
 {
     const auto Rows = static_cast<int>(SendMessageW(List, LVM_GETITEMCOUNT, 0, 0));
@@ -122,7 +143,9 @@ void DumpRows(std::string_view Name, HWND List)
     const HWND Header = reinterpret_cast<HWND>(SendMessageW(List, LVM_GETHEADER, 0, 0));
     const auto Columns = static_cast<int>(SendMessageW(Header, HDM_GETITEMCOUNT, 0, 0));
     const TRemoteItem Remote(List);
-    for (int Row = 0; Row < Rows; ++Row)
+    // Enough to see the first lines of a long list without reading it all across processes.
+    constexpr int RowsShown = 20;
+    for (int Row = 0; Row < std::min(Rows, RowsShown); ++Row)
     {
         std::string Cells;
         for (int Column = 0; Column < Columns; ++Column)
@@ -158,12 +181,15 @@ int Dump(HWND Window)
         Print(Name, "Class", ClassOf(Child));
         Print(Name, "Text", WindowText(Child));
         Print(Name, "Enabled", IsWindowEnabled(Child) ? "1" : "0");
+        Print(Name, "AccessibleName", AccessibleName(Child));
         RECT Box{};
         GetWindowRect(Child, &Box);
         Print(Name, "Size",
               std::to_string(Box.right - Box.left) + "x" + std::to_string(Box.bottom - Box.top));
         if (*Control == TJournalControl::Failures)
             DumpRows(Name, Child);
+        if (*Control == TJournalControl::Progress)
+            Print(Name, "Position", std::to_string(SendMessageW(Child, PBM_GETPOS, 0, 0)));
     }
     RECT Client{};
     GetClientRect(Window, &Client);
@@ -256,6 +282,7 @@ int Message(int Seconds)
 
 int RunJournalProbe(int argc, char* argv[])
 {
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     const std::string Command = argv[1];
     const int Number = argc > 2 ? std::atoi(argv[2]) : 0;
     if (Command == "journal-wait")

@@ -457,8 +457,11 @@ journal_test() {
     start_program "$WORK/run" "$EXE" --journal Journal.csv
     probe journal-wait 120 || fail "no journal window"
     expect_sample_checked
+    # The names a screen reader reads (Wine's own accessibility, which ignores the names
+    # annotated for the labels that show a file's name and for the buttons).
     for check in JournalName.Text=Journal.csv 'CatalogueName.Text=Каталог марок: Cables.csv' \
-        Frm.ClientSize=780x520; do
+        Frm.ClientSize=780x520 'Progress.AccessibleName=Ход проверки' \
+        'Failures.AccessibleName=Строки с ошибками' 'SaveButton.AccessibleName=Сохранить результат…'; do
         grep -qxF "$check" "$WORK/dump.txt" || fail "journal window: expected $check"
     done
     cp "$WORK/dump.txt" "$WORK/dump-100.txt"
@@ -485,6 +488,21 @@ journal_test() {
         fail "the window's result differs from the console's"
 
     echo "Escape closes the window"
+    keys_to "$JOURNAL_CAPTION" Escape
+    wait_program_exit 0
+
+    echo "a long journal: the window answers while it is checked, «Отмена» stops the check"
+    awk 'NR == 1 { print; next } { Body = Body $0 "\n" } END { for (i = 0; i < 5500; i++) printf "%s", Body }' \
+        "$SOURCE/data/Journal.csv" >"$WORK/run/Long.csv"
+    start_program "$WORK/run" "$EXE" --journal Long.csv
+    probe journal-wait 120 || fail "no journal window for the long journal"
+    expect CancelButton.Enabled 1
+    keys_to "$JOURNAL_CAPTION" alt+Cyrillic_em
+    expect Status.Text 'Проверка прервана.'
+    for check in Progress.Enabled=0 CancelButton.Enabled=0 Summary.Text= Failures.Count=0 \
+        SaveButton.Enabled=0; do
+        grep -qxF "$check" "$WORK/dump.txt" || fail "cancelled check: expected $check"
+    done
     keys_to "$JOURNAL_CAPTION" Escape
     wait_program_exit 0
 
