@@ -10,10 +10,7 @@
 #include "WinServices.h"
 #include "WinText.h"
 
-#include <commctrl.h>
-
 #include <algorithm>
-#include <vector>
 
 namespace
 {

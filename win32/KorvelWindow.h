@@ -22,7 +22,6 @@
 #include <array>
 #include <filesystem>
 #include <memory>
-#include <vector>
 
 class TWinFrm final : public TFormView
 {
