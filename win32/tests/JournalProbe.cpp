@@ -280,11 +280,11 @@ int Message(int Seconds)
 }
 } // namespace
 
-int RunJournalProbe(int argc, char* argv[])
+int RunJournalProbe(int Count, char* Arguments[])
 {
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-    const std::string Command = argv[1];
-    const int Number = argc > 2 ? std::atoi(argv[2]) : 0;
+    const std::string Command = Arguments[1];
+    const int Number = Count > 2 ? std::atoi(Arguments[2]) : 0;
     if (Command == "journal-wait")
         return WaitForWindow(Number);
     if (Command == "journal-message")
@@ -297,8 +297,8 @@ int RunJournalProbe(int argc, char* argv[])
     }
     if (Command == "journal-dump")
         return Dump(Window);
-    if (Command == "journal-where" && argc > 2)
-        return Where(Window, argv[2]);
+    if (Command == "journal-where" && Count > 2)
+        return Where(Window, Arguments[2]);
     if (Command == "journal-close")
         return PostMessageW(Window, WM_CLOSE, 0, 0) ? 0 : 1;
     std::fprintf(stderr, "usage: korvel_win32_probe journal-wait|journal-dump|journal-where|"
