@@ -108,7 +108,8 @@ expect_start() { # Name.Property, start of the value
 window_id() { # [caption]
     local id caption=${1:-$CAPTION}
     for _ in $(seq 100); do
-        for id in $(xdotool search --classname korvel.exe 2>/dev/null); do
+        # Only a mapped window takes the focus: a dialog just created may not be yet.
+        for id in $(xdotool search --onlyvisible --classname korvel.exe 2>/dev/null); do
             [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$caption" ] && echo "$id" && return 0
         done
         sleep 0.2
@@ -361,7 +362,7 @@ install_and_start() { # setup, expected number of brands
     start_from_shortcut "$JOURNAL_SHORTCUT"
     probe journal-wait 120 || fail "the journal shortcut shows no journal window"
     DUMP=journal-dump expect JournalName.Text 'Журнал не выбран'
-    grep -qxF 'CatalogueName.Text=Каталог марок: Cables.csv' "$WORK/dump.txt" ||
+    grep -q '^CatalogueName.Text=Каталог марок: C:.*\\Korvel\\Cables.csv$' "$WORK/dump.txt" ||
         fail "journal window: $(grep CatalogueName.Text "$WORK/dump.txt")"
     probe journal-close
     wait_program_exit 0
@@ -459,8 +460,11 @@ journal_test() {
     expect_sample_checked
     # The names a screen reader reads (Wine's own accessibility, which ignores the names
     # annotated for the labels that show a file's name and for the buttons).
-    for check in JournalName.Text=Journal.csv 'CatalogueName.Text=Каталог марок: Cables.csv' \
-        Frm.ClientSize=780x520 'Progress.AccessibleName=Ход проверки' \
+    grep -q '^JournalName.Text=Z:.*\\run\\Journal.csv$' "$WORK/dump.txt" ||
+        fail "journal window: $(grep JournalName.Text "$WORK/dump.txt")"
+    grep -q '^CatalogueName.Text=Каталог марок: Z:.*\\run\\Cables.csv$' "$WORK/dump.txt" ||
+        fail "journal window: $(grep CatalogueName.Text "$WORK/dump.txt")"
+    for check in Frm.ClientSize=780x520 'Progress.AccessibleName=Ход проверки' \
         'Failures.AccessibleName=Строки с ошибками' 'SaveButton.AccessibleName=Сохранить результат…'; do
         grep -qxF "$check" "$WORK/dump.txt" || fail "journal window: expected $check"
     done
@@ -496,7 +500,8 @@ journal_test() {
         "$SOURCE/data/Journal.csv" >"$WORK/run/Long.csv"
     start_program "$WORK/run" "$EXE" --journal Long.csv
     probe journal-wait 120 || fail "no journal window for the long journal"
-    expect CancelButton.Enabled 1
+    # At once: the check runs from before the window reads its first key, and a poll of
+    # the driver could come after its end.
     keys_to "$JOURNAL_CAPTION" alt+Cyrillic_em
     expect Status.Text 'Проверка прервана.'
     for check in Progress.Enabled=0 CancelButton.Enabled=0 Summary.Text= Failures.Count=0 \
