@@ -1,6 +1,8 @@
 #include "KorvelWindow.h"
 
 #include "ControlIds.h"
+#include "JournalArguments.h"
+#include "JournalLaunch.h"
 #include "ProgramFolder.h"
 #include "StaticCtrl.h"
 #include "StatusBarCtrl.h"
@@ -46,6 +48,14 @@ TFontLook LookOf(TFontStyle Style)
     return {.PixelHeight = FormWindow.FontPixelHeight};
 }
 
+// The first journal dropped on the calculator opens in the journal window.
+void OpenDroppedJournal(const std::vector<std::filesystem::path>& Files)
+{
+    const auto Journal = std::find_if(Files.begin(), Files.end(), IsJournalFileName);
+    if (Journal != Files.end())
+        StartJournalWindow(*Journal);
+}
+
 TMouseButton MouseButtonOf(int VirtualKey)
 {
     return VirtualKey == VK_RBUTTON   ? TMouseButton::Right
@@ -71,6 +81,7 @@ void TWinFrm::Create(const std::filesystem::path& Catalogue)
 {
     FWindow.Create(
         {.Title = FormWindow.Caption, .Style = WindowStyle, .ExStyle = WS_EX_CONTROLPARENT});
+    FWindow.AcceptFiles(OpenDroppedJournal);
     FDpi = WindowDpi(FWindow.Hwnd());
     FFonts.SetDpi(FDpi);
     CreateControls();

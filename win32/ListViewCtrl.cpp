@@ -4,147 +4,99 @@
 
 #include <commctrl.h>
 
-namespace
-{
-int FormatOf(TColumnAlign Align)
-{
-    switch (Align)
-    {
-    case TColumnAlign::Right:
-        return LVCFMT_RIGHT;
-    case TColumnAlign::Center:
-        return LVCFMT_CENTER;
-    case TColumnAlign::Left:
-        break;
-    }
-    return LVCFMT_LEFT;
-}
-} // namespace
-
 void TListViewCtrl::Create(const TCreateArgs& Args)
 {
     CreateControl(Args, WC_LISTVIEWW,
-                  WS_TABSTOP | WS_GROUP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS,
+                  WS_TABSTOP | WS_GROUP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS |
+                      LVS_NOSORTHEADER,
                   WS_EX_CLIENTEDGE);
-    const DWORD Extended = LVS_EX_FULLROWSELECT | (Args.GridLines ? LVS_EX_GRIDLINES : 0);
-    SendMessageW(Hwnd, LVM_SETEXTENDEDLISTVIEWSTYLE, Extended, Extended);
-    for (const TListColumn& Column : Args.Columns)
+    SendMessageW(Hwnd, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT, LVS_EX_FULLROWSELECT);
+    int Index = 0;
+    for (const std::string_view Heading : Args.Columns)
     {
-        std::wstring Title = Wide(Column.Title);
-        LVCOLUMNW Info{};
-        Info.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_FMT;
-        // The first column cannot be aligned otherwise than left under every version.
-        Info.fmt = FColumnCount == 0 ? LVCFMT_LEFT : FormatOf(Column.Align);
-        Info.cx = Column.Width;
-        Info.pszText = Title.data();
-        SendMessageW(Hwnd, LVM_INSERTCOLUMNW, static_cast<WPARAM>(FColumnCount),
-                     reinterpret_cast<LPARAM>(&Info));
-        ++FColumnCount;
+        std::wstring Text = Wide(Heading);
+        LVCOLUMNW Column{};
+        Column.mask = LVCF_TEXT | LVCF_WIDTH;
+        Column.pszText = Text.data();
+        Column.cx = 100;
+        SendMessageW(Hwnd, LVM_INSERTCOLUMNW, static_cast<WPARAM>(Index++),
+                     reinterpret_cast<LPARAM>(&Column));
     }
+    // In a window run by the dialog manager Enter would go to the window as IDOK: the list
+    // asks for it, and tells of it as NM_RETURN.
+    Subclass(Hwnd,
+             [](UINT Message, WPARAM, LPARAM LParam) -> std::optional<LRESULT>
+             {
+                 const auto* Key = reinterpret_cast<const MSG*>(LParam);
+                 if (Message == WM_GETDLGCODE && Key && Key->message == WM_KEYDOWN &&
+                     Key->wParam == VK_RETURN)
+                     return DLGC_WANTARROWS | DLGC_WANTCHARS | DLGC_WANTMESSAGE;
+                 return std::nullopt;
+             });
 }
 
-void TListViewCtrl::SetColumnWidth(int Column, int Width)
+void TListViewCtrl::SetRows(const std::vector<std::vector<std::string>>& Rows)
 {
-    SendMessageW(Hwnd, LVM_SETCOLUMNWIDTH, static_cast<WPARAM>(Column), Width);
-}
-
-int TListViewCtrl::RowCount() const
-{
-    return static_cast<int>(SendMessageW(Hwnd, LVM_GETITEMCOUNT, 0, 0));
-}
-
-void TListViewCtrl::Clear()
-{
+    SendMessageW(Hwnd, WM_SETREDRAW, FALSE, 0);
     SendMessageW(Hwnd, LVM_DELETEALLITEMS, 0, 0);
-}
-
-int TListViewCtrl::AddRow(std::span<const std::string> Cells)
-{
-    std::wstring First = Cells.empty() ? std::wstring() : Wide(Cells.front());
-    LVITEMW Item{};
-    Item.mask = LVIF_TEXT;
-    Item.iItem = RowCount();
-    Item.pszText = First.data();
-    const auto Row =
-        static_cast<int>(SendMessageW(Hwnd, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&Item)));
-    if (Row < 0)
-        return Row;
-    for (size_t Column = 1; Column < Cells.size() && Column < static_cast<size_t>(FColumnCount);
-         ++Column)
-        SetCell(Row, static_cast<int>(Column), Cells[Column]);
-    return Row;
-}
-
-std::string TListViewCtrl::Cell(int Row, int Column) const
-{
-    // LVM_GETITEMTEXTW says how much it copied, not how long the text is: grow until the
-    // text fits with room to spare.
-    std::wstring Buffer(256, L'\0');
-    for (;;)
+    int RowIndex = 0;
+    for (const std::vector<std::string>& Row : Rows)
     {
-        LVITEMW Item{};
-        Item.iSubItem = Column;
-        Item.pszText = Buffer.data();
-        Item.cchTextMax = static_cast<int>(Buffer.size());
-        const auto Copied = static_cast<size_t>(SendMessageW(
-            Hwnd, LVM_GETITEMTEXTW, static_cast<WPARAM>(Row), reinterpret_cast<LPARAM>(&Item)));
-        if (Copied + 1 < Buffer.size())
+        int ColumnIndex = 0;
+        for (const std::string& Cell : Row)
         {
-            Buffer.resize(Copied);
-            return Utf8(Buffer);
+            std::wstring Text = Wide(Cell);
+            LVITEMW Item{};
+            Item.mask = LVIF_TEXT;
+            Item.iItem = RowIndex;
+            Item.iSubItem = ColumnIndex;
+            Item.pszText = Text.data();
+            SendMessageW(Hwnd, ColumnIndex == 0 ? LVM_INSERTITEMW : LVM_SETITEMTEXTW,
+                         static_cast<WPARAM>(RowIndex), reinterpret_cast<LPARAM>(&Item));
+            ++ColumnIndex;
         }
-        Buffer.resize(Buffer.size() * 2);
+        ++RowIndex;
     }
+    // The first row has the focus without being chosen, so that the arrow keys start there.
+    LVITEMW Focused{};
+    Focused.stateMask = LVIS_FOCUSED;
+    Focused.state = LVIS_FOCUSED;
+    if (!Rows.empty())
+        SendMessageW(Hwnd, LVM_SETITEMSTATE, 0, reinterpret_cast<LPARAM>(&Focused));
+    SendMessageW(Hwnd, WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(Hwnd, nullptr, TRUE);
 }
 
-void TListViewCtrl::SetCell(int Row, int Column, std::string_view Text)
+void TListViewCtrl::SetColumnWidths(std::span<const int> Widths)
 {
-    std::wstring WideText = Wide(Text);
-    LVITEMW Item{};
-    Item.iSubItem = Column;
-    Item.pszText = WideText.data();
-    SendMessageW(Hwnd, LVM_SETITEMTEXTW, static_cast<WPARAM>(Row), reinterpret_cast<LPARAM>(&Item));
-}
-
-int TListViewCtrl::SelectedRow() const
-{
-    return static_cast<int>(
-        SendMessageW(Hwnd, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
-}
-
-void TListViewCtrl::SelectRow(int Row)
-{
-    LVITEMW Item{};
-    Item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
-    // Row -1 changes every row: none stays selected.
-    Item.state = Row >= 0 ? LVIS_SELECTED | LVIS_FOCUSED : 0;
-    SendMessageW(Hwnd, LVM_SETITEMSTATE, static_cast<WPARAM>(Row), reinterpret_cast<LPARAM>(&Item));
-    if (Row >= 0)
-        SendMessageW(Hwnd, LVM_ENSUREVISIBLE, static_cast<WPARAM>(Row), FALSE);
+    int Index = 0;
+    for (const int Width : Widths)
+        SendMessageW(Hwnd, LVM_SETCOLUMNWIDTH, static_cast<WPARAM>(Index++), Width);
 }
 
 LRESULT TListViewCtrl::OnNotify(const NMHDR& Header)
 {
-    switch (Header.code)
-    {
-    case LVN_ITEMCHANGED:
-    {
-        const auto& Change = reinterpret_cast<const NMLISTVIEW&>(Header);
-        if ((Change.uChanged & LVIF_STATE) != 0 &&
-            ((Change.uOldState ^ Change.uNewState) & LVIS_SELECTED) != 0 && OnSelectionChanged)
-            OnSelectionChanged();
-        break;
-    }
-    case LVN_ITEMACTIVATE:
-        if (OnActivated)
-            OnActivated(reinterpret_cast<const NMITEMACTIVATE&>(Header).iItem);
-        break;
-    case NM_SETFOCUS:
-        if (OnFocus)
-            OnFocus();
-        break;
-    default:
-        break;
-    }
+    if (Header.code == NM_DBLCLK)
+        Choose(reinterpret_cast<const NMITEMACTIVATE&>(Header).iItem);
+    else if (Header.code == NM_RETURN)
+        Choose(CurrentRow());
     return 0;
+}
+
+// The row selected; else the one with the focus rectangle, where the arrow keys are.
+int TListViewCtrl::CurrentRow() const
+{
+    const auto Next = [this](UINT Flags)
+    {
+        return static_cast<int>(SendMessageW(Hwnd, LVM_GETNEXTITEM, static_cast<WPARAM>(-1),
+                                             static_cast<LPARAM>(Flags)));
+    };
+    const int Selected = Next(LVNI_SELECTED);
+    return Selected >= 0 ? Selected : Next(LVNI_FOCUSED);
+}
+
+void TListViewCtrl::Choose(int Row)
+{
+    if (Row >= 0 && OnChosen)
+        OnChosen(static_cast<std::size_t>(Row));
 }

@@ -1,58 +1,35 @@
 #pragma once
 
-// A list of rows in columns with a header (a report-style list view), one row selected
-// at a time, selected across the whole row. Texts are UTF-8; rows and columns count
-// from 0. The common controls' list view class: start the program with
-// ICC_LISTVIEW_CLASSES, which ICC_WIN95_CLASSES holds.
+// A list of rows in columns (a report-style list view), one row chosen at a time: Enter
+// or a double-click on a row chooses it.
 
 #include "Wnd.h"
 
+#include <cstddef>
 #include <span>
-
-enum class TColumnAlign
-{
-    Left,
-    Right,
-    Center,
-};
-
-struct TListColumn
-{
-    std::string_view Title;
-    int Width = 100; // in pixels
-    TColumnAlign Align = TColumnAlign::Left;
-};
+#include <string>
+#include <vector>
 
 class TListViewCtrl final : public TWnd
 {
 public:
+    // Text: the accessible name, which the list does not show.
     struct TCreateArgs : TControlArgs
     {
-        std::span<const TListColumn> Columns;
-        bool GridLines = false;
+        std::span<const std::string_view> Columns; // their headings, UTF-8
     };
 
-    std::function<void()> OnSelectionChanged; // by the user or by the program
-    std::function<void(int Row)> OnActivated; // a double click or Enter on a row
-    std::function<void()> OnFocus;
+    std::function<void(std::size_t Row)> OnChosen;
 
     void Create(const TCreateArgs& Args);
-    void SetColumnWidth(int Column, int Width);
-
-    int RowCount() const;
-    void Clear();
-    // Adds a row at the end; its index. Cells beyond the columns are left out.
-    int AddRow(std::span<const std::string> Cells);
-    std::string Cell(int Row, int Column) const;
-    void SetCell(int Row, int Column, std::string_view Text);
-
-    // The selected row; -1 for none.
-    int SelectedRow() const;
-    // Selects a row (-1: none) and scrolls it into view.
-    void SelectRow(int Row);
+    // Replaces the rows, each a text per column; none is selected.
+    void SetRows(const std::vector<std::vector<std::string>>& Rows);
+    // Widths in pixels, one per column.
+    void SetColumnWidths(std::span<const int> Widths);
 
     LRESULT OnNotify(const NMHDR& Header) override;
 
 private:
-    int FColumnCount = 0;
+    int CurrentRow() const;
+    void Choose(int Row);
 };

@@ -1,7 +1,10 @@
 #include "TopWindow.h"
 
+#include "DroppedFiles.h"
 #include "WinText.h"
 #include "Wnd.h"
+
+#include <utility>
 
 namespace
 {
@@ -53,6 +56,7 @@ void TTopWindow::Create(const TCreateArgs& Args)
                             Instance, nullptr);
     // What comes before, while the window is created, is Windows' own to handle.
     SetWindowLongPtrW(FHwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    FPosts.Attach(FHwnd);
 }
 
 void TTopWindow::Destroy()
@@ -83,6 +87,19 @@ void TTopWindow::CenterClient(int Width, int Height, TDpi Dpi)
                  SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+void TTopWindow::SetMinimumClientSize(int Width, int Height, TDpi Dpi)
+{
+    RECT Frame{0, 0, Width, Height};
+    AdjustWindowRectExForDpi(&Frame, FStyle, FALSE, FExStyle, static_cast<UINT>(Dpi.Value));
+    FMinimumSize = {Frame.right - Frame.left, Frame.bottom - Frame.top};
+}
+
+void TTopWindow::AcceptFiles(std::function<void(std::vector<std::filesystem::path>)> Dropped)
+{
+    FFilesDropped = std::move(Dropped);
+    AcceptDroppedFiles(FHwnd);
+}
+
 LRESULT CALLBACK TTopWindow::WindowProc(HWND Hwnd, UINT Message, WPARAM WParam, LPARAM LParam)
 {
     auto* const Window = reinterpret_cast<TTopWindow*>(GetWindowLongPtrW(Hwnd, GWLP_USERDATA));
@@ -94,6 +111,11 @@ LRESULT CALLBACK TTopWindow::WindowProc(HWND Hwnd, UINT Message, WPARAM WParam, 
 
 LRESULT TTopWindow::HandleMessage(UINT Message, WPARAM WParam, LPARAM LParam)
 {
+    if (Message == TPostQueue::Message())
+    {
+        FPosts.RunPosted();
+        return 0;
+    }
     switch (Message)
     {
     case WM_COMMAND:
@@ -154,6 +176,23 @@ LRESULT TTopWindow::HandleMessage(UINT Message, WPARAM WParam, LPARAM LParam)
     case WM_NEXTDLGCTL:
         MoveFocus(WParam, LParam);
         return 0;
+    case WM_SIZE:
+        if (OnSize)
+            OnSize();
+        break;
+    case WM_GETMINMAXINFO:
+        if (FMinimumSize.cx > 0)
+            reinterpret_cast<MINMAXINFO*>(LParam)->ptMinTrackSize = {FMinimumSize.cx,
+                                                                     FMinimumSize.cy};
+        return 0;
+    case WM_DROPFILES:
+    {
+        std::vector<std::filesystem::path> Files =
+            TakeDroppedFiles(reinterpret_cast<HDROP>(WParam));
+        if (FFilesDropped)
+            FFilesDropped(std::move(Files));
+        return 0;
+    }
     case WM_HELP:
         return TRUE; // F1 is the program's own key, handled in its message loop
     case WM_PAINT:
@@ -164,6 +203,7 @@ LRESULT TTopWindow::HandleMessage(UINT Message, WPARAM WParam, LPARAM LParam)
         DestroyWindow(FHwnd);
         return 0;
     case WM_DESTROY:
+        FPosts.Attach(nullptr);
         if (OnDestroy)
             OnDestroy();
         FHwnd = nullptr;

@@ -7,11 +7,14 @@
 // its handlers what is the window's own.
 
 #include "Dpi.h"
+#include "PostQueue.h"
 
 #include <windows.h>
 
+#include <filesystem>
 #include <functional>
 #include <string_view>
+#include <vector>
 
 class TTopWindow final
 {
@@ -33,6 +36,8 @@ public:
     // Before Windows paints the window.
     std::function<void()> OnPaint;
     std::function<void()> OnDestroy;
+    // The client area changed its size.
+    std::function<void()> OnSize;
 
     TTopWindow() = default;
     ~TTopWindow();
@@ -46,6 +51,13 @@ public:
     HWND Hwnd() const { return FHwnd; }
     // The client area of that size, centred on the work area of the window's monitor.
     void CenterClient(int Width, int Height, TDpi Dpi);
+    // The user cannot make the client area smaller than that.
+    void SetMinimumClientSize(int Width, int Height, TDpi Dpi);
+    // The window takes files dropped on it from Explorer, and hands them to Dropped.
+    void AcceptFiles(std::function<void(std::vector<std::filesystem::path> Files)> Dropped);
+    // Runs Action on the window's thread, later; any thread may call it. A window that is
+    // gone by then drops it.
+    void Post(std::function<void()> Action) { FPosts.Post(std::move(Action)); }
 
 private:
     static LRESULT CALLBACK WindowProc(HWND Hwnd, UINT Message, WPARAM WParam, LPARAM LParam);
@@ -57,4 +69,7 @@ private:
     DWORD FStyle = 0;
     DWORD FExStyle = 0;
     HWND FFocusBeforeDeactivation = nullptr;
+    SIZE FMinimumSize{}; // of the whole window
+    std::function<void(std::vector<std::filesystem::path>)> FFilesDropped;
+    TPostQueue FPosts;
 };

@@ -409,7 +409,10 @@ TEST(CellNumberText, IsTheGeneralFormatsText)
         const bool IsNumber = Parsed.ec == std::errc{} && Parsed.ptr == Xml.data() + Xml.size();
         std::string Text = "=";
         AppendCellNumberText(Xml, Text);
-        EXPECT_EQ(Text, "=" + (IsNumber ? NumberToGeneralText(Value) : std::string(Xml)));
+        // Appended rather than "=" + …: GCC 12 at -O3 warns falsely on that (-Wrestrict).
+        std::string Expected = "=";
+        Expected += IsNumber ? NumberToGeneralText(Value) : std::string(Xml);
+        EXPECT_EQ(Text, Expected);
     }
 }
 

@@ -10,10 +10,12 @@
 //   korvel_win32_probe close            asks the window to close
 //   korvel_win32_probe error-box SECONDS the text of the start-up message box, then presses OK
 //   korvel_win32_probe error-text CODE  "Ошибка: " and the message of an error code
+//   korvel_win32_probe journal-…        the journal window (JournalProbe.cpp)
 
 #include "ControlIds.h"
 #include "EStrConst.h"
 #include "FormLayout.h"
+#include "JournalProbe.h"
 #include "WinText.h"
 
 #include <windows.h>
@@ -216,6 +218,8 @@ int ErrorBox(int Seconds)
 int main(int argc, char* argv[])
 {
     const std::string Command = argc > 1 ? argv[1] : "";
+    if (Command.starts_with("journal-"))
+        return RunJournalProbe(argc, argv);
     const int Number = argc > 2 ? std::atoi(argv[2]) : 0;
     if (Command == "wait")
         return WaitForWindow(Number);
