@@ -20,7 +20,7 @@ void AppendNamed(const char* Heading, const TNamedTexts& Texts, std::string& Out
     Out += Heading;
     for (const auto& [Name, Text] : Texts)
     {
-        Out += "\n    " + Name + ": " + Text;
+        Out.append("\n    ").append(Name).append(": ").append(Text);
     }
 }
 

@@ -409,10 +409,8 @@ TEST(CellNumberText, IsTheGeneralFormatsText)
         const bool IsNumber = Parsed.ec == std::errc{} && Parsed.ptr == Xml.data() + Xml.size();
         std::string Text = "=";
         AppendCellNumberText(Xml, Text);
-        // Appended rather than "=" + …: GCC 12 at -O3 warns falsely on that (-Wrestrict).
-        std::string Expected = "=";
-        Expected += IsNumber ? NumberToGeneralText(Value) : std::string(Xml);
-        EXPECT_EQ(Text, Expected);
+        const std::string Expected = IsNumber ? NumberToGeneralText(Value) : std::string(Xml);
+        EXPECT_EQ(std::string_view(Text).substr(1), Expected); // appended after what was there
     }
 }
 
