@@ -40,4 +40,5 @@ struct TComboCtrl final : TWnd
 
 private:
     std::wstring ItemText(int Index) const;
+    int FindExact(const std::wstring& Text) const;
 };

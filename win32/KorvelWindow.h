@@ -43,7 +43,6 @@ public:
     void SetText(TControl Control, std::string_view Text) override;
     int ItemIndex(TControl Control) const override;
     void SetItemIndex(TControl Control, int Index) override;
-    void SetItems(TControl Control, std::span<const std::string> Items) override;
     bool Checked(TControl Control) const override;
     void SetChecked(TControl Control, bool Checked) override;
     void SetEnabled(TControl Control, bool Enabled) override;
@@ -52,9 +51,12 @@ public:
     void ShowPopupMenu() override;
     void CloseWindow() override;
     std::filesystem::path ExecutableDirectory() const override;
-    void OpenFile(const std::filesystem::path& File) override;
+    void OpenHtmlPage(const std::filesystem::path& Page) override;
     void OpenAddress(std::string_view Address) override;
     void CopyToClipboard(std::string_view Text) override;
+
+protected:
+    void ReplaceItems(TControl Control, std::span<const std::string> Items) override;
 
 private:
     static LRESULT CALLBACK WindowProc(HWND Hwnd, UINT Message, WPARAM WParam, LPARAM LParam);
@@ -73,7 +75,9 @@ private:
     void Layout();
     void FollowText(const TLayoutRow& Row, RECT& At) const;
     void FitWindow();
+    TBounds WindowBounds(const TLayoutRow& Row) const;
     RECT Bounds(const TLayoutRow& Row) const;
+    void PlaceRadioGroup(const TLayoutRow& Row, TRadioGroupCtrl& Radio);
     RECT PlacedBounds(const TLayoutRow& Row) const;
     HFONT FontOf(const TLayoutRow& Row) const;
     void KeepSpinnerInStep(TControl Edit);
@@ -107,5 +111,7 @@ private:
     TPopupMenu Menu;
     HWND FocusBeforeDeactivation = nullptr;
     bool Running = false;
+    // True while the window writes an edit's text: Windows tells that as a change too.
+    bool WritingText = false;
     TFormRules Rules;
 };

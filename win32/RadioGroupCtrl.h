@@ -17,8 +17,8 @@ struct TRadioGroupCtrl final
     // Items get the ids FirstItemId, FirstItemId + 1, …
     void Create(HWND Parent, int Id, int FirstItemId, std::wstring_view Caption,
                 std::span<const std::wstring> Items);
-    // Bounds of the frame; ClientTop and Frame are the group box's caption and frame.
-    void Place(const RECT& Bounds, int ClientTop, int Frame, int Spacing);
+    // Bounds of the frame and of each item, in the parent's client area.
+    void Place(const RECT& Bounds, std::span<const RECT> ItemBounds);
     void SetFont(HFONT Font);
     void SetEnabled(bool Enabled);
 
