@@ -32,6 +32,23 @@ constexpr std::uint32_t LoneByte = 0x110000;
 // The folded unit that starts at Position, which is moved past it.
 std::uint32_t NextFoldedUnit(std::string_view Text, std::size_t& Position)
 {
+    // Latin and Cyrillic letters, nearly all that brands hold, are decoded here at once:
+    // a catalogue is searched by this comparison for every line of a journal.
+    const auto Lead = static_cast<unsigned char>(Text[Position]);
+    if (Lead < 0x80)
+    {
+        ++Position;
+        return static_cast<unsigned char>(LatinLower(static_cast<char>(Lead)));
+    }
+    if ((Lead == 0xD0 || Lead == 0xD1) && Position + 1 < Text.size())
+    {
+        const auto Trail = static_cast<unsigned char>(Text[Position + 1]);
+        if ((Trail & 0xC0) == 0x80)
+        {
+            Position += 2;
+            return CyrillicLower(((Lead & 0x1FU) << 6) | (Trail & 0x3FU));
+        }
+    }
     const TUtf8Sequence Char = Utf8SequenceAt(Text, Position);
     if (Char.Length == 0)
     {

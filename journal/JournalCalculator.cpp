@@ -72,6 +72,7 @@ void TJournalCalculator::LoadCatalogue(const std::vector<TCatalogueEntry>& Entri
 
 void TJournalCalculator::AppendCatalogueEntry(TCatalogueEntry&& Entry)
 {
+    FHasLastBrand = false;
     AppendCatalogueBrand(FCalc, std::move(Entry.Brand), std::move(Entry.Material),
                          Entry.Temperature);
 }
@@ -372,14 +373,22 @@ void TJournalCalculator::Compute(const TLineInput& Line, TLineResult& Result)
 // brand as the window's list would give it, whatever the letter case of the line.
 std::string_view TJournalCalculator::CatalogueBrand(std::string_view Written) const
 {
-    for (const std::string& Brand : FCalc.GetCables())
+    const std::vector<std::string>& Brands = FCalc.GetCables();
+    if (!FHasLastBrand || FLastWritten != Written)
     {
-        if (SameTextIgnoringCase(Brand, Written))
+        FLastBrand = Brands.size();
+        for (std::size_t Index = 0; Index < Brands.size(); ++Index)
         {
-            return Brand;
+            if (SameTextIgnoringCase(Brands[Index], Written))
+            {
+                FLastBrand = Index;
+                break;
+            }
         }
+        FLastWritten = Written;
+        FHasLastBrand = true;
     }
-    return Written;
+    return FLastBrand < Brands.size() ? std::string_view(Brands[FLastBrand]) : Written;
 }
 
 std::string TJournalCalculator::CableName(const TLineInput& Line) const

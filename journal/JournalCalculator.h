@@ -56,4 +56,9 @@ private:
     std::vector<std::uint8_t> FErrors;
     bool FLoadAnnounced = false;
     std::string FCatalogueName = "Cables.csv";
+    // The brand last looked up and its place in the catalogue (none: past the last), since
+    // each line asks for its brand several times and the catalogue is searched in order.
+    mutable std::string FLastWritten;
+    mutable std::size_t FLastBrand = 0;
+    mutable bool FHasLastBrand = false;
 };

@@ -2,27 +2,13 @@
 
 #include "JournalColumns.h"
 #include "JournalLayout.h"
+#include "CellNumberText.h"
 #include "NumberText.h"
 
 #include <algorithm>
-#include <charconv>
 
 namespace
 {
-
-// The text the journal reads for a number cell: its value as Excel shows it in the
-// General format, whatever display format the cell has.
-void AppendNumber(std::string_view Xml, std::string& Out)
-{
-    double Value = 0.0;
-    const auto Result = std::from_chars(Xml.data(), Xml.data() + Xml.size(), Value);
-    if (Result.ec != std::errc{} || Result.ptr != Xml.data() + Xml.size())
-    {
-        Out.append(Xml); // not a number after all: the journal's message shows it
-        return;
-    }
-    Out += NumberToGeneralText(Value);
-}
 
 std::string SheetList(const std::vector<TSheetInfo>& Sheets)
 {
@@ -119,7 +105,7 @@ void TXlsxJournalRows::FillRecord(TCsvRecord& Record)
         switch (Cell.Kind)
         {
         case TCellKind::Number:
-            AppendNumber(Cell.Text, FTexts);
+            AppendCellNumberText(Cell.Text, FTexts);
             break;
         case TCellKind::Boolean:
             FTexts += Cell.Text == "1" ? "ИСТИНА" : "ЛОЖЬ";

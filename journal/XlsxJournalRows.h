@@ -36,6 +36,8 @@ public:
     // The cells of the row last given by Next, as the sheet holds them; empty for a row
     // missing from the sheet.
     const std::vector<TSheetCell>& Cells() const { return FCellsOfRecord; }
+    // The workbook's table of shared strings, which Cells() refer to.
+    const TSharedStrings& SharedStrings() const { return FWorkbook.Strings(); }
     // What the sheet declares besides its rows.
     const std::vector<TColumnWidth>& Widths() const { return FOpen->Rows().Widths(); }
     const std::vector<std::string>& Merged() const { return FOpen->Rows().Merged(); }

@@ -145,15 +145,17 @@ bool PlainNumber(std::string_view Text, std::string& Xml)
 TXlsxResultWriter::TXlsxResultWriter(std::ostream& Stream, std::string SheetName,
                                      std::size_t HeaderRow, const TXlsxJournalRows* Source,
                                      TEncoding Encoding)
-    : FWriter(Stream), FSheetName(std::move(SheetName)), FHeaderRow(HeaderRow), FSource(Source),
-      FEncoding(Encoding)
+    : FWriter(Stream, Source != nullptr ? &Source->SharedStrings() : nullptr),
+      FSheetName(std::move(SheetName)), FHeaderRow(HeaderRow), FSource(Source), FEncoding(Encoding)
 {
     for (TSection Section = 0; Section < SectionCount; ++Section)
     {
         FSections[Section] = SectionText(Section);
         std::replace(FSections[Section].begin(), FSections[Section].end(), ',', '.');
     }
-    FWriter.BeginSheet(FSheetName, HeaderRow);
+    // The checked sheet is wide: it prints across, fitted to the page's width, with the
+    // header on every page.
+    FWriter.BeginSheet(FSheetName, HeaderRow, {true, true, HeaderRow});
 }
 
 void TXlsxResultWriter::Measure(std::size_t Column, std::size_t Count)
@@ -252,7 +254,14 @@ void TXlsxResultWriter::InputCell(const TCsvRecord& Record, std::size_t Field, s
             FWriter.Error(Column, Cell.Text, Style);
             return;
         case TCellKind::Text:
-            FWriter.Text(Column, Cell.Text, Style);
+            if (Cell.SharedIndex != TSheetCell::NotShared)
+            {
+                FWriter.SharedText(Column, Cell.SharedIndex, Style);
+            }
+            else
+            {
+                FWriter.Text(Column, Cell.Text, Style);
+            }
             return;
         }
         return;
@@ -304,7 +313,7 @@ void TXlsxResultWriter::PadTo(std::size_t Column)
 {
     for (; FPadding && FNextColumn < Column; ++FNextColumn)
     {
-        FWriter.Text(FNextColumn, "", CellStyle::Failed);
+        FWriter.Blank(FNextColumn, CellStyle::Failed);
     }
     FNextColumn = std::max(FNextColumn, Column + 1);
 }
@@ -319,13 +328,21 @@ void TXlsxResultWriter::ResultNumber(std::size_t Column, double Value, int Digit
     FWriter.Number(Column, FText, Failed ? InFailedRow(Style) : Style);
 }
 
-void TXlsxResultWriter::ResultText(std::size_t Column, std::string_view Text, std::uint32_t Style)
+void TXlsxResultWriter::ResultText(std::size_t Column, std::string_view Text, std::uint32_t Style,
+                                   bool Recurring)
 {
     if (!Text.empty())
     {
         PadTo(Column);
         Measure(Column, Characters(Text));
-        FWriter.Text(Column, Text, Style);
+        if (Recurring)
+        {
+            FWriter.RepeatedText(Column, Text, Style);
+        }
+        else
+        {
+            FWriter.Text(Column, Text, Style);
+        }
     }
 }
 
@@ -439,7 +456,8 @@ void TXlsxResultWriter::Line(const TCsvRecord& Record, const TJournalLayout& Lay
         ResultSection(At(TResultColumn::FinalSection), Result.FinalSection, Base);
         ResultText(At(TResultColumn::Governing), GoverningText(Result.Governing), Base);
     }
-    ResultText(At(TResultColumn::Error), Error, Failed ? CellStyle::FailedError : CellStyle::Plain);
+    // A message names its line's own values, so it is no text that recurs.
+    ResultText(At(TResultColumn::Error), Error, CellStyle::FailedError, false);
     if (FResultColumns > BasicResultColumnCount && Result.Computed)
     {
         FaultCells(First, Result, Failed);

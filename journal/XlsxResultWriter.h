@@ -50,7 +50,10 @@ private:
     void ExtraCells(const TCsvRecord& Record, const TJournalLayout& Layout, std::size_t Column,
                     std::uint32_t Style);
     void ResultNumber(std::size_t Column, double Value, int Digits, bool Failed);
-    void ResultText(std::size_t Column, std::string_view Text, std::uint32_t Style);
+    // Recurring: the text recurs from row to row (a header, a word), so it goes into the
+    // table of shared strings.
+    void ResultText(std::size_t Column, std::string_view Text, std::uint32_t Style,
+                    bool Recurring = true);
     void ResultSection(std::size_t Column, const std::optional<TSection>& Section,
                        std::uint32_t Style);
     void FaultCells(std::size_t First, const TLineResult& Result, bool Failed);

@@ -40,17 +40,3 @@ const TJournalControlInfo& JournalControlInfo(TJournalControl Control)
                          [Control](const TJournalControlInfo& Info)
                          { return Info.Control == Control; });
 }
-
-std::string CaptionText(std::string_view Caption)
-{
-    std::string Text;
-    for (std::size_t Index = 0; Index < Caption.size(); ++Index)
-    {
-        if (Caption[Index] == '&' && Index + 1 < Caption.size())
-        {
-            ++Index;
-        }
-        Text += Caption[Index];
-    }
-    return Text;
-}

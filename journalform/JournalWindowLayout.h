@@ -1,14 +1,14 @@
 #pragma once
 
 // The journal window as a table: each control's kind, caption (with «&» before its
-// accelerator), accessible name and place in a grid of three columns. The last row holds
-// the buttons that act on the whole window, set right as dialog buttons are.
+// accelerator; the form's CaptionText and Accelerators read it), accessible name and place in a
+// grid of three columns. The last row holds the buttons that act on the whole window, set right as
+// dialog buttons are.
 
 #include "JournalControl.h"
 
 #include <array>
 #include <cstddef>
-#include <string>
 #include <string_view>
 
 enum class TJournalControlKind
@@ -47,6 +47,3 @@ const TJournalControlInfo& JournalControlInfo(TJournalControl Control);
 // The columns of the list of failed lines.
 inline constexpr std::array<std::string_view, 4> FailureColumns = {"Строка", "Позиция",
                                                                    "Потребитель", "Сообщение"};
-
-// A caption without its accelerator mark: "&Закрыть" -> "Закрыть"; "&&" stays one "&".
-std::string CaptionText(std::string_view Caption);

@@ -19,7 +19,9 @@ configure_file("${PROJECT_SOURCE_DIR}/packaging/korvel-launcher.sh"
                "${PROJECT_BINARY_DIR}/packaging/korvel" @ONLY)
 install(PROGRAMS "${PROJECT_BINARY_DIR}/packaging/korvel" DESTINATION "${CMAKE_INSTALL_BINDIR}")
 
+# Two menu entries: the calculator, and the journal window (korvel --journal).
 install(FILES "${PROJECT_SOURCE_DIR}/resources/icons/korvel.desktop"
+              "${PROJECT_SOURCE_DIR}/resources/icons/korvel-journal.desktop"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
 install(FILES "${PROJECT_SOURCE_DIR}/resources/icons/korvel-48.png"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/48x48/apps" RENAME korvel.png)

@@ -53,6 +53,8 @@ TFrm::TFrm(QWidget* Parent) : QWidget(Parent)
     ConnectEvents();
     ConnectKeyboard();
     FRules.FormCreate(std::filesystem::path(CatalogueFileName));
+    // The rules gave the edits their hints.
+    DescribeSpinnersByTheirEdits(*this);
 }
 
 TFrm::~TFrm()

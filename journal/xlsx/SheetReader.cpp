@@ -189,6 +189,7 @@ void TSheetReader::ReadCell(std::vector<TSheetCell>& Cells)
             return;
         }
         Cell.Text = Shared;
+        Cell.SharedIndex = Index;
         Offset = std::string::npos;
     }
     else if (Type == "str")

@@ -28,6 +28,10 @@ struct TSheetCell
     TCellKind Kind = TCellKind::Text;
     std::string_view Text;
     std::uint32_t Style = 0; // the cell's index into the workbook's cell formats
+    // The number of the cell's text in the table of shared strings, when it is there.
+    std::size_t SharedIndex = NotShared;
+
+    static constexpr std::size_t NotShared = static_cast<std::size_t>(-1);
 };
 
 struct TColumnWidth

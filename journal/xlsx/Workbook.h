@@ -55,6 +55,7 @@ public:
     const TSheetInfo* FindSheet(std::string_view Name) const;
     // Starts reading a sheet from its first row; one sheet at a time.
     std::unique_ptr<TOpenSheet> Open(const TSheetInfo& Sheet);
+    const TSharedStrings& Strings() const { return FStrings; }
     // The styles part as it stands, empty when the workbook has none.
     std::string StylesXml();
 

@@ -1,6 +1,8 @@
 // The workbook's layers one by one: the zip container with its size and checksum checks,
 // the XML reader cut at every place, and the sheet reader on the cells spreadsheets write.
 
+#include "CellNumberText.h"
+#include "NumberText.h"
 #include "xlsx/SharedStrings.h"
 #include "xlsx/SheetReader.h"
 #include "xlsx/XlsxText.h"
@@ -8,10 +10,12 @@
 #include "zip/ZipReader.h"
 #include "zip/ZipWriter.h"
 
+#include "../DecimalSeparatorGuard.h"
 #include "JournalTestFiles.h"
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cstdint>
 #include <sstream>
 #include <string>
@@ -366,6 +370,45 @@ TEST(SheetReader, RefusesSheetsExcelDoesNotWrite)
             EXPECT_NE(std::string(Error.what()).find(Case.Message), std::string::npos)
                 << Error.what();
         }
+    }
+}
+
+// Plain decimals are copied rather than converted; whatever the XML holds, the text must
+// be the one the General format shows.
+TEST(CellNumberText, IsTheGeneralFormatsText)
+{
+    const TDecimalSeparatorGuard Separator(",");
+    const char* const Cases[] = {
+        "0.85",
+        "380",
+        "-12.5",
+        "2.50",
+        "0",
+        "-0",
+        "0.0001",
+        "0.00001",
+        "1E-3",
+        "1.5e2",
+        "123456789012345",
+        "1234567890123456",
+        "0.123456789012345",
+        "0.1234567890123456",
+        "007",
+        "1.",
+        ".5",
+        "12a",
+        "",
+    };
+    for (const char* Case : Cases)
+    {
+        SCOPED_TRACE(Case);
+        const std::string_view Xml(Case);
+        double Value = 0.0;
+        const auto Parsed = std::from_chars(Xml.data(), Xml.data() + Xml.size(), Value);
+        const bool IsNumber = Parsed.ec == std::errc{} && Parsed.ptr == Xml.data() + Xml.size();
+        std::string Text = "=";
+        AppendCellNumberText(Xml, Text);
+        EXPECT_EQ(Text, "=" + (IsNumber ? NumberToGeneralText(Value) : std::string(Xml)));
     }
 }
 

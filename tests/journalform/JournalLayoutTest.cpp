@@ -1,4 +1,5 @@
 #include "FileFilter.h"
+#include "FormLayout.h"
 #include "JournalArguments.h"
 #include "JournalTexts.h"
 #include "JournalWindowLayout.h"
@@ -8,24 +9,6 @@
 #include <set>
 #include <string>
 #include <vector>
-
-namespace
-{
-
-// The letter after «&», lower case, as the keyboard gives it; empty when none.
-std::string Accelerator(std::string_view Caption)
-{
-    const std::size_t Mark = Caption.find('&');
-    if (Mark == std::string_view::npos)
-    {
-        return {};
-    }
-    // A Cyrillic letter is two bytes in UTF-8; the small ones are those the table uses.
-    const std::size_t Length = static_cast<unsigned char>(Caption[Mark + 1]) >= 0xC0 ? 2 : 1;
-    return std::string(Caption.substr(Mark + 1, Length));
-}
-
-} // namespace
 
 TEST(JournalWindowLayoutTest, CaptionsAreTheWindowsTexts)
 {
@@ -50,7 +33,7 @@ TEST(JournalWindowLayoutTest, CaptionsAreTheWindowsTexts)
 TEST(JournalWindowLayoutTest, EveryControlOnceAndEveryAcceleratorItsOwn)
 {
     std::set<TJournalControl> Controls;
-    std::set<std::string> Accelerators;
+    std::set<std::string> Letters;
     std::set<std::pair<int, int>> Cells;
     for (const TJournalControlInfo& Info : JournalWindowLayout())
     {
@@ -58,9 +41,9 @@ TEST(JournalWindowLayoutTest, EveryControlOnceAndEveryAcceleratorItsOwn)
         EXPECT_TRUE(Controls.insert(Info.Control).second);
         EXPECT_TRUE(Cells.insert({Info.Row, Info.Column}).second);
         EXPECT_LE(Info.Column + Info.ColumnSpan, JournalGridColumns);
-        if (const std::string Letter = Accelerator(Info.Caption); !Letter.empty())
+        for (const std::string& Letter : ::Accelerators(Info.Caption))
         {
-            EXPECT_TRUE(Accelerators.insert(Letter).second) << Letter;
+            EXPECT_TRUE(Letters.insert(Letter).second) << Letter;
         }
         // A screen reader names every control that takes the focus.
         if (Info.Kind != TJournalControlKind::Label)
@@ -69,14 +52,6 @@ TEST(JournalWindowLayoutTest, EveryControlOnceAndEveryAcceleratorItsOwn)
         }
     }
     EXPECT_EQ(Controls.size(), JournalControlCount);
-}
-
-TEST(JournalWindowLayoutTest, CaptionTextDropsTheAcceleratorMark)
-{
-    EXPECT_EQ(CaptionText("&Закрыть"), "Закрыть");
-    EXPECT_EQ(CaptionText("От&мена"), "Отмена");
-    EXPECT_EQ(CaptionText("A && B"), "A & B");
-    EXPECT_EQ(CaptionText("end&"), "end&");
 }
 
 TEST(JournalArgumentsTest, ArgumentsChooseTheWindow)

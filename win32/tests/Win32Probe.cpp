@@ -13,7 +13,8 @@
 //   korvel_win32_probe promises         the view's promises (tests/ViewPromises.h), each case
 //                                       run in-process on a window of the probe's own, built
 //                                       by the window library from Cables.csv in the working
-//                                       folder; every broken one is printed (exit 1)
+//                                       folder, and the radio items at the layout's places;
+//                                       every broken one is printed (exit 1)
 
 #include "../../tests/ViewPromises.h"
 #include "CableCatalogue.h"
@@ -235,6 +236,44 @@ void HandlePendingMessages()
     }
 }
 
+// Every radio item where the layout's formula puts it (at 96 dots per inch), in the
+// window's client area: the group's place, its client origin inside a group box.
+int MisplacedRadioItems(HWND Window)
+{
+    int Misplaced = 0;
+    for (const TLayoutRow& Row : FormLayout)
+    {
+        if (Row.Kind != TControlKind::RadioGroup)
+            continue;
+        TBounds Group = Row.Bounds;
+        if (Row.Parent != TControl::Frm)
+        {
+            Group.Left += LayoutRow(Row.Parent).Bounds.Left + GroupFrame.Left;
+            Group.Top += LayoutRow(Row.Parent).Bounds.Top + GroupFrame.Top;
+        }
+        const int Count = static_cast<int>(Row.Items.size());
+        for (int Index = 0; Index < Count; ++Index)
+        {
+            const TBounds Item = RadioItemBounds(Row.Bounds, Index, Count);
+            RECT Box{};
+            GetWindowRect(GetDlgItem(Window, RadioItemId(Row.Name, Index)), &Box);
+            MapWindowPoints(nullptr, Window, reinterpret_cast<POINT*>(&Box), 2);
+            const RECT Expected{Group.Left + Item.Left, Group.Top + Item.Top,
+                                Group.Left + Item.Left + Item.Width,
+                                Group.Top + Item.Top + Item.Height};
+            if (EqualRect(&Box, &Expected))
+                continue;
+            std::printf("BROKEN: %.*s item %d at %ld,%ld %ldx%ld, not %ld,%ld %ldx%ld\n",
+                        static_cast<int>(Row.ObjectName.size()), Row.ObjectName.data(), Index,
+                        Box.left, Box.top, Box.right - Box.left, Box.bottom - Box.top,
+                        Expected.left, Expected.top, Expected.right - Expected.left,
+                        Expected.bottom - Expected.top);
+            ++Misplaced;
+        }
+    }
+    return Misplaced;
+}
+
 int CheckPromises()
 {
     INITCOMMONCONTROLSEX Classes{sizeof Classes, ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
@@ -255,6 +294,9 @@ int CheckPromises()
             std::printf("    %s\n", Line.c_str());
         BrokenCases += Broken.empty() ? 0 : 1;
     }
+    TWinFrm Frm;
+    Frm.Create(std::string(CatalogueFileName));
+    BrokenCases += MisplacedRadioItems(Frm.Hwnd());
     return BrokenCases == 0 ? 0 : 1;
 }
 } // namespace

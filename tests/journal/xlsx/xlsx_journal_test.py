@@ -164,6 +164,11 @@ def test_cells_as_spreadsheets_write_them():
     assert sheet.freeze_panes == "A4", sheet.freeze_panes
     assert "A1:J1" in [str(r) for r in sheet.merged_cells.ranges], sheet.merged_cells.ranges
     assert sheet["C4"].value == 30 and sheet["F4"].value == 0.85, "numbers stay numbers"
+    # It prints across the page, fitted to its width, the header atop every page.
+    assert sheet.page_setup.orientation == "landscape", sheet.page_setup.orientation
+    assert sheet.sheet_properties.pageSetUpPr.fitToPage
+    assert (sheet.page_setup.fitToWidth, sheet.page_setup.fitToHeight) == (1, 0)
+    assert sheet.print_title_rows == "$3:$3", sheet.print_title_rows
     # The same journal written as CSV and as a workbook from the CSV.
     code, _, _ = run("Cells.csv", "-o", "FromCsv.xlsx")
     compare("FromCsv.xlsx", result_csv)
