@@ -259,7 +259,7 @@ void TWinFrm::Wire(const TLayoutRow& Row)
         Edit->OnFocus = Entered;
         Edit->OnTextChanged = [this, Name]
         {
-            if (!WritingText)
+            if (!FWritingText)
                 Rules.Changed(Name);
             KeepSpinnerInStep(Name);
         };
@@ -624,9 +624,9 @@ void TWinFrm::SetText(TControl Control, std::string_view Text)
     // A write that does not change the text raises nothing.
     if (!Target || Target->Text() == Text)
         return;
-    WritingText = true;
+    FWritingText = true;
     Target->SetText(Text);
-    WritingText = false;
+    FWritingText = false;
 }
 
 int TWinFrm::ItemIndex(TControl Control) const

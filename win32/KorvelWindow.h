@@ -112,6 +112,6 @@ private:
     HWND FocusBeforeDeactivation = nullptr;
     bool Running = false;
     // True while the window writes an edit's text: Windows tells that as a change too.
-    bool WritingText = false;
+    bool FWritingText = false;
     TFormRules Rules;
 };
