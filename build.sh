@@ -53,13 +53,13 @@ check_format() {
     (cd "$ROOT" && clang-format --dry-run --Werror "${files[@]}")
 }
 
-check_tidy() { # build dir holding compile_commands.json
+check_tidy() { # build dir holding compile_commands.json, source regex, run-clang-tidy args...
     # The program's own sources as that build compiles them (generated files and
     # GoogleTest's left out), one clang-tidy per core; .clang-tidy makes every finding
     # an error.
-    local sources="^$ROOT/(data|engine|form|journalform|journal|platform|qt|tests|bench)/"
+    local sources=$2
     local started=$SECONDS
-    run-clang-tidy -quiet -j "$JOBS" -p "$1" "$sources" >"$1/clang-tidy.log" 2>&1 || {
+    run-clang-tidy -quiet -j "$JOBS" -p "$1" "${@:3}" "$sources" >"$1/clang-tidy.log" 2>&1 || {
         # run-clang-tidy colours its output whatever it is written to.
         sed 's/\x1b\[[0-9;]*m//g' "$1/clang-tidy.log" | grep -E "(warning|error):" >&2 ||
             tail -n 40 "$1/clang-tidy.log" >&2
@@ -73,15 +73,26 @@ cmd_test() {
     install_missing
     check_format
     configure_and_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVEL_WERROR=ON
-    check_tidy build
+    check_tidy build "^$ROOT/(data|engine|form|journalform|journal|platform|qt|tests|bench)/"
     run_tests build
     configure_and_build build-asan -DCMAKE_BUILD_TYPE=Debug -DKORVEL_WERROR=ON \
         -DKORVEL_SANITIZE=ON -DKORVEL_BUILD_BENCH=OFF
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 run_tests build-asan
     if [ -x "$ROOT/fuzz/run.sh" ]; then "$ROOT/fuzz/run.sh" 30; fi
     windows_build -DKORVEL_WERROR=ON
+    check_tidy_windows
     ctest --test-dir "$ROOT/build-win" --output-on-failure -j "$JOBS"
     echo "All tests passed."
+}
+
+check_tidy_windows() {
+    # The Win32 sources as the cross build compiles them: clang parses them for mingw-w64,
+    # with the cross compiler's own C++ library headers, which clang does not find alone.
+    local cxx_include
+    cxx_include=$(x86_64-w64-mingw32-g++-posix -print-file-name=include)/c++
+    check_tidy build-win "^$ROOT/(win32|bench/startup-windows)/.*\.cpp$" \
+        -extra-arg=--target=x86_64-w64-mingw32 -extra-arg=-isystem"$cxx_include" \
+        -extra-arg=-isystem"$cxx_include/x86_64-w64-mingw32"
 }
 
 windows_build() { # extra cmake args...

@@ -1,7 +1,9 @@
 #include "CsvReader.h"
 
+#include "ReadBuffer.h"
+
 #include <algorithm>
-#include <cstring>
+#include <string>
 
 TCsvReader::TCsvReader(std::istream& Stream, std::size_t Block)
     : FStream(Stream), FBuffer(std::max<std::size_t>(Block, 1))
@@ -36,35 +38,22 @@ bool TCsvReader::Refill()
     {
         return false;
     }
-    if (FBegin > 0)
+    const auto Got = RefillBuffer(FBuffer, FBegin, FEnd, MaxRecord,
+                                  [this](char* Buffer, std::size_t Size)
+                                  {
+                                      FStream.read(Buffer, static_cast<std::streamsize>(Size));
+                                      if (FStream.bad())
+                                      {
+                                          throw TCsvReadError("ошибка чтения");
+                                      }
+                                      FAtEnd = !FStream;
+                                      return static_cast<std::size_t>(FStream.gcount());
+                                  });
+    if (!Got)
     {
-        std::memmove(FBuffer.data(), FBuffer.data() + FBegin, FEnd - FBegin);
-        FEnd -= FBegin;
-        FBegin = 0;
+        throw TCsvReadError("запись длиннее " + std::to_string(MaxRecord >> 20) + " МиБ");
     }
-    if (FEnd == FBuffer.size())
-    {
-        if (FBuffer.size() >= MaxRecord)
-        {
-            throw TCsvReadError("запись длиннее " + std::to_string(MaxRecord >> 20) + " МиБ");
-        }
-        FBuffer.resize(FBuffer.size() * 2);
-    }
-    const std::size_t Before = FEnd;
-    while (FEnd < FBuffer.size() && !FAtEnd)
-    {
-        FStream.read(FBuffer.data() + FEnd, static_cast<std::streamsize>(FBuffer.size() - FEnd));
-        FEnd += static_cast<std::size_t>(FStream.gcount());
-        if (FStream.bad())
-        {
-            throw TCsvReadError("ошибка чтения");
-        }
-        if (!FStream)
-        {
-            FAtEnd = true;
-        }
-    }
-    return FEnd > Before || FAtEnd;
+    return *Got > 0 || FAtEnd;
 }
 
 bool TCsvReader::Next(TCsvRecord& Record)

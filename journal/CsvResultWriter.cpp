@@ -40,9 +40,14 @@ void TCsvResultWriter::Title(const TCsvRecord& Record)
 
 void TCsvResultWriter::WriteInputFields(const TCsvRecord& Record, const TJournalLayout& Layout)
 {
-    if (FRawRecords && Layout.KeepsAll && Record.Fields.size() == Layout.FieldCount())
+    if (FRawRecords && Layout.KeepsAll && !Record.Fields.empty() &&
+        Record.Fields.size() <= Layout.FieldCount())
     {
         FWriter.WriteRaw(Record.Raw); // the fields with their separators, as they were
+        for (std::size_t Missing = Record.Fields.size(); Missing < Layout.FieldCount(); ++Missing)
+        {
+            FWriter.WriteSeparator(); // a short line's empty fields, as below
+        }
         return;
     }
     bool First = true;

@@ -1,6 +1,7 @@
 #include "JournalReport.h"
 
 #include "FaultReport.h"
+#include "MarkupText.h"
 #include "NumberText.h"
 #include "ResultFields.h"
 
@@ -18,34 +19,10 @@
 namespace
 {
 
-void AppendEscaped(std::string_view Text, std::string& Out)
-{
-    for (const char C : Text)
-    {
-        switch (C)
-        {
-        case '&':
-            Out += "&amp;";
-            break;
-        case '<':
-            Out += "&lt;";
-            break;
-        case '>':
-            Out += "&gt;";
-            break;
-        case '"':
-            Out += "&quot;";
-            break;
-        default:
-            Out += C;
-        }
-    }
-}
-
 std::string Escaped(std::string_view Text)
 {
     std::string Out;
-    AppendEscaped(Text, Out);
+    AppendMarkupText(Text, Out);
     return Out;
 }
 
@@ -70,7 +47,7 @@ std::string Bar(double Share, const std::string& Caption)
 std::string Cell(std::string_view Text, std::string_view Class = "")
 {
     std::string Out = Class.empty() ? "<td>" : "<td class=\"" + std::string(Class) + "\">";
-    AppendEscaped(Text, Out);
+    AppendMarkupText(Text, Out);
     Out += "</td>";
     return Out;
 }

@@ -32,7 +32,7 @@ bool IsWorkbookPath(const std::filesystem::path& File)
 }
 
 TXlsxJournalRows::TXlsxJournalRows(const std::filesystem::path& File, const std::string& Sheet)
-    : FWorkbook(File)
+    : FWorkbook(File), FStylesXml(FWorkbook.StylesXml())
 {
     FSheet = Sheet.empty() ? &FWorkbook.Sheets().front() : FWorkbook.FindSheet(Sheet);
     if (FSheet == nullptr)

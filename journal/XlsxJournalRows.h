@@ -38,6 +38,8 @@ public:
     const std::vector<TSheetCell>& Cells() const { return FCellsOfRecord; }
     // The workbook's table of shared strings, which Cells() refer to.
     const TSharedStrings& SharedStrings() const { return FWorkbook.Strings(); }
+    // The workbook's styles part as it stands, empty when it has none.
+    const std::string& StylesXml() const { return FStylesXml; }
     // What the sheet declares besides its rows.
     const std::vector<TColumnWidth>& Widths() const { return FOpen->Rows().Widths(); }
     const std::vector<std::string>& Merged() const { return FOpen->Rows().Merged(); }
@@ -47,6 +49,7 @@ private:
     void FillRecord(TCsvRecord& Record);
 
     TWorkbook FWorkbook;
+    std::string FStylesXml;
     const TSheetInfo* FSheet = nullptr;
     std::unique_ptr<TOpenSheet> FOpen;
     std::size_t FRow = 0;      // the number of the record last given

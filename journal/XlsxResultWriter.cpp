@@ -18,76 +18,20 @@ constexpr std::size_t FittedRows = 1000;
 constexpr double MinWidth = 6.0;
 constexpr double MaxWidth = 60.0;
 
-// The cell formats of the styles part below, by index.
-namespace CellStyle
-{
-constexpr std::uint32_t Plain = 0;
-constexpr std::uint32_t Bold = 1;
-constexpr std::uint32_t Fixed3 = 2; // 0.000
-constexpr std::uint32_t Fixed2 = 3; // 0.00
-constexpr std::uint32_t Fixed1 = 4; // 0.0
-constexpr std::uint32_t Failed = 5; // the same four in a failing row, filled light red
-constexpr std::uint32_t FailedError = 9;
-} // namespace CellStyle
+using TOwn = TStyleSheet::TOwn;
 
-// The same format in a failing row.
-std::uint32_t InFailedRow(std::uint32_t Style)
-{
-    return Style == CellStyle::Plain ? CellStyle::Failed
-                                     : Style - CellStyle::Fixed3 + CellStyle::Failed + 1;
-}
-
-constexpr std::string_view Styles =
-    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
-    "<styleSheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
-    "<numFmts count=\"3\"><numFmt numFmtId=\"164\" formatCode=\"0.000\"/>"
-    "<numFmt numFmtId=\"165\" formatCode=\"0.00\"/><numFmt numFmtId=\"166\" formatCode=\"0.0\"/>"
-    "</numFmts>"
-    "<fonts count=\"3\"><font><sz val=\"11\"/><name val=\"Calibri\"/><family val=\"2\"/></font>"
-    "<font><b/><sz val=\"11\"/><name val=\"Calibri\"/><family val=\"2\"/></font>"
-    "<font><sz val=\"11\"/><color rgb=\"FFC00000\"/><name val=\"Calibri\"/><family val=\"2\"/>"
-    "</font></fonts>"
-    "<fills count=\"3\"><fill><patternFill patternType=\"none\"/></fill>"
-    "<fill><patternFill patternType=\"gray125\"/></fill>"
-    "<fill><patternFill patternType=\"solid\"><fgColor rgb=\"FFFFC7CE\"/><bgColor indexed=\"64\"/>"
-    "</patternFill></fill></fills>"
-    "<borders count=\"1\"><border><left/><right/><top/><bottom/><diagonal/></border></borders>"
-    "<cellStyleXfs count=\"1\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\"/>"
-    "</cellStyleXfs>"
-    "<cellXfs count=\"10\">"
-    "<xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\"/>"
-    "<xf numFmtId=\"0\" fontId=\"1\" fillId=\"0\" borderId=\"0\" xfId=\"0\" applyFont=\"1\"/>"
-    "<xf numFmtId=\"164\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\" "
-    "applyNumberFormat=\"1\"/>"
-    "<xf numFmtId=\"165\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\" "
-    "applyNumberFormat=\"1\"/>"
-    "<xf numFmtId=\"166\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\" "
-    "applyNumberFormat=\"1\"/>"
-    "<xf numFmtId=\"0\" fontId=\"0\" fillId=\"2\" borderId=\"0\" xfId=\"0\" applyFill=\"1\"/>"
-    "<xf numFmtId=\"164\" fontId=\"0\" fillId=\"2\" borderId=\"0\" xfId=\"0\" "
-    "applyNumberFormat=\"1\" applyFill=\"1\"/>"
-    "<xf numFmtId=\"165\" fontId=\"0\" fillId=\"2\" borderId=\"0\" xfId=\"0\" "
-    "applyNumberFormat=\"1\" applyFill=\"1\"/>"
-    "<xf numFmtId=\"166\" fontId=\"0\" fillId=\"2\" borderId=\"0\" xfId=\"0\" "
-    "applyNumberFormat=\"1\" applyFill=\"1\"/>"
-    "<xf numFmtId=\"0\" fontId=\"2\" fillId=\"2\" borderId=\"0\" xfId=\"0\" applyFont=\"1\" "
-    "applyFill=\"1\"/>"
-    "</cellXfs>"
-    "<cellStyles count=\"1\"><cellStyle name=\"Normal\" xfId=\"0\" builtinId=\"0\"/></cellStyles>"
-    "</styleSheet>";
-
-std::uint32_t FixedStyle(int Digits)
+TOwn FixedStyle(int Digits, bool Failed)
 {
     switch (Digits)
     {
     case 3:
-        return CellStyle::Fixed3;
+        return Failed ? TOwn::Failed3 : TOwn::Fixed3;
     case 2:
-        return CellStyle::Fixed2;
+        return Failed ? TOwn::Failed2 : TOwn::Fixed2;
     case 1:
-        return CellStyle::Fixed1;
+        return Failed ? TOwn::Failed1 : TOwn::Fixed1;
     default:
-        return CellStyle::Plain;
+        return Failed ? TOwn::Failed : TOwn::Plain;
     }
 }
 
@@ -146,6 +90,7 @@ TXlsxResultWriter::TXlsxResultWriter(std::ostream& Stream, std::string SheetName
                                      std::size_t HeaderRow, const TXlsxJournalRows* Source,
                                      TEncoding Encoding)
     : FWriter(Stream, Source != nullptr ? &Source->SharedStrings() : nullptr),
+      FStyles(Source != nullptr ? std::string_view(Source->StylesXml()) : std::string_view()),
       FSheetName(std::move(SheetName)), FHeaderRow(HeaderRow), FSource(Source), FEncoding(Encoding)
 {
     for (TSection Section = 0; Section < SectionCount; ++Section)
@@ -227,21 +172,32 @@ void TXlsxResultWriter::EndRow()
 }
 
 void TXlsxResultWriter::InputCell(const TCsvRecord& Record, std::size_t Field, std::size_t Column,
-                                  std::uint32_t Style)
+                                  TOwn Row)
 {
+    // A failing row is filled across, its empty cells too.
+    const auto Empty = [this, Column, Row]
+    {
+        if (Row == TOwn::Failed)
+        {
+            FWriter.Blank(Column, FStyles.Own(Row));
+        }
+    };
     if (Field >= Record.Fields.size())
     {
+        Empty();
         return;
     }
     if (FSource != nullptr)
     {
         if (Field >= FCellOfField.size() || FCellOfField[Field] < 0)
         {
+            Empty();
             return;
         }
         const TSheetCell& Cell = FSource->Cells()[static_cast<std::size_t>(FCellOfField[Field])];
         const std::string_view Shown = Record.Fields[Field].Value;
         Measure(Column, Characters(Shown));
+        const std::uint32_t Style = InputStyle(Cell.Style, Row);
         switch (Cell.Kind)
         {
         case TCellKind::Number:
@@ -269,9 +225,11 @@ void TXlsxResultWriter::InputCell(const TCsvRecord& Record, std::size_t Field, s
     const std::string Utf8 = ToUtf8(Record.Fields[Field].Value, FEncoding);
     if (Utf8.empty())
     {
+        Empty();
         return;
     }
     Measure(Column, Characters(Utf8));
+    const std::uint32_t Style = FStyles.Own(Row);
     if (PlainNumber(TrimmedCell(Utf8), FText))
     {
         FWriter.Number(Column, FText, Style);
@@ -282,22 +240,35 @@ void TXlsxResultWriter::InputCell(const TCsvRecord& Record, std::size_t Field, s
     }
 }
 
+std::uint32_t TXlsxResultWriter::InputStyle(std::uint32_t Own, TOwn Row)
+{
+    switch (Row)
+    {
+    case TOwn::Failed:
+        return FStyles.InputFailed(Own);
+    case TOwn::Bold: // a header cell of the input's own style keeps it
+        return FStyles.Input(Own) != 0 ? FStyles.Input(Own) : FStyles.Own(TOwn::Bold);
+    default:
+        return FStyles.Input(Own);
+    }
+}
+
 std::size_t TXlsxResultWriter::InputCells(const TCsvRecord& Record, const TJournalLayout& Layout,
-                                          std::uint32_t Style)
+                                          TOwn Row)
 {
     std::size_t Column = 0;
     for (std::size_t Field = 0; Field < Layout.FieldCount(); ++Field)
     {
         if (Layout.Kept[Field])
         {
-            InputCell(Record, Field, Column++, Style);
+            InputCell(Record, Field, Column++, Row);
         }
     }
     return Column;
 }
 
 void TXlsxResultWriter::ExtraCells(const TCsvRecord& Record, const TJournalLayout& Layout,
-                                   std::size_t Column, std::uint32_t Style)
+                                   std::size_t Column, TOwn Row)
 {
     if (!HasExtraFields(Record, Layout))
     {
@@ -305,7 +276,7 @@ void TXlsxResultWriter::ExtraCells(const TCsvRecord& Record, const TJournalLayou
     }
     for (std::size_t Field = Layout.FieldCount(); Field < Record.Fields.size(); ++Field)
     {
-        InputCell(Record, Field, Column++, Style);
+        InputCell(Record, Field, Column++, Row);
     }
 }
 
@@ -313,7 +284,7 @@ void TXlsxResultWriter::PadTo(std::size_t Column)
 {
     for (; FPadding && FNextColumn < Column; ++FNextColumn)
     {
-        FWriter.Blank(FNextColumn, CellStyle::Failed);
+        FWriter.Blank(FNextColumn, FStyles.Own(TOwn::Failed));
     }
     FNextColumn = std::max(FNextColumn, Column + 1);
 }
@@ -324,11 +295,10 @@ void TXlsxResultWriter::ResultNumber(std::size_t Column, double Value, int Digit
     FText.clear();
     AppendFixed(Value, Digits, '.', FText);
     Measure(Column, FText.size());
-    const std::uint32_t Style = FixedStyle(Digits);
-    FWriter.Number(Column, FText, Failed ? InFailedRow(Style) : Style);
+    FWriter.Number(Column, FText, FStyles.Own(FixedStyle(Digits, Failed)));
 }
 
-void TXlsxResultWriter::ResultText(std::size_t Column, std::string_view Text, std::uint32_t Style,
+void TXlsxResultWriter::ResultText(std::size_t Column, std::string_view Text, TOwn Style,
                                    bool Recurring)
 {
     if (!Text.empty())
@@ -337,29 +307,29 @@ void TXlsxResultWriter::ResultText(std::size_t Column, std::string_view Text, st
         Measure(Column, Characters(Text));
         if (Recurring)
         {
-            FWriter.RepeatedText(Column, Text, Style);
+            FWriter.RepeatedText(Column, Text, FStyles.Own(Style));
         }
         else
         {
-            FWriter.Text(Column, Text, Style);
+            FWriter.Text(Column, Text, FStyles.Own(Style));
         }
     }
 }
 
 void TXlsxResultWriter::ResultSection(std::size_t Column, const std::optional<TSection>& Section,
-                                      std::uint32_t Style)
+                                      TOwn Style)
 {
     if (Section)
     {
         PadTo(Column);
         Measure(Column, FSections[*Section].size());
-        FWriter.Number(Column, FSections[*Section], Style);
+        FWriter.Number(Column, FSections[*Section], FStyles.Own(Style));
     }
 }
 
 void TXlsxResultWriter::FaultCells(std::size_t First, const TLineResult& Result, bool Failed)
 {
-    const std::uint32_t Base = Failed ? CellStyle::Failed : CellStyle::Plain;
+    const TOwn Base = Failed ? TOwn::Failed : TOwn::Plain;
     if (Result.K)
     {
         ResultNumber(First + ToIndex(TResultColumn::K), *Result.K, 2, Failed);
@@ -372,7 +342,7 @@ void TXlsxResultWriter::FaultCells(std::size_t First, const TLineResult& Result,
         FText = NumberToGeneralText(*Result.ProtectionRating);
         std::replace(FText.begin(), FText.end(), DecimalSeparator().front(), '.');
         Measure(First + ToIndex(TResultColumn::ProtectionRating), FText.size());
-        FWriter.Number(First + ToIndex(TResultColumn::ProtectionRating), FText, Base);
+        FWriter.Number(First + ToIndex(TResultColumn::ProtectionRating), FText, FStyles.Own(Base));
     }
     if (Result.FinalPermissibleCurrent)
     {
@@ -386,7 +356,7 @@ void TXlsxResultWriter::Title(const TCsvRecord& Record)
     BeginRow();
     for (std::size_t Field = 0; Field < Record.Fields.size(); ++Field)
     {
-        InputCell(Record, Field, Field, CellStyle::Plain);
+        InputCell(Record, Field, Field, TOwn::Plain);
     }
     EndRow();
 }
@@ -396,19 +366,19 @@ void TXlsxResultWriter::Header(const TCsvRecord& Record, const TJournalLayout& L
     FKeepsAll = Layout.KeepsAll;
     FResultColumns = Layout.HasFaultColumns() ? ResultColumnCount : BasicResultColumnCount;
     BeginRow();
-    std::size_t Column = InputCells(Record, Layout, CellStyle::Bold);
+    std::size_t Column = InputCells(Record, Layout, TOwn::Bold);
     for (std::size_t Result = 0; Result < FResultColumns; ++Result)
     {
-        ResultText(Column++, ResultColumnNames()[Result], CellStyle::Bold);
+        ResultText(Column++, ResultColumnNames()[Result], TOwn::Bold);
     }
-    ExtraCells(Record, Layout, Column, CellStyle::Bold);
+    ExtraCells(Record, Layout, Column, TOwn::Bold);
     EndRow();
 }
 
 void TXlsxResultWriter::Blank(const TCsvRecord& Record, const TJournalLayout& Layout)
 {
     BeginRow();
-    InputCells(Record, Layout, CellStyle::Plain);
+    InputCells(Record, Layout, TOwn::Plain);
     EndRow();
 }
 
@@ -423,7 +393,7 @@ void TXlsxResultWriter::Line(const TCsvRecord& Record, const TJournalLayout& Lay
         ++Lines;
     }
     const bool Failed = !Error.empty();
-    const std::uint32_t Base = Failed ? CellStyle::Failed : CellStyle::Plain;
+    const TOwn Base = Failed ? TOwn::Failed : TOwn::Plain;
     BeginRow();
     const std::size_t First = InputCells(Record, Layout, Base);
     // A failing row's empty result cells are filled too, so that the whole row shows red.
@@ -457,7 +427,7 @@ void TXlsxResultWriter::Line(const TCsvRecord& Record, const TJournalLayout& Lay
         ResultText(At(TResultColumn::Governing), GoverningText(Result.Governing), Base);
     }
     // A message names its line's own values, so it is no text that recurs.
-    ResultText(At(TResultColumn::Error), Error, CellStyle::FailedError, false);
+    ResultText(At(TResultColumn::Error), Error, TOwn::FailedError, false);
     if (FResultColumns > BasicResultColumnCount && Result.Computed)
     {
         FaultCells(First, Result, Failed);
@@ -470,7 +440,7 @@ void TXlsxResultWriter::Line(const TCsvRecord& Record, const TJournalLayout& Lay
 
 void TXlsxResultWriter::WriteSummary(const TJournalSummary& Summary)
 {
-    FWriter.BeginSheet(FSheetName == "Итог" ? "Итог проверки" : "Итог", 0);
+    FWriter.BeginSheet(FSheetName == "Итог" ? "Итог проверки" : "Итог", 0, {false, true, 0});
     FRow = 0;
     const auto Count = [this](std::string_view Label, std::size_t Value)
     {
@@ -480,7 +450,8 @@ void TXlsxResultWriter::WriteSummary(const TJournalSummary& Summary)
         FWriter.EndRow();
     };
     FWriter.BeginRow(++FRow);
-    FWriter.Text(0, "Проверка кабельного журнала, лист «" + FSheetName + "»", CellStyle::Bold);
+    FWriter.Text(0, "Проверка кабельного журнала, лист «" + FSheetName + "»",
+                 FStyles.Own(TOwn::Bold));
     FWriter.EndRow();
     for (const TSummaryRow& Counted : SummaryRows(Summary))
     {
@@ -488,13 +459,13 @@ void TXlsxResultWriter::WriteSummary(const TJournalSummary& Summary)
     }
     ++FRow;
     FWriter.BeginRow(++FRow);
-    FWriter.Text(0, "Кабель к заказу", CellStyle::Bold);
+    FWriter.Text(0, "Кабель к заказу", FStyles.Own(TOwn::Bold));
     FWriter.EndRow();
     FWriter.BeginRow(++FRow);
-    FWriter.Text(0, "Марка кабеля", CellStyle::Bold);
-    FWriter.Text(1, "Сечение, мм2", CellStyle::Bold);
-    FWriter.Text(2, "Длина к заказу, м", CellStyle::Bold);
-    FWriter.Text(3, "Строк", CellStyle::Bold);
+    FWriter.Text(0, "Марка кабеля", FStyles.Own(TOwn::Bold));
+    FWriter.Text(1, "Сечение, мм2", FStyles.Own(TOwn::Bold));
+    FWriter.Text(2, "Длина к заказу, м", FStyles.Own(TOwn::Bold));
+    FWriter.Text(3, "Строк", FStyles.Own(TOwn::Bold));
     FWriter.EndRow();
     std::size_t Longest = 40;
     for (const auto& [Key, Total] : FOrder)
@@ -504,7 +475,7 @@ void TXlsxResultWriter::WriteSummary(const TJournalSummary& Summary)
         FWriter.Number(1, FSections[Key.second]);
         FText.clear();
         AppendFixed(Total.first, 1, '.', FText);
-        FWriter.Number(2, FText, CellStyle::Fixed1);
+        FWriter.Number(2, FText, FStyles.Own(TOwn::Fixed1));
         FWriter.Number(3, std::to_string(Total.second));
         FWriter.EndRow();
         Longest = std::max(Longest, Characters(Key.first) + 2);
@@ -523,5 +494,5 @@ void TXlsxResultWriter::Finish(const TJournalSummary& Summary)
     FWriter.EndSheet(FSource != nullptr && FKeepsAll ? FSource->Merged()
                                                      : std::vector<std::string>());
     WriteSummary(Summary);
-    FWriter.Finish(Styles);
+    FWriter.Finish(FStyles.Xml());
 }

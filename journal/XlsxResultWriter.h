@@ -10,6 +10,7 @@
 #include "JournalColumns.h"
 #include "JournalResultWriter.h"
 #include "TextEncoding.h"
+#include "xlsx/StyleSheet.h"
 #include "xlsx/WorkbookWriter.h"
 
 #include <array>
@@ -43,19 +44,22 @@ public:
 private:
     void BeginRow();
     void EndRow();
+    // Row: the row's own format (Plain, Bold for the header, Failed), which an input
+    // cell's own format is kept within.
     void InputCell(const TCsvRecord& Record, std::size_t Field, std::size_t Column,
-                   std::uint32_t Style);
+                   TStyleSheet::TOwn Row);
+    std::uint32_t InputStyle(std::uint32_t Own, TStyleSheet::TOwn Row);
     std::size_t InputCells(const TCsvRecord& Record, const TJournalLayout& Layout,
-                           std::uint32_t Style);
+                           TStyleSheet::TOwn Row);
     void ExtraCells(const TCsvRecord& Record, const TJournalLayout& Layout, std::size_t Column,
-                    std::uint32_t Style);
+                    TStyleSheet::TOwn Row);
     void ResultNumber(std::size_t Column, double Value, int Digits, bool Failed);
     // Recurring: the text recurs from row to row (a header, a word), so it goes into the
     // table of shared strings.
-    void ResultText(std::size_t Column, std::string_view Text, std::uint32_t Style,
+    void ResultText(std::size_t Column, std::string_view Text, TStyleSheet::TOwn Style,
                     bool Recurring = true);
     void ResultSection(std::size_t Column, const std::optional<TSection>& Section,
-                       std::uint32_t Style);
+                       TStyleSheet::TOwn Style);
     void FaultCells(std::size_t First, const TLineResult& Result, bool Failed);
     // In a failing row, fills the result cells before Column with empty red cells.
     void PadTo(std::size_t Column);
@@ -64,6 +68,7 @@ private:
     void WriteSummary(const TJournalSummary& Summary);
 
     TWorkbookWriter FWriter;
+    TStyleSheet FStyles;
     std::string FSheetName;
     std::size_t FHeaderRow;
     const TXlsxJournalRows* FSource;

@@ -3,12 +3,18 @@
 // A line of the journal that failed its check, kept for the window's list and for the
 // details it shows of one line.
 
+#include "JournalLine.h"
+
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 using TNamedTexts = std::vector<std::pair<std::string, std::string>>;
+
+// Ends each cell of TFailedLine::Cells; a spreadsheet's cell never holds it.
+inline constexpr char CellEnd = '\x1f';
 
 struct TFailedLine
 {
@@ -16,6 +22,13 @@ struct TFailedLine
     std::string Position;
     std::string Consumer;
     std::string Message; // without the row, which the list shows in a column of its own
-    TNamedTexts Inputs;  // the journal's header and the line's cell, for the cells not blank
-    TNamedTexts Results; // the result columns' names and texts, as the result file has them
+    // The journal's header texts, shared by its lines, and the line's cells under them,
+    // trimmed, each ended by CellEnd: one string a line, as a long journal may fail often.
+    std::shared_ptr<const std::vector<std::string>> Headers;
+    std::string Cells;
+    // What the line came to, for its results' texts when they are asked for.
+    TLineResult Result;
+    std::string Error; // the whole message, as the result file writes it
+    char DecimalMark = ',';
+    bool FaultColumns = false; // the journal has the short-circuit and protection columns
 };

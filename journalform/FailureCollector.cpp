@@ -1,11 +1,9 @@
 #include "FailureCollector.h"
 
-#include "CsvWriter.h"
 #include "JournalColumns.h"
 #include "JournalValues.h"
 #include "TextEncoding.h"
 
-#include <sstream>
 #include <utility>
 
 namespace
@@ -26,8 +24,7 @@ std::string_view WithoutRow(std::string_view Error)
 
 TFailureCollector::TFailureCollector(const TJournalFormat& Format, std::vector<TFailedLine>& Failed,
                                      std::stop_token Stop, TRowsRead RowsRead)
-    : FFormat(Format), FFailed(Failed), FStop(std::move(Stop)), FRowsRead(std::move(RowsRead)),
-      FResultFields(Format.Dialect.DecimalMark, TEncoding::Utf8)
+    : FFormat(Format), FFailed(Failed), FStop(std::move(Stop)), FRowsRead(std::move(RowsRead))
 {
 }
 
@@ -51,10 +48,7 @@ void TFailureCollector::Title(const TCsvRecord& /*Record*/)
 void TFailureCollector::Header(const TCsvRecord& /*Record*/, const TJournalLayout& Layout)
 {
     CountRow();
-    if (Layout.HasFaultColumns())
-    {
-        FResultFields.AddFaultColumns();
-    }
+    FFaultColumns = Layout.HasFaultColumns();
 }
 
 void TFailureCollector::Blank(const TCsvRecord& /*Record*/, const TJournalLayout& /*Layout*/)
@@ -77,45 +71,18 @@ std::string TFailureCollector::Column(const TCsvRecord& Record, const TJournalLa
     return Layout.Has(Which) ? Cell(Record, Layout.At(Which)) : std::string();
 }
 
-TNamedTexts TFailureCollector::Inputs(const TCsvRecord& Record, const TJournalLayout& Layout) const
+std::string TFailureCollector::Cells(const TCsvRecord& Record, const TJournalLayout& Layout) const
 {
-    TNamedTexts Inputs;
+    std::string Cells;
     for (std::size_t Field = 0; Field < Layout.FieldCount(); ++Field)
     {
-        if (std::string Text = Cell(Record, Field); !Text.empty() && Layout.Kept[Field])
+        if (Layout.Kept[Field])
         {
-            Inputs.emplace_back(Layout.Headers[Field], std::move(Text));
+            Cells += Cell(Record, Field);
+            Cells += CellEnd;
         }
     }
-    return Inputs;
-}
-
-// The result columns as the result file writes them, read back from one CSV record.
-TNamedTexts TFailureCollector::Results(const TLineResult& Result, std::string_view Error)
-{
-    const TCsvDialect Dialect{TEncoding::Utf8, ';', "\n", FFormat.Dialect.DecimalMark};
-    std::ostringstream Stream;
-    {
-        TCsvWriter Writer(Stream, Dialect);
-        FResultFields.Write(Result, Error, Writer);
-        Writer.EndRecord();
-        Writer.Flush();
-    }
-    const std::string Text = Stream.str();
-    TCsvRecord Record;
-    std::size_t Pos = 0;
-    ParseCsvRecord(Text, Pos, true, Dialect.Separator, Text.size() + 1, Record);
-    TNamedTexts Results;
-    for (std::size_t Column = 0; Column < FResultFields.Columns(); ++Column)
-    {
-        // The first field is the empty one before the first separator.
-        if (Column + 1 < Record.Fields.size() && !Record.Fields[Column + 1].Value.empty())
-        {
-            Results.emplace_back(std::string(ResultColumnNames()[Column]),
-                                 std::string(Record.Fields[Column + 1].Value));
-        }
-    }
-    return Results;
+    return Cells;
 }
 
 void TFailureCollector::Line(const TCsvRecord& Record, const TJournalLayout& Layout,
@@ -132,8 +99,24 @@ void TFailureCollector::Line(const TCsvRecord& Record, const TJournalLayout& Lay
     Failed.Position = Column(Record, Layout, TColumn::Position);
     Failed.Consumer = Column(Record, Layout, TColumn::Consumer);
     Failed.Message = std::string(WithoutRow(Error));
-    Failed.Inputs = Inputs(Record, Layout);
-    Failed.Results = Results(Result, Error);
+    if (!FHeaders)
+    {
+        std::vector<std::string> Kept;
+        for (std::size_t Field = 0; Field < Layout.FieldCount(); ++Field)
+        {
+            if (Layout.Kept[Field])
+            {
+                Kept.push_back(Layout.Headers[Field]);
+            }
+        }
+        FHeaders = std::make_shared<const std::vector<std::string>>(std::move(Kept));
+    }
+    Failed.Headers = FHeaders;
+    Failed.Cells = Cells(Record, Layout);
+    Failed.Result = Result;
+    Failed.Error = std::string(Error);
+    Failed.DecimalMark = FFormat.Dialect.DecimalMark;
+    Failed.FaultColumns = FFaultColumns;
     FFailed.push_back(std::move(Failed));
 }
 

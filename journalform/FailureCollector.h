@@ -7,10 +7,11 @@
 #include "FailedLine.h"
 #include "JournalFormat.h"
 #include "JournalResultWriter.h"
-#include "ResultFields.h"
 
 #include <cstddef>
 #include <functional>
+#include <memory>
+#include <string>
 #include <stop_token>
 #include <vector>
 
@@ -39,13 +40,13 @@ private:
     void CountRow();
     std::string Cell(const TCsvRecord& Record, std::size_t Field) const;
     std::string Column(const TCsvRecord& Record, const TJournalLayout& Layout, TColumn Which) const;
-    TNamedTexts Inputs(const TCsvRecord& Record, const TJournalLayout& Layout) const;
-    TNamedTexts Results(const TLineResult& Result, std::string_view Error);
+    std::string Cells(const TCsvRecord& Record, const TJournalLayout& Layout) const;
 
     TJournalFormat FFormat;
     std::vector<TFailedLine>& FFailed;
     std::stop_token FStop;
     TRowsRead FRowsRead;
-    TResultFields FResultFields;
+    bool FFaultColumns = false;
+    std::shared_ptr<const std::vector<std::string>> FHeaders;
     std::size_t FRow = 0;
 };

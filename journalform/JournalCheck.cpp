@@ -61,7 +61,7 @@ std::string LastMessage(const std::string& Errors)
     return std::string(LineStart == std::string_view::npos ? Text : Text.substr(LineStart + 1));
 }
 
-TJournalCheck CheckJournal(TJournalOptions Options, std::stop_token Stop,
+TJournalCheck CheckJournal(TJournalOptions Options, const std::stop_token& Stop,
                            const TRowsProgress& Progress)
 {
     TJournalCheck Check;
@@ -92,7 +92,7 @@ TJournalCheck CheckJournal(TJournalOptions Options, std::stop_token Stop,
 }
 
 TJournalWrite SaveJournalResult(TJournalOptions Options, const std::filesystem::path& Result,
-                                std::stop_token Stop, const TRowsProgress& Progress)
+                                const std::stop_token& Stop, const TRowsProgress& Progress)
 {
     Options.Result = Result;
     Options.Report.clear();
@@ -110,7 +110,7 @@ TJournalWrite SaveJournalResult(TJournalOptions Options, const std::filesystem::
 }
 
 TJournalWrite WriteJournalReport(TJournalOptions Options, const std::filesystem::path& Report,
-                                 std::stop_token Stop, const TRowsProgress& Progress)
+                                 const std::stop_token& Stop, const TRowsProgress& Progress)
 {
     std::vector<TFailedLine> Failed;
     Options.Report = Report;

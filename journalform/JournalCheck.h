@@ -27,7 +27,7 @@ struct TJournalCheck
 using TRowsProgress = std::function<void(std::size_t Rows)>;
 
 // Checks the journal that Options name; their Result and Report are not written.
-TJournalCheck CheckJournal(TJournalOptions Options, std::stop_token Stop,
+TJournalCheck CheckJournal(TJournalOptions Options, const std::stop_token& Stop,
                            const TRowsProgress& Progress);
 
 // What writing a result or a report came to.
@@ -39,12 +39,12 @@ struct TJournalWrite
 
 // Writes the result to Result exactly as `korvel-journal -o Result` writes it.
 TJournalWrite SaveJournalResult(TJournalOptions Options, const std::filesystem::path& Result,
-                                std::stop_token Stop, const TRowsProgress& Progress);
+                                const std::stop_token& Stop, const TRowsProgress& Progress);
 
 // Writes the HTML report to Report as `korvel-journal --report Report` writes it; no
 // result file.
 TJournalWrite WriteJournalReport(TJournalOptions Options, const std::filesystem::path& Report,
-                                 std::stop_token Stop, const TRowsProgress& Progress);
+                                 const std::stop_token& Stop, const TRowsProgress& Progress);
 
 // The message of a file that could not be used: the last line of the console's errors.
 std::string LastMessage(const std::string& Errors);

@@ -6,6 +6,7 @@
 #include "SafeOutputFile.h"
 
 #include <algorithm>
+#include <memory>
 #include <system_error>
 #include <utility>
 
@@ -44,6 +45,14 @@ std::filesystem::path ReportPath(const std::filesystem::path& Journal)
     std::filesystem::path Name = Journal.filename();
     Name.replace_extension(".report.html");
     return Folder / Name;
+}
+
+// A file named from the working directory, shown whole; as it is when that fails.
+std::filesystem::path Absolute(const std::filesystem::path& File)
+{
+    std::error_code Error;
+    std::filesystem::path Whole = File.empty() ? File : std::filesystem::absolute(File, Error);
+    return Error ? File : Whole;
 }
 
 } // namespace
@@ -85,7 +94,7 @@ std::filesystem::path TJournalRules::CatalogueInUse() const
 
 void TJournalRules::ShowCatalogue()
 {
-    const std::filesystem::path Catalogue = CatalogueInUse();
+    const std::filesystem::path Catalogue = Absolute(CatalogueInUse());
     FView.SetText(CatalogueName,
                   std::string(CataloguePrefix) +
                       (Catalogue.empty() ? std::string(NoCatalogueText) : PathText(Catalogue)));
@@ -144,9 +153,9 @@ void TJournalRules::Finish(std::size_t Generation, const std::function<void()>& 
 
 void TJournalRules::Open(const std::filesystem::path& Journal)
 {
-    FJournal = Journal;
+    FJournal = Absolute(Journal);
     FCheck.reset();
-    FView.SetText(JournalName, PathText(Journal));
+    FView.SetText(JournalName, PathText(FJournal));
     FView.SetText(Summary, "");
     FView.SetFailures({});
     ShowCatalogue();
@@ -155,8 +164,11 @@ void TJournalRules::Open(const std::filesystem::path& Journal)
         [this, Generation = FGeneration, Options = Options()](const std::stop_token& Stop)
         {
             const std::size_t Total = EstimatedRows(Options.Journal, Stop);
-            TJournalCheck Check = CheckJournal(Options, Stop, ProgressPoster(Generation, Total));
-            Finish(Generation, [this, Check = std::move(Check)] { Checked(Check); });
+            // Shared, not copied, on its way to the window's thread: a long journal's
+            // failed lines are many.
+            auto Check = std::make_shared<TJournalCheck>(
+                CheckJournal(Options, Stop, ProgressPoster(Generation, Total)));
+            Finish(Generation, [this, Check] { Checked(std::move(*Check)); });
         });
 }
 

@@ -1,5 +1,6 @@
 #include "JournalWindow.h"
 
+#include "FailureListModel.h"
 #include "JournalDrop.h"
 #include "JournalTexts.h"
 #include "ProgramPlaces.h"
@@ -20,7 +21,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QShortcut>
-#include <QTreeWidget>
+#include <QTableView>
 #include <QUrl>
 
 namespace
@@ -47,6 +48,36 @@ constexpr QFileDialog::Options DialogOptions = QFileDialog::HideNameFilterDetail
 int ProgressValue(std::size_t Value)
 {
     return static_cast<int>(std::min<std::size_t>(Value, std::numeric_limits<int>::max()));
+}
+
+// Room on either side of a button's caption, as a dialog's buttons have it.
+QPushButton* CreateButton(const QString& Caption, QWidget* Parent)
+{
+    auto* Button = new QPushButton(Caption, Parent);
+    Button->setMinimumWidth(Button->sizeHint().width() +
+                            2 * Button->fontMetrics().averageCharWidth());
+    return Button;
+}
+
+// Rows chosen whole, read only; a message is read whole, over as many lines as it takes.
+QTableView* CreateFailureList(QWidget* Parent)
+{
+    auto* List = new QTableView(Parent);
+    List->setModel(new TFailureListModel(List));
+    List->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    List->horizontalHeader()->setStretchLastSection(true);
+    List->horizontalHeader()->setHighlightSections(false);
+    List->verticalHeader()->hide();
+    // Rows of one line of text each, unless fitted to their messages.
+    List->verticalHeader()->setDefaultSectionSize(List->fontMetrics().lineSpacing() + 6);
+    List->setSelectionBehavior(QAbstractItemView::SelectRows);
+    List->setSelectionMode(QAbstractItemView::SingleSelection);
+    List->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    List->setTabKeyNavigation(false);
+    List->setShowGrid(false);
+    List->setWordWrap(true);
+    List->setTextElideMode(Qt::ElideNone);
+    return List;
 }
 
 } // namespace
@@ -86,24 +117,14 @@ QWidget* TJournalWindow::CreateControl(const TJournalControlInfo& Info)
         break;
     }
     case TJournalControlKind::Button:
-        Control = new QPushButton(Caption, this);
+        Control = CreateButton(Caption, this);
         break;
     case TJournalControlKind::Progress:
         Control = new QProgressBar(this);
         break;
     case TJournalControlKind::List:
-    {
-        auto* List = new QTreeWidget(this);
-        QStringList Headers;
-        for (const std::string_view Column : FailureColumns)
-            Headers << Utf8(Column);
-        List->setHeaderLabels(Headers);
-        List->setRootIsDecorated(false);
-        List->setUniformRowHeights(true);
-        List->setAllColumnsShowFocus(true);
-        Control = List;
+        Control = CreateFailureList(this);
         break;
-    }
     }
     if (!Info.AccessibleName.empty())
         Control->setAccessibleName(Utf8(Info.AccessibleName));
@@ -161,11 +182,10 @@ void TJournalWindow::ConnectEvents()
     Button(ReportButton, &TJournalRules::ReportClicked);
     Button(SaveButton, &TJournalRules::SaveClicked);
     Button(CloseButton, &TJournalRules::CloseClicked);
-    auto* List = qobject_cast<QTreeWidget*>(Widget(Failures));
     // Enter or a double-click.
-    connect(List, &QTreeWidget::itemActivated, this,
-            [this, List](QTreeWidgetItem* Item)
-            { FRules.FailureChosen(static_cast<std::size_t>(List->indexOfTopLevelItem(Item))); });
+    connect(qobject_cast<QTableView*>(Widget(Failures)), &QTableView::activated, this,
+            [this](const QModelIndex& Index)
+            { FRules.FailureChosen(static_cast<std::size_t>(Index.row())); });
     auto* Escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(Escape, &QShortcut::activated, this, [this] { FRules.CloseClicked(); });
 }
@@ -196,26 +216,24 @@ void TJournalWindow::SetProgress(std::size_t Done, std::size_t Total)
     Bar->setValue(ProgressValue(Done));
 }
 
+// Fitting every row's height to its wrapped message costs a text layout a row: done for
+// a list that a person reads through; a longer one keeps rows of one line, each message
+// whole in its tooltip and in the line's details.
+constexpr int FittedRows = 500;
+
 void TJournalWindow::SetFailures(std::span<const TFailureRow> Rows)
 {
-    auto* List = qobject_cast<QTreeWidget*>(Widget(Failures));
-    List->clear();
-    QList<QTreeWidgetItem*> Items;
-    Items.reserve(static_cast<qsizetype>(Rows.size()));
-    for (const TFailureRow& Row : Rows)
-    {
-        QStringList Texts;
-        for (const std::string& Text : Row)
-            Texts << Utf8(Text);
-        auto* Item = new QTreeWidgetItem(Texts);
-        Item->setToolTip(3, Texts[3]);
-        Items << Item;
-    }
-    List->addTopLevelItems(Items);
-    for (int Column = 0; Column + 1 < List->columnCount(); ++Column)
+    auto* List = qobject_cast<QTableView*>(Widget(Failures));
+    static_cast<TFailureListModel*>(List->model())->SetRows(Rows);
+    const bool Fitted = Rows.size() <= FittedRows;
+    List->setWordWrap(Fitted);
+    List->setTextElideMode(Fitted ? Qt::ElideNone : Qt::ElideRight);
+    for (int Column = 0; Column + 1 < List->model()->columnCount(); ++Column)
         List->resizeColumnToContents(Column);
-    if (!Items.isEmpty())
-        List->setCurrentItem(Items.front());
+    if (Fitted)
+        List->resizeRowsToContents();
+    if (!Rows.empty())
+        List->setCurrentIndex(List->model()->index(0, 0));
 }
 
 void TJournalWindow::ShowMessage(std::string_view Title, std::string_view Text, TMessageKind Kind)

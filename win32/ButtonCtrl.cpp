@@ -1,9 +1,8 @@
 #include "ButtonCtrl.h"
 
-void TButtonCtrl::Create(HWND Parent, int Id, std::wstring_view Caption)
+void TButtonCtrl::Create(const TCreateArgs& Args)
 {
-    CreateControl(L"BUTTON", WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON | BS_NOTIFY, Parent, Id,
-                  Caption);
+    CreateControl(Args, L"BUTTON", WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON | BS_NOTIFY);
 }
 
 void TButtonCtrl::OnCommand(WORD Code)

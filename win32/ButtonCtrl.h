@@ -4,11 +4,14 @@
 
 #include "Wnd.h"
 
-struct TButtonCtrl final : TWnd
+class TButtonCtrl final : public TWnd
 {
+public:
+    using TCreateArgs = TControlArgs;
+
     std::function<void()> OnClicked;
     std::function<void()> OnFocus;
 
-    void Create(HWND Parent, int Id, std::wstring_view Caption);
+    void Create(const TCreateArgs& Args);
     void OnCommand(WORD Code) override;
 };

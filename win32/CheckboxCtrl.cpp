@@ -1,9 +1,8 @@
 #include "CheckboxCtrl.h"
 
-void TCheckboxCtrl::Create(HWND Parent, int Id, std::wstring_view Caption)
+void TCheckboxCtrl::Create(const TCreateArgs& Args)
 {
-    CreateControl(L"BUTTON", WS_TABSTOP | WS_GROUP | BS_AUTOCHECKBOX | BS_NOTIFY, Parent, Id,
-                  Caption);
+    CreateControl(Args, L"BUTTON", WS_TABSTOP | WS_GROUP | BS_AUTOCHECKBOX | BS_NOTIFY);
 }
 
 bool TCheckboxCtrl::Checked() const

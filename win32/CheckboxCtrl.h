@@ -4,12 +4,15 @@
 
 #include "Wnd.h"
 
-struct TCheckboxCtrl final : TWnd
+class TCheckboxCtrl final : public TWnd
 {
+public:
+    using TCreateArgs = TControlArgs;
+
     std::function<void()> OnClicked; // the user changed the check
     std::function<void()> OnFocus;
 
-    void Create(HWND Parent, int Id, std::wstring_view Caption);
+    void Create(const TCreateArgs& Args);
     bool Checked() const;
     void SetChecked(bool Checked);
     void OnCommand(WORD Code) override;

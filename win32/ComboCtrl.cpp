@@ -19,14 +19,31 @@ DWORD StyleBits(TComboStyle Style)
 }
 } // namespace
 
-void TComboCtrl::Create(HWND Parent, int Id)
+void TComboCtrl::Create(const TCreateArgs& Args)
 {
-    CreateControl(L"COMBOBOX", WS_TABSTOP | WS_GROUP | WS_VSCROLL | StyleBits(Style), Parent, Id);
+    FStyle = Args.Style;
+    FItemHeight = Args.ItemHeight;
+    FVisibleItems = Args.VisibleItems;
+    // The selection field sits inside the box's 3-pixel frame.
+    constexpr int Frames = 6;
+    FFieldHeight = (Args.Bounds.bottom - Args.Bounds.top) - Frames;
+    // The control's window includes its open list.
+    TControlArgs Placed = Args;
+    Placed.Bounds = WithList(Args.Bounds);
+    const DWORD Style = WS_TABSTOP | WS_GROUP | WS_VSCROLL | StyleBits(FStyle);
+    if (FStyle == TComboStyle::OwnerDrawList)
+        CreateMeasuredControl(Placed, L"COMBOBOX", Style);
+    else
+        CreateControl(Placed, L"COMBOBOX", Style);
+    for (const std::string_view Item : Args.Items)
+        SendMessageW(Hwnd, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(Item).c_str()));
+    if (const HWND Edit = EditHwnd())
+        FilterTypedCharacters(Edit, &OnCharTyped);
 }
 
 HWND TComboCtrl::EditHwnd() const
 {
-    if (Style != TComboStyle::Editable)
+    if (!IsEditable())
         return nullptr;
     COMBOBOXINFO Info{};
     Info.cbSize = sizeof Info;
@@ -41,7 +58,7 @@ bool TComboCtrl::IsDroppedDown() const
 void TComboCtrl::SetText(std::string_view Text)
 {
     const std::wstring WideText = Wide(Text);
-    if (Style == TComboStyle::Editable)
+    if (IsEditable())
     {
         SetWindowTextW(Hwnd, WideText.c_str());
         return;
@@ -90,9 +107,22 @@ void TComboCtrl::SetItemIndex(int Index)
     SendMessageW(Hwnd, CB_SETCURSEL, static_cast<WPARAM>(Index), 0);
 }
 
-void TComboCtrl::SetHeights(int BoxHeight, int ItemHeight)
+void TComboCtrl::Place(const RECT& Box, int ItemHeight)
 {
-    SendMessageW(Hwnd, CB_SETITEMHEIGHT, 0, ItemHeight);
+    FItemHeight = ItemHeight;
+    TWnd::Place(WithList(Box));
+    SetHeights(Box.bottom - Box.top);
+}
+
+RECT TComboCtrl::WithList(RECT Box) const
+{
+    Box.bottom += FItemHeight * FVisibleItems;
+    return Box;
+}
+
+void TComboCtrl::SetHeights(int BoxHeight)
+{
+    SendMessageW(Hwnd, CB_SETITEMHEIGHT, 0, FItemHeight);
     // The closed box is its selection field plus a frame whose size the control decides:
     // grow or shrink the field by what the box is off, and check once more.
     for (int Attempt = 0; Attempt < 2; ++Attempt)
@@ -108,6 +138,19 @@ void TComboCtrl::SetHeights(int BoxHeight, int ItemHeight)
     }
 }
 
+void TComboCtrl::SelectAll()
+{
+    if (IsEditable())
+        SendMessageW(Hwnd, CB_SETEDITSEL, 0, MAKELPARAM(0, -1));
+}
+
+std::vector<HWND> TComboCtrl::HintHwnds() const
+{
+    if (const HWND Edit = EditHwnd())
+        return {Hwnd, Edit};
+    return {Hwnd};
+}
+
 void TComboCtrl::OnCommand(WORD Code)
 {
     switch (Code)
@@ -119,7 +162,7 @@ void TComboCtrl::OnCommand(WORD Code)
     case CBN_SELCHANGE:
         // The edit of an editable box shows the chosen item only after this
         // notification: show it now, so that the change reads the new text.
-        if (Style == TComboStyle::Editable)
+        if (IsEditable())
             SetWindowTextW(Hwnd, ItemText(ItemIndex()).c_str());
         if (OnChanged)
             OnChanged();
@@ -151,6 +194,14 @@ void TComboCtrl::OnDrawItem(const DRAWITEMSTRUCT& Item)
     }
     if ((Item.itemState & ODS_FOCUS) != 0 && (Item.itemState & ODS_NOFOCUSRECT) == 0)
         DrawFocusRect(Item.hDC, &Item.rcItem);
+}
+
+void TComboCtrl::OnMeasureItem(MEASUREITEMSTRUCT& Item) const
+{
+    if (Item.CtlType != ODT_COMBOBOX)
+        return;
+    Item.itemHeight =
+        static_cast<UINT>(Item.itemID == static_cast<UINT>(-1) ? FFieldHeight : FItemHeight);
 }
 
 std::wstring TComboCtrl::ItemText(int Index) const

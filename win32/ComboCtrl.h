@@ -15,14 +15,24 @@ enum class TComboStyle
     OwnerDrawList,
 };
 
-struct TComboCtrl final : TWnd
+class TComboCtrl final : public TWnd
 {
-    TComboStyle Style = TComboStyle::Editable;
+public:
+    // The bounds are those of the closed box.
+    struct TCreateArgs : TControlArgs
+    {
+        TComboStyle Style = TComboStyle::Editable;
+        std::span<const std::string_view> Items; // UTF-8
+        int ItemHeight = 13;                     // of each entry of the open list, in pixels
+        int VisibleItems = 12;                   // how many entries the open list shows
+    };
 
     std::function<void()> OnChanged; // typed into, or an item chosen
     std::function<void()> OnFocus;
+    TCharFilter OnCharTyped; // an editable box's
 
-    void Create(HWND Parent, int Id);
+    void Create(const TCreateArgs& Args);
+    bool IsEditable() const { return FStyle == TComboStyle::Editable; }
     // The edit inside an editable combo box; null for the list styles.
     HWND EditHwnd() const;
     bool IsDroppedDown() const;
@@ -32,13 +42,24 @@ struct TComboCtrl final : TWnd
     void SetItems(std::span<const std::string> Items);
     int ItemIndex() const;
     void SetItemIndex(int Index);
-    // The height of the closed box and of each entry, in pixels.
-    void SetHeights(int BoxHeight, int ItemHeight);
+    // The closed box at Box, its entries ItemHeight pixels high.
+    void Place(const RECT& Box, int ItemHeight);
 
+    void SelectAll() override;
+    // The box and an editable box's edit.
+    std::vector<HWND> HintHwnds() const override;
     void OnCommand(WORD Code) override;
     void OnDrawItem(const DRAWITEMSTRUCT& Item) override;
+    void OnMeasureItem(MEASUREITEMSTRUCT& Item) const override;
 
 private:
     std::wstring ItemText(int Index) const;
     int FindExact(const std::wstring& Text) const;
+    RECT WithList(RECT Box) const;
+    void SetHeights(int BoxHeight);
+
+    TComboStyle FStyle = TComboStyle::Editable;
+    int FFieldHeight = 0;
+    int FItemHeight = 0;
+    int FVisibleItems = 0;
 };

@@ -21,6 +21,8 @@ struct TFontLook
     int PixelHeight = 11; // at 96 DPI
     bool Underlined = false;
     int WidthPercent = 100; // of the face's own letter width
+
+    bool operator==(const TFontLook&) const = default;
 };
 
 // The system's dialog face (the message font of the user's settings) in the layout's

@@ -1,31 +1,14 @@
 #include "EditCtrl.h"
 
-#include <commctrl.h>
-
-#include <utility>
-
-void FilterTypedCharacters(HWND Edit, TCharFilter Filter)
+void TEditCtrl::Create(const TCreateArgs& Args)
 {
-    Subclass(Edit,
-             [Edit, Filter = std::move(Filter)](UINT Message, WPARAM WParam,
-                                                LPARAM LParam) -> std::optional<LRESULT>
-             {
-                 if (Message != WM_CHAR)
-                     return std::nullopt;
-                 const std::optional<std::wstring> Replacement =
-                     Filter(static_cast<wchar_t>(WParam));
-                 if (!Replacement)
-                     return std::nullopt;
-                 for (const wchar_t Character : *Replacement)
-                     DefSubclassProc(Edit, WM_CHAR, Character, LParam);
-                 return 0;
-             });
+    CreateControl(Args, L"EDIT", WS_TABSTOP | WS_GROUP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE);
+    FilterTypedCharacters(Hwnd, &OnCharTyped);
 }
 
-void TEditCtrl::Create(HWND Parent, int Id, std::wstring_view Text)
+void TEditCtrl::SelectAll()
 {
-    CreateControl(L"EDIT", WS_TABSTOP | WS_GROUP | ES_AUTOHSCROLL, Parent, Id, Text,
-                  WS_EX_CLIENTEDGE);
+    SendMessageW(Hwnd, EM_SETSEL, 0, -1);
 }
 
 void TEditCtrl::OnCommand(WORD Code)

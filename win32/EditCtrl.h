@@ -4,20 +4,16 @@
 
 #include "Wnd.h"
 
-#include <optional>
-
-// What a typed character becomes: another text, or nothing to let it pass unchanged.
-using TCharFilter = std::function<std::optional<std::wstring>(wchar_t Typed)>;
-
-// Routes the characters typed into an edit window (an edit, or a combo box's own edit)
-// through a filter.
-void FilterTypedCharacters(HWND Edit, TCharFilter Filter);
-
-struct TEditCtrl final : TWnd
+class TEditCtrl final : public TWnd
 {
+public:
+    using TCreateArgs = TControlArgs;
+
     std::function<void()> OnTextChanged; // by the user or by the program
     std::function<void()> OnFocus;
+    TCharFilter OnCharTyped;
 
-    void Create(HWND Parent, int Id, std::wstring_view Text);
+    void Create(const TCreateArgs& Args);
+    void SelectAll() override;
     void OnCommand(WORD Code) override;
 };

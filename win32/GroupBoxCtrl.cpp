@@ -1,6 +1,6 @@
 #include "GroupBoxCtrl.h"
 
-void TGroupBoxCtrl::Create(HWND Parent, int Id, std::wstring_view Caption)
+void TGroupBoxCtrl::Create(const TCreateArgs& Args)
 {
-    CreateControl(L"BUTTON", WS_GROUP | BS_GROUPBOX, Parent, Id, Caption);
+    CreateControl(Args, L"BUTTON", WS_GROUP | BS_GROUPBOX);
 }

@@ -5,7 +5,10 @@
 
 #include "Wnd.h"
 
-struct TGroupBoxCtrl final : TWnd
+class TGroupBoxCtrl final : public TWnd
 {
-    void Create(HWND Parent, int Id, std::wstring_view Caption);
+public:
+    using TCreateArgs = TControlArgs;
+
+    void Create(const TCreateArgs& Args);
 };

@@ -1,6 +1,10 @@
-// The Windows program: the one window and its message loop.
+// The Windows program: the calculator's window and its message loop, or, when the
+// command line asks for it or names a journal, the journal window.
 
+#include "CommandLine.h"
 #include "FormLayout.h"
+#include "JournalArguments.h"
+#include "JournalProgram.h"
 #include "KorvelWindow.h"
 #include "MessageLoop.h"
 #include "StartupFailure.h"
@@ -17,6 +21,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int Show)
 {
     INITCOMMONCONTROLSEX Controls{sizeof Controls, ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
     InitCommonControlsEx(&Controls);
+    if (const auto Journal = JournalStartOf(ProgramArguments()))
+        return RunJournalWindow(*Journal, Show);
     ApplyRegionalDecimalSeparator();
     TWinFrm Frm;
     try

@@ -21,14 +21,15 @@ unsigned ScanCodeOf(const MSG& Message)
 
 bool TWinFrm::HandleKey(const MSG& Message)
 {
-    if (!Running || (Message.hwnd != Window && !IsChild(Window, Message.hwnd)))
+    const HWND Window = FWindow.Hwnd();
+    if (!FRunning || (Message.hwnd != Window && !IsChild(Window, Message.hwnd)))
         return false;
     switch (Message.message)
     {
     case WM_KEYDOWN:
         if (Message.wParam != VK_F1)
             return false;
-        Rules.Clicked(FormWindow.HelpButton);
+        FRules.Clicked(FormWindow.HelpButton);
         return true;
     case WM_SYSCHAR:
         // Alt with Space opens the window's menu.
@@ -60,7 +61,7 @@ bool TWinFrm::HandleAccelerator(const MSG& Message)
 TFocusTarget TWinFrm::FocusTarget() const
 {
     HWND Focus = GetFocus();
-    if (Focus && GetParent(Focus) != Window)
+    if (Focus && GetParent(Focus) != FWindow.Hwnd())
         Focus = GetParent(Focus);
     if (!Focus)
         return {};
@@ -70,40 +71,14 @@ TFocusTarget TWinFrm::FocusTarget() const
 
 bool TWinFrm::IsEnabled(TControl Control) const
 {
-    if (const TRadioGroupCtrl* Radio = Group(Control))
-        return Radio->Enabled();
     const TWnd* Target = Wnd(Control);
-    return Target && IsWindowEnabled(Target->Hwnd);
-}
-
-// What a dialog does with WM_NEXTDLGCTL, which the dialog manager and other programs send
-// to move the focus: a window that is not a dialog must do it itself.
-void TWinFrm::MoveFocus(WPARAM WParam, LPARAM LParam)
-{
-    const HWND Next = LOWORD(LParam) != 0 ? reinterpret_cast<HWND>(WParam)
-                                          : GetNextDlgTabItem(Window, GetFocus(), WParam != 0);
-    if (!Next || !IsChild(Window, Next))
-        return;
-    SetFocus(Next);
-    SelectTextOf(Next);
-}
-
-// As the dialog manager does for a control reached by the keyboard: the text of an edit
-// is selected, so that what is typed next replaces it.
-void TWinFrm::SelectTextOf(HWND Control)
-{
-    const auto* Target = WndOf(Control);
-    if (dynamic_cast<const TEditCtrl*>(Target))
-        SendMessageW(Control, EM_SETSEL, 0, -1);
-    else if (const auto* Combo = dynamic_cast<const TComboCtrl*>(Target);
-             Combo && Combo->EditHwnd())
-        SendMessageW(Control, CB_SETEDITSEL, 0, MAKELPARAM(0, -1));
+    return Target && Target->Enabled();
 }
 
 void TWinFrm::Carry(const TAccelerator& Accelerator)
 {
     const TFocusTarget& Target = Accelerator.Target;
-    if (TRadioGroupCtrl* Radio = Group(Target.Control))
+    if (TRadioGroupCtrl* Radio = As<TRadioGroupCtrl>(Target.Control))
     {
         Radio->FocusItem(Target.Item);
         if (Accelerator.Press)
@@ -120,5 +95,5 @@ void TWinFrm::Carry(const TAccelerator& Accelerator)
         return;
     }
     Control->Focus();
-    SelectTextOf(Control->Hwnd);
+    Control->SelectAll();
 }

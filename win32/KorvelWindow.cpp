@@ -1,6 +1,8 @@
 #include "KorvelWindow.h"
 
 #include "ControlIds.h"
+#include "JournalArguments.h"
+#include "JournalLaunch.h"
 #include "OpenableAddress.h"
 #include "ProgramFolder.h"
 #include "StaticCtrl.h"
@@ -9,37 +11,46 @@
 #include "WinServices.h"
 #include "WinText.h"
 
-#include <commctrl.h>
-
 #include <algorithm>
-#include <vector>
 
 namespace
 {
-const wchar_t* const WindowClassName = L"KorvelWindow";
 constexpr DWORD WindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 constexpr int ListItemHeight = 13;
 constexpr int VisibleListItems = 12;
-
-std::vector<std::wstring> WideItems(std::span<const std::string_view> Items)
-{
-    std::vector<std::wstring> Wides;
-    for (const std::string_view Item : Items)
-        Wides.push_back(Wide(Item));
-    return Wides;
-}
+// Pixels a link label keeps beyond its measured text, at 96 dots per inch.
+constexpr int LinkSlack = 6;
 
 TComboStyle ComboStyleOf(TControlKind Kind)
 {
-    switch (Kind)
+    return Kind == TControlKind::DropDownList    ? TComboStyle::DropDownList
+           : Kind == TControlKind::OwnerDrawList ? TComboStyle::OwnerDrawList
+                                                 : TComboStyle::Editable;
+}
+
+TFontLook LookOf(TFontStyle Style)
+{
+    switch (Style)
     {
-    case TControlKind::DropDownList:
-        return TComboStyle::DropDownList;
-    case TControlKind::OwnerDrawList:
-        return TComboStyle::OwnerDrawList;
-    default:
-        return TComboStyle::Editable;
+    case TFontStyle::Underlined:
+        return {.PixelHeight = FormWindow.FontPixelHeight, .Underlined = true};
+    case TFontStyle::Superscript:
+        return {.PixelHeight = FormWindow.SuperscriptPixelHeight};
+    case TFontStyle::Condensed:
+        return {.PixelHeight = FormWindow.FontPixelHeight,
+                .WidthPercent = FormWindow.CondensedStretch};
+    case TFontStyle::Normal:
+        break;
     }
+    return {.PixelHeight = FormWindow.FontPixelHeight};
+}
+
+// The first journal dropped on the calculator opens in the journal window.
+void OpenDroppedJournal(const std::vector<std::filesystem::path>& Files)
+{
+    const auto Journal = std::find_if(Files.begin(), Files.end(), IsJournalFileName);
+    if (Journal != Files.end())
+        StartJournalWindow(*Journal);
 }
 
 TMouseButton MouseButtonOf(int VirtualKey)
@@ -48,88 +59,53 @@ TMouseButton MouseButtonOf(int VirtualKey)
            : VirtualKey == VK_MBUTTON ? TMouseButton::Middle
                                       : TMouseButton::Left;
 }
-
-void RegisterWindowClass(HINSTANCE Instance)
-{
-    WNDCLASSEXW Class{};
-    Class.cbSize = sizeof Class;
-    Class.lpfnWndProc = DefWindowProcW;
-    Class.hInstance = Instance;
-    Class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    Class.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    Class.lpszClassName = WindowClassName;
-    Class.hIcon =
-        static_cast<HICON>(LoadImageW(Instance, L"MAINICON", IMAGE_ICON,
-                                      GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON), 0));
-    Class.hIconSm = static_cast<HICON>(LoadImageW(Instance, L"MAINICON", IMAGE_ICON,
-                                                  GetSystemMetrics(SM_CXSMICON),
-                                                  GetSystemMetrics(SM_CYSMICON), 0));
-    RegisterClassExW(&Class);
-}
-
-// Pixels a link label keeps beyond its measured text, at 96 dots per inch.
-constexpr int LinkSlack = 6;
-
-// The width of a text in a font, in pixels.
-int TextExtent(HFONT Font, const std::wstring& Text)
-{
-    HDC Screen = GetDC(nullptr);
-    const HGDIOBJ Previous = SelectObject(Screen, Font);
-    SIZE Extent{};
-    GetTextExtentPoint32W(Screen, Text.c_str(), static_cast<int>(Text.size()), &Extent);
-    SelectObject(Screen, Previous);
-    ReleaseDC(nullptr, Screen);
-    return static_cast<int>(Extent.cx);
-}
 } // namespace
 
-TWinFrm::TWinFrm() : Rules(*this) {}
+TWinFrm::TWinFrm() : FRules(*this)
+{
+    FWindow.OnCommand = [this](int Id) { OnCommand(Id); };
+    FWindow.OnDpiChanged = [this](TDpi Dpi) { OnDpiChanged(Dpi); };
+    FWindow.OnDestroy = [this] { OnDestroy(); };
+}
 
 TWinFrm::~TWinFrm()
 {
-    if (Window)
-        DestroyWindow(Window);
-    DeleteFonts();
+    // While the wrappers can still hear what their controls say as they go.
+    FWindow.Destroy();
 }
 
 void TWinFrm::Create(const std::filesystem::path& Catalogue)
 {
-    const HINSTANCE Instance = GetModuleHandleW(nullptr);
-    RegisterWindowClass(Instance);
-    Window = CreateWindowExW(WS_EX_CONTROLPARENT, WindowClassName, Wide(FormWindow.Caption).c_str(),
-                             WindowStyle, CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, nullptr, nullptr,
-                             Instance, nullptr);
-    SetWindowLongPtrW(Window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    SetWindowLongPtrW(Window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WindowProc));
-    Dpi = WindowDpi(Window);
-    CreateFonts();
+    FWindow.Create(
+        {.Title = FormWindow.Caption, .Style = WindowStyle, .ExStyle = WS_EX_CONTROLPARENT});
+    FWindow.AcceptFiles(OpenDroppedJournal);
+    FDpi = WindowDpi(FWindow.Hwnd());
+    FFonts.SetDpi(FDpi);
     CreateControls();
     Layout();
-    FitWindow();
+    FWindow.CenterClient(FDpi.Scale(FormWindow.ClientWidth), FDpi.Scale(FormWindow.ClientHeight),
+                         FDpi);
     try
     {
-        Rules.FormCreate(Catalogue);
+        FRules.FormCreate(Catalogue);
     }
     catch (...)
     {
-        DestroyWindow(Window);
-        Window = nullptr;
+        FWindow.Destroy();
         throw;
     }
-    Running = true;
+    FRunning = true;
 }
 
 void TWinFrm::Show(int ShowCommand)
 {
-    ShowWindow(Window, ShowCommand);
-    UpdateWindow(Window);
-    SetForegroundWindow(Window);
+    FWindow.Show(ShowCommand);
     // The first focus counts as entering the control (it chooses the calculation mode),
     // and its text is selected, as the dialog manager does for an edit reached by Tab:
     // the first number typed replaces the zero.
     TWnd* First = Wnd(FormWindow.ActiveControl);
     First->Focus();
-    SendMessageW(First->Hwnd, EM_SETSEL, 0, -1);
+    First->SelectAll();
 }
 
 // Creation order is the tab sequence, as the dialog manager tabs in creation order. Each
@@ -138,7 +114,8 @@ void TWinFrm::Show(int ShowCommand)
 // hold. Alt with a letter follows the layout table's order instead (KorvelKeyboard.cpp).
 void TWinFrm::CreateControls()
 {
-    Tooltips.Create(Window);
+    FTooltips.Create(FWindow.Hwnd());
+    FTooltips.SetFont(FFonts.Get(LookOf(TFontStyle::Normal)));
     for (const TLayoutRow& Row : FormLayout)
         if (Row.Kind == TControlKind::GroupBox)
             CreateControl(Row);
@@ -156,90 +133,71 @@ void TWinFrm::CreateControls()
         CreateControl(Row);
 }
 
-// A control of one wrapper kind, created at its place by Create.
-template <class TCtrl, class TCreate>
-void TWinFrm::MakeControl(const TLayoutRow& Row, const TCreate& Create)
+TControlArgs TWinFrm::ControlArgs(const TLayoutRow& Row) const
+{
+    return {.Parent = FWindow.Hwnd(),
+            .Id = ControlId(Row.Name),
+            .Bounds = Bounds(Row),
+            .Text = {},
+            .Font = nullptr};
+}
+
+template <class TCtrl>
+void TWinFrm::MakeControl(const TLayoutRow& Row, const typename TCtrl::TCreateArgs& Args)
 {
     auto Control = std::make_unique<TCtrl>();
-    Control->InitialBounds = PlacedBounds(Row);
-    Create(*Control);
-    Controls[Index(Row.Name)] = std::move(Control);
+    Control->Create(Args);
+    FControls[Index(Row.Name)] = std::move(Control);
 }
 
 void TWinFrm::CreateControl(const TLayoutRow& Row)
 {
     const size_t At = Index(Row.Name);
-    if (Controls[At] || Groups[At] || Row.Kind == TControlKind::PopupMenu)
+    if (FControls[At] || Row.Kind == TControlKind::PopupMenu)
         return;
-    const int Id = ControlId(Row.Name);
-    const std::wstring Caption = Wide(Row.Caption);
+    TControlArgs Args = ControlArgs(Row);
+    Args.Text = Row.Caption;
     switch (Row.Kind)
     {
     case TControlKind::Label:
     case TControlKind::LinkLabel:
-        MakeControl<TStaticCtrl>(Row,
-                                 [&](TStaticCtrl& Label)
-                                 {
-                                     Label.Align = Row.Align == TTextAlign::Right
-                                                       ? TStaticAlign::Right
-                                                       : TStaticAlign::Left;
-                                     Label.IsLink = Row.Kind == TControlKind::LinkLabel;
-                                     Label.Create(Window, Id, Caption);
-                                 });
+        MakeControl<TStaticCtrl>(
+            Row, {Args, Row.Align == TTextAlign::Right ? TStaticAlign::Right : TStaticAlign::Left,
+                  Row.Kind == TControlKind::LinkLabel});
         break;
     case TControlKind::GroupBox:
-        MakeControl<TGroupBoxCtrl>(Row,
-                                   [&](TGroupBoxCtrl& Box) { Box.Create(Window, Id, Caption); });
+        MakeControl<TGroupBoxCtrl>(Row, Args);
         break;
     case TControlKind::Edit:
-        MakeControl<TEditCtrl>(Row, [&](TEditCtrl& Edit) { Edit.Create(Window, Id, Caption); });
+        MakeControl<TEditCtrl>(Row, Args);
         break;
     case TControlKind::ComboBox:
     case TControlKind::DropDownList:
     case TControlKind::OwnerDrawList:
-        MakeControl<TComboCtrl>(Row,
-                                [&](TComboCtrl& Combo)
-                                {
-                                    Combo.Style = ComboStyleOf(Row.Kind);
-                                    Combo.Create(Window, Id);
-                                    for (const std::string_view Item : Row.Items)
-                                        SendMessageW(Combo.Hwnd, CB_ADDSTRING, 0,
-                                                     reinterpret_cast<LPARAM>(Wide(Item).c_str()));
-                                });
+        MakeControl<TComboCtrl>(Row, {ControlArgs(Row), ComboStyleOf(Row.Kind), Row.Items,
+                                      FDpi.Scale(ListItemHeight), VisibleListItems});
         break;
     case TControlKind::RadioGroup:
-    {
-        auto Radio = std::make_unique<TRadioGroupCtrl>();
-        Radio->Create(Window, Id, RadioItemId(Row.Name, 0), Caption, WideItems(Row.Items));
-        Radio->SetItemIndex(Row.ItemIndex);
-        Groups[At] = std::move(Radio);
+        MakeControl<TRadioGroupCtrl>(Row,
+                                     {Args, Row.Items, RadioItemId(Row.Name, 0), Row.ItemIndex});
         break;
-    }
     case TControlKind::CheckBox:
-        MakeControl<TCheckboxCtrl>(Row, [&](TCheckboxCtrl& Check)
-                                   { Check.Create(Window, Id, Caption); });
+        MakeControl<TCheckboxCtrl>(Row, Args);
         break;
     case TControlKind::UpDown:
-        MakeControl<TUpDownCtrl>(Row,
-                                 [&](TUpDownCtrl& Spinner)
-                                 {
-                                     Spinner.Create(Window, Id, Wnd(Row.Associate)->Hwnd,
-                                                    Row.Range.Min, Row.Range.Max,
-                                                    Row.Range.Position);
-                                 });
+        MakeControl<TUpDownCtrl>(Row, {ControlArgs(Row), Wnd(Row.Associate)->Hwnd, Row.Range.Min,
+                                       Row.Range.Max, Row.Range.Position});
         break;
     case TControlKind::PushButton:
-        MakeControl<TButtonCtrl>(Row,
-                                 [&](TButtonCtrl& Button) { Button.Create(Window, Id, Caption); });
+        MakeControl<TButtonCtrl>(Row, Args);
         break;
     case TControlKind::StatusBar:
-        MakeControl<TStatusBarCtrl>(Row,
-                                    [&](TStatusBarCtrl& Status) { Status.Create(Window, Id); });
+        MakeControl<TStatusBarCtrl>(Row, ControlArgs(Row));
         break;
     case TControlKind::MenuItem:
-        if (!Menu.Menu)
-            Menu.Create();
-        Menu.AddItem(Id, Row.Caption, Row.Shortcut);
+        if (!FMenu.Created())
+            FMenu.Create();
+        FMenu.AddItem(Args.Id, Row.Caption, Row.Shortcut);
         return;
     case TControlKind::PopupMenu:
         return;
@@ -251,44 +209,27 @@ void TWinFrm::CreateControl(const TLayoutRow& Row)
 void TWinFrm::Wire(const TLayoutRow& Row)
 {
     const TControl Name = Row.Name;
-    auto Entered = [this, Name] { Rules.Entered(Name); };
-    auto Changed = [this, Name] { Rules.Changed(Name); };
-    auto Clicked = [this, Name] { Rules.Clicked(Name); };
+    auto Entered = [this, Name] { FRules.Entered(Name); };
+    auto Changed = [this, Name] { FRules.Changed(Name); };
+    auto Typed = [this, Name](std::string_view Typed) { return FRules.KeyTyped(Name, Typed); };
     if (auto* Edit = As<TEditCtrl>(Name))
     {
         Edit->OnFocus = Entered;
         Edit->OnTextChanged = [this, Name]
         {
             if (!FWritingText)
-                Rules.Changed(Name);
+                FRules.Changed(Name);
             KeepSpinnerInStep(Name);
         };
-        FilterTypedCharacters(Edit->Hwnd,
-                              [this, Name](wchar_t Typed) -> std::optional<std::wstring>
-                              {
-                                  const auto Replacement =
-                                      Rules.KeyTyped(Name, Utf8(std::wstring_view(&Typed, 1)));
-                                  if (!Replacement)
-                                      return std::nullopt;
-                                  return Wide(*Replacement);
-                              });
+        Edit->OnCharTyped = Typed;
     }
     else if (auto* Combo = As<TComboCtrl>(Name))
     {
         Combo->OnFocus = Entered;
         Combo->OnChanged = Changed;
-        if (const HWND Edit = Combo->EditHwnd())
-            FilterTypedCharacters(Edit,
-                                  [this, Name](wchar_t Typed) -> std::optional<std::wstring>
-                                  {
-                                      const auto Replacement =
-                                          Rules.KeyTyped(Name, Utf8(std::wstring_view(&Typed, 1)));
-                                      if (!Replacement)
-                                          return std::nullopt;
-                                      return Wide(*Replacement);
-                                  });
+        Combo->OnCharTyped = Typed;
     }
-    else if (auto* Radio = Group(Name))
+    else if (auto* Radio = As<TRadioGroupCtrl>(Name))
     {
         Radio->OnFocus = Entered;
         Radio->OnClicked = Changed;
@@ -301,19 +242,19 @@ void TWinFrm::Wire(const TLayoutRow& Row)
     else if (auto* Button = As<TButtonCtrl>(Name))
     {
         Button->OnFocus = Entered;
-        Button->OnClicked = Clicked;
+        Button->OnClicked = [this, Name] { FRules.Clicked(Name); };
     }
-    else if (auto* Label = As<TStaticCtrl>(Name); Label && Label->IsLink)
+    else if (auto* Label = As<TStaticCtrl>(Name); Label && Label->IsLink())
     {
-        Label->OnClicked = Clicked;
+        Label->OnClicked = [this, Name] { FRules.Clicked(Name); };
         Label->OnMouseDown = [this, Name](int Button)
-        { Rules.MouseDown(Name, MouseButtonOf(Button)); };
+        { FRules.MouseDown(Name, MouseButtonOf(Button)); };
     }
     else if (auto* Spinner = As<TUpDownCtrl>(Name))
     {
         Spinner->OnStep = [this, Name, Edit = Row.Associate](int Delta)
         {
-            Rules.Stepped(Name, Delta);
+            FRules.Stepped(Name, Delta);
             KeepSpinnerInStep(Edit);
         };
     }
@@ -323,19 +264,34 @@ void TWinFrm::Wire(const TLayoutRow& Row)
 void TWinFrm::KeepSpinnerInStep(TControl Edit)
 {
     for (const TLayoutRow& Row : FormLayout)
-        if (Row.Kind == TControlKind::UpDown && Row.Associate == Edit && Running)
-            As<TUpDownCtrl>(Row.Name)->SetPosition(Rules.SpinnerPosition(Row.Name));
+        if (Row.Kind == TControlKind::UpDown && Row.Associate == Edit && FRunning)
+            As<TUpDownCtrl>(Row.Name)->SetPosition(FRules.SpinnerPosition(Row.Name));
 }
 
-void TWinFrm::CreateFonts()
+// A menu command, or Escape (IDCANCEL) from the dialog manager.
+void TWinFrm::OnCommand(int Id)
 {
-    NormalFont = CreateDialogFont(Dpi, {.PixelHeight = FormWindow.FontPixelHeight});
-    UnderlinedFont =
-        CreateDialogFont(Dpi, {.PixelHeight = FormWindow.FontPixelHeight, .Underlined = true});
-    SuperscriptFont = CreateDialogFont(Dpi, {.PixelHeight = FormWindow.SuperscriptPixelHeight});
-    CondensedFont = CreateDialogFont(Dpi, {.PixelHeight = FormWindow.FontPixelHeight,
-                                           .WidthPercent = FormWindow.CondensedStretch});
-    Tooltips.SetFont(NormalFont);
+    if (Id == IDCANCEL)
+        FRules.Clicked(CancelButton());
+    else if (Id == ControlId(TControl::miCopy))
+        FRules.Clicked(TControl::miCopy);
+}
+
+void TWinFrm::OnDpiChanged(TDpi Dpi)
+{
+    FDpi = Dpi;
+    FFonts.SetDpi(FDpi);
+    FTooltips.SetFont(FFonts.Get(LookOf(TFontStyle::Normal)));
+    Layout();
+}
+
+void TWinFrm::OnDestroy()
+{
+    if (!FRunning)
+        return;
+    FRunning = false;
+    FRules.FormClose();
+    PostQuitMessage(0);
 }
 
 // The system's face can be wider than the one the layout was drawn with: a caption
@@ -343,54 +299,16 @@ void TWinFrm::CreateFonts()
 void TWinFrm::FitCaption(const TLayoutRow& Row, TWnd& Label, int Width)
 {
     const std::wstring Caption = Wide(CaptionText(Row.Caption));
-    const auto ExtentIn = [&Caption](HFONT Font) { return TextExtent(Font, Caption); };
-    if (ExtentIn(FontOf(Row)) <= Width)
+    if (TextExtent(FontOf(Row), Caption) <= Width)
         return;
-    constexpr int NarrowestPercent = 75;
-    constexpr int PercentStep = 5;
-    TFontLook Look{.PixelHeight = Row.Font == TFontStyle::Superscript
-                                      ? FormWindow.SuperscriptPixelHeight
-                                      : FormWindow.FontPixelHeight,
-                   .Underlined = Row.Font == TFontStyle::Underlined,
-                   .WidthPercent = 100 - PercentStep};
-    HFONT Fitted = CreateDialogFont(Dpi, Look);
-    while (ExtentIn(Fitted) > Width && Look.WidthPercent > NarrowestPercent)
-    {
-        DeleteObject(Fitted);
-        Look.WidthPercent -= PercentStep;
-        Fitted = CreateDialogFont(Dpi, Look);
-    }
-    FittedFonts.push_back(Fitted);
-    Label.SetFont(Fitted);
+    TFontLook Look = LookOf(Row.Font);
+    Look.WidthPercent = 95; // the first narrowing
+    Label.SetFont(FFonts.Fitting(Look, Caption, Width));
 }
 
-void TWinFrm::DeleteFonts()
+HFONT TWinFrm::FontOf(const TLayoutRow& Row)
 {
-    for (HFONT Font : FittedFonts)
-        DeleteObject(Font);
-    FittedFonts.clear();
-    for (HFONT* Font : {&NormalFont, &UnderlinedFont, &SuperscriptFont, &CondensedFont})
-    {
-        if (*Font)
-            DeleteObject(*Font);
-        *Font = nullptr;
-    }
-}
-
-HFONT TWinFrm::FontOf(const TLayoutRow& Row) const
-{
-    switch (Row.Font)
-    {
-    case TFontStyle::Underlined:
-        return UnderlinedFont;
-    case TFontStyle::Superscript:
-        return SuperscriptFont;
-    case TFontStyle::Condensed:
-        return CondensedFont;
-    case TFontStyle::Normal:
-        break;
-    }
-    return NormalFont;
+    return FFonts.Get(LookOf(Row.Font));
 }
 
 // A control's place in the window's client area at 96 dots per inch: every control is
@@ -410,7 +328,7 @@ TBounds TWinFrm::WindowBounds(const TLayoutRow& Row) const
 RECT TWinFrm::Bounds(const TLayoutRow& Row) const
 {
     const TBounds At = WindowBounds(Row);
-    return Dpi.Scale(At.Left, At.Top, At.Width, At.Height);
+    return FDpi.Scale(At.Left, At.Top, At.Width, At.Height);
 }
 
 void TWinFrm::PlaceRadioGroup(const TLayoutRow& Row, TRadioGroupCtrl& Radio)
@@ -422,19 +340,9 @@ void TWinFrm::PlaceRadioGroup(const TLayoutRow& Row, TRadioGroupCtrl& Radio)
     {
         const TBounds Item = RadioItemBounds(Group, Index, Count);
         Items.push_back(
-            Dpi.Scale(Group.Left + Item.Left, Group.Top + Item.Top, Item.Width, Item.Height));
+            FDpi.Scale(Group.Left + Item.Left, Group.Top + Item.Top, Item.Width, Item.Height));
     }
     Radio.Place(Bounds(Row), Items);
-}
-
-// The window rectangle of a control: a combo box's includes its open list.
-RECT TWinFrm::PlacedBounds(const TLayoutRow& Row) const
-{
-    RECT At = Bounds(Row);
-    if (Row.Kind == TControlKind::ComboBox || Row.Kind == TControlKind::DropDownList ||
-        Row.Kind == TControlKind::OwnerDrawList)
-        At.bottom += Dpi.Scale(ListItemHeight) * VisibleListItems;
-    return At;
 }
 
 // Every control at its place and in its font for the current DPI.
@@ -443,7 +351,7 @@ void TWinFrm::Layout()
     for (const TLayoutRow& Row : FormLayout)
     {
         RECT At = Bounds(Row);
-        if (TRadioGroupCtrl* Radio = Group(Row.Name))
+        if (TRadioGroupCtrl* Radio = As<TRadioGroupCtrl>(Row.Name))
         {
             Radio->SetFont(FontOf(Row));
             PlaceRadioGroup(Row, *Radio);
@@ -460,17 +368,14 @@ void TWinFrm::Layout()
             // underlined text comes out slightly wider than the measured extent.
             const int Extent = TextExtent(FontOf(Row), Wide(CaptionText(Row.Caption)));
             At.right =
-                std::max(At.right, At.left + static_cast<LONG>(Extent + Dpi.Scale(LinkSlack)));
+                std::max(At.right, At.left + static_cast<LONG>(Extent + FDpi.Scale(LinkSlack)));
         }
         else if (Row.Kind == TControlKind::Label)
             FitCaption(Row, *Control, At.right - At.left);
         if (Row.FollowsText != TControl::None)
             FollowText(Row, At);
         if (auto* Combo = dynamic_cast<TComboCtrl*>(Control))
-        {
-            Combo->Place(PlacedBounds(Row));
-            Combo->SetHeights(At.bottom - At.top, Dpi.Scale(ListItemHeight));
-        }
+            Combo->Place(At, FDpi.Scale(ListItemHeight));
         else
             Control->Place(At);
     }
@@ -487,129 +392,6 @@ void TWinFrm::FollowText(const TLayoutRow& Row, RECT& At) const
     if (Row.SpaceBefore)
         Left += TextExtent(BaseFont, L" ");
     OffsetRect(&At, Left - At.left, 0);
-}
-
-// The client area the layout asks for, centred on the monitor's work area.
-void TWinFrm::FitWindow()
-{
-    RECT Frame{0, 0, Dpi.Scale(FormWindow.ClientWidth), Dpi.Scale(FormWindow.ClientHeight)};
-    AdjustWindowRectExForDpi(&Frame, WindowStyle, FALSE, WS_EX_CONTROLPARENT,
-                             static_cast<UINT>(Dpi.Value));
-    const int Width = Frame.right - Frame.left;
-    const int Height = Frame.bottom - Frame.top;
-    MONITORINFO Monitor{};
-    Monitor.cbSize = sizeof Monitor;
-    GetMonitorInfoW(MonitorFromWindow(Window, MONITOR_DEFAULTTOPRIMARY), &Monitor);
-    const RECT& Work = Monitor.rcWork;
-    SetWindowPos(Window, nullptr, Work.left + ((Work.right - Work.left) - Width) / 2,
-                 Work.top + ((Work.bottom - Work.top) - Height) / 2, Width, Height,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
-LRESULT CALLBACK TWinFrm::WindowProc(HWND Hwnd, UINT Message, WPARAM WParam, LPARAM LParam)
-{
-    auto* const Frm = reinterpret_cast<TWinFrm*>(GetWindowLongPtrW(Hwnd, GWLP_USERDATA));
-    if (!Frm)
-        return DefWindowProcW(Hwnd, Message, WParam, LParam);
-    return Frm->HandleMessage(Message, WParam, LParam);
-}
-
-LRESULT TWinFrm::HandleMessage(UINT Message, WPARAM WParam, LPARAM LParam)
-{
-    switch (Message)
-    {
-    case WM_COMMAND:
-        OnCommand(WParam, LParam);
-        return 0;
-    case WM_NOTIFY:
-    {
-        const auto& Header = *reinterpret_cast<const NMHDR*>(LParam);
-        if (TWnd* Control = WndOf(Header.hwndFrom); Control && Header.hwndFrom != Tooltips.Hwnd)
-            return Control->OnNotify(Header);
-        break;
-    }
-    case WM_MEASUREITEM:
-        OnMeasureItem(*reinterpret_cast<MEASUREITEMSTRUCT*>(LParam));
-        return TRUE;
-    case WM_DRAWITEM:
-    {
-        const auto& Item = *reinterpret_cast<const DRAWITEMSTRUCT*>(LParam);
-        if (TWnd* Control = WndOf(Item.hwndItem))
-            Control->OnDrawItem(Item);
-        return TRUE;
-    }
-    case WM_ACTIVATE:
-        // A window that is not a dialog keeps its focus across activation itself.
-        if (LOWORD(WParam) == WA_INACTIVE)
-            FocusBeforeDeactivation = GetFocus();
-        else if (FocusBeforeDeactivation && IsChild(Window, FocusBeforeDeactivation))
-        {
-            SetFocus(FocusBeforeDeactivation);
-            return 0;
-        }
-        break;
-    case WM_DPICHANGED:
-    {
-        Dpi = {HIWORD(WParam)};
-        DeleteFonts();
-        CreateFonts();
-        Layout();
-        const RECT& Suggested = *reinterpret_cast<const RECT*>(LParam);
-        SetWindowPos(Window, nullptr, Suggested.left, Suggested.top,
-                     Suggested.right - Suggested.left, Suggested.bottom - Suggested.top,
-                     SWP_NOZORDER | SWP_NOACTIVATE);
-        return 0;
-    }
-    case WM_NEXTDLGCTL:
-        MoveFocus(WParam, LParam);
-        return 0;
-    case WM_HELP:
-        return TRUE; // F1 is handled in the message loop
-    case WM_CLOSE:
-        DestroyWindow(Window);
-        return 0;
-    case WM_DESTROY:
-        if (Running)
-        {
-            Running = false;
-            Rules.FormClose();
-            PostQuitMessage(0);
-        }
-        Window = nullptr;
-        return 0;
-    default:
-        break;
-    }
-    return DefWindowProcW(Window, Message, WParam, LParam);
-}
-
-void TWinFrm::OnCommand(WPARAM WParam, LPARAM LParam)
-{
-    const auto Id = static_cast<int>(LOWORD(WParam));
-    const auto Code = static_cast<WORD>(HIWORD(WParam));
-    if (LParam != 0)
-    {
-        if (TWnd* Control = WndOf(reinterpret_cast<HWND>(LParam)))
-            Control->OnCommand(Code);
-        return;
-    }
-    // A menu command, or Escape (IDCANCEL) from the dialog manager.
-    if (Id == IDCANCEL)
-        Rules.Clicked(CancelButton());
-    else if (Id == ControlId(TControl::miCopy))
-        Rules.Clicked(TControl::miCopy);
-}
-
-void TWinFrm::OnMeasureItem(MEASUREITEMSTRUCT& Item) const
-{
-    if (Item.CtlType != ODT_COMBOBOX)
-        return;
-    const std::optional<TControlItem> Owner = ControlOfId(static_cast<int>(Item.CtlID));
-    const int BoxHeight = Owner ? LayoutRow(Owner->Control).Bounds.Height : 21;
-    // The selection field sits inside the box's 3-pixel frame.
-    Item.itemHeight =
-        static_cast<UINT>(Item.itemID == static_cast<UINT>(-1) ? Dpi.Scale(BoxHeight) - 6
-                                                               : Dpi.Scale(ListItemHeight));
 }
 
 std::string TWinFrm::Text(TControl Control) const
@@ -631,7 +413,7 @@ void TWinFrm::SetText(TControl Control, std::string_view Text)
 
 int TWinFrm::ItemIndex(TControl Control) const
 {
-    if (const TRadioGroupCtrl* Radio = Group(Control))
+    if (const TRadioGroupCtrl* Radio = As<TRadioGroupCtrl>(Control))
         return Radio->ItemIndex();
     const auto* Combo = As<TComboCtrl>(Control);
     return Combo ? Combo->ItemIndex() : -1;
@@ -639,7 +421,7 @@ int TWinFrm::ItemIndex(TControl Control) const
 
 void TWinFrm::SetItemIndex(TControl Control, int Index)
 {
-    if (TRadioGroupCtrl* Radio = Group(Control))
+    if (TRadioGroupCtrl* Radio = As<TRadioGroupCtrl>(Control))
         Radio->SetItemIndex(Index);
     else if (auto* Combo = As<TComboCtrl>(Control))
         Combo->SetItemIndex(Index);
@@ -665,32 +447,14 @@ void TWinFrm::SetChecked(TControl Control, bool Checked)
 
 void TWinFrm::SetEnabled(TControl Control, bool Enabled)
 {
-    if (TRadioGroupCtrl* Radio = Group(Control))
-        Radio->SetEnabled(Enabled);
-    else if (TWnd* Target = Wnd(Control))
+    if (TWnd* Target = Wnd(Control))
         Target->SetEnabled(Enabled);
 }
 
-// The tip belongs to every window the mouse can be over: a radio group's frame and
-// items, an editable combo box and its edit.
 void TWinFrm::SetHint(TControl Control, std::string_view Hint)
 {
-    if (!LayoutRow(Control).ShowHint)
-        return;
-    std::vector<HWND> Windows;
-    if (const TRadioGroupCtrl* Radio = Group(Control))
-    {
-        Windows = Radio->ItemHwnds();
-        Windows.push_back(Radio->FrameHwnd());
-    }
-    else if (const TWnd* Target = Wnd(Control))
-    {
-        Windows.push_back(Target->Hwnd);
-        if (const auto* Combo = dynamic_cast<const TComboCtrl*>(Target); Combo && Combo->EditHwnd())
-            Windows.push_back(Combo->EditHwnd());
-    }
-    for (const HWND Tool : Windows)
-        Tooltips.SetTip(Tool, Hint);
+    if (const TWnd* Target = Wnd(Control); Target && LayoutRow(Control).ShowHint)
+        FTooltips.SetTip(*Target, Hint);
 }
 
 void TWinFrm::SetStatusText(std::string_view Text)
@@ -700,12 +464,12 @@ void TWinFrm::SetStatusText(std::string_view Text)
 
 void TWinFrm::ShowPopupMenu()
 {
-    Menu.ShowAtCursor(Window);
+    FMenu.ShowAtCursor(FWindow.Hwnd());
 }
 
 void TWinFrm::CloseWindow()
 {
-    PostMessageW(Window, WM_CLOSE, 0, 0);
+    PostMessageW(FWindow.Hwnd(), WM_CLOSE, 0, 0);
 }
 
 std::filesystem::path TWinFrm::ExecutableDirectory() const
@@ -715,15 +479,15 @@ std::filesystem::path TWinFrm::ExecutableDirectory() const
 
 void TWinFrm::OpenHtmlPage(const std::filesystem::path& Page)
 {
-    ShellOpenHtmlPage(Window, Page);
+    ShellOpenHtmlPage(FWindow.Hwnd(), Page);
 }
 
 void TWinFrm::OpenAddress(std::string_view Address)
 {
-    ShellOpenAddress(Window, OpenableAddress(Address));
+    ShellOpenAddress(FWindow.Hwnd(), OpenableAddress(Address));
 }
 
 void TWinFrm::CopyToClipboard(std::string_view Text)
 {
-    CopyTextToClipboard(Window, Text);
+    CopyTextToClipboard(FWindow.Hwnd(), Text);
 }

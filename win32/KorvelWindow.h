@@ -7,8 +7,9 @@
 #include "ButtonCtrl.h"
 #include "CheckboxCtrl.h"
 #include "ComboCtrl.h"
-#include "Dpi.h"
+#include "DialogFonts.h"
 #include "EditCtrl.h"
+#include "GroupBoxCtrl.h"
 #include "FormAccelerators.h"
 #include "FormLayout.h"
 #include "FormRules.h"
@@ -16,11 +17,11 @@
 #include "PopupMenu.h"
 #include "RadioGroupCtrl.h"
 #include "TooltipCtrl.h"
+#include "TopWindow.h"
 
 #include <array>
 #include <filesystem>
 #include <memory>
-#include <vector>
 
 class TWinFrm final : public TFormView
 {
@@ -34,7 +35,7 @@ public:
     // cannot be loaded, and the window is then destroyed unseen.
     void Create(const std::filesystem::path& Catalogue);
     void Show(int ShowCommand);
-    HWND Hwnd() const { return Window; }
+    HWND Hwnd() const { return FWindow.Hwnd(); }
     // A key press or a typed character before the dialog manager sees it (F1, Alt with
     // a letter); true when it was handled.
     bool HandleKey(const MSG& Message);
@@ -59,27 +60,22 @@ protected:
     void ReplaceItems(TControl Control, std::span<const std::string> Items) override;
 
 private:
-    static LRESULT CALLBACK WindowProc(HWND Hwnd, UINT Message, WPARAM WParam, LPARAM LParam);
-    LRESULT HandleMessage(UINT Message, WPARAM WParam, LPARAM LParam);
-    void OnCommand(WPARAM WParam, LPARAM LParam);
-    void OnMeasureItem(MEASUREITEMSTRUCT& Item) const;
-
     void CreateControls();
     void CreateControl(const TLayoutRow& Row);
-    template <class TCtrl, class TCreate>
-    void MakeControl(const TLayoutRow& Row, const TCreate& Create);
+    TControlArgs ControlArgs(const TLayoutRow& Row) const;
+    template <class TCtrl>
+    void MakeControl(const TLayoutRow& Row, const typename TCtrl::TCreateArgs& Args);
     void Wire(const TLayoutRow& Row);
-    void CreateFonts();
-    void DeleteFonts();
-    void FitCaption(const TLayoutRow& Row, TWnd& Label, int Width);
+    void OnCommand(int Id);
+    void OnDpiChanged(TDpi Dpi);
+    void OnDestroy();
     void Layout();
+    void FitCaption(const TLayoutRow& Row, TWnd& Label, int Width);
     void FollowText(const TLayoutRow& Row, RECT& At) const;
-    void FitWindow();
     TBounds WindowBounds(const TLayoutRow& Row) const;
     RECT Bounds(const TLayoutRow& Row) const;
     void PlaceRadioGroup(const TLayoutRow& Row, TRadioGroupCtrl& Radio);
-    RECT PlacedBounds(const TLayoutRow& Row) const;
-    HFONT FontOf(const TLayoutRow& Row) const;
+    HFONT FontOf(const TLayoutRow& Row);
     void KeepSpinnerInStep(TControl Edit);
 
     // Keyboard (KorvelKeyboard.cpp).
@@ -87,31 +83,22 @@ private:
     TFocusTarget FocusTarget() const;
     bool IsEnabled(TControl Control) const;
     void Carry(const TAccelerator& Accelerator);
-    void MoveFocus(WPARAM WParam, LPARAM LParam);
-    static void SelectTextOf(HWND Control);
 
-    TWnd* Wnd(TControl Control) const { return Controls[Index(Control)].get(); }
+    TWnd* Wnd(TControl Control) const { return FControls[Index(Control)].get(); }
     template <class TCtrl> TCtrl* As(TControl Control) const
     {
         return dynamic_cast<TCtrl*>(Wnd(Control));
     }
-    TRadioGroupCtrl* Group(TControl Control) const { return Groups[Index(Control)].get(); }
     static size_t Index(TControl Control) { return static_cast<size_t>(Control); }
 
-    HWND Window = nullptr;
-    TDpi Dpi;
-    HFONT NormalFont = nullptr;
-    HFONT UnderlinedFont = nullptr;
-    HFONT SuperscriptFont = nullptr;
-    HFONT CondensedFont = nullptr;
-    std::vector<HFONT> FittedFonts;
-    std::array<std::unique_ptr<TWnd>, ControlCount> Controls;
-    std::array<std::unique_ptr<TRadioGroupCtrl>, ControlCount> Groups;
-    TTooltipCtrl Tooltips;
-    TPopupMenu Menu;
-    HWND FocusBeforeDeactivation = nullptr;
-    bool Running = false;
+    TTopWindow FWindow;
+    TDpi FDpi;
+    TDialogFonts FFonts;
+    std::array<std::unique_ptr<TWnd>, ControlCount> FControls;
+    TTooltipCtrl FTooltips;
+    TPopupMenu FMenu;
+    bool FRunning = false;
     // True while the window writes an edit's text: Windows tells that as a change too.
     bool FWritingText = false;
-    TFormRules Rules;
+    TFormRules FRules;
 };

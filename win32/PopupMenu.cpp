@@ -6,13 +6,13 @@
 
 TPopupMenu::~TPopupMenu()
 {
-    if (Menu)
-        DestroyMenu(Menu);
+    if (FMenu)
+        DestroyMenu(FMenu);
 }
 
 void TPopupMenu::Create()
 {
-    Menu = CreatePopupMenu();
+    FMenu = CreatePopupMenu();
 }
 
 void TPopupMenu::AddItem(int Id, std::string_view Caption, std::string_view Shortcut)
@@ -20,13 +20,13 @@ void TPopupMenu::AddItem(int Id, std::string_view Caption, std::string_view Shor
     std::wstring Text = Wide(Caption);
     if (!Shortcut.empty())
         Text.append(L"\t").append(Wide(Shortcut));
-    AppendMenuW(Menu, MF_STRING, static_cast<UINT_PTR>(Id), Text.c_str());
+    AppendMenuW(FMenu, MF_STRING, static_cast<UINT_PTR>(Id), Text.c_str());
 }
 
 void TPopupMenu::ShowAtCursor(HWND Owner) const
 {
     POINT Cursor{};
     GetCursorPos(&Cursor);
-    TrackPopupMenu(Menu, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON, Cursor.x, Cursor.y, 0,
+    TrackPopupMenu(FMenu, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON, Cursor.x, Cursor.y, 0,
                    Owner, nullptr);
 }

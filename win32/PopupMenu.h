@@ -7,17 +7,20 @@
 
 #include <string_view>
 
-struct TPopupMenu final
+class TPopupMenu final
 {
-    HMENU Menu = nullptr;
-
+public:
     TPopupMenu() = default;
     ~TPopupMenu();
     TPopupMenu(const TPopupMenu&) = delete;
     TPopupMenu& operator=(const TPopupMenu&) = delete;
 
     void Create();
+    bool Created() const { return FMenu != nullptr; }
     // Caption and shortcut as shown ("Ctrl+C"), UTF-8.
     void AddItem(int Id, std::string_view Caption, std::string_view Shortcut);
     void ShowAtCursor(HWND Owner) const;
+
+private:
+    HMENU FMenu = nullptr;
 };

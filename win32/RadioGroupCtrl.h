@@ -1,26 +1,33 @@
 #pragma once
 
-// A radio group: a group box with its radio buttons in one column, one tab stop. The
-// dialog manager moves between the items with the arrow keys.
+// A radio group: a group box (the wrapper's own window) with its radio buttons in one
+// column, one tab stop. The dialog manager moves between the items with the arrow keys.
 
-#include "GroupBoxCtrl.h"
+#include "Wnd.h"
 
 #include <memory>
 #include <span>
 #include <vector>
 
-struct TRadioGroupCtrl final
+class TRadioGroupCtrl final : public TWnd
 {
+public:
+    // The frame's caption and bounds; Place puts the items inside.
+    struct TCreateArgs : TControlArgs
+    {
+        std::span<const std::string_view> Items; // UTF-8
+        int FirstItemId = 0;                     // the items get FirstItemId, FirstItemId + 1, …
+        int Checked = -1;
+    };
+
     std::function<void()> OnClicked; // the user checked an item
     std::function<void()> OnFocus;
 
-    // Items get the ids FirstItemId, FirstItemId + 1, …
-    void Create(HWND Parent, int Id, int FirstItemId, std::wstring_view Caption,
-                std::span<const std::wstring> Items);
+    void Create(const TCreateArgs& Args);
     // Bounds of the frame and of each item, in the parent's client area.
     void Place(const RECT& Bounds, std::span<const RECT> ItemBounds);
-    void SetFont(HFONT Font);
-    void SetEnabled(bool Enabled);
+    void SetFont(HFONT Font) override;
+    void SetEnabled(bool Enabled) override;
 
     int ItemIndex() const;
     void SetItemIndex(int Index);
@@ -28,20 +35,22 @@ struct TRadioGroupCtrl final
     void FocusItem(int Index);
     // An item checked as by a click of the user's, who is told of it.
     void ClickItem(int Index);
-    bool Enabled() const;
-
-    HWND FrameHwnd() const { return Frame.Hwnd; }
-    std::vector<HWND> ItemHwnds() const;
+    // The items and the frame.
+    std::vector<HWND> HintHwnds() const override;
 
 private:
-    struct TItem final : TWnd
+    class TItem final : public TWnd
     {
-        TRadioGroupCtrl* Group = nullptr;
+    public:
+        explicit TItem(TRadioGroupCtrl& Group) : FGroup(Group) {}
+        void Create(const TControlArgs& Args, bool First);
         void OnCommand(WORD Code) override;
+
+    private:
+        TRadioGroupCtrl& FGroup;
     };
 
     void KeepTabStop();
 
-    TGroupBoxCtrl Frame;
-    std::vector<std::unique_ptr<TItem>> Items;
+    std::vector<std::unique_ptr<TItem>> FItems;
 };

@@ -4,14 +4,15 @@
 
 #include <algorithm>
 
-void TStaticCtrl::Create(HWND Parent, int Id, std::wstring_view Caption)
+void TStaticCtrl::Create(const TCreateArgs& Args)
 {
+    FIsLink = Args.IsLink;
     // A caption too long for its label is cut, never wrapped onto a hidden second line.
-    DWORD Style = Align == TStaticAlign::Right ? SS_RIGHT : SS_LEFTNOWORDWRAP;
-    if (IsLink)
+    DWORD Style = Args.Align == TStaticAlign::Right ? SS_RIGHT : SS_LEFTNOWORDWRAP;
+    if (FIsLink)
         Style = SS_OWNERDRAW | SS_NOTIFY;
-    CreateControl(L"STATIC", Style, Parent, Id, Caption);
-    if (!IsLink)
+    CreateControl(Args, L"STATIC", Style);
+    if (!FIsLink)
         return;
     Subclass(Hwnd,
              [this](UINT Message, WPARAM, LPARAM) -> std::optional<LRESULT>

@@ -11,17 +11,25 @@ enum class TStaticAlign
     Right,
 };
 
-struct TStaticCtrl final : TWnd
+class TStaticCtrl final : public TWnd
 {
-    TStaticAlign Align = TStaticAlign::Left;
-    bool IsLink = false;
+public:
+    struct TCreateArgs : TControlArgs
+    {
+        TStaticAlign Align = TStaticAlign::Left;
+        bool IsLink = false;
+    };
 
     // Links only: a left click, and any mouse button going down (VK_LBUTTON, VK_RBUTTON,
     // VK_MBUTTON).
     std::function<void()> OnClicked;
     std::function<void(int Button)> OnMouseDown;
 
-    void Create(HWND Parent, int Id, std::wstring_view Caption);
+    void Create(const TCreateArgs& Args);
+    bool IsLink() const { return FIsLink; }
     void OnCommand(WORD Code) override;
     void OnDrawItem(const DRAWITEMSTRUCT& Item) override;
+
+private:
+    bool FIsLink = false;
 };

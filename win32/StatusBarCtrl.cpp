@@ -4,10 +4,10 @@
 
 #include <commctrl.h>
 
-void TStatusBarCtrl::Create(HWND Parent, int Id)
+void TStatusBarCtrl::Create(const TCreateArgs& Args)
 {
     // Placed by the layout like every other control, not by the status bar itself.
-    CreateControl(STATUSCLASSNAMEW, CCS_NOPARENTALIGN | CCS_NORESIZE, Parent, Id);
+    CreateControl(Args, STATUSCLASSNAMEW, CCS_NOPARENTALIGN | CCS_NORESIZE);
     int Right = -1;
     SendMessageW(Hwnd, SB_SETPARTS, 1, reinterpret_cast<LPARAM>(&Right));
 }

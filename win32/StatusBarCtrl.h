@@ -4,8 +4,11 @@
 
 #include "Wnd.h"
 
-struct TStatusBarCtrl final : TWnd
+class TStatusBarCtrl final : public TWnd
 {
-    void Create(HWND Parent, int Id);
+public:
+    using TCreateArgs = TControlArgs;
+
+    void Create(const TCreateArgs& Args);
     void SetText(std::string_view Text) override;
 };

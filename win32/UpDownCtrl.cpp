@@ -2,17 +2,17 @@
 
 #include <commctrl.h>
 
-void TUpDownCtrl::Create(HWND Parent, int Id, HWND Buddy, int Min, int Max, int Position)
+void TUpDownCtrl::Create(const TCreateArgs& Args)
 {
-    CreateControl(UPDOWN_CLASSW, UDS_ARROWKEYS | UDS_NOTHOUSANDS, Parent, Id);
+    CreateControl(Args, UPDOWN_CLASSW, UDS_ARROWKEYS | UDS_NOTHOUSANDS);
     // The control makes itself as wide as a scroll bar at 96 dots per inch when it is
     // created: give it the width it was created with, which grows with the DPI.
-    const RECT& At = InitialBounds;
+    const RECT& At = Args.Bounds;
     SetWindowPos(Hwnd, nullptr, At.left, At.top, At.right - At.left, At.bottom - At.top,
                  SWP_NOZORDER | SWP_NOACTIVATE);
-    SendMessageW(Hwnd, UDM_SETBUDDY, reinterpret_cast<WPARAM>(Buddy), 0);
-    SendMessageW(Hwnd, UDM_SETRANGE32, static_cast<WPARAM>(Min), Max);
-    SetPosition(Position);
+    SendMessageW(Hwnd, UDM_SETBUDDY, reinterpret_cast<WPARAM>(Args.Buddy), 0);
+    SendMessageW(Hwnd, UDM_SETRANGE32, static_cast<WPARAM>(Args.Min), Args.Max);
+    SetPosition(Args.Position);
 }
 
 void TUpDownCtrl::SetPosition(int Position)

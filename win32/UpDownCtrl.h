@@ -6,11 +6,20 @@
 
 #include "Wnd.h"
 
-struct TUpDownCtrl final : TWnd
+class TUpDownCtrl final : public TWnd
 {
+public:
+    struct TCreateArgs : TControlArgs
+    {
+        HWND Buddy = nullptr;
+        int Min = 0;
+        int Max = 100;
+        int Position = 0;
+    };
+
     std::function<void(int Delta)> OnStep;
 
-    void Create(HWND Parent, int Id, HWND Buddy, int Min, int Max, int Position);
+    void Create(const TCreateArgs& Args);
     void SetPosition(int Position);
     LRESULT OnNotify(const NMHDR& Header) override;
 };

@@ -59,6 +59,12 @@ void ShowErrorBox(std::string_view Title, std::string_view Text)
     MessageBoxW(nullptr, Wide(Text).c_str(), Wide(Title).c_str(), MB_OK | MB_ICONERROR);
 }
 
+void ShowMessageBox(HWND Owner, std::string_view Title, std::string_view Text, bool IsError)
+{
+    MessageBoxW(Owner, Wide(Text).c_str(), Wide(Title).c_str(),
+                MB_OK | (IsError ? MB_ICONERROR : MB_ICONINFORMATION));
+}
+
 void ApplyRegionalDecimalSeparator()
 {
     wchar_t Separator[LOCALE_NAME_MAX_LENGTH]{};

@@ -22,6 +22,8 @@ void ShellOpenHtmlPage(HWND Owner, const std::filesystem::path& Page);
 void CopyTextToClipboard(HWND Owner, std::string_view Text);
 
 void ShowErrorBox(std::string_view Title, std::string_view Text);
+// A message box with one OK button over Owner, waited for: an error's or a notice's.
+void ShowMessageBox(HWND Owner, std::string_view Title, std::string_view Text, bool IsError);
 
 // Gives the calculator the decimal separator of the user's regional settings, once, at
 // start-up; "." when the settings give none.

@@ -6,6 +6,11 @@
 
 #include <utility>
 
+namespace
+{
+const wchar_t* const BeingCreatedProperty = L"KorvelControlBeingCreated";
+} // namespace
+
 std::string TWnd::Text() const
 {
     const int Length = GetWindowTextLengthW(Hwnd);
@@ -26,20 +31,25 @@ void TWnd::SetEnabled(bool Enabled)
     EnableWindow(Hwnd, Enabled);
 }
 
+bool TWnd::Enabled() const
+{
+    return IsWindowEnabled(Hwnd) != FALSE;
+}
+
 void TWnd::SetFont(HFONT NewFont)
 {
-    if (NewFont == Font)
+    if (NewFont == FFont)
         return;
-    Font = NewFont;
+    FFont = NewFont;
     // A window not yet shown is drawn in its font when it is shown.
-    SendMessageW(Hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(Font), IsWindowVisible(Hwnd));
+    SendMessageW(Hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(FFont), IsWindowVisible(Hwnd));
 }
 
 void TWnd::Place(const RECT& Bounds)
 {
-    if (EqualRect(&Bounds, &Placed))
+    if (EqualRect(&Bounds, &FPlaced))
         return;
-    Placed = Bounds;
+    FPlaced = Bounds;
     SetWindowPos(Hwnd, nullptr, Bounds.left, Bounds.top, Bounds.right - Bounds.left,
                  Bounds.bottom - Bounds.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }
@@ -49,22 +59,36 @@ void TWnd::Focus()
     SetFocus(Hwnd);
 }
 
-void TWnd::CreateControl(const wchar_t* ClassName, DWORD Style, HWND Parent, int Id,
-                         std::wstring_view Caption, DWORD ExStyle)
+void TWnd::CreateControl(const TControlArgs& Args, const wchar_t* ClassName, DWORD Style,
+                         DWORD ExStyle)
 {
-    const std::wstring Text(Caption);
-    const RECT& At = InitialBounds;
+    const std::wstring Text = Wide(Args.Text);
+    const RECT& At = Args.Bounds;
     Hwnd = CreateWindowExW(ExStyle, ClassName, Text.c_str(), WS_CHILD | WS_VISIBLE | Style, At.left,
-                           At.top, At.right - At.left, At.bottom - At.top, Parent,
-                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(Id)),
+                           At.top, At.right - At.left, At.bottom - At.top, Args.Parent,
+                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(Args.Id)),
                            GetModuleHandleW(nullptr), nullptr);
     SetWindowLongPtrW(Hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    Placed = At;
+    FPlaced = At;
+    if (Args.Font)
+        SetFont(Args.Font);
+}
+
+void TWnd::CreateMeasuredControl(const TControlArgs& Args, const wchar_t* ClassName, DWORD Style)
+{
+    SetPropW(Args.Parent, BeingCreatedProperty, this);
+    CreateControl(Args, ClassName, Style);
+    RemovePropW(Args.Parent, BeingCreatedProperty);
 }
 
 TWnd* WndOf(HWND Hwnd)
 {
     return Hwnd ? reinterpret_cast<TWnd*>(GetWindowLongPtrW(Hwnd, GWLP_USERDATA)) : nullptr;
+}
+
+TWnd* WndBeingCreated(HWND Parent)
+{
+    return static_cast<TWnd*>(GetPropW(Parent, BeingCreatedProperty));
 }
 
 namespace
@@ -89,4 +113,22 @@ void Subclass(HWND Hwnd, TMessageHook Hook)
 {
     SetWindowSubclass(Hwnd, HookProc, 0,
                       reinterpret_cast<DWORD_PTR>(new TMessageHook(std::move(Hook))));
+}
+
+void FilterTypedCharacters(HWND Edit, const TCharFilter* Filter)
+{
+    Subclass(Edit,
+             [Edit, Filter](UINT Message, WPARAM WParam, LPARAM LParam) -> std::optional<LRESULT>
+             {
+                 if (Message != WM_CHAR || !*Filter)
+                     return std::nullopt;
+                 const auto Typed = static_cast<wchar_t>(WParam);
+                 const std::optional<std::string> Replacement =
+                     (*Filter)(Utf8(std::wstring_view(&Typed, 1)));
+                 if (!Replacement)
+                     return std::nullopt;
+                 for (const wchar_t Character : Wide(*Replacement))
+                     DefSubclassProc(Edit, WM_CHAR, Character, LParam);
+                 return 0;
+             });
 }

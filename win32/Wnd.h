@@ -1,8 +1,9 @@
 #pragma once
 
-// The common part of every control wrapper: its window handle, its text, and the
-// notifications that Windows sends to the parent window, which hands each to the
-// wrapper of the control that sent it.
+// The common part of every control wrapper, after the shape of SumatraPDF's wingui: each
+// kind of control is a class created from its own TCreateArgs, and the notifications
+// that Windows sends to the parent window come back to the wrapper of the control that
+// sent them (TTopWindow does that), which hands them to its std::function handlers.
 
 #include <windows.h>
 
@@ -10,13 +11,24 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
-struct TWnd
+// What every control is created with; each kind's TCreateArgs adds its own.
+struct TControlArgs
 {
+    HWND Parent = nullptr;
+    int Id = 0;
+    // Where the control goes. Under Wine every move of a window costs a round trip to its
+    // server, so a control is created at its place rather than moved there.
+    RECT Bounds{};
+    std::string_view Text; // UTF-8
+    HFONT Font = nullptr;  // none: the system's, until SetFont
+};
+
+class TWnd
+{
+public:
     HWND Hwnd = nullptr;
-    // Where CreateControl puts the control. Under Wine every move of a window costs a
-    // round trip to its server, so the layout moves only what it must.
-    RECT InitialBounds{};
 
     TWnd() = default;
     virtual ~TWnd() = default;
@@ -26,32 +38,54 @@ struct TWnd
     // UTF-8.
     virtual std::string Text() const;
     virtual void SetText(std::string_view Text);
-    void SetEnabled(bool Enabled);
-    void SetFont(HFONT Font);
+    virtual void SetEnabled(bool Enabled);
+    bool Enabled() const;
+    virtual void SetFont(HFONT Font);
     void Place(const RECT& Bounds);
     void Focus();
+    // What the dialog manager does to a control reached by the keyboard: an edit's text
+    // is selected, so that what is typed next replaces it.
+    virtual void SelectAll() {}
+    // The windows the mouse can be over for the control's tooltip.
+    virtual std::vector<HWND> HintHwnds() const { return {Hwnd}; }
 
-    // WM_COMMAND with the control's notification code.
+    // Reflected from the parent: WM_COMMAND with the control's notification code.
     virtual void OnCommand(WORD /*Code*/) {}
     // WM_NOTIFY; the result goes back to the control.
     virtual LRESULT OnNotify(const NMHDR& /*Header*/) { return 0; }
-    // WM_DRAWITEM for owner-drawn controls.
+    // WM_DRAWITEM and WM_MEASUREITEM for owner-drawn controls.
     virtual void OnDrawItem(const DRAWITEMSTRUCT& /*Item*/) {}
-
-private:
-    RECT Placed{};
-    HFONT Font = nullptr;
+    virtual void OnMeasureItem(MEASUREITEMSTRUCT& /*Item*/) const {}
+    // WM_CTLCOLOR…: the brush to paint the control's background with; null leaves it to
+    // Windows.
+    virtual HBRUSH OnControlColor(HDC /*Context*/) { return nullptr; }
 
 protected:
     // Creates the control and ties the window to this wrapper.
-    void CreateControl(const wchar_t* ClassName, DWORD Style, HWND Parent, int Id,
-                       std::wstring_view Caption = {}, DWORD ExStyle = 0);
+    void CreateControl(const TControlArgs& Args, const wchar_t* ClassName, DWORD Style,
+                       DWORD ExStyle = 0);
+    // The same for a control that asks its parent for WM_MEASUREITEM while it is being
+    // created, before CreateControl could tie it to its wrapper.
+    void CreateMeasuredControl(const TControlArgs& Args, const wchar_t* ClassName, DWORD Style);
+
+private:
+    RECT FPlaced{};
+    HFONT FFont = nullptr;
 };
 
 // The wrapper of a control created by CreateControl; null for any other window.
 TWnd* WndOf(HWND Hwnd);
+// The wrapper whose control Parent's child is being created by CreateMeasuredControl.
+TWnd* WndBeingCreated(HWND Parent);
 
 // Sees a control's own messages before Windows does; a result ends the message there,
 // nothing lets Windows handle it.
 using TMessageHook = std::function<std::optional<LRESULT>(UINT Message, WPARAM, LPARAM)>;
 void Subclass(HWND Hwnd, TMessageHook Hook);
+
+// What a typed character becomes (UTF-8): another text, or nothing to let it pass
+// unchanged.
+using TCharFilter = std::function<std::optional<std::string>(std::string_view Typed)>;
+// Routes the characters typed into an edit window (an edit, or a combo box's own edit)
+// through the filter that Filter points at, when there is one by then.
+void FilterTypedCharacters(HWND Edit, const TCharFilter* Filter);

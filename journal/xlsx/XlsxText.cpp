@@ -1,5 +1,7 @@
 #include "XlsxText.h"
 
+#include "../MarkupText.h"
+
 #include <array>
 #include <charconv>
 #include <cstdint>
@@ -75,39 +77,18 @@ void AppendXmlText(std::string_view Text, std::string& Out)
     for (std::size_t Pos = 0; Pos < Text.size(); ++Pos)
     {
         const char C = Text[Pos];
-        switch (C)
+        if (const std::string_view Entity = MarkupEntity(C); !Entity.empty())
         {
-        case '&':
-            Out += "&amp;";
-            break;
-        case '<':
-            Out += "&lt;";
-            break;
-        case '>':
-            Out += "&gt;";
-            break;
-        case '"':
-            Out += "&quot;";
-            break;
-        case '_':
-            if (EscapeAt(Text.substr(Pos)) >= 0)
-            {
-                AppendEscape('_', Out);
-            }
-            else
-            {
-                Out += C;
-            }
-            break;
-        default:
-            if (static_cast<unsigned char>(C) < 0x20 && C != '\t' && C != '\n')
-            {
-                AppendEscape(static_cast<unsigned char>(C), Out);
-            }
-            else
-            {
-                Out += C;
-            }
+            Out += Entity;
+        }
+        else if ((C == '_' && EscapeAt(Text.substr(Pos)) >= 0) ||
+                 (static_cast<unsigned char>(C) < 0x20 && C != '\t' && C != '\n'))
+        {
+            AppendEscape(static_cast<unsigned char>(C), Out);
+        }
+        else
+        {
+            Out += C;
         }
     }
 }

@@ -1,8 +1,9 @@
 #include "XmlReader.h"
 
+#include "../ReadBuffer.h"
+
 #include <algorithm>
 #include <charconv>
-#include <cstring>
 #include <utility>
 
 namespace
@@ -134,28 +135,14 @@ bool TXmlReader::Refill()
     {
         return false;
     }
-    if (FBegin > 0)
+    const auto Got = RefillBuffer(FBuffer, FBegin, FEnd, FMaxToken + 1, FSource);
+    if (!Got)
     {
-        std::memmove(FBuffer.data(), FBuffer.data() + FBegin, FEnd - FBegin);
-        FEnd -= FBegin;
-        FBegin = 0;
+        Broken("тег или текст длиннее " + std::to_string(FMaxToken) + " байт");
     }
-    if (FEnd == FBuffer.size())
-    {
-        if (FBuffer.size() > FMaxToken)
-        {
-            Broken("тег или текст длиннее " + std::to_string(FMaxToken) + " байт");
-        }
-        FBuffer.resize(FBuffer.size() * 2);
-        FData = FBuffer.data();
-    }
-    const std::size_t Got = FSource(FBuffer.data() + FEnd, FBuffer.size() - FEnd);
-    FEnd += Got;
-    if (Got == 0)
-    {
-        FAtEnd = true;
-    }
-    return Got > 0;
+    FData = FBuffer.data();
+    FAtEnd = *Got == 0;
+    return *Got > 0;
 }
 
 bool TXmlReader::Ensure(std::size_t Count)

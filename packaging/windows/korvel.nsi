@@ -17,6 +17,7 @@ RequestExecutionLevel admin
 
 !define PRODUCT "Korvel"
 !define TITLE "Выбор кабеля по нагрузке"
+!define JOURNAL_TITLE "Проверка кабельного журнала"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Korvel"
 
 Name "${TITLE}"
@@ -78,6 +79,9 @@ Section "Korvel"
     SetOutPath "$CatalogueDir"
     CreateShortCut "$SMPROGRAMS\${TITLE}.lnk" "$INSTDIR\korvel.exe" "" "$INSTDIR\korvel.exe" 0 \
         SW_SHOWNORMAL "" "${TITLE}"
+    ; The journal window, in the same folder: it looks for the catalogue there first.
+    CreateShortCut "$SMPROGRAMS\${JOURNAL_TITLE}.lnk" "$INSTDIR\korvel.exe" "--journal" \
+        "$INSTDIR\korvel.exe" 0 SW_SHOWNORMAL "" "${JOURNAL_TITLE}"
     SetOutPath "$INSTDIR"
 
     WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "${TITLE}"
@@ -95,6 +99,7 @@ SectionEnd
 Section "Uninstall"
     SetShellVarContext current
     Delete "$SMPROGRAMS\${TITLE}.lnk"
+    Delete "$SMPROGRAMS\${JOURNAL_TITLE}.lnk"
     Delete "$INSTDIR\korvel.exe"
     Delete "$INSTDIR\korvel-journal.exe"
     Delete "$INSTDIR\Journal.csv"

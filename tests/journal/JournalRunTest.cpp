@@ -336,6 +336,16 @@ TEST_F(TJournalRunTest, ExtraFieldsAreKeptAfterTheResults)
     EXPECT_TRUE(Text.ends_with(";лишнее\r\n")) << Text;
 }
 
+// A line shorter than the header (a spreadsheet drops a row's empty last cells) gets its
+// missing fields as empty ones, so that its results stand under their headings.
+TEST_F(TJournalRunTest, AShortLineIsPaddedToTheHeader)
+{
+    Run(Encoded(Journal({"Ток, А;Длина, м;Примечание;Ещё", "\"10\";20", "5"}), TEncoding::Cp1251));
+    const std::string Text = ToUtf8(Result, TEncoding::Cp1251);
+    EXPECT_NE(Text.find("\r\n\"10\";20;;;10,000;"), std::string::npos) << Text;
+    EXPECT_NE(Text.find("\r\n5;;;;5,000;"), std::string::npos) << Text;
+}
+
 TEST_F(TJournalRunTest, AFileThatCannotBeUsedIsNamedAndNothingIsWritten)
 {
     struct TCase

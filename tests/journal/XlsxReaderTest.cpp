@@ -5,6 +5,7 @@
 #include "NumberText.h"
 #include "xlsx/SharedStrings.h"
 #include "xlsx/SheetReader.h"
+#include "xlsx/StyleSheet.h"
 #include "xlsx/XlsxText.h"
 #include "xlsx/XmlReader.h"
 #include "zip/ZipReader.h"
@@ -408,7 +409,67 @@ TEST(CellNumberText, IsTheGeneralFormatsText)
         const bool IsNumber = Parsed.ec == std::errc{} && Parsed.ptr == Xml.data() + Xml.size();
         std::string Text = "=";
         AppendCellNumberText(Xml, Text);
-        EXPECT_EQ(Text, "=" + (IsNumber ? NumberToGeneralText(Value) : std::string(Xml)));
+        const std::string Expected = IsNumber ? NumberToGeneralText(Value) : std::string(Xml);
+        EXPECT_EQ(std::string_view(Text).substr(1), Expected); // appended after what was there
+    }
+}
+
+// The input's styles are carried over only when every part of them can be: otherwise its
+// cells fall back to the default format rather than to formats the result does not hold.
+TEST(StyleSheet, CarriesTheInputsStylesOrNone)
+{
+    const std::string Lists =
+        "<fonts><font><sz val=\"10\"/><name val=\"Arial\"/></font></fonts>"
+        "<fills><fill><patternFill/></fill><fill><patternFill patternType=\"gray125\"/></fill>"
+        "</fills><borders><border/></borders><cellStyleXfs><xf/></cellStyleXfs>";
+    struct TCase
+    {
+        const char* Name;
+        std::string Xml;
+        bool Carried;
+    };
+    const TCase Cases[] = {
+        {"none", "", false},
+        {"cut off", "<styleSheet>" + Lists + "<cellXfs><xf/>", false},
+        {"a prefix not declared", "<styleSheet>" + Lists + "<cellXfs><xf/><x:xf/></cellXfs>",
+         false},
+        {"no cell formats", "<styleSheet>" + Lists + "</styleSheet>", false},
+        {"as Excel writes them",
+         "<styleSheet><numFmts count=\"1\"><numFmt numFmtId=\"170\" formatCode=\"0.0%\"/>"
+         "</numFmts>" +
+             Lists +
+             "<cellXfs><xf/><xf numFmtId=\"170\" fillId=\"1\" applyFill=\"1\">"
+             "<alignment wrapText=\"1\"/></xf></cellXfs><extLst><ext/></extLst></styleSheet>",
+         true},
+    };
+    for (const TCase& Case : Cases)
+    {
+        SCOPED_TRACE(Case.Name);
+        TStyleSheet Styles(Case.Xml);
+        EXPECT_EQ(Styles.Carried(), Case.Carried);
+        EXPECT_EQ(Styles.Input(1), Case.Carried ? 1U : 0U);
+        const std::uint32_t Failed = Styles.InputFailed(1);
+        const std::string Xml = Styles.Xml();
+        TXmlReader Reader{std::string_view(Xml)};
+        std::vector<std::string> Formats;
+        for (auto Token = Reader.Next(); Token != TXmlReader::TToken::Done; Token = Reader.Next())
+        {
+            if (Token == TXmlReader::TToken::Start && Reader.Name() == "xf")
+            {
+                Formats.emplace_back(Reader.RawTag());
+            }
+        }
+        if (!Case.Carried)
+        {
+            EXPECT_EQ(Failed, Styles.Own(TStyleSheet::TOwn::Failed));
+            continue;
+        }
+        // The input's number format keeps its id, the result's come after it; the failing
+        // rows' copy of the input's second format has the light red fill.
+        EXPECT_NE(Xml.find("<numFmt numFmtId=\"171\" formatCode=\"0.000\"/>"), std::string::npos);
+        ASSERT_LT(Failed + 1, Formats.size());
+        EXPECT_EQ(Formats[Failed + 1], "<xf numFmtId=\"170\" fillId=\"2\" applyFill=\"1\">");
+        EXPECT_NE(Xml.find("<alignment wrapText=\"1\"/></xf>"), std::string::npos);
     }
 }
 

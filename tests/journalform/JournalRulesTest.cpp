@@ -218,7 +218,8 @@ TEST_F(TJournalFormTest, ReportIsWrittenToATemporaryFileAndOpened)
     Work();
     ASSERT_EQ(View.Opened.size(), 1u);
     const std::filesystem::path Report = View.Opened[0];
-    EXPECT_EQ(Report.parent_path(), std::filesystem::temp_directory_path());
+    // Windows gives the temporary folder with a separator at its end.
+    EXPECT_EQ(Report, std::filesystem::temp_directory_path() / "Journal.report.html");
     EXPECT_EQ(Report.filename(), "Journal.report.html");
     const std::string Html = TTestFolder::Read(Report);
     EXPECT_NE(Html.find("<html"), std::string::npos);

@@ -16,7 +16,8 @@
 #include <QMimeData>
 #include <QTest>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QAbstractItemModel>
+#include <QTableView>
 #include <QUrl>
 
 namespace
@@ -29,9 +30,9 @@ QString LabelText(const TJournalWindow& Window, TJournalControl Control)
     return qobject_cast<QLabel*>(Window.Widget(Control))->text();
 }
 
-QTreeWidget* FailureList(const TJournalWindow& Window)
+QTableView* FailureList(const TJournalWindow& Window)
 {
-    return qobject_cast<QTreeWidget*>(Window.Widget(TJournalControl::Failures));
+    return qobject_cast<QTableView*>(Window.Widget(TJournalControl::Failures));
 }
 
 // The window started as `korvel --journal FILE` starts it.
@@ -60,11 +61,11 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!LabelText(Window, TJournalControl::Summary).isEmpty(), CheckWait);
         QVERIFY(LabelText(Window, TJournalControl::Summary)
                     .startsWith(QStringLiteral("Проверено строк: 46, не прошли проверку: 2")));
-        QTreeWidget* List = FailureList(Window);
-        QCOMPARE(List->topLevelItemCount(), 2);
-        QCOMPARE(List->topLevelItem(0)->text(0), QStringLiteral("38"));
-        QCOMPARE(List->topLevelItem(1)->text(0), QStringLiteral("49"));
-        QVERIFY(!List->topLevelItem(0)->text(3).isEmpty());
+        QTableView* List = FailureList(Window);
+        QCOMPARE(List->model()->rowCount(), 2);
+        QCOMPARE(List->model()->index(0, 0).data().toString(), QStringLiteral("38"));
+        QCOMPARE(List->model()->index(1, 0).data().toString(), QStringLiteral("49"));
+        QVERIFY(!List->model()->index(0, 3).data().toString().isEmpty());
         QVERIFY(Window.Widget(TJournalControl::SaveButton)->isEnabled());
         QVERIFY(!Window.Widget(TJournalControl::CancelButton)->isEnabled());
     }
@@ -75,8 +76,8 @@ private slots:
         Window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&Window));
         Window.Open(StdPath(QStringLiteral(KORVEL_SAMPLE_JOURNAL)));
-        QTreeWidget* List = FailureList(Window);
-        QTRY_COMPARE_WITH_TIMEOUT(List->topLevelItemCount(), 2, CheckWait);
+        QTableView* List = FailureList(Window);
+        QTRY_COMPARE_WITH_TIMEOUT(List->model()->rowCount(), 2, CheckWait);
         QString Shown;
         QTimer::singleShot(
             0, this,
@@ -107,7 +108,7 @@ private slots:
         QVERIFY(Enter.isAccepted());
         QDropEvent Drop(Middle, Qt::CopyAction, &Data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(&Window, &Drop);
-        QTRY_COMPARE_WITH_TIMEOUT(FailureList(Window)->topLevelItemCount(), 2, CheckWait);
+        QTRY_COMPARE_WITH_TIMEOUT(FailureList(Window)->model()->rowCount(), 2, CheckWait);
         QCOMPARE(LabelText(Window, TJournalControl::JournalName),
                  QtPath(StdPath(QStringLiteral(KORVEL_SAMPLE_JOURNAL))));
     }

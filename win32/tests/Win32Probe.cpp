@@ -15,6 +15,7 @@
 //                                       by the window library from Cables.csv in the working
 //                                       folder, and the radio items at the layout's places;
 //                                       every broken one is printed (exit 1)
+//   korvel_win32_probe journal-…        the journal window (JournalProbe.cpp)
 
 #include "../../tests/ViewPromises.h"
 #include "CableCatalogue.h"
@@ -23,6 +24,7 @@
 #include "FormLayout.h"
 #include "KorvelWindow.h"
 #include "WinServices.h"
+#include "JournalProbe.h"
 #include "WinText.h"
 
 #include <windows.h>
@@ -304,6 +306,8 @@ int CheckPromises()
 int main(int argc, char* argv[])
 {
     const std::string Command = argc > 1 ? argv[1] : "";
+    if (Command.starts_with("journal-"))
+        return RunJournalProbe(argc, argv);
     const int Number = argc > 2 ? std::atoi(argv[2]) : 0;
     if (Command == "wait")
         return WaitForWindow(Number);

@@ -6,9 +6,15 @@
 #                                     the Alt accelerators with the Russian and the English
 #                                     keyboard layout, the decimal keys б and ю, Escape, the
 #                                     start-up failure, screenshots at 100 % and 150 %
+#   gui-test.sh journal   BUILD_DIR   the journal window: korvel.exe --journal Journal.csv shows
+#                                     the summary and the failing lines, Enter on a line shows it,
+#                                     the result saved through the save dialog equals the console's,
+#                                     Escape closes; a journal alone as the argument; screenshots
+#                                     at 100 % and 150 %
 #   gui-test.sh installer BUILD_DIR   the zip unpacked and its program started; the installer run
 #                                     silently, the program started through its shortcut with and
-#                                     without the user's own catalogue, uninstalled
+#                                     without the user's own catalogue, the journal window through
+#                                     its own shortcut, uninstalled
 #
 # Everything runs in a Wine prefix of its own under BUILD_DIR; every wait has a limit,
 # so a hang fails the test instead of blocking it.
@@ -20,6 +26,7 @@ EXE=$BUILD/win32/korvel.exe
 PROBE=$BUILD/win32/tests/korvel_win32_probe.exe
 WORK=$BUILD/gui-test-$MODE
 CAPTION='Нагрузка на кабель'
+JOURNAL_CAPTION='Проверка кабельного журнала'
 export WINEPREFIX=$BUILD/wineprefix-gui WINEDEBUG=-all
 # A UTF-8 locale, so that Wine reads Cyrillic keys from the X server (no Russian locale is
 # generated on these machines); the Russian decimal comma comes from Wine's regional
@@ -38,7 +45,10 @@ trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # A display of its own: Xvfb picks a free number and tells it.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -noreset -nolisten tcp 3>"$WORK/display" 2>/dev/null &
+# The journal window at 150 % is larger than the calculator's.
+SCREEN=1024x768
+[ "$MODE" = journal ] && SCREEN=1280x1024
+Xvfb -displayfd 3 -screen 0 "${SCREEN}x24" -noreset -nolisten tcp 3>"$WORK/display" 2>/dev/null &
 XVFB_PID=$!
 for _ in $(seq 100); do [ -s "$WORK/display" ] && break; sleep 0.1; done
 [ -s "$WORK/display" ] || fail "Xvfb did not start"
@@ -58,10 +68,10 @@ set_dpi() {
 }
 
 # Starts the program in a folder; its exit code goes to $WORK/exit-code.
-start_program() { # folder, executable
+start_program() { # folder, executable, arguments...
     rm -f "$WORK/exit-code"
     # "|| Code=$?": under set -e a failing program would end the subshell unrecorded.
-    (cd "$1" && { Code=0; wine_run 300 "$2" || Code=$?; echo "$Code" >"$WORK/exit-code"; }) &
+    (cd "$1" && { Code=0; wine_run 300 "${@:2}" || Code=$?; echo "$Code" >"$WORK/exit-code"; }) &
     PROGRAM_JOB=$!
 }
 wait_program_exit() { # expected exit code
@@ -72,28 +82,46 @@ wait_program_exit() { # expected exit code
 }
 
 # Polls the driver until a property shows the expected value.
+DUMP=dump # journal-dump for the journal window
 expect() { # Name.Property, value
     local line="$1=$2"
     for _ in $(seq 40); do
-        probe dump >"$WORK/dump.txt" 2>/dev/null && grep -qxF "$line" "$WORK/dump.txt" && return 0
+        probe "$DUMP" >"$WORK/dump.txt" 2>/dev/null && grep -qxF "$line" "$WORK/dump.txt" && return 0
         sleep 0.25
     done
     grep -F "$1=" "$WORK/dump.txt" >&2 || true
     fail "expected $line"
 }
+# The same for a value that starts so.
+expect_start() { # Name.Property, start of the value
+    local line="$1=$2"
+    for _ in $(seq 40); do
+        probe "$DUMP" >"$WORK/dump.txt" 2>/dev/null &&
+            awk -v Line="$line" 'index($0, Line) == 1 { Found = 1 } END { exit !Found }' \
+                "$WORK/dump.txt" && return 0
+        sleep 0.25
+    done
+    grep -F "$1=" "$WORK/dump.txt" >&2 || true
+    fail "expected $line…"
+}
 # Wine's windows by their class (the executable's name); the one with the caption.
-window_id() {
-    local id
+window_id() { # [caption]
+    local id caption=${1:-$CAPTION}
     for _ in $(seq 100); do
         for id in $(xdotool search --classname korvel.exe 2>/dev/null); do
-            [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$CAPTION" ] && echo "$id" && return 0
+            [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$caption" ] && echo "$id" && return 0
         done
         sleep 0.2
     done
-    fail "no window named $CAPTION on the screen"
+    fail "no window named $caption on the screen"
 }
 keys() { xdotool windowfocus --sync "$(window_id)"; xdotool key --delay 60 "$@"; }
 type_text() { xdotool windowfocus --sync "$(window_id)"; xdotool type --delay 60 "$1"; }
+# Keys to a window of another caption: the journal window, a dialog.
+keys_to() { # caption, keys...
+    xdotool windowfocus --sync "$(window_id "$1")"
+    xdotool key --delay 60 "${@:2}"
+}
 click() { # Name [radio item]
     local where
     where=$(probe where "$@") || fail "no control $*"
@@ -332,6 +360,17 @@ install_and_start() { # setup, expected number of brands
     # start.exe may return before a program started through a shortcut has ended:
     # wait until nothing runs in the prefix, so no file is still in use.
     timeout 120 wineserver -w || fail "the program did not end"
+
+    echo "the journal window starts from its own shortcut, with the shortcut's catalogue"
+    [ -f "$JOURNAL_SHORTCUT" ] || fail "no Start-menu shortcut of the journal window"
+    start_from_shortcut "$JOURNAL_SHORTCUT"
+    probe journal-wait 120 || fail "the journal shortcut shows no journal window"
+    DUMP=journal-dump expect JournalName.Text 'Журнал не выбран'
+    grep -qxF 'CatalogueName.Text=Каталог марок: Cables.csv' "$WORK/dump.txt" ||
+        fail "journal window: $(grep CatalogueName.Text "$WORK/dump.txt")"
+    probe journal-close
+    wait_program_exit 0
+    timeout 120 wineserver -w || fail "the journal window did not end"
 }
 
 uninstall() {
@@ -341,6 +380,7 @@ uninstall() {
     timeout 120 wineserver -w || fail "the uninstaller did not end"
     [ ! -e "$INSTALLED" ] || fail "the uninstaller left $(ls "$INSTALLED")"
     [ ! -f "$SHORTCUT" ] || fail "the uninstaller left the shortcut"
+    [ ! -f "$JOURNAL_SHORTCUT" ] || fail "the uninstaller left the journal window's shortcut"
     wine_run 60 reg query "$UNINSTALL_KEY" >/dev/null 2>&1 && fail "the uninstaller left its registry entry"
     return 0
 }
@@ -357,10 +397,11 @@ installer_test() {
     [ -f "$setup" ] || fail "no installer"
     INSTALLED=$(unix_path 'C:\Program Files\Korvel')
     SHORTCUT="$(unix_path "$(windows_variable APPDATA)")/Microsoft/Windows/Start Menu/Programs/Выбор кабеля по нагрузке.lnk"
+    JOURNAL_SHORTCUT="$(dirname "$SHORTCUT")/$JOURNAL_CAPTION.lnk"
     UNINSTALL_KEY='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Korvel'
     local user_catalogue
     user_catalogue="$(unix_path "$(windows_variable APPDATA)")/Korvel"
-    rm -rf "$INSTALLED" "$user_catalogue" "$SHORTCUT"
+    rm -rf "$INSTALLED" "$user_catalogue" "$SHORTCUT" "$JOURNAL_SHORTCUT"
 
     echo "the zip: unpacked, the program starts in its own folder"
     local zip unpacked=$WORK/unzipped
@@ -375,6 +416,13 @@ installer_test() {
     probe close
     wait_program_exit 0
     timeout 120 wineserver -w || fail "the program did not end"
+    echo "the zip: the journal window checks the sample journal beside it"
+    start_program "$unpacked" "$unpacked/korvel.exe" --journal Journal.csv
+    probe journal-wait 120 || fail "the program from the zip shows no journal window"
+    DUMP=journal-dump expect_start Summary.Text 'Проверено строк: 46, не прошли проверку: 2'
+    probe journal-close
+    wait_program_exit 0
+    timeout 120 wineserver -w || fail "the journal window did not end"
 
     echo "no catalogue of the user's own: the shortcut starts in the program's folder"
     install_and_start "$setup" 46
@@ -389,9 +437,87 @@ installer_test() {
     rm -rf "$user_catalogue"
 }
 
+# The sample journal's summary and its two failing lines, rows 38 and 49.
+expect_sample_checked() {
+    expect_start Summary.Text 'Проверено строк: 46, не прошли проверку: 2'
+    for check in Failures.Count=2 Failures.Enabled=1 SaveButton.Enabled=1 ReportButton.Enabled=1 \
+        CancelButton.Enabled=0; do
+        grep -qxF "$check" "$WORK/dump.txt" || fail "sample journal: expected $check"
+    done
+    grep -q '^Failures.Row0=38|' "$WORK/dump.txt" || fail "the first failing line is not row 38"
+    grep -q '^Failures.Row1=49|' "$WORK/dump.txt" || fail "the second failing line is not row 49"
+}
+
+journal_test() {
+    DUMP=journal-dump
+    set_dpi 96
+    mkdir -p "$WORK/run" "$WORK/console"
+    cp "$SOURCE/data/Cables.csv" "$SOURCE/data/Journal.csv" "$WORK/run/"
+    cp "$SOURCE/data/Cables.csv" "$SOURCE/data/Journal.csv" "$WORK/console/"
+    echo "the console's result, to compare with"
+    (cd "$WORK/console" && wine_run 120 "$BUILD/journal/korvel-journal.exe" Journal.csv >/dev/null) || true
+    [ -s "$WORK/console/Journal.result.csv" ] || fail "korvel-journal.exe wrote no result"
+
+    echo "korvel.exe --journal Journal.csv: the summary and the failing lines"
+    start_program "$WORK/run" "$EXE" --journal Journal.csv
+    probe journal-wait 120 || fail "no journal window"
+    expect_sample_checked
+    for check in JournalName.Text=Journal.csv 'CatalogueName.Text=Каталог марок: Cables.csv' \
+        Frm.ClientSize=780x520; do
+        grep -qxF "$check" "$WORK/dump.txt" || fail "journal window: expected $check"
+    done
+    cp "$WORK/dump.txt" "$WORK/dump-100.txt"
+    sleep 1
+    screenshot "$BUILD/korvel-win32-journal-100.png"
+
+    echo "the list by its caption's letter; Enter shows the line"
+    keys_to "$JOURNAL_CAPTION" alt+Cyrillic_sha
+    expect Frm.Focus Failures
+    keys_to "$JOURNAL_CAPTION" Return
+    probe journal-message 30 >"$WORK/message.txt" || fail "Enter on a line showed nothing"
+    head -1 "$WORK/message.txt" | grep -qxF 'Строка 38' || fail "line shown: $(head -3 "$WORK/message.txt")"
+
+    echo "«Сохранить результат…» through the save dialog: the console's result"
+    keys_to "$JOURNAL_CAPTION" alt+Cyrillic_es
+    # A name of Cyrillic letters: the Russian layout has them all (xdotool loses a Latin
+    # letter typed twice through its spare key), and the name goes through UTF-16 to disk.
+    keys_to 'Сохранить результат' ctrl+a
+    xdotool type --delay 60 'из-окна'
+    xdotool key Return
+    expect_start Status.Text 'Результат: «'
+    grep -q 'из-окна.csv»$' "$WORK/dump.txt" || fail "saved under another name: $(grep Status.Text "$WORK/dump.txt")"
+    cmp "$WORK/run/из-окна.csv" "$WORK/console/Journal.result.csv" ||
+        fail "the window's result differs from the console's"
+
+    echo "Escape closes the window"
+    keys_to "$JOURNAL_CAPTION" Escape
+    wait_program_exit 0
+
+    echo "a journal alone as the argument, as Windows passes one dropped on the program"
+    start_program "$WORK/run" "$EXE" Journal.csv
+    probe journal-wait 120 || fail "no journal window for a journal alone"
+    expect_sample_checked
+    keys_to "$JOURNAL_CAPTION" Escape
+    wait_program_exit 0
+
+    echo "150 % DPI: the window grows with its fonts"
+    set_dpi 144
+    start_program "$WORK/run" "$EXE" --journal Journal.csv
+    probe journal-wait 120 || fail "no journal window at 150 %"
+    expect_sample_checked
+    expect Frm.ClientSize 1170x780
+    same_growth "$WORK/dump-100.txt" "$WORK/dump.txt"
+    sleep 1
+    screenshot "$BUILD/korvel-win32-journal-150.png"
+    keys_to "$JOURNAL_CAPTION" Escape
+    wait_program_exit 0
+    set_dpi 96
+}
+
 case "$MODE" in
     window) window_test ;;
+    journal) journal_test ;;
     installer) installer_test ;;
-    *) fail "usage: gui-test.sh window|installer BUILD_DIR" ;;
+    *) fail "usage: gui-test.sh window|journal|installer BUILD_DIR" ;;
 esac
 echo "passed"

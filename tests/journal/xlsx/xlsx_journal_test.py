@@ -15,6 +15,7 @@ import tempfile
 import zipfile
 
 import openpyxl
+import openpyxl.styles
 
 from journal_cells import cell_value, rewrite_parts, use_shared_strings
 
@@ -144,6 +145,8 @@ def test_sample_equals_csv():
                                 (current + "37", "0.000"), (load + "37", "0.0")):
         assert sheet[cell].number_format == number_format, (cell, sheet[cell].number_format)
     assert sheet[power + "38"].fill.fgColor.rgb == "FFFFC7CE" and sheet["B38"].fill.fgColor.rgb == "FFFFC7CE"
+    # The whole failing row shows red, its empty input cells (no current given) too.
+    assert sheet["F38"].value is None and sheet["F38"].fill.fgColor.rgb == "FFFFC7CE"
     summary = {row[0]: row[1] for row in book["Итог"].iter_rows(values_only=True) if row[0]}
     assert summary["Проверено строк"] == 46 and summary["Не прошли проверку"] == 2, summary
 
@@ -174,6 +177,34 @@ def test_cells_as_spreadsheets_write_them():
     compare("FromCsv.xlsx", result_csv)
     code, _, _ = run("Cells.xlsx", "-o", "Again.csv")
     assert read_csv("Again.csv") == result_csv
+
+
+def test_input_styles_are_kept():
+    book = openpyxl.Workbook()
+    sheet = book.active
+    sheet.title = "Линии"
+    for row in [HEADER] + LINES:
+        sheet.append(row)
+    sheet["B1"].fill = openpyxl.styles.PatternFill("solid", fgColor="FFDDEBF7")
+    sheet["B2"].font = openpyxl.styles.Font(name="Arial", italic=True, color="FF0000FF")
+    sheet["C2"].number_format = "0.00"
+    # Row 6 fails ("38O"): its cells keep their formats under the failing rows' fill.
+    sheet["F6"].number_format = "0.000"
+    sheet["B6"].font = openpyxl.styles.Font(bold=True)
+    book.save(path("Styled.xlsx"))
+    code, _, err = run("Styled.xlsx")
+    assert code == 1, err
+    result = openpyxl.load_workbook(path("Styled.result.xlsx")).worksheets[0]
+    assert result["B1"].fill.fgColor.rgb == "FFDDEBF7" and result["A1"].font.b
+    font = result["B2"].font
+    assert font.i and font.name == "Arial" and font.color.rgb == "FF0000FF", font
+    assert result["C2"].number_format == "0.00", result["C2"].number_format
+    assert result["F6"].number_format == "0.000" and result["F6"].fill.fgColor.rgb == "FFFFC7CE"
+    assert result["B6"].font.b and result["B6"].fill.fgColor.rgb == "FFFFC7CE"
+    column = {cell.value: cell.column_letter for cell in result[1]}
+    current, error = column["Ток расчётный, А"], column["Ошибка"]
+    assert result[current + "1"].font.b and result[current + "2"].number_format == "0.000"
+    assert result[error + "6"].font.color.rgb == "FFC00000"
 
 
 def test_sheet_chosen_by_name_and_rows_where_excel_has_them():

@@ -1,0 +1,280 @@
+// The test driver's part for the journal window «Проверка кабельного журнала»:
+//
+//   korvel_win32_probe journal-wait SECONDS     the window is shown (exit 1 when it never is)
+//   korvel_win32_probe journal-dump             every control as Name.Property=value, the
+//                                               list's rows as Failures.Row<N>=cells|…
+//   korvel_win32_probe journal-where NAME       the centre of a control on the screen
+//   korvel_win32_probe journal-message SECONDS  the title and text of a message box over the
+//                                               window, then presses OK
+//   korvel_win32_probe journal-close            asks the window to close
+
+#include "JournalProbe.h"
+
+#include "JournalControlIds.h"
+#include "JournalTexts.h"
+#include "WinText.h"
+
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace
+{
+HWND FindJournalWindow()
+{
+    return FindWindowW(L"KorvelWindow", Wide(JournalWindowTitle).c_str());
+}
+
+std::string WindowText(HWND Control)
+{
+    wchar_t Buffer[2048];
+    const LRESULT Length =
+        SendMessageW(Control, WM_GETTEXT, std::size(Buffer), reinterpret_cast<LPARAM>(Buffer));
+    return Utf8(std::wstring_view(Buffer, Length > 0 ? static_cast<size_t>(Length) : 0));
+}
+
+std::string ClassOf(HWND Control)
+{
+    wchar_t Name[64];
+    const int Length = GetClassNameW(Control, Name, static_cast<int>(std::size(Name)));
+    return Utf8(std::wstring_view(Name, Length > 0 ? static_cast<size_t>(Length) : 0));
+}
+
+void Print(std::string_view Name, std::string_view Property, const std::string& Value)
+{
+    std::printf("%.*s.%.*s=%s\n", static_cast<int>(Name.size()), Name.data(),
+                static_cast<int>(Property.size()), Property.data(), Value.c_str());
+}
+
+std::vector<HWND> Children(HWND Window)
+{
+    std::vector<HWND> Found;
+    EnumChildWindows(
+        Window,
+        [](HWND Child, LPARAM Into) -> BOOL
+        {
+            reinterpret_cast<std::vector<HWND>*>(Into)->push_back(Child);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&Found));
+    return Found;
+}
+
+// A list view answers LVM_GETITEMTEXTW only with memory of its own process: the item and
+// its text buffer are made there, and read back.
+class TRemoteItem
+{
+public:
+    explicit TRemoteItem(HWND List)
+    {
+        DWORD Process = 0;
+        GetWindowThreadProcessId(List, &Process);
+        FProcess =
+            OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, Process);
+        if (FProcess)
+            FMemory = static_cast<char*>(
+                VirtualAllocEx(FProcess, nullptr, Size, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE));
+    }
+    ~TRemoteItem()
+    {
+        if (FMemory)
+            VirtualFreeEx(FProcess, FMemory, 0, MEM_RELEASE);
+        if (FProcess)
+            CloseHandle(FProcess);
+    }
+    TRemoteItem(const TRemoteItem&) = delete;
+    TRemoteItem& operator=(const TRemoteItem&) = delete;
+
+    std::string Text(HWND List, int Row, int Column) const
+    {
+        if (!FMemory)
+            return {};
+        LVITEMW Item{};
+        Item.iSubItem = Column;
+        Item.pszText = reinterpret_cast<LPWSTR>(FMemory + sizeof(LVITEMW));
+        Item.cchTextMax = static_cast<int>(TextCapacity);
+        WriteProcessMemory(FProcess, FMemory, &Item, sizeof Item, nullptr);
+        const auto Length = SendMessageW(List, LVM_GETITEMTEXTW, static_cast<WPARAM>(Row),
+                                         reinterpret_cast<LPARAM>(FMemory));
+        std::wstring Text(TextCapacity, L'\0');
+        ReadProcessMemory(FProcess, FMemory + sizeof(LVITEMW), Text.data(),
+                          TextCapacity * sizeof(wchar_t), nullptr);
+        Text.resize(Length > 0 ? static_cast<size_t>(Length) : 0);
+        return Utf8(Text);
+    }
+
+private:
+    static constexpr std::size_t TextCapacity = 1024;
+    static constexpr std::size_t Size = sizeof(LVITEMW) + TextCapacity * sizeof(wchar_t);
+    HANDLE FProcess = nullptr;
+    char* FMemory = nullptr;
+};
+
+void DumpRows(std::string_view Name, HWND List)
+{
+    const auto Rows = static_cast<int>(SendMessageW(List, LVM_GETITEMCOUNT, 0, 0));
+    Print(Name, "Count", std::to_string(Rows));
+    const HWND Header = reinterpret_cast<HWND>(SendMessageW(List, LVM_GETHEADER, 0, 0));
+    const auto Columns = static_cast<int>(SendMessageW(Header, HDM_GETITEMCOUNT, 0, 0));
+    const TRemoteItem Remote(List);
+    for (int Row = 0; Row < Rows; ++Row)
+    {
+        std::string Cells;
+        for (int Column = 0; Column < Columns; ++Column)
+        {
+            if (Column > 0)
+                Cells += '|';
+            Cells += Remote.Text(List, Row, Column);
+        }
+        Print(Name, "Row" + std::to_string(Row), Cells);
+    }
+}
+
+std::string FocusedName(HWND Window)
+{
+    GUITHREADINFO Info{};
+    Info.cbSize = sizeof Info;
+    if (!GetGUIThreadInfo(GetWindowThreadProcessId(Window, nullptr), &Info) || !Info.hwndFocus)
+        return {};
+    const auto Control = JournalControlOfId(GetDlgCtrlID(Info.hwndFocus));
+    return Control && GetParent(Info.hwndFocus) == Window
+               ? std::string(JournalControlName(*Control))
+               : std::string();
+}
+
+int Dump(HWND Window)
+{
+    for (const HWND Child : Children(Window))
+    {
+        const auto Control = JournalControlOfId(GetDlgCtrlID(Child));
+        if (!Control || GetParent(Child) != Window)
+            continue;
+        const std::string_view Name = JournalControlName(*Control);
+        Print(Name, "Class", ClassOf(Child));
+        Print(Name, "Text", WindowText(Child));
+        Print(Name, "Enabled", IsWindowEnabled(Child) ? "1" : "0");
+        RECT Box{};
+        GetWindowRect(Child, &Box);
+        Print(Name, "Size",
+              std::to_string(Box.right - Box.left) + "x" + std::to_string(Box.bottom - Box.top));
+        if (*Control == TJournalControl::Failures)
+            DumpRows(Name, Child);
+    }
+    RECT Client{};
+    GetClientRect(Window, &Client);
+    std::printf("Frm.ClientSize=%ldx%ld\n", Client.right, Client.bottom);
+    std::printf("Frm.Focus=%s\n", FocusedName(Window).c_str());
+    return 0;
+}
+
+int Where(HWND Window, std::string_view Name)
+{
+    for (const HWND Child : Children(Window))
+    {
+        const auto Control = JournalControlOfId(GetDlgCtrlID(Child));
+        if (Control && JournalControlName(*Control) == Name)
+        {
+            RECT Box{};
+            GetWindowRect(Child, &Box);
+            std::printf("%ld %ld\n", (Box.left + Box.right) / 2, (Box.top + Box.bottom) / 2);
+            return 0;
+        }
+    }
+    std::fprintf(stderr, "no control %.*s\n", static_cast<int>(Name.size()), Name.data());
+    return 1;
+}
+
+int WaitForWindow(int Seconds)
+{
+    for (int Step = 0; Step < Seconds * 10; ++Step)
+    {
+        const HWND Window = FindJournalWindow();
+        if (Window && IsWindowVisible(Window))
+            return 0;
+        Sleep(100);
+    }
+    std::fprintf(stderr, "the journal window did not appear\n");
+    return 1;
+}
+
+// A message box of the window's thread: a dialog whose owner is the window.
+HWND MessageBoxOver(HWND Window)
+{
+    struct TSearch
+    {
+        HWND Owner;
+        HWND Found;
+    } Search{Window, nullptr};
+    EnumThreadWindows(
+        GetWindowThreadProcessId(Window, nullptr),
+        [](HWND Candidate, LPARAM Into) -> BOOL
+        {
+            auto& Search = *reinterpret_cast<TSearch*>(Into);
+            wchar_t Class[16];
+            GetClassNameW(Candidate, Class, static_cast<int>(std::size(Class)));
+            if (std::wstring_view(Class) == L"#32770" && IsWindowVisible(Candidate) &&
+                GetWindow(Candidate, GW_OWNER) == Search.Owner)
+            {
+                Search.Found = Candidate;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&Search));
+    return Search.Found;
+}
+
+int Message(int Seconds)
+{
+    for (int Step = 0; Step < Seconds * 10; ++Step)
+    {
+        const HWND Window = FindJournalWindow();
+        if (const HWND Box = Window ? MessageBoxOver(Window) : nullptr)
+        {
+            std::printf("%s\n", WindowText(Box).c_str());
+            for (const HWND Child : Children(Box))
+                if (ClassOf(Child) == "Static" && !WindowText(Child).empty())
+                    std::printf("%s\n", WindowText(Child).c_str());
+            Sleep(500);
+            if (const HWND Ok = GetDlgItem(Box, IDOK))
+                PostMessageW(Ok, BM_CLICK, 0, 0);
+            else
+                PostMessageW(Box, WM_COMMAND, IDOK, 0);
+            return 0;
+        }
+        Sleep(100);
+    }
+    std::fprintf(stderr, "no message box\n");
+    return 1;
+}
+} // namespace
+
+int RunJournalProbe(int argc, char* argv[])
+{
+    const std::string Command = argv[1];
+    const int Number = argc > 2 ? std::atoi(argv[2]) : 0;
+    if (Command == "journal-wait")
+        return WaitForWindow(Number);
+    if (Command == "journal-message")
+        return Message(Number);
+    const HWND Window = FindJournalWindow();
+    if (!Window)
+    {
+        std::fprintf(stderr, "no journal window\n");
+        return 1;
+    }
+    if (Command == "journal-dump")
+        return Dump(Window);
+    if (Command == "journal-where" && argc > 2)
+        return Where(Window, argv[2]);
+    if (Command == "journal-close")
+        return PostMessageW(Window, WM_CLOSE, 0, 0) ? 0 : 1;
+    std::fprintf(stderr, "usage: korvel_win32_probe journal-wait|journal-dump|journal-where|"
+                         "journal-message|journal-close\n");
+    return 2;
+}
