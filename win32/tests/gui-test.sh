@@ -2,7 +2,7 @@
 # korvel.exe under Wine on a virtual X screen, driven with real keys and mouse clicks
 # (xdotool) and read back by korvel_win32_probe.exe running beside it.
 #
-#   gui-test.sh window    BUILD_DIR   the first screen, the focus modes, the register, error 18,
+#   gui-test.sh window    BUILD_DIR   the view's promises, the first screen, the focus modes, the register, error 18,
 #                                     the Alt accelerators with the Russian and the English
 #                                     keyboard layout, the decimal keys б and ю, Escape, the
 #                                     start-up failure, screenshots at 100 % and 150 %
@@ -177,6 +177,11 @@ window_test() {
     set_regional
     mkdir -p "$WORK/run"
     cp "$SOURCE/data/Cables.csv" "$WORK/run/"
+
+    echo "the view's promises, on windows of the probe's own"
+    (cd "$WORK/run" && wine_run 300 "$PROBE" promises) | tr -d '\r' >"$WORK/promises.txt" ||
+        { cat "$WORK/promises.txt" >&2; fail "the window broke a promise of the view"; }
+
     start_program "$WORK/run" "$EXE"
     probe wait 120 || fail "no window"
 
