@@ -22,10 +22,6 @@ public:
     }
     int ItemIndex(TControl Control) const override { return Indices[Index(Control)]; }
     void SetItemIndex(TControl Control, int Value) override { Indices[Index(Control)] = Value; }
-    void SetItems(TControl Control, std::span<const std::string> Items) override
-    {
-        Counts[Index(Control)] = Items.size();
-    }
     bool Checked(TControl Control) const override { return Indices[Index(Control)] != 0; }
     void SetChecked(TControl Control, bool Value) override { Indices[Index(Control)] = Value; }
     void SetEnabled(TControl /*Control*/, bool /*Enabled*/) override {}
@@ -37,17 +33,23 @@ public:
     void ShowPopupMenu() override {}
     void CloseWindow() override {}
     std::filesystem::path ExecutableDirectory() const override { return {}; }
-    void OpenFile(const std::filesystem::path& /*File*/) override {}
+    void OpenHtmlPage(const std::filesystem::path& /*Page*/) override {}
     void OpenAddress(std::string_view /*Address*/) override {}
     void CopyToClipboard(std::string_view /*Text*/) override {}
 
-    static constexpr std::size_t Count = static_cast<std::size_t>(TControl::CmbBxEnvTemp) + 1;
+    static constexpr std::size_t Count = ControlCount;
     static std::size_t Index(TControl Control) { return static_cast<std::size_t>(Control); }
     std::array<std::string, Count> Texts;
     std::array<int, Count> Indices{};
     std::array<std::size_t, Count> Counts{};
     std::array<std::string, Count> Hints;
     std::string Status;
+
+protected:
+    void ReplaceItems(TControl Control, std::span<const std::string> Items) override
+    {
+        Counts[Index(Control)] = Items.size();
+    }
 };
 
 void TypedPower(benchmark::State& State)

@@ -56,6 +56,21 @@ const TLayoutRow& LayoutRow(TControl Control)
     return Row == nullptr ? Nothing : *Row;
 }
 
+TBounds RadioItemBounds(const TBounds& Group, int Index, int Count)
+{
+    constexpr int Margin = 6;
+    const int ClientWidth = Group.Width - GroupFrame.Left - GroupFrame.Right;
+    const int ClientHeight = Group.Height - GroupFrame.Top - GroupFrame.Bottom;
+    const int ColumnTop = GroupFrame.Top + Margin;
+    const int ColumnHeight = ClientHeight - 2 * Margin;
+    const int Top = ColumnTop + ColumnHeight * Index / Count;
+    const int Bottom = ColumnTop + ColumnHeight * (Index + 1) / Count;
+    return {.Left = GroupFrame.Left + Margin,
+            .Top = Top,
+            .Width = ClientWidth - Margin,
+            .Height = Bottom - Top};
+}
+
 std::string InitialHint(const TLayoutRow& Row)
 {
     std::string Hint(Row.Hint);

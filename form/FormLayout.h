@@ -71,6 +71,25 @@ struct TSpinnerRange
 
 inline constexpr int NoTabStop = -1;
 
+// A group box's frame and caption, in pixels at 96 dots per inch: its client area, where
+// the layout places the controls inside it, begins Left and Top inside the group's outer
+// bounds and ends Right and Bottom before their far edges.
+struct TGroupFrame
+{
+    int Left = 0;
+    int Top = 0;
+    int Right = 0;
+    int Bottom = 0;
+};
+
+inline constexpr TGroupFrame GroupFrame{.Left = 2, .Top = 16, .Right = 2, .Bottom = 2};
+
+// The place of item Index of a radio group of Count items and the given size, relative
+// to the group's outer top-left: one column, the items sharing the client area's height
+// evenly inside a margin; the right margin stays free of the column but the item reaches
+// to the client area's edge, so that a long caption may end in it.
+TBounds RadioItemBounds(const TBounds& Group, int Index, int Count);
+
 struct TLayoutRow
 {
     TControl Name = TControl::None;

@@ -54,6 +54,7 @@ TFormRules::~TFormRules() = default;
 void TFormRules::FormCreate(const std::filesystem::path& Catalogue)
 {
     const TWriting Guard(*this);
+    ShowInitialHints();
     CalcObj = std::make_unique<TCalcCableSection>();
     SetStartupInputs();
     // Connected only now: what the start-up setters report (the empty brand missing
@@ -65,6 +66,14 @@ void TFormRules::FormCreate(const std::filesystem::path& Catalogue)
     ShowEveryValue();
     CalcObj->CalcTbl();
     CalcObj->Calculate();
+}
+
+// Before the start-up values, whose hints (the power's, the current's) replace these.
+void TFormRules::ShowInitialHints()
+{
+    for (const TLayoutRow& Row : FormLayout)
+        if (const std::string Hint = InitialHint(Row); !Hint.empty())
+            FView.SetHint(Row.Name, Hint);
 }
 
 void TFormRules::SetStartupInputs()
@@ -523,7 +532,8 @@ void TFormRules::SetRdGrpRegister()
 
 void TFormRules::BtnHelpClick()
 {
-    FView.OpenFile(FView.ExecutableDirectory() / std::string(HelpFileName));
+    // The help is an HTML page, under a name that no browser knows as one.
+    FView.OpenHtmlPage(FView.ExecutableDirectory() / std::string(HelpFileName));
 }
 
 void TFormRules::miCopyClick()

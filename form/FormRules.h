@@ -34,8 +34,9 @@ public:
     TFormRules(const TFormRules&) = delete;
     TFormRules& operator=(const TFormRules&) = delete;
 
-    // Start-up: the calculator, its inputs, the lists, the catalogue, every value shown,
-    // the first result. Throws TCatalogueError when the catalogue cannot be loaded.
+    // Start-up: the controls' fixed hints, the calculator, its inputs, the lists, the
+    // catalogue, every value shown, the first result. Throws TCatalogueError when the catalogue
+    // cannot be loaded.
     void FormCreate(const std::filesystem::path& Catalogue);
     // The window closes: the calculator is destroyed; nothing reaches it after this.
     void FormClose();
@@ -83,6 +84,7 @@ private:
     void UpdatePhaseCount(TPhaseCount APhaseCount);
     void UpdateRegister();
     void SetRdGrpRegister();
+    void ShowInitialHints();
     void SetStartupInputs();
     void ConnectEvents();
     void CreateCmbBxIsolMaterial();

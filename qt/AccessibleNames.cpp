@@ -121,10 +121,13 @@ void NameControlsForAccessibility(QWidget& Window)
         if (!Button->text().isEmpty())
             Button->setAccessibleName(WithoutAccelerators(Button->text()));
     for (TUpDown* Spinner : Window.findChildren<TUpDown*>())
-    {
         Spinner->setAccessibleName(Spinner->Associate()->accessibleName());
-        Spinner->setAccessibleDescription(Spinner->Associate()->accessibleDescription());
-    }
     for (QStatusBar* Bar : Window.findChildren<QStatusBar*>())
         AnnounceMessages(Bar);
+}
+
+void DescribeSpinnersByTheirEdits(QWidget& Window)
+{
+    for (TUpDown* Spinner : Window.findChildren<TUpDown*>())
+        Spinner->setAccessibleDescription(Spinner->Associate()->accessibleDescription());
 }

@@ -13,3 +13,5 @@ class QWidget;
 // A caption as read aloud: "&" marks dropped, "&&" read as one "&".
 QString WithoutAccelerators(const QString& Caption);
 void NameControlsForAccessibility(QWidget& Window);
+// A spinner is described by its edit's hint: applied once the edits have their hints.
+void DescribeSpinnersByTheirEdits(QWidget& Window);

@@ -38,9 +38,8 @@ void TComboBox::SetItemIndex(int Index)
 
 void TComboBox::SetItems(const QStringList& Items)
 {
-    const QString Text = currentText();
     clear();
     addItems(Items);
-    if (isEditable())
-        SetText(Text);
+    // Items added to an empty box select the first.
+    setCurrentIndex(-1);
 }

@@ -22,7 +22,7 @@ public:
     // Editable: the text itself. List: selects the item with this text, or none.
     void SetText(const QString& Text);
     void SetItemIndex(int Index);
-    // Replaces the items; an editable box keeps its text.
+    // Replaces the items and selects none.
     void SetItems(const QStringList& Items);
 
 signals:

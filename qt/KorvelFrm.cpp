@@ -7,6 +7,7 @@
 #include "ComboBox.h"
 #include "Hint.h"
 #include "LinkLabel.h"
+#include "OpenableAddress.h"
 #include "QtText.h"
 #include "RadioGroup.h"
 #include "UpDown.h"
@@ -18,9 +19,13 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QUrl>
 
@@ -48,6 +53,8 @@ TFrm::TFrm(QWidget* Parent) : QWidget(Parent)
     ConnectEvents();
     ConnectKeyboard();
     FRules.FormCreate(std::filesystem::path(CatalogueFileName));
+    // The rules gave the edits their hints.
+    DescribeSpinnersByTheirEdits(*this);
 }
 
 TFrm::~TFrm()
@@ -180,7 +187,7 @@ void TFrm::SetItemIndex(TControl Control, int Index)
         Combo->SetItemIndex(Index);
 }
 
-void TFrm::SetItems(TControl Control, std::span<const std::string> Items)
+void TFrm::ReplaceItems(TControl Control, std::span<const std::string> Items)
 {
     auto* Combo = As<TComboBox>(Control);
     if (Combo == nullptr)
@@ -245,17 +252,22 @@ std::filesystem::path TFrm::ExecutableDirectory() const
     return std::filesystem::path(QCoreApplication::applicationDirPath().toStdU16String());
 }
 
-void TFrm::OpenFile(const std::filesystem::path& File)
+// The desktop chooses a program by the file's name, and knows ".hlp" as another format:
+// the browser gets a copy named ".html" in the user's own cache.
+void TFrm::OpenHtmlPage(const std::filesystem::path& Page)
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdU16String(File.u16string())));
+    const QFileInfo File(QString::fromStdU16String(Page.u16string()));
+    const QDir Cache(QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
+    const QString Copy = Cache.filePath(File.completeBaseName() + QStringLiteral(".html"));
+    const bool Copied = File.exists() && Cache.mkpath(QStringLiteral(".")) &&
+                        (!QFile::exists(Copy) || QFile::remove(Copy)) &&
+                        QFile::copy(File.filePath(), Copy);
+    QDesktopServices::openUrl(QUrl::fromLocalFile(Copied ? Copy : File.filePath()));
 }
 
 void TFrm::OpenAddress(std::string_view Address)
 {
-    // A bare host name is a web page; "mailto:" addresses are taken as they are.
-    const QString Text = Utf8(Address);
-    QDesktopServices::openUrl(
-        Text.startsWith(QStringLiteral("mailto:")) ? QUrl(Text) : QUrl::fromUserInput(Text));
+    QDesktopServices::openUrl(QUrl(Utf8(OpenableAddress(Address))));
 }
 
 void TFrm::CopyToClipboard(std::string_view Text)

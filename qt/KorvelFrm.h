@@ -30,6 +30,8 @@ public:
 
     // The calculator while the window is open; null after FormClose.
     const TCalcCableSection* Calculator() const { return FRules.Calculator(); }
+    // The window as the rules see it, for the tests of the view's promises.
+    TFormView& View() { return *this; }
 
 signals:
     // Raised once, when FormClose has destroyed the calculator.
@@ -48,7 +50,7 @@ private:
     void CreatePopupMenu();
     void SetBuddies(TControl Created);
     void SetTabSequence();
-    void SetHints();
+    void SetShowHints();
 
     // User events to the rules.
     void ConnectEvents();
@@ -76,7 +78,6 @@ private:
     void SetText(TControl Control, std::string_view Text) override;
     int ItemIndex(TControl Control) const override;
     void SetItemIndex(TControl Control, int Index) override;
-    void SetItems(TControl Control, std::span<const std::string> Items) override;
     bool Checked(TControl Control) const override;
     void SetChecked(TControl Control, bool Checked) override;
     void SetEnabled(TControl Control, bool Enabled) override;
@@ -85,9 +86,10 @@ private:
     void ShowPopupMenu() override;
     void CloseWindow() override;
     std::filesystem::path ExecutableDirectory() const override;
-    void OpenFile(const std::filesystem::path& File) override;
+    void OpenHtmlPage(const std::filesystem::path& Page) override;
     void OpenAddress(std::string_view Address) override;
     void CopyToClipboard(std::string_view Text) override;
+    void ReplaceItems(TControl Control, std::span<const std::string> Items) override;
 
     // Every control by its name; the window itself under TControl::Frm.
     std::array<QWidget*, ControlCount> FControls{};

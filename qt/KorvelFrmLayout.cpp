@@ -1,10 +1,9 @@
 // The window's controls, created from the layout table: kind, parent, creation order,
-// caption, geometry, fonts, fixed list items, tab sequence and hints.
+// caption, geometry, fonts, fixed list items, tab sequence and which hints show.
 
 #include "KorvelFrm.h"
 
 #include "ComboBox.h"
-#include "GroupClient.h"
 #include "Hint.h"
 #include "LinkLabel.h"
 #include "QtText.h"
@@ -74,7 +73,7 @@ Qt::Alignment AlignmentOf(TTextAlign Align)
 void Place(QWidget* Control, const TBounds& Bounds)
 {
     const bool InGroup = qobject_cast<QGroupBox*>(Control->parentWidget()) != nullptr;
-    const QPoint Origin = InGroup ? GroupClientOrigin : QPoint{};
+    const QPoint Origin = InGroup ? QPoint(GroupFrame.Left, GroupFrame.Top) : QPoint{};
     Control->setGeometry(Origin.x() + Bounds.Left, Origin.y() + Bounds.Top, Bounds.Width,
                          Bounds.Height);
 }
@@ -134,7 +133,7 @@ void TFrm::CreateLayout()
     }
     CreatePopupMenu();
     SetTabSequence();
-    SetHints();
+    SetShowHints();
     Widget(FormWindow.ActiveControl)->setFocus();
 }
 
@@ -240,15 +239,10 @@ void TFrm::SetTabSequence()
         setTabOrder(Sequence[Index - 1], Sequence[Index]);
 }
 
-void TFrm::SetHints()
+// The hints themselves are the rules' to set, at start-up.
+void TFrm::SetShowHints()
 {
     for (const TLayoutRow& Row : FormLayout)
-    {
-        QWidget* Control = Widget(Row.Name);
-        if (Control == nullptr)
-            continue;
-        if (const std::string Hint = InitialHint(Row); !Hint.empty())
-            ::SetHint(*Control, Utf8(Hint));
-        SetShowHint(*Control, Row.ShowHint);
-    }
+        if (QWidget* Control = Widget(Row.Name))
+            SetShowHint(*Control, Row.ShowHint);
 }

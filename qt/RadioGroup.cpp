@@ -1,17 +1,11 @@
 #include "RadioGroup.h"
 
-#include "GroupClient.h"
+#include "FormLayout.h"
 
 #include <algorithm>
 
 #include <QButtonGroup>
 #include <QRadioButton>
-
-namespace
-{
-// Space around the column of items inside the client area.
-constexpr int ItemSpacing = 6;
-} // namespace
 
 TRadioGroup::TRadioGroup(QWidget* Parent, const QString& Caption, const QStringList& Items)
     : QGroupBox(Caption, Parent), FButtons(new QButtonGroup(this))
@@ -72,16 +66,10 @@ void TRadioGroup::resizeEvent(QResizeEvent* Event)
     QGroupBox::resizeEvent(Event);
     if (ItemCount() == 0)
         return;
-    const int ClientWidth = width() - GroupFrameWidth;
-    const int ClientHeight = height() - GroupFrameHeight;
-    // The right-hand spacing stays free of the column but may hold the end of a caption.
-    const int ItemWidth = ClientWidth - ItemSpacing;
-    const double ItemHeight = double(ClientHeight - 2 * ItemSpacing) / ItemCount();
+    const TBounds Group{.Left = 0, .Top = 0, .Width = width(), .Height = height()};
     for (int Index = 0; Index < ItemCount(); ++Index)
     {
-        const int Top = ItemSpacing + static_cast<int>(Index * ItemHeight);
-        const int Bottom = ItemSpacing + static_cast<int>((Index + 1) * ItemHeight);
-        Item(Index)->setGeometry(GroupClientOrigin.x() + ItemSpacing, GroupClientOrigin.y() + Top,
-                                 ItemWidth, Bottom - Top);
+        const TBounds At = RadioItemBounds(Group, Index, ItemCount());
+        Item(Index)->setGeometry(At.Left, At.Top, At.Width, At.Height);
     }
 }

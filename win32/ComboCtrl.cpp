@@ -63,11 +63,27 @@ void TComboCtrl::SetText(std::string_view Text)
         SetWindowTextW(Hwnd, WideText.c_str());
         return;
     }
-    const LRESULT Found = SendMessageW(Hwnd, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
-                                       reinterpret_cast<LPARAM>(WideText.c_str()));
-    // CB_FINDSTRINGEXACT ignores case; the list must show exactly this text.
-    const bool Exact = Found != CB_ERR && ItemText(static_cast<int>(Found)) == WideText;
-    SetItemIndex(Exact ? static_cast<int>(Found) : -1);
+    SetItemIndex(FindExact(WideText));
+}
+
+// CB_FINDSTRINGEXACT ignores case: of the items it finds, the one with exactly this text
+// ("КГ", not "Кг" before it).
+int TComboCtrl::FindExact(const std::wstring& Text) const
+{
+    LRESULT First = CB_ERR;
+    LRESULT Found = static_cast<LRESULT>(-1);
+    while (true)
+    {
+        Found = SendMessageW(Hwnd, CB_FINDSTRINGEXACT, static_cast<WPARAM>(Found),
+                             reinterpret_cast<LPARAM>(Text.c_str()));
+        // The search goes round from the end to the start: back at the first, none is.
+        if (Found == CB_ERR || Found == First)
+            return -1;
+        if (ItemText(static_cast<int>(Found)) == Text)
+            return static_cast<int>(Found);
+        if (First == CB_ERR)
+            First = Found;
+    }
 }
 
 void TComboCtrl::SetItems(std::span<const std::string> Items)

@@ -54,6 +54,7 @@ public:
 
 private:
     std::wstring ItemText(int Index) const;
+    int FindExact(const std::wstring& Text) const;
     RECT WithList(RECT Box) const;
     void SetHeights(int BoxHeight);
 

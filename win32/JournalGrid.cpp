@@ -86,6 +86,6 @@ RECT JournalCellBounds(const TJournalControlInfo& Info, const TJournalGridSizes&
         Dpi.Scale(Margin), Dpi.Scale(Margin) + Sizes.FirstColumnWidth + Dpi.Scale(Gap),
         Right - Sizes.ButtonColumnWidth, Right + Dpi.Scale(Gap)};
     const auto Column = static_cast<std::size_t>(Info.Column);
-    const auto End = static_cast<std::size_t>(Info.Column + Info.ColumnSpan);
+    const std::size_t End = Column + static_cast<std::size_t>(Info.ColumnSpan);
     return {Edges[Column], Top, Edges[End] - Dpi.Scale(Gap), Top + Height};
 }

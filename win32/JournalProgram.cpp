@@ -3,7 +3,11 @@
 #include "JournalWindow.h"
 #include "MessageLoop.h"
 
-int RunJournalWindow(const TJournalStart& Start, int ShowCommand)
+#include <objbase.h>
+
+namespace
+{
+int RunWindow(const TJournalStart& Start, int ShowCommand)
 {
     TJournalWindow Window;
     Window.Create();
@@ -12,4 +16,15 @@ int RunJournalWindow(const TJournalStart& Start, int ShowCommand)
         Window.Open(Start.Journal);
     return RunMessageLoop(Window.Hwnd(),
                           [&Window](const MSG& Message) { return Window.HandleKey(Message); });
+}
+} // namespace
+
+int RunJournalWindow(const TJournalStart& Start, int ShowCommand)
+{
+    // The file dialogs and the accessibility service want COM on the window's thread.
+    const HRESULT Com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+    const int Code = RunWindow(Start, ShowCommand);
+    if (SUCCEEDED(Com))
+        CoUninitialize();
+    return Code;
 }

@@ -1,5 +1,6 @@
 #include "JournalWindow.h"
 
+#include "AccessibleName.h"
 #include "ButtonCtrl.h"
 #include "DialogFonts.h"
 #include "FileDialogs.h"
@@ -139,6 +140,8 @@ void TJournalWindow::CreateControl(const TJournalControlInfo& Info)
         break;
     }
     }
+    if (!Info.AccessibleName.empty())
+        SetAccessibleName(Control->Hwnd, Info.AccessibleName);
     FControls[static_cast<std::size_t>(Info.Control)] = std::move(Control);
     Wire(Info);
 }

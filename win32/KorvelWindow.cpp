@@ -3,6 +3,7 @@
 #include "ControlIds.h"
 #include "JournalArguments.h"
 #include "JournalLaunch.h"
+#include "OpenableAddress.h"
 #include "ProgramFolder.h"
 #include "StaticCtrl.h"
 #include "StatusBarCtrl.h"
@@ -15,10 +16,6 @@
 namespace
 {
 constexpr DWORD WindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
-// A group box's client area: inside its frame and below its caption.
-constexpr int GroupFrame = 2;
-constexpr int GroupCaption = 16;
-constexpr int RadioSpacing = 6;
 constexpr int ListItemHeight = 13;
 constexpr int VisibleListItems = 12;
 // Pixels a link label keeps beyond its measured text, at 96 dots per inch.
@@ -206,8 +203,6 @@ void TWinFrm::CreateControl(const TLayoutRow& Row)
         return;
     }
     Wire(Row);
-    if (Row.ShowHint)
-        SetHint(Row.Name, InitialHint(Row));
 }
 
 // Every user event goes to the rules; the rules ignore what arrives while they write.
@@ -222,7 +217,8 @@ void TWinFrm::Wire(const TLayoutRow& Row)
         Edit->OnFocus = Entered;
         Edit->OnTextChanged = [this, Name]
         {
-            FRules.Changed(Name);
+            if (!FWritingText)
+                FRules.Changed(Name);
             KeepSpinnerInStep(Name);
         };
         Edit->OnCharTyped = Typed;
@@ -315,16 +311,38 @@ HFONT TWinFrm::FontOf(const TLayoutRow& Row)
     return FFonts.Get(LookOf(Row.Font));
 }
 
-RECT TWinFrm::Bounds(const TLayoutRow& Row) const
+// A control's place in the window's client area at 96 dots per inch: every control is
+// the window's own child, also those the layout puts inside a group box.
+TBounds TWinFrm::WindowBounds(const TLayoutRow& Row) const
 {
     TBounds At = Row.Bounds;
     if (Row.Parent != TControl::Frm && Row.Parent != TControl::None)
     {
         const TBounds& Box = LayoutRow(Row.Parent).Bounds;
-        At.Left += Box.Left + GroupFrame;
-        At.Top += Box.Top + GroupCaption;
+        At.Left += Box.Left + GroupFrame.Left;
+        At.Top += Box.Top + GroupFrame.Top;
     }
+    return At;
+}
+
+RECT TWinFrm::Bounds(const TLayoutRow& Row) const
+{
+    const TBounds At = WindowBounds(Row);
     return FDpi.Scale(At.Left, At.Top, At.Width, At.Height);
+}
+
+void TWinFrm::PlaceRadioGroup(const TLayoutRow& Row, TRadioGroupCtrl& Radio)
+{
+    const TBounds Group = WindowBounds(Row);
+    const int Count = static_cast<int>(Row.Items.size());
+    std::vector<RECT> Items;
+    for (int Index = 0; Index < Count; ++Index)
+    {
+        const TBounds Item = RadioItemBounds(Group, Index, Count);
+        Items.push_back(
+            FDpi.Scale(Group.Left + Item.Left, Group.Top + Item.Top, Item.Width, Item.Height));
+    }
+    Radio.Place(Bounds(Row), Items);
 }
 
 // Every control at its place and in its font for the current DPI.
@@ -336,8 +354,7 @@ void TWinFrm::Layout()
         if (TRadioGroupCtrl* Radio = As<TRadioGroupCtrl>(Row.Name))
         {
             Radio->SetFont(FontOf(Row));
-            Radio->Place(At, FDpi.Scale(GroupCaption), FDpi.Scale(GroupFrame),
-                         FDpi.Scale(RadioSpacing));
+            PlaceRadioGroup(Row, *Radio);
             continue;
         }
         TWnd* Control = Wnd(Row.Name);
@@ -387,8 +404,11 @@ void TWinFrm::SetText(TControl Control, std::string_view Text)
 {
     TWnd* Target = Wnd(Control);
     // A write that does not change the text raises nothing.
-    if (Target && Target->Text() != Text)
-        Target->SetText(Text);
+    if (!Target || Target->Text() == Text)
+        return;
+    FWritingText = true;
+    Target->SetText(Text);
+    FWritingText = false;
 }
 
 int TWinFrm::ItemIndex(TControl Control) const
@@ -407,16 +427,10 @@ void TWinFrm::SetItemIndex(TControl Control, int Index)
         Combo->SetItemIndex(Index);
 }
 
-void TWinFrm::SetItems(TControl Control, std::span<const std::string> Items)
+void TWinFrm::ReplaceItems(TControl Control, std::span<const std::string> Items)
 {
     if (auto* Combo = As<TComboCtrl>(Control))
-    {
-        // An editable box keeps its text when its list is refilled.
-        const std::string Kept = Combo->IsEditable() ? Combo->Text() : "";
         Combo->SetItems(Items);
-        if (Combo->IsEditable())
-            Combo->SetText(Kept);
-    }
 }
 
 bool TWinFrm::Checked(TControl Control) const
@@ -463,17 +477,14 @@ std::filesystem::path TWinFrm::ExecutableDirectory() const
     return ProgramFolder();
 }
 
-void TWinFrm::OpenFile(const std::filesystem::path& File)
+void TWinFrm::OpenHtmlPage(const std::filesystem::path& Page)
 {
-    if (File.extension() == L".hlp")
-        ShellOpenHtmlPage(FWindow.Hwnd(), File);
-    else
-        ShellOpenFile(FWindow.Hwnd(), File);
+    ShellOpenHtmlPage(FWindow.Hwnd(), Page);
 }
 
 void TWinFrm::OpenAddress(std::string_view Address)
 {
-    ShellOpenAddress(FWindow.Hwnd(), Address);
+    ShellOpenAddress(FWindow.Hwnd(), OpenableAddress(Address));
 }
 
 void TWinFrm::CopyToClipboard(std::string_view Text)

@@ -44,7 +44,6 @@ public:
     void SetText(TControl Control, std::string_view Text) override;
     int ItemIndex(TControl Control) const override;
     void SetItemIndex(TControl Control, int Index) override;
-    void SetItems(TControl Control, std::span<const std::string> Items) override;
     bool Checked(TControl Control) const override;
     void SetChecked(TControl Control, bool Checked) override;
     void SetEnabled(TControl Control, bool Enabled) override;
@@ -53,9 +52,12 @@ public:
     void ShowPopupMenu() override;
     void CloseWindow() override;
     std::filesystem::path ExecutableDirectory() const override;
-    void OpenFile(const std::filesystem::path& File) override;
+    void OpenHtmlPage(const std::filesystem::path& Page) override;
     void OpenAddress(std::string_view Address) override;
     void CopyToClipboard(std::string_view Text) override;
+
+protected:
+    void ReplaceItems(TControl Control, std::span<const std::string> Items) override;
 
 private:
     void CreateControls();
@@ -70,7 +72,9 @@ private:
     void Layout();
     void FitCaption(const TLayoutRow& Row, TWnd& Label, int Width);
     void FollowText(const TLayoutRow& Row, RECT& At) const;
+    TBounds WindowBounds(const TLayoutRow& Row) const;
     RECT Bounds(const TLayoutRow& Row) const;
+    void PlaceRadioGroup(const TLayoutRow& Row, TRadioGroupCtrl& Radio);
     HFONT FontOf(const TLayoutRow& Row);
     void KeepSpinnerInStep(TControl Edit);
 
@@ -94,5 +98,7 @@ private:
     TTooltipCtrl FTooltips;
     TPopupMenu FMenu;
     bool FRunning = false;
+    // True while the window writes an edit's text: Windows tells that as a change too.
+    bool FWritingText = false;
     TFormRules FRules;
 };

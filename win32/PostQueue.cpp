@@ -16,32 +16,35 @@ void TPostQueue::Attach(HWND Window)
         FQueue.clear();
 }
 
-// One message wakes the window for everything queued before it runs: a journal's many
-// progress steps do not flood the window's message queue.
 void TPostQueue::Post(std::function<void()> Action)
 {
     const std::lock_guard Lock(FLock);
     if (!FWindow)
         return;
     FQueue.push_back(std::move(Action));
-    if (FQueue.size() == 1)
-        PostMessageW(FWindow, Message(), 0, 0);
+    if (!FWakePosted)
+        FWakePosted = PostMessageW(FWindow, Message(), 0, 0) != FALSE;
 }
 
-// A closure may show a message box, whose own loop runs this again: each is taken out
-// of the queue before it runs.
+void TPostQueue::Wake()
+{
+    const std::lock_guard Lock(FLock);
+    if (FWindow)
+        SetTimer(FWindow, TimerId, USER_TIMER_MINIMUM, nullptr);
+}
+
+// A closure may show a message box, whose own loop runs this again: the queue is taken
+// out whole before any closure runs.
 void TPostQueue::RunPosted()
 {
-    for (;;)
+    std::deque<std::function<void()>> Actions;
     {
-        std::function<void()> Action;
-        {
-            const std::lock_guard Lock(FLock);
-            if (FQueue.empty() || !FWindow)
-                return;
-            Action = std::move(FQueue.front());
-            FQueue.pop_front();
-        }
-        Action();
+        const std::lock_guard Lock(FLock);
+        if (FWindow)
+            KillTimer(FWindow, TimerId);
+        FWakePosted = false;
+        Actions.swap(FQueue);
     }
+    for (std::function<void()>& Action : Actions)
+        Action();
 }

@@ -22,7 +22,11 @@ void TProgressCtrl::SetProgress(std::size_t Done, std::size_t Total)
     SetMarquee(Total == 0);
     if (Total == 0)
         return;
-    const std::size_t Step = std::min(Done, Total) * Steps / Total;
+    // Each move redraws the bar: one per step of the bar's own range, not one per row.
+    const auto Step = static_cast<int>(std::min(Done, Total) * Steps / Total);
+    if (Step == FStep)
+        return;
+    FStep = Step;
     SendMessageW(Hwnd, PBM_SETPOS, static_cast<WPARAM>(Step), 0);
 }
 

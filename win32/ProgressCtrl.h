@@ -20,4 +20,5 @@ private:
     void SetMarquee(bool Marquee);
 
     bool FMarquee = false;
+    int FStep = 0;
 };

@@ -25,22 +25,11 @@ void TRadioGroupCtrl::TItem::Create(const TControlArgs& Args, bool First)
     CreateControl(Args, L"BUTTON", BS_AUTORADIOBUTTON | BS_NOTIFY | (First ? WS_GROUP : 0));
 }
 
-void TRadioGroupCtrl::Place(const RECT& Bounds, int ClientTop, int FrameWidth, int Spacing)
+void TRadioGroupCtrl::Place(const RECT& Bounds, std::span<const RECT> ItemBounds)
 {
     TWnd::Place(Bounds);
-    if (FItems.empty())
-        return;
-    const int Left = Bounds.left + FrameWidth + Spacing;
-    const int Width = Bounds.right - Bounds.left - 2 * (FrameWidth + Spacing);
-    const int Top = Bounds.top + ClientTop + Spacing;
-    const int Height = Bounds.bottom - FrameWidth - Spacing - Top;
-    const int Count = static_cast<int>(FItems.size());
-    for (int Index = 0; Index < Count; ++Index)
-    {
-        const int ItemTop = Top + Height * Index / Count;
-        const int ItemBottom = Top + Height * (Index + 1) / Count;
-        FItems[static_cast<size_t>(Index)]->Place({Left, ItemTop, Left + Width, ItemBottom});
-    }
+    for (size_t Index = 0; Index < FItems.size() && Index < ItemBounds.size(); ++Index)
+        FItems[Index]->Place(ItemBounds[Index]);
 }
 
 void TRadioGroupCtrl::SetFont(HFONT Font)

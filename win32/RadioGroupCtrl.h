@@ -24,8 +24,8 @@ public:
     std::function<void()> OnFocus;
 
     void Create(const TCreateArgs& Args);
-    // Bounds of the frame; ClientTop and Frame are the group box's caption and frame.
-    void Place(const RECT& Bounds, int ClientTop, int Frame, int Spacing);
+    // Bounds of the frame and of each item, in the parent's client area.
+    void Place(const RECT& Bounds, std::span<const RECT> ItemBounds);
     void SetFont(HFONT Font) override;
     void SetEnabled(bool Enabled) override;
 

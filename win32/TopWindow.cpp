@@ -11,13 +11,13 @@ namespace
 // The test driver finds the program's window by this class name.
 const wchar_t* const WindowClassName = L"KorvelWindow";
 
-void RegisterWindowClass(HINSTANCE Instance)
+void RegisterWindowClass(HINSTANCE Instance, WNDPROC WindowProc)
 {
     WNDCLASSEXW Class{};
     Class.cbSize = sizeof Class;
     if (GetClassInfoExW(Instance, WindowClassName, &Class))
         return;
-    Class.lpfnWndProc = DefWindowProcW;
+    Class.lpfnWndProc = WindowProc;
     Class.hInstance = Instance;
     Class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     Class.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
@@ -48,15 +48,14 @@ TTopWindow::~TTopWindow()
 void TTopWindow::Create(const TCreateArgs& Args)
 {
     const HINSTANCE Instance = GetModuleHandleW(nullptr);
-    RegisterWindowClass(Instance);
+    RegisterWindowClass(Instance, &WindowProc);
     FStyle = Args.Style;
     FExStyle = Args.ExStyle;
     FHwnd = CreateWindowExW(FExStyle, WindowClassName, Wide(Args.Title).c_str(), FStyle,
                             CW_USEDEFAULT, CW_USEDEFAULT, Args.Width, Args.Height, nullptr, nullptr,
                             Instance, nullptr);
-    // What comes while the window is created is Windows' own to handle.
+    // What comes before, while the window is created, is Windows' own to handle.
     SetWindowLongPtrW(FHwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    SetWindowLongPtrW(FHwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WindowProc));
     FPosts.Attach(FHwnd);
 }
 
@@ -104,7 +103,8 @@ void TTopWindow::AcceptFiles(std::function<void(std::vector<std::filesystem::pat
 LRESULT CALLBACK TTopWindow::WindowProc(HWND Hwnd, UINT Message, WPARAM WParam, LPARAM LParam)
 {
     auto* const Window = reinterpret_cast<TTopWindow*>(GetWindowLongPtrW(Hwnd, GWLP_USERDATA));
-    if (!Window)
+    // Not yet tied to its object, or past WM_DESTROY.
+    if (!Window || !Window->FHwnd)
         return DefWindowProcW(Hwnd, Message, WParam, LParam);
     return Window->HandleMessage(Message, WParam, LParam);
 }
@@ -112,6 +112,11 @@ LRESULT CALLBACK TTopWindow::WindowProc(HWND Hwnd, UINT Message, WPARAM WParam, 
 LRESULT TTopWindow::HandleMessage(UINT Message, WPARAM WParam, LPARAM LParam)
 {
     if (Message == TPostQueue::Message())
+    {
+        FPosts.Wake();
+        return 0;
+    }
+    if (Message == WM_TIMER && WParam == TPostQueue::TimerId)
     {
         FPosts.RunPosted();
         return 0;

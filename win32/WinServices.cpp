@@ -11,10 +11,7 @@
 
 void ShellOpenAddress(HWND Owner, std::string_view Address)
 {
-    std::wstring Target = Wide(Address);
-    if (Target.find(L':') == std::wstring::npos)
-        Target.insert(0, L"http://");
-    ShellExecuteW(Owner, nullptr, Target.c_str(), nullptr, nullptr, SW_SHOW);
+    ShellExecuteW(Owner, nullptr, Wide(Address).c_str(), nullptr, nullptr, SW_SHOW);
 }
 
 void ShellOpenFile(HWND Owner, const std::filesystem::path& File)

@@ -9,7 +9,7 @@
 #include <string_view>
 
 // Opens a document or an address with its default action, owned by Owner; a failure
-// is not reported. An address without a scheme ("www.example.org") is a web address.
+// is not reported. The address is taken as it is: OpenableAddress makes it whole.
 void ShellOpenAddress(HWND Owner, std::string_view Address);
 void ShellOpenFile(HWND Owner, const std::filesystem::path& File);
 

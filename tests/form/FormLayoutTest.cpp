@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
+#include <tuple>
+#include <vector>
 
 namespace
 {
@@ -111,4 +114,60 @@ TEST(TFormLayoutTest, EveryControlHasARowAndEscapeItsButton)
     EXPECT_EQ(ControlCount, static_cast<std::size_t>(CmbBxEnvTemp) + 1);
     EXPECT_EQ(CancelButton(), BtnClose);
     EXPECT_EQ(FormWindow.HelpButton, BtnHelp);
+}
+
+TEST(TFormLayoutTest, RadioItemsShareTheGroupsClientAreaInOneColumn)
+{
+    struct TCase
+    {
+        std::string_view Name;
+        TBounds Group;
+        int Count;
+        std::vector<TBounds> Items; // worked by hand: frame 2, caption 16, margin 6
+    };
+    const std::vector<TCase> Cases = {
+        {"two items, an odd height", {0, 0, 81, 67}, 2, {{8, 22, 71, 18}, {8, 40, 71, 19}}},
+        {"three items", {0, 0, 73, 79}, 3, {{8, 22, 63, 16}, {8, 38, 63, 16}, {8, 54, 63, 17}}},
+        {"the group's own place does not matter",
+         {120, 77, 81, 67},
+         2,
+         {{8, 22, 71, 18}, {8, 40, 71, 19}}},
+    };
+    for (const TCase& Case : Cases)
+    {
+        SCOPED_TRACE(std::string(Case.Name));
+        for (int Index = 0; Index < Case.Count; ++Index)
+        {
+            const TBounds Item = RadioItemBounds(Case.Group, Index, Case.Count);
+            const TBounds& Expected = Case.Items[static_cast<std::size_t>(Index)];
+            EXPECT_EQ(std::tie(Item.Left, Item.Top, Item.Width, Item.Height),
+                      std::tie(Expected.Left, Expected.Top, Expected.Width, Expected.Height))
+                << "item " << Index;
+        }
+    }
+}
+
+TEST(TFormLayoutTest, EveryRadioGroupsItemsFillItsColumnInsideTheFrame)
+{
+    for (const TLayoutRow& Row : FormLayout)
+    {
+        if (Row.Kind != TControlKind::RadioGroup)
+            continue;
+        SCOPED_TRACE(std::string(Row.ObjectName));
+        const int Count = static_cast<int>(Row.Items.size());
+        int Bottom = GroupFrame.Top;
+        for (int Index = 0; Index < Count; ++Index)
+        {
+            const TBounds Item = RadioItemBounds(Row.Bounds, Index, Count);
+            EXPECT_GT(Item.Top, GroupFrame.Top);
+            EXPECT_EQ(Item.Left + Item.Width, Row.Bounds.Width - GroupFrame.Right);
+            if (Index > 0)
+            {
+                EXPECT_EQ(Item.Top, Bottom); // no gap, no overlap
+            }
+            Bottom = Item.Top + Item.Height;
+            EXPECT_GE(Item.Height, 13); // a radio button's box at the layout's font
+        }
+        EXPECT_LT(Bottom, Row.Bounds.Height - GroupFrame.Bottom);
+    }
 }

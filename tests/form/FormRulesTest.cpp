@@ -101,6 +101,21 @@ TEST_F(TStartupTest, ListsAreFilledBeforeValuesAreShownAndTheFirstResultComesLas
     EXPECT_LT(Sections, Log.size());
 }
 
+TEST_F(TStartupTest, EveryControlStartsWithItsFixedHintSetByTheRules)
+{
+    for (const TLayoutRow& Row : FormLayout)
+    {
+        SCOPED_TRACE(std::string(Row.ObjectName));
+        const std::string Hint = InitialHint(Row);
+        if (!Hint.empty())
+        {
+            EXPECT_TRUE(Wrote(View->Log, "SetHint " + std::string(Row.ObjectName) + " " + Hint));
+        }
+    }
+    EXPECT_EQ((*View)[LblWeb].Hint, "Перейти по адресу " + std::string(WebAddress));
+    EXPECT_EQ((*View)[CmbBxSection].Hint, "Сечение жилы"); // kept, though never shown
+}
+
 TEST_F(TStartupTest, TheEmptyBrandOfTheStartupSettersReportsNothing)
 {
     // SetCable("") reports a brand missing from the catalogue before the events are

@@ -21,7 +21,6 @@ TRecordingView::TRecordingView()
             State.Text = std::string(Row.Caption);
         State.Items.assign(Row.Items.begin(), Row.Items.end());
         State.ItemIndex = Row.ItemIndex;
-        State.Hint = InitialHint(Row);
     }
 }
 
@@ -100,7 +99,7 @@ void TRecordingView::SetItemIndex(TControl Control, int Index)
     Echo(Control);
 }
 
-void TRecordingView::SetItems(TControl Control, std::span<const std::string> Items)
+void TRecordingView::ReplaceItems(TControl Control, std::span<const std::string> Items)
 {
     Record("SetItems", Control, std::to_string(Items.size()));
     TControlState& State = Controls[Control];
@@ -153,9 +152,9 @@ std::filesystem::path TRecordingView::ExecutableDirectory() const
     return "/opt/korvel";
 }
 
-void TRecordingView::OpenFile(const std::filesystem::path& File)
+void TRecordingView::OpenHtmlPage(const std::filesystem::path& Page)
 {
-    Opened.push_back(File.generic_string());
+    Opened.push_back(Page.generic_string());
 }
 
 void TRecordingView::OpenAddress(std::string_view Address)

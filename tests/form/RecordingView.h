@@ -57,7 +57,6 @@ public:
     void SetText(TControl Control, std::string_view Text) override;
     int ItemIndex(TControl Control) const override;
     void SetItemIndex(TControl Control, int Index) override;
-    void SetItems(TControl Control, std::span<const std::string> Items) override;
     bool Checked(TControl Control) const override;
     void SetChecked(TControl Control, bool Checked) override;
     void SetEnabled(TControl Control, bool Enabled) override;
@@ -66,9 +65,12 @@ public:
     void ShowPopupMenu() override;
     void CloseWindow() override;
     std::filesystem::path ExecutableDirectory() const override;
-    void OpenFile(const std::filesystem::path& File) override;
+    void OpenHtmlPage(const std::filesystem::path& Page) override;
     void OpenAddress(std::string_view Address) override;
     void CopyToClipboard(std::string_view Text) override;
+
+protected:
+    void ReplaceItems(TControl Control, std::span<const std::string> Items) override;
 
 private:
     void Record(std::string_view Call, TControl Control, std::string_view Value);

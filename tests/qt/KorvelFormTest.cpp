@@ -480,10 +480,9 @@ private slots:
         QTest::mouseClick(Find<TLinkLabel>(*FForm, "LblWeb"), Qt::MiddleButton);
         QTest::mouseClick(Find<TLinkLabel>(*FForm, "LblEMail"), Qt::RightButton);
         Find<QMenu>(*FForm, "PppMn")->close();
-        // The web address opens as given (a bare host name as a web page), the e-mail
-        // address behind "mailto:".
-        QCOMPARE(Recorder.Opened,
-                 QList<QUrl>({QUrl::fromUserInput(Web), QUrl(QStringLiteral("mailto:") + EMail)}));
+        // The web address opens as a web page over https, the e-mail address behind "mailto:".
+        QCOMPARE(Recorder.Opened, QList<QUrl>({QUrl(QStringLiteral("https://") + Web),
+                                               QUrl(QStringLiteral("mailto:") + EMail)}));
         QCOMPARE(Find<QLabel>(*FForm, "LblWeb")->text(), Web);
         QCOMPARE(Find<QLabel>(*FForm, "LblEMail")->text(), EMail);
     }

@@ -234,6 +234,28 @@ private slots:
         }
     }
 
+    // Inside a group box at the group's client origin; a radio group's items where the
+    // layout's one formula puts them, as in the Windows window.
+    void groupContentsSitWhereTheLayoutPutsThem()
+    {
+        QVERIFY(ShowAndActivate(*FForm));
+        for (const TLayoutRow& Row : FormLayout)
+        {
+            const QWidget* Control = Find<QWidget>(*FForm, std::string(Row.ObjectName).c_str());
+            if (Row.Parent != TControl::Frm && Row.Kind != TControlKind::MenuItem &&
+                Row.FollowsText == TControl::None)
+                QCOMPARE(Control->pos(), QPoint(GroupFrame.Left + Row.Bounds.Left,
+                                                GroupFrame.Top + Row.Bounds.Top));
+            const auto* Group = qobject_cast<const TRadioGroup*>(Control);
+            for (int Index = 0; Group != nullptr && Index < Group->ItemCount(); ++Index)
+            {
+                const TBounds At = RadioItemBounds(Row.Bounds, Index, Group->ItemCount());
+                QCOMPARE(Group->Item(Index)->geometry(),
+                         QRect(At.Left, At.Top, At.Width, At.Height));
+            }
+        }
+    }
+
     void tabSequenceFollowsTheLayout()
     {
         QVERIFY(ShowAndActivate(*FForm));

@@ -17,7 +17,9 @@
 #include <windows.h>
 
 #include <commctrl.h>
+#include <oleacc.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -115,6 +117,25 @@ private:
     char* FMemory = nullptr;
 };
 
+// What a screen reader reads as the control's name.
+std::string AccessibleName(HWND Control)
+{
+    IAccessible* Object = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(Control, static_cast<DWORD>(OBJID_CLIENT),
+                                          IID_IAccessible, reinterpret_cast<void**>(&Object))))
+        return "?";
+    VARIANT Self{};
+    Self.vt = VT_I4;
+    Self.lVal = CHILDID_SELF;
+    BSTR Name = nullptr;
+    std::string Text = "?";
+    if (SUCCEEDED(Object->get_accName(Self, &Name)))
+        Text = Name ? Utf8(std::wstring_view(Name, SysStringLen(Name))) : "";
+    SysFreeString(Name);
+    Object->Release();
+    return Text;
+}
+
 void DumpRows(std::string_view Name, HWND List)
 {
     const auto Rows = static_cast<int>(SendMessageW(List, LVM_GETITEMCOUNT, 0, 0));
@@ -122,7 +143,9 @@ void DumpRows(std::string_view Name, HWND List)
     const HWND Header = reinterpret_cast<HWND>(SendMessageW(List, LVM_GETHEADER, 0, 0));
     const auto Columns = static_cast<int>(SendMessageW(Header, HDM_GETITEMCOUNT, 0, 0));
     const TRemoteItem Remote(List);
-    for (int Row = 0; Row < Rows; ++Row)
+    // Enough to see the first lines of a long list without reading it all across processes.
+    constexpr int RowsShown = 20;
+    for (int Row = 0; Row < std::min(Rows, RowsShown); ++Row)
     {
         std::string Cells;
         for (int Column = 0; Column < Columns; ++Column)
@@ -158,12 +181,15 @@ int Dump(HWND Window)
         Print(Name, "Class", ClassOf(Child));
         Print(Name, "Text", WindowText(Child));
         Print(Name, "Enabled", IsWindowEnabled(Child) ? "1" : "0");
+        Print(Name, "AccessibleName", AccessibleName(Child));
         RECT Box{};
         GetWindowRect(Child, &Box);
         Print(Name, "Size",
               std::to_string(Box.right - Box.left) + "x" + std::to_string(Box.bottom - Box.top));
         if (*Control == TJournalControl::Failures)
             DumpRows(Name, Child);
+        if (*Control == TJournalControl::Progress)
+            Print(Name, "Position", std::to_string(SendMessageW(Child, PBM_GETPOS, 0, 0)));
     }
     RECT Client{};
     GetClientRect(Window, &Client);
@@ -254,10 +280,11 @@ int Message(int Seconds)
 }
 } // namespace
 
-int RunJournalProbe(int argc, char* argv[])
+int RunJournalProbe(int Count, char* Arguments[])
 {
-    const std::string Command = argv[1];
-    const int Number = argc > 2 ? std::atoi(argv[2]) : 0;
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    const std::string Command = Arguments[1];
+    const int Number = Count > 2 ? std::atoi(Arguments[2]) : 0;
     if (Command == "journal-wait")
         return WaitForWindow(Number);
     if (Command == "journal-message")
@@ -270,8 +297,8 @@ int RunJournalProbe(int argc, char* argv[])
     }
     if (Command == "journal-dump")
         return Dump(Window);
-    if (Command == "journal-where" && argc > 2)
-        return Where(Window, argv[2]);
+    if (Command == "journal-where" && Count > 2)
+        return Where(Window, Arguments[2]);
     if (Command == "journal-close")
         return PostMessageW(Window, WM_CLOSE, 0, 0) ? 0 : 1;
     std::fprintf(stderr, "usage: korvel_win32_probe journal-wait|journal-dump|journal-where|"

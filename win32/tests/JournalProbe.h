@@ -3,4 +3,4 @@
 // The test driver's commands for the journal window (JournalProbe.cpp).
 
 // Argument 1 is the command ("journal-…"); returns the exit code.
-int RunJournalProbe(int argc, char* argv[]);
+int RunJournalProbe(int Count, char* Arguments[]);

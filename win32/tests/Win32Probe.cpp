@@ -10,15 +10,26 @@
 //   korvel_win32_probe close            asks the window to close
 //   korvel_win32_probe error-box SECONDS the text of the start-up message box, then presses OK
 //   korvel_win32_probe error-text CODE  "Ошибка: " and the message of an error code
+//   korvel_win32_probe promises         the view's promises (tests/ViewPromises.h), each case
+//                                       run in-process on a window of the probe's own, built
+//                                       by the window library from Cables.csv in the working
+//                                       folder, and the radio items at the layout's places;
+//                                       every broken one is printed (exit 1)
 //   korvel_win32_probe journal-…        the journal window (JournalProbe.cpp)
 
+#include "../../tests/ViewPromises.h"
+#include "CableCatalogue.h"
 #include "ControlIds.h"
 #include "EStrConst.h"
 #include "FormLayout.h"
+#include "KorvelWindow.h"
+#include "WinServices.h"
 #include "JournalProbe.h"
 #include "WinText.h"
 
 #include <windows.h>
+
+#include <commctrl.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -213,6 +224,83 @@ int ErrorBox(int Seconds)
     std::fprintf(stderr, "no message box\n");
     return 1;
 }
+
+// What the message loop would do before the user's next move.
+void HandlePendingMessages()
+{
+    MSG Message;
+    while (PeekMessageW(&Message, nullptr, 0, 0, PM_REMOVE))
+    {
+        if (Message.message == WM_QUIT) // a window of an earlier case closed
+            continue;
+        TranslateMessage(&Message);
+        DispatchMessageW(&Message);
+    }
+}
+
+// Every radio item where the layout's formula puts it (at 96 dots per inch), in the
+// window's client area: the group's place, its client origin inside a group box.
+int MisplacedRadioItems(HWND Window)
+{
+    int Misplaced = 0;
+    for (const TLayoutRow& Row : FormLayout)
+    {
+        if (Row.Kind != TControlKind::RadioGroup)
+            continue;
+        TBounds Group = Row.Bounds;
+        if (Row.Parent != TControl::Frm)
+        {
+            Group.Left += LayoutRow(Row.Parent).Bounds.Left + GroupFrame.Left;
+            Group.Top += LayoutRow(Row.Parent).Bounds.Top + GroupFrame.Top;
+        }
+        const int Count = static_cast<int>(Row.Items.size());
+        for (int Index = 0; Index < Count; ++Index)
+        {
+            const TBounds Item = RadioItemBounds(Row.Bounds, Index, Count);
+            RECT Box{};
+            GetWindowRect(GetDlgItem(Window, RadioItemId(Row.Name, Index)), &Box);
+            MapWindowPoints(nullptr, Window, reinterpret_cast<POINT*>(&Box), 2);
+            const RECT Expected{Group.Left + Item.Left, Group.Top + Item.Top,
+                                Group.Left + Item.Left + Item.Width,
+                                Group.Top + Item.Top + Item.Height};
+            if (EqualRect(&Box, &Expected))
+                continue;
+            std::printf("BROKEN: %.*s item %d at %ld,%ld %ldx%ld, not %ld,%ld %ldx%ld\n",
+                        static_cast<int>(Row.ObjectName.size()), Row.ObjectName.data(), Index,
+                        Box.left, Box.top, Box.right - Box.left, Box.bottom - Box.top,
+                        Expected.left, Expected.top, Expected.right - Expected.left,
+                        Expected.bottom - Expected.top);
+            ++Misplaced;
+        }
+    }
+    return Misplaced;
+}
+
+int CheckPromises()
+{
+    INITCOMMONCONTROLSEX Classes{sizeof Classes, ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
+    InitCommonControlsEx(&Classes);
+    ApplyRegionalDecimalSeparator();
+    int BrokenCases = 0;
+    for (const TViewPromise& Case : ViewPromises())
+    {
+        TWinFrm Frm;
+        Frm.Create(std::string(CatalogueFileName));
+        Frm.Show(SW_SHOWNORMAL);
+        HandlePendingMessages();
+        const std::vector<std::string> Broken =
+            BrokenViewPromises(Frm, Case, HandlePendingMessages);
+        std::printf("%s: %.*s\n", Broken.empty() ? "kept" : "BROKEN",
+                    static_cast<int>(Case.Name.size()), Case.Name.data());
+        for (const std::string& Line : Broken)
+            std::printf("    %s\n", Line.c_str());
+        BrokenCases += Broken.empty() ? 0 : 1;
+    }
+    TWinFrm Frm;
+    Frm.Create(std::string(CatalogueFileName));
+    BrokenCases += MisplacedRadioItems(Frm.Hwnd());
+    return BrokenCases == 0 ? 0 : 1;
+}
 } // namespace
 
 int main(int argc, char* argv[])
@@ -225,6 +313,8 @@ int main(int argc, char* argv[])
         return WaitForWindow(Number);
     if (Command == "error-box")
         return ErrorBox(Number);
+    if (Command == "promises")
+        return CheckPromises();
     if (Command == "error-text")
     {
         std::printf("Ошибка: %s\n", ErrorStrings(static_cast<std::uint8_t>(Number)).c_str());
@@ -244,7 +334,7 @@ int main(int argc, char* argv[])
         return Focus(Window, argv[2], argc > 3 ? std::atoi(argv[3]) : -1);
     if (Command == "close")
         return PostMessageW(Window, WM_CLOSE, 0, 0) ? 0 : 1;
-    std::fprintf(stderr,
-                 "usage: korvel_win32_probe wait|dump|where|focus|close|error-box|error-text\n");
+    std::fprintf(stderr, "usage: korvel_win32_probe "
+                         "wait|dump|where|focus|close|error-box|error-text|promises\n");
     return 2;
 }

@@ -2,7 +2,7 @@
 # korvel.exe under Wine on a virtual X screen, driven with real keys and mouse clicks
 # (xdotool) and read back by korvel_win32_probe.exe running beside it.
 #
-#   gui-test.sh window    BUILD_DIR   the first screen, the focus modes, the register, error 18,
+#   gui-test.sh window    BUILD_DIR   the view's promises, the first screen, the focus modes, the register, error 18,
 #                                     the Alt accelerators with the Russian and the English
 #                                     keyboard layout, the decimal keys б and ю, Escape, the
 #                                     start-up failure, screenshots at 100 % and 150 %
@@ -108,7 +108,8 @@ expect_start() { # Name.Property, start of the value
 window_id() { # [caption]
     local id caption=${1:-$CAPTION}
     for _ in $(seq 100); do
-        for id in $(xdotool search --classname korvel.exe 2>/dev/null); do
+        # Only a mapped window takes the focus: a dialog just created may not be yet.
+        for id in $(xdotool search --onlyvisible --classname korvel.exe 2>/dev/null); do
             [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$caption" ] && echo "$id" && return 0
         done
         sleep 0.2
@@ -176,6 +177,11 @@ window_test() {
     set_regional
     mkdir -p "$WORK/run"
     cp "$SOURCE/data/Cables.csv" "$WORK/run/"
+
+    echo "the view's promises, on windows of the probe's own"
+    (cd "$WORK/run" && wine_run 300 "$PROBE" promises) | tr -d '\r' >"$WORK/promises.txt" ||
+        { cat "$WORK/promises.txt" >&2; fail "the window broke a promise of the view"; }
+
     start_program "$WORK/run" "$EXE"
     probe wait 120 || fail "no window"
 
@@ -361,7 +367,7 @@ install_and_start() { # setup, expected number of brands
     start_from_shortcut "$JOURNAL_SHORTCUT"
     probe journal-wait 120 || fail "the journal shortcut shows no journal window"
     DUMP=journal-dump expect JournalName.Text 'Журнал не выбран'
-    grep -qxF 'CatalogueName.Text=Каталог марок: Cables.csv' "$WORK/dump.txt" ||
+    grep -q '^CatalogueName.Text=Каталог марок: C:.*\\Korvel\\Cables.csv$' "$WORK/dump.txt" ||
         fail "journal window: $(grep CatalogueName.Text "$WORK/dump.txt")"
     probe journal-close
     wait_program_exit 0
@@ -457,8 +463,14 @@ journal_test() {
     start_program "$WORK/run" "$EXE" --journal Journal.csv
     probe journal-wait 120 || fail "no journal window"
     expect_sample_checked
-    for check in JournalName.Text=Journal.csv 'CatalogueName.Text=Каталог марок: Cables.csv' \
-        Frm.ClientSize=780x520; do
+    # The names a screen reader reads (Wine's own accessibility, which ignores the names
+    # annotated for the labels that show a file's name and for the buttons).
+    grep -q '^JournalName.Text=Z:.*\\run\\Journal.csv$' "$WORK/dump.txt" ||
+        fail "journal window: $(grep JournalName.Text "$WORK/dump.txt")"
+    grep -q '^CatalogueName.Text=Каталог марок: Z:.*\\run\\Cables.csv$' "$WORK/dump.txt" ||
+        fail "journal window: $(grep CatalogueName.Text "$WORK/dump.txt")"
+    for check in Frm.ClientSize=780x520 'Progress.AccessibleName=Ход проверки' \
+        'Failures.AccessibleName=Строки с ошибками' 'SaveButton.AccessibleName=Сохранить результат…'; do
         grep -qxF "$check" "$WORK/dump.txt" || fail "journal window: expected $check"
     done
     cp "$WORK/dump.txt" "$WORK/dump-100.txt"
@@ -485,6 +497,22 @@ journal_test() {
         fail "the window's result differs from the console's"
 
     echo "Escape closes the window"
+    keys_to "$JOURNAL_CAPTION" Escape
+    wait_program_exit 0
+
+    echo "a long journal: the window answers while it is checked, «Отмена» stops the check"
+    awk 'NR == 1 { print; next } { Body = Body $0 "\n" } END { for (i = 0; i < 5500; i++) printf "%s", Body }' \
+        "$SOURCE/data/Journal.csv" >"$WORK/run/Long.csv"
+    start_program "$WORK/run" "$EXE" --journal Long.csv
+    probe journal-wait 120 || fail "no journal window for the long journal"
+    # At once: the check runs from before the window reads its first key, and a poll of
+    # the driver could come after its end.
+    keys_to "$JOURNAL_CAPTION" alt+Cyrillic_em
+    expect Status.Text 'Проверка прервана.'
+    for check in Progress.Enabled=0 CancelButton.Enabled=0 Summary.Text= Failures.Count=0 \
+        SaveButton.Enabled=0; do
+        grep -qxF "$check" "$WORK/dump.txt" || fail "cancelled check: expected $check"
+    done
     keys_to "$JOURNAL_CAPTION" Escape
     wait_program_exit 0
 
