@@ -151,7 +151,6 @@ std::string WithAttributes(std::string_view Element,
     std::size_t Pos = Out.size();
     char Quote = 0;
     std::size_t AttributeStart = 0;
-    std::string_view Pending;
     for (; Pos < Tag.size() - (Empty ? 2 : 1); ++Pos)
     {
         const char C = Tag[Pos];

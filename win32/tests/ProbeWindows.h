@@ -1,0 +1,17 @@
+#pragma once
+
+// What both test drivers read of another process's windows: a control's text and class,
+// a window's children, and the one line per property they print.
+
+#include <windows.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+std::string WindowText(HWND Control);
+std::string ClassOf(HWND Control);
+std::vector<HWND> Children(HWND Window);
+
+// Name.Property=value on a line of its own.
+void Print(std::string_view Name, std::string_view Property, const std::string& Value);
