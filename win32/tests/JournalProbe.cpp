@@ -183,15 +183,7 @@ int Where(HWND Window, std::string_view Name)
 
 int WaitForWindow(int Seconds)
 {
-    for (int Step = 0; Step < Seconds * 10; ++Step)
-    {
-        const HWND Window = FindJournalWindow();
-        if (Window && IsWindowVisible(Window))
-            return 0;
-        Sleep(100);
-    }
-    std::fprintf(stderr, "the journal window did not appear\n");
-    return 1;
+    return WaitUntilShown(FindJournalWindow, Seconds, "the journal window");
 }
 
 // A message box of the window's thread: a dialog whose owner is the window.

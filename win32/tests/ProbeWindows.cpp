@@ -35,6 +35,19 @@ std::vector<HWND> Children(HWND Window)
     return Found;
 }
 
+int WaitUntilShown(HWND (*Find)(), int Seconds, const char* What)
+{
+    for (int Step = 0; Step < Seconds * 10; ++Step)
+    {
+        const HWND Window = Find();
+        if (Window && IsWindowVisible(Window))
+            return 0;
+        Sleep(100);
+    }
+    std::fprintf(stderr, "%s did not appear\n", What);
+    return 1;
+}
+
 void Print(std::string_view Name, std::string_view Property, const std::string& Value)
 {
     std::printf("%.*s.%.*s=%s\n", static_cast<int>(Name.size()), Name.data(),

@@ -13,5 +13,9 @@ std::string WindowText(HWND Control);
 std::string ClassOf(HWND Control);
 std::vector<HWND> Children(HWND Window);
 
+// 0 once Find gives a visible window, within Seconds; else 1, with "What did not
+// appear" on stderr.
+int WaitUntilShown(HWND (*Find)(), int Seconds, const char* What);
+
 // Name.Property=value on a line of its own.
 void Print(std::string_view Name, std::string_view Property, const std::string& Value);

@@ -155,15 +155,7 @@ int Focus(HWND Window, std::string_view Name, int Item)
 
 int WaitForWindow(int Seconds)
 {
-    for (int Step = 0; Step < Seconds * 10; ++Step)
-    {
-        const HWND Window = FindKorvelWindow();
-        if (Window && IsWindowVisible(Window))
-            return 0;
-        Sleep(100);
-    }
-    std::fprintf(stderr, "the window did not appear\n");
-    return 1;
+    return WaitUntilShown(FindKorvelWindow, Seconds, "the window");
 }
 
 int ErrorBox(int Seconds)
