@@ -7,6 +7,7 @@
 #include "Tables.h"
 #include "TextCase.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -45,6 +46,10 @@ TCalcCableSection::TCalcCableSection() : TCalcPwrCrnt(380.0, csAC, pcThree, 3) {
 
 std::size_t TCalcCableSection::CableIndex(std::string_view ACable) const
 {
+    // Brands nearly always come as the catalogue writes them; folding is for the rest.
+    const auto Exact = std::find(FCables.begin(), FCables.end(), ACable);
+    if (Exact != FCables.end())
+        return static_cast<std::size_t>(Exact - FCables.begin());
     for (std::size_t Index = 0; Index < FCables.size(); ++Index)
     {
         if (SameTextIgnoringCase(FCables[Index], ACable))

@@ -5,6 +5,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <system_error>
 
@@ -101,6 +102,37 @@ bool IsNumberText(std::string_view Text)
     return Position == Text.size();
 }
 
+// A valid number text of at most 15 digits and no exponent, the usual figure of a form or
+// a journal, read exactly: its digits and the power of ten are both exact doubles, and one
+// division rounds correctly, so the value equals from_chars' at a fraction of its cost.
+bool ReadShortDecimal(std::string_view Text, double& Number)
+{
+    constexpr std::array<double, 16> PowersOfTen{1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                  1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const bool Negative = Text.front() == '-';
+    std::size_t Position = Text.front() == '-' || Text.front() == '+' ? 1 : 0;
+    std::int64_t Digits = 0;
+    std::size_t DigitCount = 0;
+    std::size_t FractionDigits = 0;
+    bool InFraction = false;
+    for (; Position < Text.size(); ++Position)
+    {
+        const char Character = Text[Position];
+        if (Character == '.')
+        {
+            InFraction = true;
+            continue;
+        }
+        if (!IsDigit(Character) || ++DigitCount > 15)
+            return false;
+        Digits = Digits * 10 + (Character - '0');
+        FractionDigits += InFraction ? 1 : 0;
+    }
+    const double Magnitude = static_cast<double>(Digits) / PowersOfTen[FractionDigits];
+    Number = Negative ? -Magnitude : Magnitude;
+    return true;
+}
+
 // For a valid number text that from_chars found out of range: true when its magnitude
 // is huge (above every double), false when it is tiny (below every non-zero double).
 bool IsHugeMagnitude(std::string_view Text)
@@ -181,6 +213,8 @@ std::uint8_t TextToNumber(std::string_view Text, double& Number)
     std::string_view Candidate = Trimmed(Work);
     if (!IsNumberText(Candidate))
         return KVEConvert;
+    if (ReadShortDecimal(Candidate, Number))
+        return 0;
     if (Candidate.front() == '+')
         Candidate.remove_prefix(1);
 
@@ -217,6 +251,14 @@ std::string NumberToText(double Number, std::uint8_t Digits)
 std::string NumberToGeneralText(double Number)
 {
     TNumberBuffer Buffer{};
+    // A whole number of up to 15 digits reads the same in the general format; the integer
+    // conversion is many times cheaper, and ratings and lengths nearly always are whole.
+    if (std::abs(Number) < 1e15 && std::trunc(Number) == Number && !std::signbit(Number))
+    {
+        const auto Whole = std::to_chars(Buffer.data(), Buffer.data() + Buffer.size(),
+                                         static_cast<std::int64_t>(Number));
+        return std::string(Buffer.data(), Whole.ptr);
+    }
     const auto Result = std::to_chars(Buffer.data(), Buffer.data() + Buffer.size(), Number,
                                       std::chars_format::general, 15);
     return WithRegionalSeparator(

@@ -2,13 +2,16 @@
 
 #include "NumberText.h"
 
-#include <utility>
-
 THeatingCheck::THeatingCheck(const std::array<double, SectionCount>& Permissible, double Current,
-                             std::string CurrentText, TSection Selected)
-    : FPermissible(Permissible), FCurrent(Current), FCurrentText(std::move(CurrentText)),
+                             std::uint8_t CurrentDigits, TSection Selected)
+    : FPermissible(Permissible), FCurrent(Current), FCurrentDigits(CurrentDigits),
       FSelected(Selected)
 {
+}
+
+std::string THeatingCheck::CurrentText() const
+{
+    return NumberToText(FCurrent, FCurrentDigits);
 }
 
 bool THeatingCheck::Passes(TSection Section) const
@@ -18,13 +21,13 @@ bool THeatingCheck::Passes(TSection Section) const
 
 std::string THeatingCheck::Failure(TSection Section) const
 {
-    return "по нагреву: ток " + FCurrentText + " А больше допустимого " +
+    return "по нагреву: ток " + CurrentText() + " А больше допустимого " +
            NumberToText(FPermissible[Section], 2) + " А";
 }
 
 std::string THeatingCheck::NoneFits(TSection Highest) const
 {
-    return "даже при " + SectionWithUnit(Highest) + " ток " + FCurrentText +
+    return "даже при " + SectionWithUnit(Highest) + " ток " + CurrentText() +
            " А больше допустимого " + NumberToText(FPermissible[Highest], 2) + " А";
 }
 

@@ -7,15 +7,16 @@
 #include "SectionCheck.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 class THeatingCheck final : public TSectionCheck
 {
 public:
-    // Permissible: I_z of each cross-section, A; CurrentText: the design current as the
-    // window shows it; Selected: the engine's cross-section for it.
+    // Permissible: I_z of each cross-section, A; Current: the design current, shown in
+    // messages with the window's CurrentDigits; Selected: the engine's cross-section for it.
     THeatingCheck(const std::array<double, SectionCount>& Permissible, double Current,
-                  std::string CurrentText, TSection Selected);
+                  std::uint8_t CurrentDigits, TSection Selected);
 
     bool Passes(TSection Section) const override;
     std::string Failure(TSection Section) const override;
@@ -23,8 +24,11 @@ public:
     TAllowedSection Smallest(TSection From, TSection Highest) const override;
 
 private:
+    // Formatted only for a message: most lines pass, and a number's text is dear.
+    std::string CurrentText() const;
+
     const std::array<double, SectionCount>& FPermissible;
     double FCurrent;
-    std::string FCurrentText;
+    std::uint8_t FCurrentDigits;
     TSection FSelected;
 };

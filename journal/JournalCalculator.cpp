@@ -211,7 +211,7 @@ void TJournalCalculator::CheckSections(const TLineInput& Line, TLineResult& Resu
     const TSection Highest = FCalc.SectionHighIndex();
     const auto& Permissible = FCalc.GetRealCurrents();
     const TDropLine Drop = DropLine(Line);
-    const THeatingCheck Heating(Permissible, Result.Current, FCalc.GetCurrent(),
+    const THeatingCheck Heating(Permissible, Result.Current, FCalc.GetDigits(),
                                 *Result.HeatingSection);
     const TVoltageDropCheck DropCheck(Drop, Line.DropLimit);
     std::string Problems;
@@ -376,8 +376,9 @@ std::string_view TJournalCalculator::CatalogueBrand(std::string_view Written) co
     const std::vector<std::string>& Brands = FCalc.GetCables();
     if (!FHasLastBrand || FLastWritten != Written)
     {
-        FLastBrand = Brands.size();
-        for (std::size_t Index = 0; Index < Brands.size(); ++Index)
+        FLastBrand = static_cast<std::size_t>(std::find(Brands.begin(), Brands.end(), Written) -
+                                              Brands.begin());
+        for (std::size_t Index = 0; FLastBrand == Brands.size() && Index < Brands.size(); ++Index)
         {
             if (SameTextIgnoringCase(Brands[Index], Written))
             {

@@ -6,9 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <bit>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace
 {
@@ -84,6 +89,38 @@ TEST(TextToNumberTest, ParsesExactlyTheNumberGrammar)
             EXPECT_EQ(Result, KVEConvert);
             EXPECT_EQ(Number, Unchanged);
         }
+    }
+}
+
+// Short decimals are read by a quicker way than from_chars; the value must be the same
+// double to the last bit, the sign of zero included, and longer texts must still be read.
+TEST(TextToNumberTest, ShortDecimalsReadToTheSameBitsAsFromChars)
+{
+    const TDecimalSeparatorGuard Separator(".");
+    const std::string Digits = "9007199254740993123456789";
+    std::vector<std::string> Texts{"0", "-0", "+0.0", "-0.000", "0.1", "0.3", "2.675", "1.005",
+                                   "380", "-24.5", "999999999999999", "0.999999999999999",
+                                   "9999999999999999", "0.30000000000000004", "123456.7890123456"};
+    for (std::size_t Length = 1; Length <= 17; ++Length)
+    {
+        for (std::size_t Point = 0; Point <= Length; ++Point)
+        {
+            std::string Text = Digits.substr(0, Length);
+            Text.insert(Point, ".");
+            Texts.push_back(Text);
+        }
+    }
+    for (const std::string& Text : Texts)
+    {
+        double Expected = 0.0;
+        std::string_view Unsigned(Text);
+        if (Unsigned.front() == '+')
+            Unsigned.remove_prefix(1);
+        std::from_chars(Unsigned.data(), Unsigned.data() + Unsigned.size(), Expected);
+        double Number = Unchanged;
+        ASSERT_EQ(TextToNumber(Text, Number), 0) << Text;
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(Number), std::bit_cast<std::uint64_t>(Expected))
+            << Text;
     }
 }
 
@@ -228,6 +265,22 @@ TEST(NumberToGeneralTextTest, WritesCrossSectionsInTheShortestForm)
             SCOPED_TRACE(std::string(Case.CommaText) + " with " + SeparatorText);
             EXPECT_EQ(NumberToGeneralText(Case.Section), Local(Case.CommaText));
         }
+    }
+}
+
+// Whole numbers take a shorter way to their text; it must read as the general format does,
+// at the edges of that way too.
+TEST(NumberToGeneralTextTest, WholeNumbersReadAsTheGeneralFormat)
+{
+    const TDecimalSeparatorGuard Separator(".");
+    for (const double Value : {0.0, -0.0, 1.0, 250.0, -250.0, 123456789012345.0, 999999999999999.0,
+                               1e15, 1e16, 9007199254740993.0, 0.5, 1e-5})
+    {
+        std::array<char, 64> Buffer{};
+        const auto End = std::to_chars(Buffer.data(), Buffer.data() + Buffer.size(), Value,
+                                       std::chars_format::general, 15)
+                             .ptr;
+        EXPECT_EQ(NumberToGeneralText(Value), std::string(Buffer.data(), End)) << Value;
     }
 }
 
