@@ -108,7 +108,7 @@ bool IsNumberText(std::string_view Text)
 bool ReadShortDecimal(std::string_view Text, double& Number)
 {
     constexpr std::array<double, 16> PowersOfTen{1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                                  1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+                                                 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     const bool Negative = Text.front() == '-';
     std::size_t Position = Text.front() == '-' || Text.front() == '+' ? 1 : 0;
     std::int64_t Digits = 0;

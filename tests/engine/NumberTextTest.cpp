@@ -98,9 +98,21 @@ TEST(TextToNumberTest, ShortDecimalsReadToTheSameBitsAsFromChars)
 {
     const TDecimalSeparatorGuard Separator(".");
     const std::string Digits = "9007199254740993123456789";
-    std::vector<std::string> Texts{"0", "-0", "+0.0", "-0.000", "0.1", "0.3", "2.675", "1.005",
-                                   "380", "-24.5", "999999999999999", "0.999999999999999",
-                                   "9999999999999999", "0.30000000000000004", "123456.7890123456"};
+    std::vector<std::string> Texts{"0",
+                                   "-0",
+                                   "+0.0",
+                                   "-0.000",
+                                   "0.1",
+                                   "0.3",
+                                   "2.675",
+                                   "1.005",
+                                   "380",
+                                   "-24.5",
+                                   "999999999999999",
+                                   "0.999999999999999",
+                                   "9999999999999999",
+                                   "0.30000000000000004",
+                                   "123456.7890123456"};
     for (std::size_t Length = 1; Length <= 17; ++Length)
     {
         for (std::size_t Point = 0; Point <= Length; ++Point)
