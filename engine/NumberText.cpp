@@ -102,15 +102,18 @@ bool IsNumberText(std::string_view Text)
     return Position == Text.size();
 }
 
-// A valid number text of at most 15 digits and no exponent, the usual figure of a form or
-// a journal, read exactly: its digits and the power of ten are both exact doubles, and one
-// division rounds correctly, so the value equals from_chars' at a fraction of its cost.
-bool ReadShortDecimal(std::string_view Text, double& Number)
+// A trimmed text of a sign, at most 15 digits and one decimal point (the regional
+// separator, or a point), the usual figure of a form or a journal, read at once: its digits
+// and the power of ten are both exact doubles and one division rounds correctly, so the
+// value is from_chars' at a fraction of the cost. Anything else is left to the full way.
+bool ReadShortDecimal(std::string_view Text, char Separator, double& Number)
 {
     constexpr std::array<double, 16> PowersOfTen{1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                                  1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    if (Text.empty())
+        return false;
     const bool Negative = Text.front() == '-';
-    std::size_t Position = Text.front() == '-' || Text.front() == '+' ? 1 : 0;
+    std::size_t Position = Negative || Text.front() == '+' ? 1 : 0;
     std::int64_t Digits = 0;
     std::size_t DigitCount = 0;
     std::size_t FractionDigits = 0;
@@ -118,7 +121,7 @@ bool ReadShortDecimal(std::string_view Text, double& Number)
     for (; Position < Text.size(); ++Position)
     {
         const char Character = Text[Position];
-        if (Character == '.')
+        if ((Character == Separator || Character == '.') && !InFraction)
         {
             InFraction = true;
             continue;
@@ -128,6 +131,8 @@ bool ReadShortDecimal(std::string_view Text, double& Number)
         Digits = Digits * 10 + (Character - '0');
         FractionDigits += InFraction ? 1 : 0;
     }
+    if (DigitCount == 0)
+        return false;
     const double Magnitude = static_cast<double>(Digits) / PowersOfTen[FractionDigits];
     Number = Negative ? -Magnitude : Magnitude;
     return true;
@@ -209,12 +214,17 @@ const std::string& DecimalSeparator()
 
 std::uint8_t TextToNumber(std::string_view Text, double& Number)
 {
+    // A separator of one visible character can be read in place; the general way below
+    // makes it a point in a copy first.
+    const std::string& Separator = RegionalSeparator();
+    if (Separator.size() == 1 && !IsBlankOrControl(Separator.front()) &&
+        !IsDigit(Separator.front()) && Separator.front() != '+' && Separator.front() != '-' &&
+        ReadShortDecimal(Trimmed(Text), Separator.front(), Number))
+        return 0;
     const std::string Work = WithFirstSeparatorAsPoint(Text);
     std::string_view Candidate = Trimmed(Work);
     if (!IsNumberText(Candidate))
         return KVEConvert;
-    if (ReadShortDecimal(Candidate, Number))
-        return 0;
     if (Candidate.front() == '+')
         Candidate.remove_prefix(1);
 

@@ -171,22 +171,30 @@ void AppendEncoded(std::string_view Utf8, TEncoding Encoding, std::string& Out)
         Out.append(Utf8);
         return;
     }
+    // Every character takes at least one byte of the UTF-8 and gives exactly one, so the
+    // room is made once and trimmed at the end: a failing line's message goes through here.
+    const TCp1251Tables& Tables = Cp1251();
+    const std::size_t Start = Out.size();
+    Out.resize(Start + Utf8.size());
+    char* Written = Out.data() + Start;
     std::size_t Pos = 0;
     while (Pos < Utf8.size())
     {
+        if (static_cast<unsigned char>(Utf8[Pos]) < 0x80)
+        {
+            *Written++ = Utf8[Pos++];
+            continue;
+        }
         const TUtf8Sequence Char = Utf8SequenceAt(Utf8, Pos);
         char Byte = '?';
-        if (Char.Length == 1)
+        if (Char.Length > 1)
         {
-            Byte = Utf8[Pos];
+            Tables.ByteOf(Char.CodePoint, Byte);
         }
-        else if (Char.Length > 1)
-        {
-            Cp1251().ByteOf(Char.CodePoint, Byte);
-        }
-        Out += Byte;
+        *Written++ = Byte;
         Pos += Char.Length == 0 ? 1 : Char.Length;
     }
+    Out.resize(static_cast<std::size_t>(Written - Out.data()));
 }
 
 std::string Encoded(std::string_view Utf8, TEncoding Encoding)

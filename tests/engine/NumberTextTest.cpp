@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <charconv>
@@ -13,6 +14,7 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace
@@ -129,10 +131,17 @@ TEST(TextToNumberTest, ShortDecimalsReadToTheSameBitsAsFromChars)
         if (Unsigned.front() == '+')
             Unsigned.remove_prefix(1);
         std::from_chars(Unsigned.data(), Unsigned.data() + Unsigned.size(), Expected);
-        double Number = Unchanged;
-        ASSERT_EQ(TextToNumber(Text, Number), 0) << Text;
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(Number), std::bit_cast<std::uint64_t>(Expected))
-            << Text;
+        std::string Comma = Text;
+        std::replace(Comma.begin(), Comma.end(), '.', ',');
+        for (const auto& [SeparatorText, Written] :
+             {std::pair<const char*, std::string>{".", Text}, {",", Comma}, {",", Text}})
+        {
+            const TDecimalSeparatorGuard Separator(SeparatorText);
+            double Number = Unchanged;
+            ASSERT_EQ(TextToNumber(Written, Number), 0) << Written;
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(Number), std::bit_cast<std::uint64_t>(Expected))
+                << Written << " with " << SeparatorText;
+        }
     }
 }
 
