@@ -132,7 +132,9 @@ small.over { color: #a01010; font-weight: bold; }
 .scale { display: inline-block; position: relative; width: 20mm; height: 5.5mm; vertical-align: middle; margin: 0 6mm 0 1mm; }
 .scale .bar { position: absolute; top: 0; }
 .scale em { position: absolute; top: 3.1mm; font-size: 6pt; font-style: normal; white-space: nowrap; }
-p.note { margin: 1mm 0 0; font-size: 7.5pt; color: #333; }
+tbody.end { break-inside: avoid; }
+tr.note td { border: none; padding: 1mm 0 0; font-size: 7.5pt; color: #333; }
+tr.note div { width: 0; min-width: 100%; }
 )";
 
 // Widths in mm of the lines' columns, in the order of LineHeadings: fixed, so that a long
@@ -161,6 +163,20 @@ constexpr std::array<std::string_view, 17> LineHeadings = {"Стр.",
                                                            "Загрузка",
                                                            "Падение напряжения",
                                                            "Определило / ошибка"};
+
+// A note under a table goes to its page with the table's last row: alone at the top of a
+// page it would explain nothing in sight. It is a row of the table, as wide as the table
+// and without widening it; the last row and the note are a group that is not split.
+void BeginLastRow(std::ostream& Out)
+{
+    Out << "</tbody>\n<tbody class=\"end\">\n";
+}
+
+void EndTableWithNote(std::ostream& Out, int Columns, std::string_view Note)
+{
+    Out << "<tr class=\"note\"><td colspan=\"" << Columns << "\"><div>" << Note
+        << "</div></td></tr>\n</tbody>\n</table>\n";
+}
 
 } // namespace
 
@@ -454,31 +470,42 @@ void TJournalReport::WriteOrder(std::ostream& Out) const
     Out << "<h2>Кабель к заказу</h2>\n<table class=\"order\">\n<thead><tr><th>Марка</th><th>"
            "Жилы × сечение, мм2</th><th>Длина к заказу, м</th><th>Линий</th><th>В т. ч. "
            "взамен не прошедших, м</th></tr></thead>\n<tbody>\n";
+    std::size_t Written = 0;
     for (const auto& [Key, Item] : FOrder)
     {
+        if (++Written == FOrder.size())
+        {
+            BeginLastRow(Out);
+        }
         Out << "<tr>" << Cell(std::get<0>(Key))
             << Cell(std::get<1>(Key) + "×" + Section(std::get<2>(Key)), "n")
             << Cell(Number(Item.Length, 1), "n") << Cell(std::to_string(Item.Lines), "n")
             << Cell(Item.Replacing > 0.0 ? Number(Item.Replacing, 1) : "", "n") << "</tr>\n";
     }
-    Out << "</tbody>\n</table>\n<p class=\"note\">Длина к заказу — сумма длин линий, "
-           "умноженных на число параллельных кабелей. Для строк, не прошедших проверку, "
-           "заказано сечение, которое проходит (см. «Заменить»); строки, для которых такого "
-           "нет, не заказаны.</p>\n";
+    EndTableWithNote(Out, 5,
+                     "Длина к заказу — сумма длин линий, умноженных на число параллельных "
+                     "кабелей. Для строк, не прошедших проверку, заказано сечение, которое "
+                     "проходит (см. «Заменить»); строки, для которых такого нет, не заказаны.");
     if (!FUnbranded.empty())
     {
         Out << "<h2>Марка не указана — к заказу не готово</h2>\n<table>\n<thead><tr><th>"
                "Изоляция, температура жилы</th><th>Жилы × сечение, мм2</th><th>Длина, м</th>"
                "<th>Линий</th></tr></thead>\n<tbody>\n";
+        Written = 0;
         for (const auto& [Key, Item] : FUnbranded)
         {
+            if (++Written == FUnbranded.size())
+            {
+                BeginLastRow(Out);
+            }
             Out << "<tr>" << Cell(std::get<0>(Key))
                 << Cell(std::get<1>(Key) + "×" + Section(std::get<2>(Key)), "n")
                 << Cell(Number(Item.Length, 1), "n") << Cell(std::to_string(Item.Lines), "n")
                 << "</tr>\n";
         }
-        Out << "</tbody>\n</table>\n<p class=\"note\">Выберите марку кабеля с такой изоляцией "
-               "и температурой жилы и проверьте журнал снова.</p>\n";
+        EndTableWithNote(Out, 4,
+                         "Выберите марку кабеля с такой изоляцией и температурой жилы и "
+                         "проверьте журнал снова.");
     }
 }
 

@@ -519,6 +519,17 @@ TEST_F(TJournalRunTest, TheReportSumsUpAndMarksTheFailedLines)
     EXPECT_NE(Report.find("Насос &lt;резервный&gt;"), std::string::npos);
     EXPECT_NE(Report.find("<tr class=\"fail\"><td class=\"n\">6</td>"), std::string::npos);
     EXPECT_NE(Report.find("перегрузка "), std::string::npos);
+    // A note under a table is printed on one page with the table's last row, never alone.
+    for (const char* Note : {"Длина к заказу — сумма", "Выберите марку кабеля"})
+    {
+        const std::size_t At = Report.find(Note);
+        ASSERT_NE(At, std::string::npos) << Note;
+        const std::size_t Group = Report.rfind("<tbody class=\"end\">\n<tr>", At);
+        ASSERT_NE(Group, std::string::npos) << Note;
+        EXPECT_GT(Group, Report.rfind("<table", At)) << Note;
+        EXPECT_EQ(Report.find("</tbody>", Group), Report.find("</tbody>", At)) << Note;
+    }
+    EXPECT_NE(Report.find("tbody.end { break-inside: avoid; }"), std::string::npos);
     EXPECT_EQ(Folder.Names(), (std::vector<std::string>{"Cables.csv", "Journal.csv",
                                                         "Journal.result.csv", "Report.html"}));
 }
