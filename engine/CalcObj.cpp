@@ -38,6 +38,7 @@ std::uint8_t TCalc::StrToNum(std::string_view AString, double& ANum)
 
 void TCalc::DoError(std::uint8_t ErrorIndex) const
 {
+    ++FErrorsReported;
     if (OnError)
         OnError(ErrorIndex);
 }

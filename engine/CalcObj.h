@@ -12,6 +12,7 @@
 #include "CalcTypes.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -97,11 +98,14 @@ protected:
     // 0 on success, otherwise the error code; clears FCalculated either way.
     std::uint8_t StrToNum(std::string_view AString, double& ANum);
     void DoError(std::uint8_t ErrorIndex) const;
+    // How many errors DoError has reported: a lookup that left it unchanged did not fail.
+    std::size_t ErrorsReported() const { return FErrorsReported; }
     void ClearCalculated() { FCalculated = false; }
 
 private:
     std::uint8_t FDigits = 0;
     bool FCalculated = false;
+    mutable std::size_t FErrorsReported = 0;
 };
 
 class TCalcPwrCrnt : public TCalc
@@ -232,7 +236,17 @@ private:
     std::size_t CableIndex(std::string_view ACable) const;
     // Text to a whole temperature; reports the error and gives false when it cannot.
     bool ReadTemperature(std::string_view Value, TTemperature& Temperature);
-    void RebuildMarine(TSection ASection);
+    // The marine factors that do not depend on the cross-section, looked up in the order
+    // the register's formula takes them, each reporting its own failure.
+    struct TMarineFactors
+    {
+        float Cores;
+        float Temperature;
+        float Laying;
+        std::uint8_t Column;
+    };
+    TMarineFactors MarineFactors() const;
+    void RebuildMarine(TSection ASection, const TMarineFactors& Factors);
     void RebuildRiver(TSection ASection);
     void SelectSection();
     void LoadForSection();

@@ -6,6 +6,8 @@
 #include "EStrConst.h"
 #include "Tables.h"
 
+#include <optional>
+
 namespace
 {
 
@@ -135,25 +137,46 @@ void TCalcCableSection::CalcTbl()
 void TCalcCableSection::DoRealCurrentTable()
 {
     // Every lookup anew for every section, the factors before the column or block:
-    // a failing lookup reports once per section.
+    // a failing lookup reports once per section. The marine factors that do not depend on
+    // the section are taken once when the first section's lookups report nothing, since
+    // they would give every other section the same values without a report either.
+    std::optional<TMarineFactors> Shared;
     for (TSection Section = 0; Section <= SectionHighIndex(); ++Section)
     {
-        if (FMarRegister)
-            RebuildMarine(Section);
-        else
+        if (!FMarRegister)
+        {
             RebuildRiver(Section);
+            continue;
+        }
+        if (Shared)
+        {
+            RebuildMarine(Section, *Shared);
+            continue;
+        }
+        const std::size_t ErrorsBefore = ErrorsReported();
+        const TMarineFactors Factors = MarineFactors();
+        if (ErrorsReported() == ErrorsBefore)
+            Shared = Factors;
+        RebuildMarine(Section, Factors);
     }
 }
 
-void TCalcCableSection::RebuildMarine(TSection ASection)
+TCalcCableSection::TMarineFactors TCalcCableSection::MarineFactors() const
+{
+    const float Cores = MCorrFactor1();
+    const float Temperature = MCorrFactor3();
+    const float Laying = MCorrFactor4();
+    return {Cores, Temperature, Laying, MTable1Col()};
+}
+
+void TCalcCableSection::RebuildMarine(TSection ASection, const TMarineFactors& Factors)
 {
     double Factor = MCorrFactor2(ASection);
-    Factor *= MCorrFactor1();
-    Factor *= MCorrFactor3();
-    Factor *= MCorrFactor4();
-    const std::uint8_t Column = MTable1Col();
-    if (Column != NoTableIndex)
-        FRealCurrents[ASection] = MTable1[ASection][Column] * Factor * FCableCount;
+    Factor *= Factors.Cores;
+    Factor *= Factors.Temperature;
+    Factor *= Factors.Laying;
+    if (Factors.Column != NoTableIndex)
+        FRealCurrents[ASection] = MTable1[ASection][Factors.Column] * Factor * FCableCount;
 }
 
 void TCalcCableSection::RebuildRiver(TSection ASection)
