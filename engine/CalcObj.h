@@ -236,18 +236,20 @@ private:
     std::size_t CableIndex(std::string_view ACable) const;
     // Text to a whole temperature; reports the error and gives false when it cannot.
     bool ReadTemperature(std::string_view Value, TTemperature& Temperature);
-    // The marine factors that do not depend on the cross-section, looked up in the order
-    // the register's formula takes them, each reporting its own failure.
-    struct TMarineFactors
+    // The lookups of the register's formula that do not depend on the cross-section, in
+    // the order it takes them, each reporting its own failure: the marine correction
+    // factors and the column of its table, or the river's temperature factor and block.
+    struct TSectionFreeFactors
     {
-        float Cores;
-        float Temperature;
-        float Laying;
-        std::uint8_t Column;
+        float Cores = 1.0F;
+        float Temperature = 1.0F;
+        float Laying = 1.0F;
+        std::uint8_t Column = NoTableIndex; // the marine column or the river block
     };
-    TMarineFactors MarineFactors() const;
-    void RebuildMarine(TSection ASection, const TMarineFactors& Factors);
-    void RebuildRiver(TSection ASection);
+    TSectionFreeFactors MarineFactors() const;
+    TSectionFreeFactors RiverFactors() const;
+    void RebuildMarine(TSection ASection, const TSectionFreeFactors& Factors);
+    void RebuildRiver(TSection ASection, const TSectionFreeFactors& Factors);
     void SelectSection();
     void LoadForSection();
 

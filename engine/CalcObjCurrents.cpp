@@ -137,39 +137,50 @@ void TCalcCableSection::CalcTbl()
 void TCalcCableSection::DoRealCurrentTable()
 {
     // Every lookup anew for every section, the factors before the column or block:
-    // a failing lookup reports once per section. The marine factors that do not depend on
-    // the section are taken once when the first section's lookups report nothing, since
-    // they would give every other section the same values without a report either.
-    std::optional<TMarineFactors> Shared;
+    // a failing lookup reports once per section. The factors that do not depend on the
+    // section are taken once when the first section's lookups report nothing, since they
+    // would give every other section the same values without a report either.
+    std::optional<TSectionFreeFactors> Shared;
     for (TSection Section = 0; Section <= SectionHighIndex(); ++Section)
     {
-        if (!FMarRegister)
-        {
-            RebuildRiver(Section);
-            continue;
-        }
+        TSectionFreeFactors Factors;
         if (Shared)
         {
-            RebuildMarine(Section, *Shared);
-            continue;
+            Factors = *Shared;
         }
-        const std::size_t ErrorsBefore = ErrorsReported();
-        const TMarineFactors Factors = MarineFactors();
-        if (ErrorsReported() == ErrorsBefore)
-            Shared = Factors;
-        RebuildMarine(Section, Factors);
+        else
+        {
+            const std::size_t ErrorsBefore = ErrorsReported();
+            Factors = FMarRegister ? MarineFactors() : RiverFactors();
+            if (ErrorsReported() == ErrorsBefore)
+                Shared = Factors;
+        }
+        if (FMarRegister)
+            RebuildMarine(Section, Factors);
+        else
+            RebuildRiver(Section, Factors);
     }
 }
 
-TCalcCableSection::TMarineFactors TCalcCableSection::MarineFactors() const
+TCalcCableSection::TSectionFreeFactors TCalcCableSection::MarineFactors() const
 {
-    const float Cores = MCorrFactor1();
-    const float Temperature = MCorrFactor3();
-    const float Laying = MCorrFactor4();
-    return {Cores, Temperature, Laying, MTable1Col()};
+    TSectionFreeFactors Factors;
+    Factors.Cores = MCorrFactor1();
+    Factors.Temperature = MCorrFactor3();
+    Factors.Laying = MCorrFactor4();
+    Factors.Column = MTable1Col();
+    return Factors;
 }
 
-void TCalcCableSection::RebuildMarine(TSection ASection, const TMarineFactors& Factors)
+TCalcCableSection::TSectionFreeFactors TCalcCableSection::RiverFactors() const
+{
+    TSectionFreeFactors Factors;
+    Factors.Temperature = RCorrFactor2();
+    Factors.Column = RTable1Num();
+    return Factors;
+}
+
+void TCalcCableSection::RebuildMarine(TSection ASection, const TSectionFreeFactors& Factors)
 {
     double Factor = MCorrFactor2(ASection);
     Factor *= Factors.Cores;
@@ -179,14 +190,13 @@ void TCalcCableSection::RebuildMarine(TSection ASection, const TMarineFactors& F
         FRealCurrents[ASection] = MTable1[ASection][Factors.Column] * Factor * FCableCount;
 }
 
-void TCalcCableSection::RebuildRiver(TSection ASection)
+void TCalcCableSection::RebuildRiver(TSection ASection, const TSectionFreeFactors& Factors)
 {
     double Factor = RCorrFactor1(ASection);
-    Factor *= RCorrFactor2();
-    const std::uint8_t Block = RTable1Num();
-    if (Block != NoTableIndex)
+    Factor *= Factors.Temperature;
+    if (Factors.Column != NoTableIndex)
         FRealCurrents[ASection] =
-            RTable1[Block][ASection][FNumOfCores][FHeavyLayng] * Factor * FCableCount;
+            RTable1[Factors.Column][ASection][FNumOfCores][FHeavyLayng] * Factor * FCableCount;
 }
 
 // ------------------------------------------------------------------ calculating
