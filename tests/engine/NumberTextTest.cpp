@@ -119,8 +119,10 @@ TEST(TextToNumberTest, ShortDecimalsReadToTheSameBitsAsFromChars)
     {
         for (std::size_t Point = 0; Point <= Length; ++Point)
         {
-            std::string Text = Digits.substr(0, Length);
-            Text.insert(Point, ".");
+            // Appended piece by piece: GCC 12 warns falsely of overlap on an insert at -O3.
+            std::string Text(Digits, 0, Point);
+            Text += '.';
+            Text.append(Digits, Point, Length - Point);
             Texts.push_back(Text);
         }
     }
