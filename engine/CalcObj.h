@@ -192,6 +192,9 @@ public:
 
     // The catalogue: three parallel lists, filled once by the loader.
     bool FindCable(std::string_view ACable) const;
+    // Position of the catalogue brand written as ACable, else of the first equal to it
+    // ignoring letter case; the number of brands when there is none.
+    std::size_t CableIndex(std::string_view ACable) const;
     void AppendCatalogueEntry(std::string Brand, std::string Material);
     void SetCableTemperatures(std::int32_t Index, TTemperature Value);
     TTemperature GetCableTemperatures(std::int32_t Index) const;
@@ -231,9 +234,6 @@ public:
     std::uint8_t RTable1Num() const;
 
 private:
-    // Position of the first catalogue brand equal to ACable, ignoring letter case;
-    // the number of brands when there is none.
-    std::size_t CableIndex(std::string_view ACable) const;
     // Text to a whole temperature; reports the error and gives false when it cannot.
     bool ReadTemperature(std::string_view Value, TTemperature& Temperature);
     // The lookups of the register's formula that do not depend on the cross-section, in

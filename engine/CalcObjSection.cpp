@@ -46,7 +46,8 @@ TCalcCableSection::TCalcCableSection() : TCalcPwrCrnt(380.0, csAC, pcThree, 3) {
 
 std::size_t TCalcCableSection::CableIndex(std::string_view ACable) const
 {
-    // Brands nearly always come as the catalogue writes them; folding is for the rest.
+    // Brands nearly always come as the catalogue writes them, and a brand written so names
+    // its own line; folding the letter case is for the rest.
     const auto Exact = std::find(FCables.begin(), FCables.end(), ACable);
     if (Exact != FCables.end())
         return static_cast<std::size_t>(Exact - FCables.begin());

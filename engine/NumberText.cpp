@@ -13,10 +13,23 @@ namespace
 {
 
 // The one value the program sets at start-up from the user's regional settings.
-std::string& RegionalSeparator()
+struct TRegionalSeparator
 {
-    static std::string Separator = ".";
+    std::string Text = ".";
+    // The separator when numbers can be read in place with it: one visible character
+    // that is neither a digit nor a sign; 0 otherwise.
+    char InPlace = '.';
+};
+
+TRegionalSeparator& Regional()
+{
+    static TRegionalSeparator Separator;
     return Separator;
+}
+
+const std::string& RegionalSeparator()
+{
+    return Regional().Text;
 }
 
 // Length of the UTF-8 character that starts with Lead (1 for a stray byte).
@@ -204,7 +217,11 @@ void SetDecimalSeparator(std::string_view Separator)
     std::string Character(".");
     if (!Separator.empty())
         Character = Separator.substr(0, CharacterLength(static_cast<unsigned char>(Separator[0])));
-    RegionalSeparator().swap(Character);
+    const char Lead = Character.front();
+    const bool InPlace = Character.size() == 1 && !IsBlankOrControl(Lead) && !IsDigit(Lead) &&
+                         Lead != '+' && Lead != '-';
+    Regional().InPlace = InPlace ? Lead : '\0';
+    Regional().Text.swap(Character);
 }
 
 const std::string& DecimalSeparator()
@@ -214,12 +231,10 @@ const std::string& DecimalSeparator()
 
 std::uint8_t TextToNumber(std::string_view Text, double& Number)
 {
-    // A separator of one visible character can be read in place; the general way below
-    // makes it a point in a copy first.
-    const std::string& Separator = RegionalSeparator();
-    if (Separator.size() == 1 && !IsBlankOrControl(Separator.front()) &&
-        !IsDigit(Separator.front()) && Separator.front() != '+' && Separator.front() != '-' &&
-        ReadShortDecimal(Trimmed(Text), Separator.front(), Number))
+    // With a separator of one visible character a short number is read in place; the
+    // general way below makes the separator a point in a copy first.
+    const char InPlace = Regional().InPlace;
+    if (InPlace != '\0' && ReadShortDecimal(Trimmed(Text), InPlace, Number))
         return 0;
     const std::string Work = WithFirstSeparatorAsPoint(Text);
     std::string_view Candidate = Trimmed(Work);
@@ -263,7 +278,7 @@ std::string NumberToGeneralText(double Number)
     TNumberBuffer Buffer{};
     // A whole number of up to 15 digits reads the same in the general format; the integer
     // conversion is many times cheaper, and ratings and lengths nearly always are whole.
-    if (std::abs(Number) < 1e15 && std::trunc(Number) == Number && !std::signbit(Number))
+    if (Number < 1e15 && std::trunc(Number) == Number && !std::signbit(Number))
     {
         const auto Whole = std::to_chars(Buffer.data(), Buffer.data() + Buffer.size(),
                                          static_cast<std::int64_t>(Number));

@@ -7,7 +7,6 @@
 #include "QuotedText.h"
 #include "SectionChoice.h"
 #include "StartupInputs.h"
-#include "TextCase.h"
 
 #include <algorithm>
 #include <array>
@@ -376,16 +375,7 @@ std::string_view TJournalCalculator::CatalogueBrand(std::string_view Written) co
     const std::vector<std::string>& Brands = FCalc.GetCables();
     if (!FHasLastBrand || FLastWritten != Written)
     {
-        FLastBrand = static_cast<std::size_t>(std::find(Brands.begin(), Brands.end(), Written) -
-                                              Brands.begin());
-        for (std::size_t Index = 0; FLastBrand == Brands.size() && Index < Brands.size(); ++Index)
-        {
-            if (SameTextIgnoringCase(Brands[Index], Written))
-            {
-                FLastBrand = Index;
-                break;
-            }
-        }
+        FLastBrand = FCalc.CableIndex(Written);
         FLastWritten = Written;
         FHasLastBrand = true;
     }

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <iterator>
 #include <span>
 #include <system_error>
 #include <utility>
@@ -470,10 +471,10 @@ void TJournalReport::WriteOrder(std::ostream& Out) const
     Out << "<h2>Кабель к заказу</h2>\n<table class=\"order\">\n<thead><tr><th>Марка</th><th>"
            "Жилы × сечение, мм2</th><th>Длина к заказу, м</th><th>Линий</th><th>В т. ч. "
            "взамен не прошедших, м</th></tr></thead>\n<tbody>\n";
-    std::size_t Written = 0;
-    for (const auto& [Key, Item] : FOrder)
+    for (auto Entry = FOrder.begin(); Entry != FOrder.end(); ++Entry)
     {
-        if (++Written == FOrder.size())
+        const auto& [Key, Item] = *Entry;
+        if (std::next(Entry) == FOrder.end())
         {
             BeginLastRow(Out);
         }
@@ -491,10 +492,10 @@ void TJournalReport::WriteOrder(std::ostream& Out) const
         Out << "<h2>Марка не указана — к заказу не готово</h2>\n<table>\n<thead><tr><th>"
                "Изоляция, температура жилы</th><th>Жилы × сечение, мм2</th><th>Длина, м</th>"
                "<th>Линий</th></tr></thead>\n<tbody>\n";
-        Written = 0;
-        for (const auto& [Key, Item] : FUnbranded)
+        for (auto Entry = FUnbranded.begin(); Entry != FUnbranded.end(); ++Entry)
         {
-            if (++Written == FUnbranded.size())
+            const auto& [Key, Item] = *Entry;
+            if (std::next(Entry) == FUnbranded.end())
             {
                 BeginLastRow(Out);
             }

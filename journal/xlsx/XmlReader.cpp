@@ -57,6 +57,13 @@ void AppendUtf8(char32_t Code, std::string& Out)
     }
 }
 
+// Whether Held has exactly </Name> at At.
+bool EndTagAt(std::string_view Held, std::size_t At, std::string_view Name)
+{
+    return Held.size() >= At + Name.size() + 3 && Held[At] == '<' && Held[At + 1] == '/' &&
+           Held[At + Name.size() + 2] == '>' && Held.substr(At + 2, Name.size()) == Name;
+}
+
 } // namespace
 
 void AppendXmlDecoded(std::string_view Text, std::string& Out)
@@ -309,8 +316,7 @@ bool TXmlReader::TakePlainElement(std::string_view LocalName, std::string_view& 
         return false;
     }
     const std::size_t Lt = Held.find('<', Open);
-    if (Lt == std::string_view::npos || Held.size() - Lt < Open + 1 || Held[Lt + 1] != '/' ||
-        Held[Lt + Open] != '>' || Held.substr(Lt + 2, LocalName.size()) != LocalName)
+    if (Lt == std::string_view::npos || !EndTagAt(Held, Lt, LocalName))
     {
         return false;
     }
@@ -330,9 +336,7 @@ bool TXmlReader::TakeEndTag(std::string_view LocalName)
     {
         return false;
     }
-    const std::string_view Held(FData + FBegin, FEnd - FBegin);
-    if (Held.size() < LocalName.size() + 3 || Held[0] != '<' || Held[1] != '/' ||
-        Held[LocalName.size() + 2] != '>' || Held.substr(2, LocalName.size()) != LocalName)
+    if (!EndTagAt(std::string_view(FData + FBegin, FEnd - FBegin), 0, LocalName))
     {
         return false;
     }

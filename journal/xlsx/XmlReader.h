@@ -6,9 +6,10 @@
 // single tag or text longer than MaxToken is refused, so the memory stays small whatever
 // the document's length. Views stay valid until the next call of Next.
 
+#include "../ReadBuffer.h"
+
 #include <cstddef>
 #include <deque>
-#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -26,7 +27,7 @@ class TXmlReader
 {
 public:
     // Fills up to Size bytes and gives how many; 0 at the end.
-    using TSource = std::function<std::size_t(char* Buffer, std::size_t Size)>;
+    using TSource = TReadSource;
 
     enum class TToken
     {

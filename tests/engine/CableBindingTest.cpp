@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <iterator>
 
 namespace
 {
@@ -168,6 +170,20 @@ TEST_F(TCableBindingTest, FindsTheBrandIgnoringLetterCaseAndKeepsItAsTyped)
 TEST_F(TCableBindingTest, DuplicateBrandsBindTheFirstLine)
 {
     Calc.SetCable("КНР");
+    EXPECT_EQ(Calc.GetIsolMaterial(), imRbr);
+    EXPECT_EQ(Calc.GetCoreMaxTemp(), "65");
+}
+
+// A brand written exactly as a catalogue line binds that line, even where an earlier line
+// differs from it in letter case only; written otherwise it binds the first that matches.
+TEST_F(TCableBindingTest, ABrandWrittenAsALineBindsThatLine)
+{
+    Calc.AppendCatalogueEntry("кнр", "Поливинилхлорид");
+    Calc.SetCableTemperatures(static_cast<std::int32_t>(std::size(Catalogue)), 70);
+    Calc.SetCable("кнр");
+    EXPECT_EQ(Calc.GetCurrentMaterial(), "Поливинилхлорид");
+    EXPECT_EQ(Calc.GetCoreMaxTemp(), "70");
+    Calc.SetCable("Кнр");
     EXPECT_EQ(Calc.GetIsolMaterial(), imRbr);
     EXPECT_EQ(Calc.GetCoreMaxTemp(), "65");
 }

@@ -215,26 +215,13 @@ HWND MessageBoxOver(HWND Window)
 
 int Message(int Seconds)
 {
-    for (int Step = 0; Step < Seconds * 10; ++Step)
-    {
-        const HWND Window = FindJournalWindow();
-        if (const HWND Box = Window ? MessageBoxOver(Window) : nullptr)
+    return AnswerMessageBox(
+        []
         {
-            std::printf("%s\n", WindowText(Box).c_str());
-            for (const HWND Child : Children(Box))
-                if (ClassOf(Child) == "Static" && !WindowText(Child).empty())
-                    std::printf("%s\n", WindowText(Child).c_str());
-            Sleep(500);
-            if (const HWND Ok = GetDlgItem(Box, IDOK))
-                PostMessageW(Ok, BM_CLICK, 0, 0);
-            else
-                PostMessageW(Box, WM_COMMAND, IDOK, 0);
-            return 0;
-        }
-        Sleep(100);
-    }
-    std::fprintf(stderr, "no message box\n");
-    return 1;
+            const HWND Window = FindJournalWindow();
+            return Window ? MessageBoxOver(Window) : nullptr;
+        },
+        Seconds, true);
 }
 } // namespace
 

@@ -48,6 +48,31 @@ int WaitUntilShown(HWND (*Find)(), int Seconds, const char* What)
     return 1;
 }
 
+int AnswerMessageBox(HWND (*Find)(), int Seconds, bool PrintCaption)
+{
+    for (int Step = 0; Step < Seconds * 10; ++Step)
+    {
+        if (const HWND Box = Find())
+        {
+            if (PrintCaption)
+                std::printf("%s\n", WindowText(Box).c_str());
+            for (const HWND Child : Children(Box))
+                if (ClassOf(Child) == "Static" && !WindowText(Child).empty())
+                    std::printf("%s\n", WindowText(Child).c_str());
+            // Pressed once the box is ready for it: its OK button, clicked.
+            Sleep(500);
+            if (const HWND Ok = GetDlgItem(Box, IDOK))
+                PostMessageW(Ok, BM_CLICK, 0, 0);
+            else
+                PostMessageW(Box, WM_COMMAND, IDOK, 0);
+            return 0;
+        }
+        Sleep(100);
+    }
+    std::fprintf(stderr, "no message box\n");
+    return 1;
+}
+
 void Print(std::string_view Name, std::string_view Property, const std::string& Value)
 {
     std::printf("%.*s.%.*s=%s\n", static_cast<int>(Name.size()), Name.data(),

@@ -17,5 +17,9 @@ std::vector<HWND> Children(HWND Window);
 // appear" on stderr.
 int WaitUntilShown(HWND (*Find)(), int Seconds, const char* What);
 
+// Prints the texts of the message box Find gives within Seconds, its caption first when
+// PrintCaption, and presses its OK: 0. Else 1, with "no message box" on stderr.
+int AnswerMessageBox(HWND (*Find)(), int Seconds, bool PrintCaption);
+
 // Name.Property=value on a line of its own.
 void Print(std::string_view Name, std::string_view Property, const std::string& Value);

@@ -160,26 +160,8 @@ int WaitForWindow(int Seconds)
 
 int ErrorBox(int Seconds)
 {
-    const std::wstring Title = Wide(ApplicationTitle);
-    for (int Step = 0; Step < Seconds * 10; ++Step)
-    {
-        if (const HWND Box = FindWindowW(L"#32770", Title.c_str()))
-        {
-            for (const HWND Child : Children(Box))
-                if (ClassOf(Child) == "Static" && !WindowText(Child).empty())
-                    std::printf("%s\n", WindowText(Child).c_str());
-            // Pressed once the box is ready for it: its OK button, clicked.
-            Sleep(500);
-            if (const HWND Ok = GetDlgItem(Box, IDOK))
-                PostMessageW(Ok, BM_CLICK, 0, 0);
-            else
-                PostMessageW(Box, WM_COMMAND, IDOK, 0);
-            return 0;
-        }
-        Sleep(100);
-    }
-    std::fprintf(stderr, "no message box\n");
-    return 1;
+    return AnswerMessageBox([] { return FindWindowW(L"#32770", Wide(ApplicationTitle).c_str()); },
+                            Seconds, false);
 }
 
 // What the message loop would do before the user's next move.
