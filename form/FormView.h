@@ -11,7 +11,7 @@
 // - The decisions that are the same in every window are taken here or in the rules, not
 //   by a front end: an editable combo box keeps its text when its list is refilled
 //   (SetItems below); the hints a control starts with are the rules' to set, from the
-//   layout table; the address to open is made whole by OpenableAddress (WebAddress.h);
+//   layout table; the address to open is made whole by OpenableAddress (OpenableAddress.h);
 //   the help is an HTML page, whatever its file's name (OpenHtmlPage).
 
 #include "FormControl.h"

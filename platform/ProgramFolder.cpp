@@ -8,7 +8,7 @@
 #include <string>
 #endif
 
-std::filesystem::path ProgramFolder()
+std::filesystem::path ProgramFile()
 {
 #ifdef _WIN32
     // The name may be longer than MAX_PATH; the buffer grows until it fits.
@@ -24,13 +24,18 @@ std::filesystem::path ProgramFolder()
         if (Length < Name.size())
         {
             Name.resize(Length);
-            return std::filesystem::path(Name).parent_path();
+            return std::filesystem::path(Name);
         }
         Name.resize(Name.size() * 2);
     }
 #else
     std::error_code Error;
     const std::filesystem::path Program = std::filesystem::read_symlink("/proc/self/exe", Error);
-    return Error ? std::filesystem::path() : Program.parent_path();
+    return Error ? std::filesystem::path() : Program;
 #endif
+}
+
+std::filesystem::path ProgramFolder()
+{
+    return ProgramFile().parent_path();
 }

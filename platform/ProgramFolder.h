@@ -5,5 +5,7 @@
 
 #include <filesystem>
 
-// Empty when the system does not tell.
+// The running program's own file; empty when the system does not tell.
+std::filesystem::path ProgramFile();
+// Its folder; empty when the system does not tell.
 std::filesystem::path ProgramFolder();

@@ -1,31 +1,16 @@
 #include "JournalLaunch.h"
 
+#include "ProgramFolder.h"
+
 #include <windows.h>
 
 #include <string>
 
-namespace
-{
-std::wstring ThisProgram()
-{
-    std::wstring Path(MAX_PATH, L'\0');
-    for (;;)
-    {
-        const DWORD Length =
-            GetModuleFileNameW(nullptr, Path.data(), static_cast<DWORD>(Path.size()));
-        if (Length < Path.size())
-        {
-            Path.resize(Length);
-            return Path;
-        }
-        Path.resize(Path.size() * 2);
-    }
-}
-} // namespace
-
 void StartJournalWindow(const std::filesystem::path& Journal)
 {
-    const std::wstring Program = ThisProgram();
+    const std::wstring Program = ProgramFile().wstring();
+    if (Program.empty())
+        return;
     // A path cannot hold a quote: quoting each argument is enough.
     std::wstring CommandLine = L"\"" + Program + L"\" --journal \"" + Journal.wstring() + L"\"";
     STARTUPINFOW Startup{};

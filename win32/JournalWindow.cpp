@@ -64,8 +64,8 @@ TJournalWindow::TJournalWindow() : FRules(*this, FWorker, CatalogueSearchPlaces)
 
 TJournalWindow::~TJournalWindow()
 {
-    FRules.Closing();
-    // While the wrappers can still hear what their controls say as they go.
+    // While the wrappers can still hear what their controls say as they go; the work
+    // stops first, in OnDestroy.
     FWindow.Destroy();
 }
 

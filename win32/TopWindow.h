@@ -24,7 +24,7 @@ public:
         std::string_view Title; // UTF-8
         DWORD Style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
         DWORD ExStyle = 0;
-        int Width = 0; // the window's, in pixels; SetClientSize sizes it later
+        int Width = 0; // the window's, in pixels; CenterClient sizes it later
         int Height = 0;
     };
 

@@ -56,7 +56,7 @@ void CopyTextToClipboard(HWND Owner, std::string_view Text)
 
 void ShowErrorBox(std::string_view Title, std::string_view Text)
 {
-    MessageBoxW(nullptr, Wide(Text).c_str(), Wide(Title).c_str(), MB_OK | MB_ICONERROR);
+    ShowMessageBox(nullptr, Title, Text, true);
 }
 
 void ShowMessageBox(HWND Owner, std::string_view Title, std::string_view Text, bool IsError)
