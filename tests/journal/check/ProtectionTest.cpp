@@ -5,7 +5,7 @@
 
 #include "FaultReport.h"
 
-#include "../DecimalSeparatorGuard.h"
+#include "../../DecimalSeparatorGuard.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,11 @@
 #pragma once
 
+// The checking room (journal/check/): one line's checks — the engine's run, heating,
+// voltage drop, short-circuit withstand, protection and the choice of the final
+// cross-section, one unit per criterion, each giving the smallest standard cross-section
+// it allows and why. A check sees the line model and the engine only: never a reader,
+// never a writer.
+
 // The journal's one section calculator. It is given the window's start-up inputs once,
 // as the window's creation gives them, and the catalogue after them; then each line is
 // put in as a user would put it into a freshly started window: every control that the

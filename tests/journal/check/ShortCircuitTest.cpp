@@ -3,7 +3,7 @@
 
 #include "ShortCircuit.h"
 
-#include "../DecimalSeparatorGuard.h"
+#include "../../DecimalSeparatorGuard.h"
 
 #include <gtest/gtest.h>
 

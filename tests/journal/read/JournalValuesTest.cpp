@@ -6,7 +6,7 @@
 #include "ResultFields.h"
 #include "TextEncoding.h"
 
-#include "../DecimalSeparatorGuard.h"
+#include "../../DecimalSeparatorGuard.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,10 @@
 #pragma once
 
+// The reading room (journal/read/): everything that gets lines out of a file — CSV
+// records, encodings and the dialect, the header and its columns, cell values, the
+// workbook's zip and XML — ending in TJournalLine values. A reader may use the line model
+// and the checks' types; it never includes a writer.
+
 // How a journal file is written, told from its first block: the encoding, the character
 // between fields, the row that holds the header, the decimal mark of its numbers and its
 // line end.

@@ -1,6 +1,6 @@
 #include "XlsxText.h"
 
-#include "../MarkupText.h"
+#include "MarkupText.h"
 
 #include <array>
 #include <charconv>

@@ -1,7 +1,7 @@
 #include "WorkbookWriter.h"
 
-#include "SheetReader.h"
-#include "XlsxText.h"
+#include "xlsx/SheetReader.h"
+#include "xlsx/XlsxText.h"
 
 #include <array>
 #include <charconv>

@@ -1,5 +1,9 @@
 #pragma once
 
+// The writing room (journal/write/): what leaves the program — the result fields, the CSV
+// and workbook writers, the summary and the report. A writer renders lines that the
+// readers and checks produced; it may use both rooms, they never use it.
+
 // Where a journal's result goes, row by row as the journal is read: a CSV file in the
 // journal's own dialect or a workbook. Every row of the journal gives one row of the
 // result: its input cells, then the result columns.

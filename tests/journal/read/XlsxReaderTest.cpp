@@ -11,7 +11,7 @@
 #include "zip/ZipReader.h"
 #include "zip/ZipWriter.h"
 
-#include "../DecimalSeparatorGuard.h"
+#include "../../DecimalSeparatorGuard.h"
 #include "JournalTestFiles.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "StyleSheet.h"
 
-#include "../MarkupText.h"
-#include "XmlReader.h"
+#include "MarkupText.h"
+#include "xlsx/XmlReader.h"
 
 #include <algorithm>
 #include <charconv>

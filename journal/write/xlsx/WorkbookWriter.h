@@ -9,7 +9,7 @@
 // caller's, given as the styles part's XML.
 
 #include "../zip/ZipWriter.h"
-#include "SharedStrings.h"
+#include "xlsx/SharedStrings.h"
 
 #include <cstddef>
 #include <cstdint>

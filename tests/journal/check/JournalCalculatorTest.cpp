@@ -7,7 +7,7 @@
 #include "EStrConst.h"
 #include "NumberText.h"
 
-#include "../DecimalSeparatorGuard.h"
+#include "../../DecimalSeparatorGuard.h"
 
 #include <gtest/gtest.h>
 
