@@ -4,6 +4,10 @@
 # a plain iconv conversion of the same file as the yardstick for reading and writing it,
 # and the same journal as an .xlsx workbook checked into a result workbook; then the
 # peak memory for 10,000 and 1,000,000 lines, which must not differ by more than 10 %.
+# Beside the workbook run, the zlib floor: zlib's own work on the same parts (inflating the
+# input sheet, deflating the result sheet at the program's level, both crc32) timed by
+# korvel_zlib_floor, and the workbook run again on two cores, where its reading, checking
+# and deflating overlap.
 # Prints the medians of RUNS interleaved runs. CPU time (user + system) is the measure
 # the targets are checked on, since on a shared machine the wall time also counts the
 # waits for a core; the wall time is printed beside it.
@@ -15,8 +19,9 @@ RUNS=${1:-7}
 BUILD=$ROOT/build-release
 
 cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$BUILD" -j "$(nproc)" --target korvel-journal >/dev/null
+cmake --build "$BUILD" -j "$(nproc)" --target korvel-journal korvel_zlib_floor >/dev/null
 PROGRAM=$BUILD/journal/korvel-journal
+FLOOR=$BUILD/bench/korvel_zlib_floor
 
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
@@ -79,24 +84,32 @@ PYTHONPATH="$ROOT/tests/journal/xlsx" /usr/bin/python3 \
 "$PROGRAM" "$WORK/j10k.csv" -o "$WORK/j10k.xlsx" --catalogue "$WORK/Cables.csv" >/dev/null 2>&1 || true
 "$PROGRAM" "$WORK/j1m.csv" -o "$WORK/j1m.xlsx" --catalogue "$WORK/Cables.csv" >/dev/null 2>&1 || true
 
-measure() { # label command... -> appends "wall cpu kilobytes" to $WORK/times-label
+measure() { # label [taskset -c CORES] command... -> appends "wall cpu kilobytes" to $WORK/times-label
     local label=$1; shift
     # The shell's own timing gives CPU time in milliseconds; /usr/bin/time the peak memory.
     local TIMEFORMAT='%R %U %S'
-    { time taskset -c 0 /usr/bin/time -f "%M" -o "$WORK/peak" "$@" >/dev/null 2>&1 || true; } \
+    local cores=0
+    if [ "$1" = taskset ]; then cores=$3; shift 3; fi
+    { time taskset -c "$cores" /usr/bin/time -f "%M" -o "$WORK/peak" "$@" >/dev/null 2>&1 || true; } \
         2> "$WORK/time"
     # A non-zero exit (the sample's two failing lines) puts a note above the figure.
     awk -v peak="$(tail -n 1 "$WORK/peak")" '{printf "%s %.3f %s\n", $1, $2 + $3, peak}' \
         "$WORK/time" >> "$WORK/times-$label"
 }
+floor() { # -> appends "wall cpu" of zlib's work alone to $WORK/times-floor
+    taskset -c 0 "$FLOOR" j100k.xlsx floor.xlsx | awk '{print $2, $1}' >> "$WORK/times-floor"
+}
 median() { sort -g | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 column_median() { awk -v c="$2" '{print $c}' "$WORK/times-$1" | median; }
 
 cd "$WORK"
+"$PROGRAM" j100k.xlsx -o floor.xlsx >/dev/null 2>&1 || true
 for _ in $(seq "$RUNS"); do # interleaved, so that a busy moment hits both alike
     measure journal "$PROGRAM" j100k.csv -o result.csv
     measure iconv sh -c 'exec iconv -f CP1251 -t UTF-8 j100k.csv -o converted.csv'
     measure xlsx "$PROGRAM" j100k.xlsx -o result.xlsx
+    floor
+    measure xlsx2 taskset -c 0,1 "$PROGRAM" j100k.xlsx -o result.xlsx
 done
 for _ in 1 2 3; do
     measure small "$PROGRAM" j10k.csv -o result10k.csv
@@ -113,17 +126,24 @@ awk -v bytes="$(stat -c %s j100k.csv)" -v runs="$RUNS" \
     -v sm="$(column_median small 3)" -v lm="$(column_median large 3)" \
     -v xw="$(column_median xlsx 1)" -v xc="$(column_median xlsx 2)" \
     -v xm="$(column_median xlsx 3)" -v xbytes="$(stat -c %s j100k.xlsx)" \
-    -v sx="$(column_median smallx 3)" -v lx="$(column_median largex 3)" 'BEGIN {
+    -v sx="$(column_median smallx 3)" -v lx="$(column_median largex 3)" \
+    -v fw="$(column_median floor 1)" -v fc="$(column_median floor 2)" \
+    -v x2w="$(column_median xlsx2 1)" -v x2c="$(column_median xlsx2 2)" \
+    -v cores="$(nproc)" 'BEGIN {
     printf "journal of 100,000 lines (%.1f MB), one core, medians of %d runs\n", bytes / 1e6, runs
     printf "  %-16s %9s %9s %14s %10s\n", "", "CPU, s", "wall, s", "lines/s (CPU)", "peak, MB"
     printf "  %-16s %9.3f %9.3f %14.0f %10.1f\n", "korvel-journal", jc, jw, 100000 / jc, jm / 1024
     printf "  %-16s %9.3f %9.3f %14s %10.1f\n", "iconv", ic, iw, "", im / 1024
     printf "  %-16s %9.3f %9.3f %14.0f %10.1f\n", "the same, .xlsx", xc, xw, 100000 / xc, xm / 1024
+    printf "  %-16s %9.3f %9.3f %14.0f\n", ".xlsx, 2 cores", x2c, x2w, 100000 / x2c
+    printf "  %-16s %9.3f %9.3f\n", "zlib floor", fc, fw
     printf "lines per second: %.0f (target >= 500000)\n", 100000 / jc
     printf "korvel-journal / iconv: %.2f CPU, %.2f wall (target <= 5)\n", jc / ic, jw / iw
     printf "peak memory: 10,000 lines %.1f MB, 1,000,000 lines %.1f MB: %+.1f %% (target within 10 %%)\n",
            sm / 1024, lm / 1024, (lm - sm) * 100 / sm
     printf ".xlsx (%.1f MB) / CSV: %.2f CPU, %.2f wall (target <= 3)\n", xbytes / 1e6, xc / jc, xw / jw
+    printf ".xlsx / zlib floor: %.2f CPU, one core (target <= 1.5); %.2f wall, 2 of %d cores (target <= 1.0)\n",
+           xc / fc, x2w / fw, cores
     printf "peak memory, .xlsx: 10,000 lines %.1f MB, 1,000,000 lines %.1f MB: %+.1f %%\n",
            sx / 1024, lx / 1024, (lx - sx) * 100 / sx
 }'

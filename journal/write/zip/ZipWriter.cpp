@@ -13,7 +13,6 @@ constexpr std::uint16_t VersionNeeded = 20;
 constexpr std::uint16_t DataDescriptorFlag = 1U << 3;
 constexpr std::uint16_t Utf8NameFlag = 1U << 11;
 constexpr std::uint16_t Deflated = 8;
-constexpr int FastLevel = 2;
 // 1 January 2000, 00:00, in DOS form: the result's entries carry one fixed time, so that
 // the same journal always gives the same bytes.
 constexpr std::uint16_t DosTime = 0;
@@ -48,7 +47,7 @@ struct TZipWriter::TDeflater
         // Level 2: a sheet's XML is so repetitive that it still shrinks about sixfold, at
         // several times the speed of the default level; on a result sheet it is both
         // faster than level 1 (its longer matches skip more bytes) and a sixth smaller.
-        if (deflateInit2(&Stream, FastLevel, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+        if (deflateInit2(&Stream, ZipDeflateLevel, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
         {
             throw std::runtime_error("сжатие не запускается");
         }

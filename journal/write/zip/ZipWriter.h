@@ -12,6 +12,9 @@
 #include <string_view>
 #include <vector>
 
+// zlib's level every entry is deflated at (see TZipWriter::TDeflater for why).
+inline constexpr int ZipDeflateLevel = 2;
+
 class TZipWriter
 {
 public:
