@@ -227,8 +227,7 @@ void TWorkbookWriter::FlushSheet(bool Force)
 {
     if (FHeadWritten && (Force || FXml.size() >= FlushSize))
     {
-        FZip.Write(FXml);
-        FXml.clear();
+        FZip.Take(FXml);
     }
 }
 
@@ -277,8 +276,7 @@ void TWorkbookWriter::WriteSharedStrings()
         FXml += "</si>";
         if (FXml.size() >= FlushSize)
         {
-            FZip.Write(FXml);
-            FXml.clear();
+            FZip.Take(FXml);
         }
     };
     for (std::size_t Index = 0; Index < BaseSize; ++Index)
@@ -292,8 +290,7 @@ void TWorkbookWriter::WriteSharedStrings()
         Add(Own);
     }
     FXml += "</sst>";
-    FZip.Write(FXml);
-    FXml.clear();
+    FZip.Take(FXml);
     FZip.EndEntry();
 }
 

@@ -2,7 +2,9 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 
 namespace
@@ -47,7 +49,8 @@ struct TZipWriter::TDeflater
         // Level 2: a sheet's XML is so repetitive that it still shrinks about sixfold, at
         // several times the speed of the default level; on a result sheet it is both
         // faster than level 1 (its longer matches skip more bytes) and a sixth smaller.
-        if (deflateInit2(&Stream, ZipDeflateLevel, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+        if (deflateInit2(&Stream, ZipDeflateLevel, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) !=
+            Z_OK)
         {
             throw std::runtime_error("сжатие не запускается");
         }
@@ -57,9 +60,127 @@ struct TZipWriter::TDeflater
     TDeflater& operator=(const TDeflater&) = delete;
 };
 
-TZipWriter::TZipWriter(std::ostream& Stream) : FStream(Stream), FOutput(OutputBlock) {}
+// Blocks between the caller and the writer's thread: enough that neither waits on the
+// other's moment-to-moment pace, few enough that memory does not grow.
+constexpr std::size_t QueuedBlocks = 4;
 
-TZipWriter::~TZipWriter() = default;
+TZipWriter::TZipWriter(std::ostream& Stream)
+    : FStream(Stream), FOutput(OutputBlock), FTasks(QueuedBlocks), FThread([this] { Work(); })
+{
+}
+
+TZipWriter::~TZipWriter()
+{
+    if (FThread.joinable())
+    {
+        FAbandoned = true;
+        FTasks.Close();
+        FThread.join();
+    }
+}
+
+void TZipWriter::Hand(TStep Step, std::string&& Bytes)
+{
+    FTasks.Push(TTask{Step, std::move(Bytes)});
+}
+
+std::string TZipWriter::Spare()
+{
+    const std::lock_guard Lock(FSpareMutex);
+    if (FSpares.empty())
+    {
+        return {};
+    }
+    std::string Block = std::move(FSpares.back());
+    FSpares.pop_back();
+    return Block;
+}
+
+void TZipWriter::BeginEntry(std::string_view Name)
+{
+    Hand(TStep::Begin, std::string(Name));
+}
+
+void TZipWriter::Write(std::string_view Bytes)
+{
+    if (!Bytes.empty())
+    {
+        std::string Block = Spare();
+        Block.assign(Bytes);
+        Hand(TStep::Data, std::move(Block));
+    }
+}
+
+void TZipWriter::Take(std::string& Bytes)
+{
+    if (!Bytes.empty())
+    {
+        std::string Block = Spare();
+        Block.swap(Bytes);
+        Bytes.clear();
+        Hand(TStep::Data, std::move(Block));
+    }
+}
+
+void TZipWriter::EndEntry()
+{
+    Hand(TStep::End, {});
+}
+
+void TZipWriter::Finish()
+{
+    Hand(TStep::Finish, {});
+    FTasks.Close();
+    FThread.join();
+    if (FFailure)
+    {
+        std::rethrow_exception(FFailure);
+    }
+}
+
+// After a failure the rest is only drained, so that the caller never waits on a full queue.
+void TZipWriter::Work()
+{
+    while (std::optional<TTask> Task = FTasks.Pop())
+    {
+        if (!FFailure && !FAbandoned)
+        {
+            try
+            {
+                Do(*Task);
+            }
+            catch (...)
+            {
+                FFailure = std::current_exception();
+            }
+        }
+        if (Task->Step == TStep::Data)
+        {
+            Task->Bytes.clear();
+            const std::lock_guard Lock(FSpareMutex);
+            FSpares.push_back(std::move(Task->Bytes));
+        }
+    }
+}
+
+void TZipWriter::Do(TTask& Task)
+{
+    switch (Task.Step)
+    {
+    case TStep::Begin:
+        StartEntry(Task.Bytes);
+        break;
+    case TStep::Data:
+        DeflateAll(Task.Bytes);
+        break;
+    case TStep::End:
+        FinishEntry();
+        break;
+    case TStep::Finish:
+        WriteDirectory();
+        break;
+    }
+}
 
 void TZipWriter::Put(std::string_view Bytes)
 {
@@ -67,7 +188,7 @@ void TZipWriter::Put(std::string_view Bytes)
     FOffset += Bytes.size();
 }
 
-void TZipWriter::BeginEntry(std::string_view Name)
+void TZipWriter::StartEntry(std::string_view Name)
 {
     TWritten Entry;
     Entry.Name = Name;
@@ -108,7 +229,7 @@ void TZipWriter::Deflate(const char* Bytes, std::size_t Size, bool Last)
     } while (Stream.avail_out == 0 || (Last && Status != Z_STREAM_END));
 }
 
-void TZipWriter::Write(std::string_view Bytes)
+void TZipWriter::DeflateAll(std::string_view Bytes)
 {
     while (!Bytes.empty())
     {
@@ -121,7 +242,7 @@ void TZipWriter::Write(std::string_view Bytes)
     }
 }
 
-void TZipWriter::EndEntry()
+void TZipWriter::FinishEntry()
 {
     Deflate(nullptr, 0, true);
     TWritten& Entry = FEntries.back();
@@ -138,11 +259,11 @@ void TZipWriter::EndEntry()
     FInEntry = false;
 }
 
-void TZipWriter::Finish()
+void TZipWriter::WriteDirectory()
 {
     if (FInEntry)
     {
-        EndEntry();
+        FinishEntry();
     }
     const std::uint64_t DirectoryOffset = FOffset;
     std::string Directory;

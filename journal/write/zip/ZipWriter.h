@@ -3,13 +3,22 @@
 // A zip file written entry after entry into a stream, each entry deflated as its bytes
 // come, so that a large entry never stands whole in memory. Sizes and checksums follow
 // each entry's data (a data descriptor), and the central directory is written at the end.
+// The deflating and the writing are done on a thread of the writer's own, a few blocks
+// behind the caller, so that making a sheet's XML and compressing it overlap; the bytes
+// are those a single thread would write.
+
+#include "BoundedQueue.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <atomic>
+#include <exception>
 #include <memory>
+#include <mutex>
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 // zlib's level every entry is deflated at (see TZipWriter::TDeflater for why).
@@ -19,6 +28,7 @@ class TZipWriter
 {
 public:
     explicit TZipWriter(std::ostream& Stream);
+    // Ends the writer's thread; what was not finished is left unwritten.
     ~TZipWriter();
     TZipWriter(const TZipWriter&) = delete;
     TZipWriter& operator=(const TZipWriter&) = delete;
@@ -26,9 +36,12 @@ public:
     // Starts an entry; the previous one must have been ended.
     void BeginEntry(std::string_view Name);
     void Write(std::string_view Bytes);
+    // Writes Bytes as Write does, without copying them: Bytes is left empty, with room.
+    void Take(std::string& Bytes);
     void EndEntry();
-    // Writes the central directory; the caller checks the stream afterwards. Throws
-    // std::length_error when the file grew beyond what a zip without ZIP64 holds.
+    // Writes the central directory and waits until everything is in the stream; the
+    // caller checks the stream afterwards. Throws std::length_error when the file grew
+    // beyond what a zip without ZIP64 holds.
     void Finish();
 
 private:
@@ -41,14 +54,43 @@ private:
         std::uint64_t Size = 0;
         std::uint64_t HeaderOffset = 0;
     };
+    enum class TStep
+    {
+        Begin, // Bytes: the entry's name
+        Data,
+        End,
+        Finish,
+    };
+    struct TTask
+    {
+        TStep Step = TStep::Data;
+        std::string Bytes;
+    };
 
+    void Hand(TStep Step, std::string&& Bytes);
+    std::string Spare();
+    void Work();
+    void Do(TTask& Task);
+    void StartEntry(std::string_view Name);
+    void DeflateAll(std::string_view Bytes);
+    void FinishEntry();
+    void WriteDirectory();
     void Deflate(const char* Bytes, std::size_t Size, bool Last);
     void Put(std::string_view Bytes);
+    void RethrowFailure();
 
+    // The writer's thread alone uses these.
     std::ostream& FStream;
     std::uint64_t FOffset = 0;
     std::vector<TWritten> FEntries;
     std::unique_ptr<TDeflater> FDeflater;
     std::vector<char> FOutput;
     bool FInEntry = false;
+
+    TBoundedQueue<TTask> FTasks;
+    std::mutex FSpareMutex;
+    std::vector<std::string> FSpares; // emptied blocks, to be filled again
+    std::exception_ptr FFailure;      // set by the thread; read once it has ended
+    std::atomic<bool> FAbandoned = false;
+    std::thread FThread;
 };
