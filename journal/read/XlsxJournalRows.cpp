@@ -46,7 +46,7 @@ TXlsxJournalRows::TXlsxJournalRows(const std::filesystem::path& File, const std:
 void TXlsxJournalRows::Restart()
 {
     FOpen.reset();
-    FOpen = FWorkbook.Open(*FSheet);
+    FOpen = std::make_unique<TSheetRowsAhead>(FWorkbook.Open(*FSheet));
     FRow = 0;
     FSheetRow = 0;
     FHasSheetRow = false;
@@ -130,7 +130,7 @@ bool TXlsxJournalRows::Next(TCsvRecord& Record)
 {
     if (!FHasSheetRow && !FSheetEnded)
     {
-        FHasSheetRow = FOpen->Rows().NextRow(FSheetRow, FCells);
+        FHasSheetRow = FOpen->NextRow(FSheetRow, FCells);
         FSheetEnded = !FHasSheetRow;
     }
     if (!FHasSheetRow)

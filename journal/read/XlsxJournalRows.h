@@ -8,9 +8,11 @@
 
 #include "JournalFormat.h"
 #include "JournalRows.h"
+#include "xlsx/SheetRowsAhead.h"
 #include "xlsx/Workbook.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -41,8 +43,11 @@ public:
     // The workbook's styles part as it stands, empty when it has none.
     const std::string& StylesXml() const { return FStylesXml; }
     // What the sheet declares besides its rows.
-    const std::vector<TColumnWidth>& Widths() const { return FOpen->Rows().Widths(); }
-    const std::vector<std::string>& Merged() const { return FOpen->Rows().Merged(); }
+    const std::vector<TColumnWidth>& Widths() const { return FOpen->Widths(); }
+    const std::vector<std::string>& Merged() const { return FOpen->Merged(); }
+    // The part of the sheet read up to the row last given: bytes of its XML, of Size.
+    std::uint64_t Read() const { return FOpen->Read(); }
+    std::uint64_t Size() const { return FOpen->Size(); }
 
 private:
     void Restart();
@@ -51,7 +56,7 @@ private:
     TWorkbook FWorkbook;
     std::string FStylesXml;
     const TSheetInfo* FSheet = nullptr;
-    std::unique_ptr<TOpenSheet> FOpen;
+    std::unique_ptr<TSheetRowsAhead> FOpen;
     std::size_t FRow = 0;      // the number of the record last given
     std::size_t FSheetRow = 0; // the number of the sheet's row read ahead
     bool FHasSheetRow = false; // a row read ahead and not yet given

@@ -8,6 +8,7 @@
 #include "SheetReader.h"
 #include "XmlReader.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -33,6 +34,10 @@ class TOpenSheet
 public:
     TOpenSheet(std::unique_ptr<TZipEntryStream> Entry, const TSharedStrings& Strings);
     TSheetReader& Rows() { return FRows; }
+    // How much of the sheet's XML has been inflated, and how much its zip entry declares:
+    // the part of the sheet read, known before its rows are.
+    std::uint64_t Read() const { return FEntry->Produced(); }
+    std::uint64_t Size() const { return FEntry->Declared(); }
 
 private:
     std::unique_ptr<TZipEntryStream> FEntry;

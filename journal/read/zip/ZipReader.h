@@ -76,6 +76,9 @@ public:
     // Up to Size bytes of the entry; 0 at its end. Throws TZipError for damaged data,
     // more data than declared, or a checksum that differs.
     std::size_t Read(char* Buffer, std::size_t Size);
+    // The bytes given so far, and those the directory declares.
+    std::uint64_t Produced() const { return FProduced; }
+    std::uint64_t Declared() const { return FEntry.Size; }
 
 private:
     struct TInflater;
