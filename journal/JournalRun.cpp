@@ -72,6 +72,48 @@ bool IsWorkbookFile(const std::filesystem::path& File)
     return Stream.gcount() == 4 && std::string_view(Head.data(), Head.size()) == "PK\x03\x04";
 }
 
+// How often the progress is told: often enough for a window's bar to move smoothly, seldom
+// enough to cost nothing.
+constexpr std::size_t ProgressRecords = 256;
+
+// The rows of a journal as they are read, the run's progress told as they come.
+class TToldRows final : public TJournalRows
+{
+public:
+    TToldRows(TJournalRows& Rows, const TXlsxJournalRows* Sheet, const TJournalProgress& Progress)
+        : FRows(Rows), FSheet(Sheet), FProgress(Progress)
+    {
+    }
+
+    bool Next(TCsvRecord& Record) override
+    {
+        if (!FRows.Next(Record))
+        {
+            return false;
+        }
+        if (++FRecords % ProgressRecords == 0)
+        {
+            Tell(false);
+        }
+        return true;
+    }
+
+    void Tell(bool Done) const
+    {
+        if (FProgress)
+        {
+            FProgress({FRecords, FSheet != nullptr ? FSheet->Read() : 0,
+                       FSheet != nullptr ? FSheet->Size() : 0, Done});
+        }
+    }
+
+private:
+    TJournalRows& FRows;
+    const TXlsxJournalRows* FSheet;
+    const TJournalProgress& FProgress;
+    std::size_t FRecords = 0;
+};
+
 class TJournalRun
 {
 public:
@@ -90,7 +132,9 @@ private:
     void LoadCatalogue();
     std::unique_ptr<TJournalReport> OpenReport(char DecimalMark) const;
     void Check(TJournalRows& Rows, const TJournalFormat& Format, TXlsxJournalRows* Sheet);
-    void CheckInto(TJournalRows& Rows, const TJournalFormat& Format);
+    void CheckInto(TJournalRows& Rows, const TJournalFormat& Format, TXlsxJournalRows* Sheet);
+    void Process(TJournalProcessor& Processor, TJournalRows& Rows, TJournalResultWriter& Writer,
+                 const TXlsxJournalRows* Sheet);
     void CommitReport(TJournalReport* Report) const;
     bool WritesResultFile() const { return !FOptions.ResultRows; }
     void ListFailure(const std::string& Message);
@@ -200,7 +244,7 @@ void TJournalRun::ListFailure(const std::string& Message)
     {
         if (FProgress)
         {
-            FProgress(0, true);
+            FProgress(TJournalProgressStep{.Done = true});
         }
         FErr << Message << '\n';
     }
@@ -248,14 +292,25 @@ void TJournalRun::CommitReport(TJournalReport* Report) const
     }
 }
 
+// The progress is told from the start: a workbook's size is known before its first row.
+void TJournalRun::Process(TJournalProcessor& Processor, TJournalRows& Rows,
+                          TJournalResultWriter& Writer, const TXlsxJournalRows* Sheet)
+{
+    TToldRows Told(Rows, Sheet, FProgress);
+    Told.Tell(false);
+    Processor.Process(Told, Writer);
+    Told.Tell(true);
+}
+
 // The rows go to the caller's writer; no result file.
-void TJournalRun::CheckInto(TJournalRows& Rows, const TJournalFormat& Format)
+void TJournalRun::CheckInto(TJournalRows& Rows, const TJournalFormat& Format,
+                            TXlsxJournalRows* Sheet)
 {
     const std::unique_ptr<TJournalReport> Report = OpenReport(Format.Dialect.DecimalMark);
     TJournalProcessor Processor(FCalculator, Format, Report.get(),
                                 [this](const std::string& Message) { ListFailure(Message); });
     const std::unique_ptr<TJournalResultWriter> Writer = FOptions.ResultRows(Format);
-    Processor.Process(Rows, *Writer, FProgress);
+    Process(Processor, Rows, *Writer, Sheet);
     FSummary = Processor.Summary();
     CommitReport(Report.get());
 }
@@ -264,7 +319,7 @@ void TJournalRun::Check(TJournalRows& Rows, const TJournalFormat& Format, TXlsxJ
 {
     if (!WritesResultFile())
     {
-        CheckInto(Rows, Format);
+        CheckInto(Rows, Format, Sheet);
         return;
     }
     std::optional<TSafeOutputFile> Result;
@@ -295,7 +350,7 @@ void TJournalRun::Check(TJournalRows& Rows, const TJournalFormat& Format, TXlsxJ
     }
     try
     {
-        Processor.Process(Rows, *Writer, FProgress);
+        Process(Processor, Rows, *Writer, Sheet);
     }
     catch (const std::length_error& Error)
     {

@@ -8,6 +8,7 @@
 #include "JournalSummary.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <functional>
@@ -41,10 +42,21 @@ struct TJournalOptions
     TResultRowsFactory ResultRows;
 };
 
-// Called now and then with the number of records read; Done on the last call, and
-// before a message is written to the error stream, so that the message stands on a line
-// of its own.
-using TJournalProgress = std::function<void(std::size_t Records, bool Done)>;
+// How far a run has come: the records read and, for a workbook, the part of its sheet
+// read — bytes of the sheet's XML, of the size its zip's directory declares before the
+// reading starts (both 0 for a CSV journal).
+struct TJournalProgressStep
+{
+    std::size_t Records = 0;
+    std::uint64_t Read = 0;
+    std::uint64_t Size = 0;
+    bool Done = false;
+};
+
+// Called now and then while the records are read; with Done on the last call, and before
+// a message is written to the error stream, so that the message stands on a line of its
+// own.
+using TJournalProgress = std::function<void(const TJournalProgressStep& Step)>;
 
 // The catalogue the check reads: the one named, else the first of CatalogueSearch that
 // exists; empty when there is none.

@@ -1,5 +1,7 @@
 #include "TerminalProgress.h"
 
+#include <algorithm>
+
 #ifdef _WIN32
 #include <io.h>
 #else
@@ -22,7 +24,47 @@ bool IsTerminal(std::FILE* File)
 #endif
 }
 
+// "осталось около 3 с", "около 2 мин 05 с"
+std::string TimeLeftText(std::uint64_t Seconds)
+{
+    if (Seconds < 60)
+    {
+        return "осталось около " + std::to_string(Seconds) + " с";
+    }
+    const std::uint64_t Rest = Seconds % 60;
+    return "осталось около " + std::to_string(Seconds / 60) + " мин " + (Rest < 10 ? "0" : "") +
+           std::to_string(Rest) + " с";
+}
+
+// Characters on the terminal: UTF-8's lead bytes.
+std::size_t Characters(std::string_view Text)
+{
+    return static_cast<std::size_t>(std::count_if(
+        Text.begin(), Text.end(),
+        [](char Byte) { return (static_cast<unsigned char>(Byte) & 0xC0U) != 0x80U; }));
+}
+
 } // namespace
+
+std::string TerminalProgressText(const TJournalProgressStep& Step,
+                                 std::chrono::milliseconds Elapsed)
+{
+    std::string Text = "Прочитано строк журнала: " + std::to_string(Step.Records);
+    if (Step.Size == 0)
+    {
+        return Text;
+    }
+    const std::uint64_t Read = std::min(Step.Read, Step.Size);
+    Text += ", " + std::to_string(Read * 100 / Step.Size) + " % листа";
+    if (Read > 0 && Read < Step.Size)
+    {
+        // Rounded up: "около 0 с" would read as done.
+        const auto Milliseconds = static_cast<std::uint64_t>(Elapsed.count());
+        const std::uint64_t Left = (Milliseconds * (Step.Size - Read) / Read + 999) / 1000;
+        Text += ", " + TimeLeftText(Left);
+    }
+    return Text;
+}
 
 TTerminalProgress::TTerminalProgress(std::ostream& Stream, std::FILE* Terminal)
     : FStream(Stream), FTerminal(Terminal != nullptr && IsTerminal(Terminal)),
@@ -36,17 +78,17 @@ TJournalProgress TTerminalProgress::Callback()
     {
         return {};
     }
-    return [this](std::size_t Records, bool Done) { Show(Records, Done); };
+    return [this](const TJournalProgressStep& Step) { Show(Step); };
 }
 
-void TTerminalProgress::Show(std::size_t Records, bool Done)
+void TTerminalProgress::Show(const TJournalProgressStep& Step)
 {
-    if (Done)
+    if (Step.Done)
     {
-        if (FAnyShown)
+        if (FShownLength > 0)
         {
-            FStream << "\r                                        \r" << std::flush;
-            FAnyShown = false;
+            FStream << '\r' << std::string(FShownLength, ' ') << '\r' << std::flush;
+            FShownLength = 0;
         }
         return;
     }
@@ -56,6 +98,11 @@ void TTerminalProgress::Show(std::size_t Records, bool Done)
         return;
     }
     FShown = Now;
-    FAnyShown = true;
-    FStream << "\rПрочитано строк журнала: " << Records << std::flush;
+    const std::string Text = TerminalProgressText(
+        Step, std::chrono::duration_cast<std::chrono::milliseconds>(Now - FStart));
+    // A shorter line than the one before would leave its tail standing.
+    const std::size_t Length = Characters(Text);
+    FStream << '\r' << Text << std::string(FShownLength > Length ? FShownLength - Length : 0, ' ')
+            << std::flush;
+    FShownLength = Length;
 }

@@ -2,13 +2,16 @@
 
 // The count of lines read, shown on the error stream while a long journal is checked,
 // and only when that stream is a terminal: a redirected log gets no carriage returns.
+// For a workbook the line also shows the part of its sheet read and the time left.
 // A call with Done clears the count's line; a later count shows it again.
 
 #include "JournalRun.h"
 
 #include <chrono>
+#include <cstddef>
 #include <cstdio>
 #include <ostream>
+#include <string>
 
 class TTerminalProgress
 {
@@ -19,11 +22,17 @@ public:
     TJournalProgress Callback();
 
 private:
-    void Show(std::size_t Records, bool Done);
+    void Show(const TJournalProgressStep& Step);
 
     std::ostream& FStream;
     bool FTerminal;
     std::chrono::steady_clock::time_point FStart;
     std::chrono::steady_clock::time_point FShown;
-    bool FAnyShown = false;
+    std::size_t FShownLength = 0; // characters of the line shown, 0 when none is
 };
+
+// The terminal line for a step, Elapsed into the run: "Прочитано строк журнала: 51200",
+// and for a workbook ", 45 % листа, осталось около 3 с" after it, the time left
+// reckoned from the pace so far.
+std::string TerminalProgressText(const TJournalProgressStep& Step,
+                                 std::chrono::milliseconds Elapsed);

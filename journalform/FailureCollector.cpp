@@ -9,9 +9,6 @@
 namespace
 {
 
-// How often the rows read are told: often enough for a progress bar that moves.
-constexpr std::size_t RowsReadStep = 256;
-
 // "Строка 38: сечение …" -> "сечение …": the list shows the row in a column of its own.
 std::string_view WithoutRow(std::string_view Error)
 {
@@ -23,8 +20,8 @@ std::string_view WithoutRow(std::string_view Error)
 } // namespace
 
 TFailureCollector::TFailureCollector(const TJournalFormat& Format, std::vector<TFailedLine>& Failed,
-                                     std::stop_token Stop, TRowsRead RowsRead)
-    : FFormat(Format), FFailed(Failed), FStop(std::move(Stop)), FRowsRead(std::move(RowsRead))
+                                     std::stop_token Stop)
+    : FFormat(Format), FFailed(Failed), FStop(std::move(Stop))
 {
 }
 
@@ -34,10 +31,7 @@ void TFailureCollector::CountRow()
     {
         throw TCheckStopped{};
     }
-    if (++FRow % RowsReadStep == 0 && FRowsRead)
-    {
-        FRowsRead(FRow);
-    }
+    ++FRow;
 }
 
 void TFailureCollector::Title(const TCsvRecord& /*Record*/)
@@ -120,10 +114,4 @@ void TFailureCollector::Line(const TCsvRecord& Record, const TJournalLayout& Lay
     FFailed.push_back(std::move(Failed));
 }
 
-void TFailureCollector::Finish(const TJournalSummary& /*Summary*/)
-{
-    if (FRowsRead)
-    {
-        FRowsRead(FRow);
-    }
-}
+void TFailureCollector::Finish(const TJournalSummary& /*Summary*/) {}

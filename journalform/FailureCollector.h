@@ -1,15 +1,14 @@
 #pragma once
 
 // The result's rows kept in memory, only as much as the window shows: the lines that
-// failed, with their cells and results. It also counts the rows for the progress and
-// ends the check, by throwing TCheckStopped, as soon as it is asked to stop.
+// failed, with their cells and results. It also ends the check, by throwing TCheckStopped, as soon
+// as it is asked to stop.
 
 #include "FailedLine.h"
 #include "JournalFormat.h"
 #include "JournalResultWriter.h"
 
 #include <cstddef>
-#include <functional>
 #include <memory>
 #include <string>
 #include <stop_token>
@@ -23,11 +22,8 @@ struct TCheckStopped
 class TFailureCollector final : public TJournalResultWriter
 {
 public:
-    // Told the number of rows read, now and then.
-    using TRowsRead = std::function<void(std::size_t Rows)>;
-
     TFailureCollector(const TJournalFormat& Format, std::vector<TFailedLine>& Failed,
-                      std::stop_token Stop, TRowsRead RowsRead);
+                      std::stop_token Stop);
 
     void Title(const TCsvRecord& Record) override;
     void Header(const TCsvRecord& Record, const TJournalLayout& Layout) override;
@@ -45,7 +41,6 @@ private:
     TJournalFormat FFormat;
     std::vector<TFailedLine>& FFailed;
     std::stop_token FStop;
-    TRowsRead FRowsRead;
     bool FFaultColumns = false;
     std::shared_ptr<const std::vector<std::string>> FHeaders;
     std::size_t FRow = 0;

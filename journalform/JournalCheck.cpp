@@ -9,28 +9,27 @@
 namespace
 {
 
-// The run's own progress, which comes seldom, is where a result file being written
-// hears that it should stop.
+// The run's own progress is also where a result file being written hears that it should
+// stop; the rows kept for the window hear it at every row.
 TJournalProgress StoppingProgress(const std::stop_token& Stop, const TRowsProgress& Progress)
 {
-    return [Stop, Progress](std::size_t Rows, bool Done)
+    return [Stop, Progress](const TJournalProgressStep& Step)
     {
         if (Stop.stop_requested())
         {
             throw TCheckStopped{};
         }
-        if (!Done && Progress)
+        if (!Step.Done && Progress)
         {
-            Progress(Rows);
+            Progress(Step);
         }
     };
 }
 
-TResultRowsFactory Collecting(std::vector<TFailedLine>& Failed, const std::stop_token& Stop,
-                              const TRowsProgress& Progress)
+TResultRowsFactory Collecting(std::vector<TFailedLine>& Failed, const std::stop_token& Stop)
 {
-    return [&Failed, Stop, Progress](const TJournalFormat& Format)
-    { return std::make_unique<TFailureCollector>(Format, Failed, Stop, Progress); };
+    return [&Failed, Stop](const TJournalFormat& Format)
+    { return std::make_unique<TFailureCollector>(Format, Failed, Stop); };
 }
 
 std::string FirstLine(const std::string& Text)
@@ -66,12 +65,12 @@ TJournalCheck CheckJournal(TJournalOptions Options, const std::stop_token& Stop,
 {
     TJournalCheck Check;
     Options.Report.clear();
-    Options.ResultRows = Collecting(Check.Failed, Stop, Progress);
+    Options.ResultRows = Collecting(Check.Failed, Stop);
     std::ostringstream Out;
     std::ostringstream Err;
     try
     {
-        Check.Code = RunJournal(Options, Out, Err);
+        Check.Code = RunJournal(Options, Out, Err, StoppingProgress(Stop, Progress));
     }
     catch (const TCheckStopped&)
     {
@@ -114,12 +113,12 @@ TJournalWrite WriteJournalReport(TJournalOptions Options, const std::filesystem:
 {
     std::vector<TFailedLine> Failed;
     Options.Report = Report;
-    Options.ResultRows = Collecting(Failed, Stop, Progress);
+    Options.ResultRows = Collecting(Failed, Stop);
     std::ostringstream Out;
     std::ostringstream Err;
     try
     {
-        return Written(RunJournal(Options, Out, Err), Err);
+        return Written(RunJournal(Options, Out, Err, StoppingProgress(Stop, Progress)), Err);
     }
     catch (const TCheckStopped&)
     {

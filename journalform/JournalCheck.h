@@ -23,8 +23,8 @@ struct TJournalCheck
     std::vector<TFailedLine> Failed;
 };
 
-// Told the number of rows read, now and then, on the checking thread.
-using TRowsProgress = std::function<void(std::size_t Rows)>;
+// Told how far the check has come, now and then, on the checking thread.
+using TRowsProgress = std::function<void(const TJournalProgressStep& Step)>;
 
 // Checks the journal that Options name; their Result and Report are not written.
 TJournalCheck CheckJournal(TJournalOptions Options, const std::stop_token& Stop,

@@ -6,6 +6,7 @@
 #include "SafeOutputFile.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <system_error>
 #include <utility>
@@ -14,6 +15,9 @@ namespace
 {
 
 using enum TJournalControl;
+
+// The progress bar's range for a workbook's sheet read: a step per 0.01 %.
+constexpr std::uint64_t SheetProgressSteps = 10000;
 
 std::string Quoted(const std::filesystem::path& File)
 {
@@ -120,19 +124,30 @@ void TJournalRules::Begin(TTask Task, std::string_view StatusText)
     ShowState();
 }
 
-// Runs on the worker: the rows read reach the progress bar through the window's thread.
-std::function<void(std::size_t Rows)> TJournalRules::ProgressPoster(std::size_t Generation,
-                                                                    std::size_t Total)
+// Runs on the worker: how far the check has come reaches the progress bar through the
+// window's thread. A workbook tells the part of its sheet read, in steps of the bar's own;
+// a CSV journal its rows, of the Total estimated.
+TRowsProgress TJournalRules::ProgressPoster(std::size_t Generation, std::size_t Total)
 {
-    return [this, Generation, Total](std::size_t Rows)
+    return [this, Generation, Total](const TJournalProgressStep& Step)
     {
         FView.Post(
-            [this, Generation, Total, Rows]
+            [this, Generation, Total, Step]
             {
-                if (Generation == FGeneration)
+                if (Generation != FGeneration)
                 {
-                    FView.SetProgress(Total == 0 ? Rows : std::min(Rows, Total), Total);
+                    return;
                 }
+                if (Step.Size > 0)
+                {
+                    const std::uint64_t Read = std::min(Step.Read, Step.Size);
+                    FView.SetProgress(
+                        static_cast<std::size_t>(Read * SheetProgressSteps / Step.Size),
+                        SheetProgressSteps);
+                    return;
+                }
+                const std::size_t Rows = Step.Records;
+                FView.SetProgress(Total == 0 ? Rows : std::min(Rows, Total), Total);
             });
     };
 }

@@ -64,7 +64,7 @@ private:
     void ShowCatalogue();
     void ShowState();
     void Begin(TTask Task, std::string_view Status);
-    std::function<void(std::size_t Rows)> ProgressPoster(std::size_t Generation, std::size_t Total);
+    TRowsProgress ProgressPoster(std::size_t Generation, std::size_t Total);
     void Finish(std::size_t Generation, const std::function<void()>& Then);
     void Checked(TJournalCheck Check);
     void Saved(const TJournalWrite& Write, const std::filesystem::path& Result);

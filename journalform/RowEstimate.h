@@ -2,7 +2,7 @@
 
 // How many rows a journal has, told before it is checked so that the progress bar can
 // show a share: the line ends of a CSV file; 0, not known, for a workbook, whose rows
-// are known only once it is read.
+// are known only once it is read (its check tells the part of its sheet read instead).
 
 #include <cstddef>
 #include <filesystem>
