@@ -58,9 +58,10 @@ std::string TerminalProgressText(const TJournalProgressStep& Step,
     Text += ", " + std::to_string(Read * 100 / Step.Size) + " % листа";
     if (Read > 0 && Read < Step.Size)
     {
-        // Rounded up: "около 0 с" would read as done.
+        // Rounded up, a second at least: "около 0 с" would read as done.
         const auto Milliseconds = static_cast<std::uint64_t>(Elapsed.count());
-        const std::uint64_t Left = (Milliseconds * (Step.Size - Read) / Read + 999) / 1000;
+        const std::uint64_t LeftMilliseconds = Milliseconds * (Step.Size - Read) / Read;
+        const std::uint64_t Left = std::max<std::uint64_t>(1, (LeftMilliseconds + 999) / 1000);
         Text += ", " + TimeLeftText(Left);
     }
     return Text;

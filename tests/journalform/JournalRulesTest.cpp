@@ -128,6 +128,36 @@ TEST_F(TJournalFormTest, ProgressMovesUpToTheRowsOfTheJournal)
     EXPECT_EQ(Text(Summary).rfind("Проверено строк: 4600, не прошли проверку: 200 (", 0), 0u);
 }
 
+TEST_F(TJournalFormTest, AWorkbookShowsThePartOfItsSheetReadNotABusyBar)
+{
+    const std::filesystem::path Book = Folder.Path() / "Long.xlsx";
+    Console(LongJournal(100), Book); // 4,601 rows as a workbook
+    Rules.Open(Book);
+    Work();
+    std::vector<std::pair<std::size_t, std::size_t>> Shares;
+    for (const auto& Shown : View.Progress)
+    {
+        EXPECT_NE(Shown.second, 0u) << "never busy";
+        if (Shown.second > 1)
+        {
+            Shares.push_back(Shown);
+        }
+    }
+    ASSERT_GT(Shares.size(), 10u);
+    std::size_t Last = 0;
+    for (const auto& [Done, Total] : Shares)
+    {
+        EXPECT_EQ(Total, Shares.front().second);
+        EXPECT_GE(Done, Last);
+        EXPECT_LE(Done, Total);
+        Last = Done;
+    }
+    EXPECT_EQ(Shares.front().first, 0u);
+    EXPECT_GT(Last, Shares.front().second * 9 / 10);
+    EXPECT_EQ(View.Progress.back(), std::make_pair(std::size_t{1}, std::size_t{1}));
+    EXPECT_EQ(Text(Summary).rfind("Проверено строк: 4600, не прошли проверку: 200 (", 0), 0u);
+}
+
 TEST_F(TJournalFormTest, CancelStopsTheCheckAndLeavesNothingToSave)
 {
     Rules.Open(LongJournal(100));
