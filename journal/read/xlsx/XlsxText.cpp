@@ -74,21 +74,29 @@ void AppendCellTextDecoded(std::string_view Text, std::string& Out)
 
 void AppendXmlText(std::string_view Text, std::string& Out)
 {
+    // The bytes that stand for themselves are appended a run at a time.
+    std::size_t Plain = 0;
     for (std::size_t Pos = 0; Pos < Text.size(); ++Pos)
     {
         const char C = Text[Pos];
-        if (const std::string_view Entity = MarkupEntity(C); !Entity.empty())
+        const std::string_view Entity = MarkupEntity(C);
+        const bool Escaped =
+            Entity.empty() && ((C == '_' && EscapeAt(Text.substr(Pos)) >= 0) ||
+                               (static_cast<unsigned char>(C) < 0x20 && C != '\t' && C != '\n'));
+        if (Entity.empty() && !Escaped)
         {
-            Out += Entity;
+            continue;
         }
-        else if ((C == '_' && EscapeAt(Text.substr(Pos)) >= 0) ||
-                 (static_cast<unsigned char>(C) < 0x20 && C != '\t' && C != '\n'))
+        Out.append(Text.substr(Plain, Pos - Plain));
+        if (Escaped)
         {
             AppendEscape(static_cast<unsigned char>(C), Out);
         }
         else
         {
-            Out += C;
+            Out += Entity;
         }
+        Plain = Pos + 1;
     }
+    Out.append(Text.substr(Plain));
 }

@@ -14,6 +14,8 @@ constexpr std::size_t FlushSize = std::size_t{1} << 20;
 // keeps a caller that asks for more from growing the table without end.
 constexpr std::size_t MaxOwnStrings = 4096;
 constexpr std::size_t MaxOwnStringSize = 256;
+// Styles whose attribute is made once; Excel's own limit of cell formats is 64,000.
+constexpr std::uint32_t MadeStyleAttributes = 65536;
 
 constexpr std::string_view SheetHead =
     "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
@@ -125,30 +127,41 @@ void TWorkbookWriter::BeginRow(std::size_t Row)
     FXml += "\">";
 }
 
+// A cell's start tag. Its style's attribute is made once per style: most rows repeat the
+// same few styles, and a sheet has millions of cells.
 void TWorkbookWriter::Cell(std::size_t Column, std::uint32_t Style, std::string_view Type)
 {
-    FXml += "<c";
+    using namespace std::string_view_literals;
+    FXml += "<c"sv;
     if (Column != FNextColumn)
     {
         while (FColumnLetters.size() <= Column)
         {
             FColumnLetters.push_back(ColumnLetters(FColumnLetters.size()));
         }
-        FXml += " r=\"";
+        FXml += " r=\""sv;
         FXml += FColumnLetters[Column];
         AppendWhole(FRow);
         FXml += '"';
     }
     FNextColumn = Column + 1;
-    if (Style != 0)
+    if (Style >= MadeStyleAttributes)
     {
-        FXml += " s=\"";
+        FXml += " s=\""sv;
         AppendWhole(Style);
         FXml += '"';
     }
+    else if (Style != 0)
+    {
+        while (FStyleAttributes.size() <= Style)
+        {
+            FStyleAttributes.push_back(" s=\"" + Whole(FStyleAttributes.size()) + "\"");
+        }
+        FXml += FStyleAttributes[Style];
+    }
     if (!Type.empty())
     {
-        FXml += " t=\"";
+        FXml += " t=\""sv;
         FXml += Type;
         FXml += '"';
     }

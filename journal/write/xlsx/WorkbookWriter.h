@@ -79,6 +79,7 @@ private:
     std::size_t FRow = 0;
     std::size_t FNextColumn = 0; // the column a cell without its reference would be in
     std::vector<std::string> FColumnLetters;
+    std::vector<std::string> FStyleAttributes; // " s=\"3\"" by the style's number
     const TSharedStrings* FBase;
     std::vector<std::string> FOwnStrings;
     std::unordered_map<std::string, std::size_t> FOwnIndex;
