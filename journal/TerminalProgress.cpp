@@ -1,5 +1,7 @@
 #include "TerminalProgress.h"
 
+#include "SheetReadText.h"
+
 #include <algorithm>
 
 #ifdef _WIN32
@@ -24,18 +26,6 @@ bool IsTerminal(std::FILE* File)
 #endif
 }
 
-// "осталось около 3 с", "около 2 мин 05 с"
-std::string TimeLeftText(std::uint64_t Seconds)
-{
-    if (Seconds < 60)
-    {
-        return "осталось около " + std::to_string(Seconds) + " с";
-    }
-    const std::uint64_t Rest = Seconds % 60;
-    return "осталось около " + std::to_string(Seconds / 60) + " мин " + (Rest < 10 ? "0" : "") +
-           std::to_string(Rest) + " с";
-}
-
 // Characters on the terminal: UTF-8's lead bytes.
 std::size_t Characters(std::string_view Text)
 {
@@ -50,19 +40,9 @@ std::string TerminalProgressText(const TJournalProgressStep& Step,
                                  std::chrono::milliseconds Elapsed)
 {
     std::string Text = "Прочитано строк журнала: " + std::to_string(Step.Records);
-    if (Step.Size == 0)
+    if (const std::string Sheet = SheetReadText(Step, Elapsed); !Sheet.empty())
     {
-        return Text;
-    }
-    const std::uint64_t Read = std::min(Step.Read, Step.Size);
-    Text += ", " + std::to_string(Read * 100 / Step.Size) + " % листа";
-    if (Read > 0 && Read < Step.Size)
-    {
-        // Rounded up, a second at least: "около 0 с" would read as done.
-        const auto Milliseconds = static_cast<std::uint64_t>(Elapsed.count());
-        const std::uint64_t LeftMilliseconds = Milliseconds * (Step.Size - Read) / Read;
-        const std::uint64_t Left = std::max<std::uint64_t>(1, (LeftMilliseconds + 999) / 1000);
-        Text += ", " + TimeLeftText(Left);
+        Text += ", " + Sheet;
     }
     return Text;
 }

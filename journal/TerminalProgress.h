@@ -32,7 +32,6 @@ private:
 };
 
 // The terminal line for a step, Elapsed into the run: "Прочитано строк журнала: 51200",
-// and for a workbook ", 45 % листа, осталось около 3 с" after it, the time left
-// reckoned from the pace so far.
+// and for a workbook ", 45 % листа, осталось около 3 с" after it (SheetReadText).
 std::string TerminalProgressText(const TJournalProgressStep& Step,
                                  std::chrono::milliseconds Elapsed);

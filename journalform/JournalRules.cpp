@@ -4,8 +4,10 @@
 #include "LineDetails.h"
 #include "RowEstimate.h"
 #include "SafeOutputFile.h"
+#include "SheetReadText.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <system_error>
@@ -125,14 +127,18 @@ void TJournalRules::Begin(TTask Task, std::string_view StatusText)
 }
 
 // Runs on the worker: how far the check has come reaches the progress bar through the
-// window's thread. A workbook tells the part of its sheet read, in steps of the bar's own;
-// a CSV journal its rows, of the Total estimated.
+// window's thread. A workbook tells the part of its sheet read, in steps of the bar's own,
+// and the status the time left, as the console does; a CSV journal its rows, of the Total
+// estimated.
 TRowsProgress TJournalRules::ProgressPoster(std::size_t Generation, std::size_t Total)
 {
-    return [this, Generation, Total](const TJournalProgressStep& Step)
+    const auto Start = std::chrono::steady_clock::now();
+    return [this, Generation, Total, Start](const TJournalProgressStep& Step)
     {
+        const auto Elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
+            std::chrono::steady_clock::now() - Start);
         FView.Post(
-            [this, Generation, Total, Step]
+            [this, Generation, Total, Step, Elapsed]
             {
                 if (Generation != FGeneration)
                 {
@@ -144,6 +150,8 @@ TRowsProgress TJournalRules::ProgressPoster(std::size_t Generation, std::size_t 
                     FView.SetProgress(
                         static_cast<std::size_t>(Read * SheetProgressSteps / Step.Size),
                         SheetProgressSteps);
+                    FView.SetText(Status,
+                                  std::string(CheckingText) + " " + SheetReadText(Step, Elapsed));
                     return;
                 }
                 const std::size_t Rows = Step.Records;

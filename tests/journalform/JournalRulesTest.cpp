@@ -155,6 +155,15 @@ TEST_F(TJournalFormTest, AWorkbookShowsThePartOfItsSheetReadNotABusyBar)
     EXPECT_EQ(Shares.front().first, 0u);
     EXPECT_GT(Last, Shares.front().second * 9 / 10);
     EXPECT_EQ(View.Progress.back(), std::make_pair(std::size_t{1}, std::size_t{1}));
+    // The status tells the part read as the console does, and is cleared at the end.
+    const std::string Checking = std::string(CheckingText) + " ";
+    EXPECT_GT(std::count_if(View.Statuses.begin(), View.Statuses.end(),
+                            [&Checking](const std::string& Shown) {
+                                return Shown.starts_with(Checking) &&
+                                       Shown.find(" % листа") != std::string::npos;
+                            }),
+              10);
+    EXPECT_EQ(Text(Status), "");
     EXPECT_EQ(Text(Summary).rfind("Проверено строк: 4600, не прошли проверку: 200 (", 0), 0u);
 }
 

@@ -37,6 +37,10 @@ bool TRecordingJournalView::WaitForPost(std::chrono::milliseconds Timeout)
 void TRecordingJournalView::SetText(TJournalControl Control, std::string_view Text)
 {
     Texts[Control] = Text;
+    if (Control == TJournalControl::Status)
+    {
+        Statuses.emplace_back(Text);
+    }
 }
 
 void TRecordingJournalView::SetEnabled(TJournalControl Control, bool IsEnabled)

@@ -29,6 +29,7 @@ public:
     std::map<TJournalControl, std::string> Texts;
     std::map<TJournalControl, bool> Enabled;
     std::vector<std::pair<std::size_t, std::size_t>> Progress; // every value set, in order
+    std::vector<std::string> Statuses;                         // every status set, in order
     std::vector<TFailureRow> Failures;
     std::vector<TShownMessage> Messages;
     std::vector<std::filesystem::path> Opened;
