@@ -103,11 +103,17 @@ TXlsxResultWriter::TXlsxResultWriter(std::ostream& Stream, std::string SheetName
     FWriter.BeginSheet(FSheetName, HeaderRow, {true, true, HeaderRow});
 }
 
+bool TXlsxResultWriter::Fitting() const
+{
+    // Titles may be merged across columns; later rows come after the fitting.
+    return FRow >= FHeaderRow && FRow <= FHeaderRow + FittedRows;
+}
+
 void TXlsxResultWriter::Measure(std::size_t Column, std::size_t Count)
 {
-    if (FRow < FHeaderRow || FRow > FHeaderRow + FittedRows)
+    if (!Fitting())
     {
-        return; // titles may be merged across columns; later rows come after the fitting
+        return;
     }
     if (FLongest.size() <= Column)
     {
@@ -196,7 +202,10 @@ void TXlsxResultWriter::InputCell(const TCsvRecord& Record, std::size_t Field, s
         }
         const TSheetCell& Cell = FSource->Cells()[static_cast<std::size_t>(FCellOfField[Field])];
         const std::string_view Shown = Record.Fields[Field].Value;
-        Measure(Column, Characters(Shown));
+        if (Fitting())
+        {
+            Measure(Column, Characters(Shown));
+        }
         const std::uint32_t Style = InputStyle(Cell.Style, Row);
         switch (Cell.Kind)
         {
@@ -228,7 +237,10 @@ void TXlsxResultWriter::InputCell(const TCsvRecord& Record, std::size_t Field, s
         Empty();
         return;
     }
-    Measure(Column, Characters(Utf8));
+    if (Fitting())
+    {
+        Measure(Column, Characters(Utf8));
+    }
     const std::uint32_t Style = FStyles.Own(Row);
     if (PlainNumber(TrimmedCell(Utf8), FText))
     {
@@ -304,7 +316,10 @@ void TXlsxResultWriter::ResultText(std::size_t Column, std::string_view Text, TO
     if (!Text.empty())
     {
         PadTo(Column);
-        Measure(Column, Characters(Text));
+        if (Fitting())
+        {
+            Measure(Column, Characters(Text));
+        }
         if (Recurring)
         {
             FWriter.RepeatedText(Column, Text, FStyles.Own(Style));

@@ -63,6 +63,8 @@ private:
     void FaultCells(std::size_t First, const TLineResult& Result, bool Failed);
     // In a failing row, fills the result cells before Column with empty red cells.
     void PadTo(std::size_t Column);
+    // The rows whose widths are measured (counting a text's characters costs, row by row).
+    bool Fitting() const;
     void Measure(std::size_t Column, std::size_t Characters);
     void FitWidths();
     void WriteSummary(const TJournalSummary& Summary);
