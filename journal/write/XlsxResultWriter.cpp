@@ -156,14 +156,15 @@ void TXlsxResultWriter::BeginRow()
     {
         return;
     }
-    FCellOfField.clear();
     const std::vector<TSheetCell>& Cells = FSource->Cells();
+    std::size_t Columns = 0;
+    for (const TSheetCell& Cell : Cells)
+    {
+        Columns = std::max(Columns, Cell.Column + 1);
+    }
+    FCellOfField.assign(Columns, -1);
     for (std::size_t Index = 0; Index < Cells.size(); ++Index)
     {
-        if (FCellOfField.size() <= Cells[Index].Column)
-        {
-            FCellOfField.resize(Cells[Index].Column + 1, -1);
-        }
         FCellOfField[Cells[Index].Column] = static_cast<int>(Index);
     }
 }
