@@ -46,7 +46,15 @@ TSharedStrings::TSharedStrings(TXmlReader& Xml)
         }
         if (Token == TXmlReader::TToken::Start && Xml.Name() == "si")
         {
-            AppendRichText(Xml, FText);
+            // The common <si><t>text</t></si> in one step; anything else, or whatever
+            // follows a plain text inside the string, token by token.
+            std::string_view Plain;
+            const bool TookPlain = Xml.TakePlainElement("t", Plain);
+            AppendCellTextDecoded(Plain, FText);
+            if (!TookPlain || !Xml.TakeEndTag("si"))
+            {
+                AppendRichText(Xml, FText);
+            }
             FEnds.push_back(FText.size());
         }
     }

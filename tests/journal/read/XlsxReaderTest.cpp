@@ -367,6 +367,44 @@ TEST(SheetReader, ReadsACellsValueAlikeWhateverItsMarkup)
     }
 }
 
+TEST(SharedStrings, ReadsAStringAlikeWhateverItsMarkup)
+{
+    // The plain <si><t>text</t></si> is read in one step; every other spelling must give
+    // what the token-by-token reading gives.
+    const struct
+    {
+        const char* Name;
+        const char* Item;
+        const char* Expected;
+    } Cases[] = {
+        {"plain", "<si><t>Насос</t></si>", "Насос"},
+        {"an escape", "<si><t>a_x000D_b</t></si>", "a\rb"},
+        {"an entity", "<si><t>a&amp;b</t></si>", "a&b"},
+        {"blanks kept", "<si><t xml:space=\"preserve\"> a </t></si>", " a "},
+        {"empty text", "<si><t></t></si>", ""},
+        {"no text", "<si/>", ""},
+        {"runs", "<si><r><t>На</t></r><r><rPr><b/></rPr><t>сос</t></r></si>", "Насос"},
+        {"a phonetic guide after a plain text", "<si><t>Насос</t><rPh><t>x</t></rPh></si>",
+         "Насос"},
+        {"a second text after a plain one", "<si><t>На</t><t>сос</t></si>", "Насос"},
+        {"CDATA", "<si><t><![CDATA[a<b]]></t></si>", "a<b"},
+        {"prefixed", "<x:si><x:t>Насос</x:t></x:si>", "Насос"},
+    };
+    for (const auto& Case : Cases)
+    {
+        SCOPED_TRACE(Case.Name);
+        const std::string Table = std::string("<sst>") + Case.Item + "<si><t>next</t></si></sst>";
+        TXmlReader Xml{std::string_view(Table)};
+        const TSharedStrings Strings(Xml);
+        ASSERT_EQ(Strings.Size(), 2u);
+        std::string_view Text;
+        ASSERT_TRUE(Strings.Get(0, Text));
+        EXPECT_EQ(Text, Case.Expected);
+        ASSERT_TRUE(Strings.Get(1, Text));
+        EXPECT_EQ(Text, "next");
+    }
+}
+
 TEST(SheetReader, RefusesSheetsExcelDoesNotWrite)
 {
     struct TCase
