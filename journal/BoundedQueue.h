@@ -12,13 +12,13 @@
 #include <optional>
 #include <utility>
 
-template <class T> class TBoundedQueue
+template <class TItem> class TBoundedQueue
 {
 public:
     explicit TBoundedQueue(std::size_t Capacity) : FCapacity(Capacity) {}
 
     // False, and Item left as it was, when the queue has been closed.
-    bool Push(T&& Item)
+    bool Push(TItem&& Item)
     {
         std::unique_lock Lock(FMutex);
         FNotFull.wait(Lock, [this] { return FClosed || FItems.size() < FCapacity; });
@@ -32,7 +32,7 @@ public:
     }
 
     // Nothing once the queue is closed and empty.
-    std::optional<T> Pop()
+    std::optional<TItem> Pop()
     {
         std::unique_lock Lock(FMutex);
         FNotEmpty.wait(Lock, [this] { return FClosed || !FItems.empty(); });
@@ -40,7 +40,7 @@ public:
         {
             return std::nullopt;
         }
-        std::optional<T> Item(std::move(FItems.front()));
+        std::optional<TItem> Item(std::move(FItems.front()));
         FItems.pop_front();
         FNotFull.notify_one();
         return Item;
@@ -58,7 +58,7 @@ private:
     std::mutex FMutex;
     std::condition_variable FNotFull;
     std::condition_variable FNotEmpty;
-    std::deque<T> FItems;
+    std::deque<TItem> FItems;
     std::size_t FCapacity;
     bool FClosed = false;
 };

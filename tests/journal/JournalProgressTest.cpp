@@ -200,8 +200,8 @@ std::string ManyRows(std::size_t Rows)
     for (std::size_t Row = 1; Row <= Rows; ++Row)
     {
         const std::string Number = std::to_string(Row);
-        Xml += "<row r=\"" + Number + "\"><c t=\"inlineStr\"><is><t>строка " + Number +
-               "</t></is></c><c><v>" + Number + ".5</v></c></row>";
+        Xml.append("<row r=\"").append(Number).append("\"><c t=\"inlineStr\"><is><t>строка ");
+        Xml.append(Number).append("</t></is></c><c><v>").append(Number).append(".5</v></c></row>");
     }
     return Xml;
 }
