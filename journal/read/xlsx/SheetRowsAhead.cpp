@@ -8,7 +8,7 @@ constexpr std::size_t QueuedBatches = 4;
 // Rows in a batch: few at first, so that a header found in the first rows waits for
 // little, then enough that handing them over costs next to nothing.
 constexpr std::size_t FirstBatchRows = 16;
-constexpr std::size_t BatchRows = 256;
+constexpr std::size_t BatchRows = 128;
 
 } // namespace
 

@@ -9,7 +9,9 @@
 namespace
 {
 
-constexpr std::size_t FlushSize = std::size_t{1} << 20;
+// The XML handed to the zip's deflating thread at a time: a few of these stand in its
+// queue, so they are kept small.
+constexpr std::size_t FlushSize = std::size_t{256} << 10;
 // The writer's own shared strings are the few texts that recur in every row; a bound
 // keeps a caller that asks for more from growing the table without end.
 constexpr std::size_t MaxOwnStrings = 4096;
