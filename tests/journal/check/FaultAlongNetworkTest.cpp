@@ -14,9 +14,9 @@ namespace
 {
 
 // Indexes of the standard cross-sections the cases use.
-constexpr TSection Mm2_5 = 2;
-constexpr TSection Mm10 = 5;
-constexpr TSection Mm16 = 6;
+constexpr TSection Section2p5 = 2;
+constexpr TSection Section10 = 5;
+constexpr TSection Section16 = 6;
 
 TFaultCable Cable(TCurrentSort Sort, double Voltage, double Length, TSection Section,
                   std::uint8_t Count, double EndTemperature)
@@ -36,12 +36,12 @@ TEST(FaultLevelTest, CarriesTheSupplyEndCurrentToTheFarEnd)
     };
     const TCase Cases[] = {
         // Z_s = 1.05·380/(√3·10 kA) = 0.0230 Ω; 50 m of 16 mm²: R 0.0575 Ω, X 0.004 Ω.
-        {"three-phase, 16 mm², 50 m", 10, Cable(csAC, 380, 50, Mm16, 1, 250), 3.5131, 1.5579},
-        {"two cables in parallel", 10, Cable(csAC, 380, 50, Mm16, 2, 250), 5.7869, 2.8806},
-        {"2,5 mm² PVC, 100 m", 5, Cable(csAC, 380, 100, Mm2_5, 1, 160), 0.3082, 0.1554},
+        {"three-phase, 16 mm², 50 m", 10, Cable(csAC, 380, 50, Section16, 1, 250), 3.5131, 1.5579},
+        {"two cables in parallel", 10, Cable(csAC, 380, 50, Section16, 2, 250), 5.7869, 2.8806},
+        {"2,5 mm² PVC, 100 m", 5, Cable(csAC, 380, 100, Section2p5, 1, 160), 0.3082, 0.1554},
         // R_s = 1.05·24 V / 2 kA = 0.0126 Ω; loop 2·10 m of 10 mm² = 0.0366 Ω.
-        {"direct current, 10 mm², 10 m", 2, Cable(csDC, 24, 10, Mm10, 1, 250), 0.5122, 0.2751},
-        {"no length: the supply end", 10, Cable(csAC, 380, 0, Mm16, 1, 250), 10.0, 7.8358},
+        {"direct current, 10 mm², 10 m", 2, Cable(csDC, 24, 10, Section10, 1, 250), 0.5122, 0.2751},
+        {"no length: the supply end", 10, Cable(csAC, 380, 0, Section16, 1, 250), 10.0, 7.8358},
     };
     for (const TCase& Case : Cases)
     {
@@ -61,7 +61,7 @@ TEST(FaultLevelTest, TheHotConductorFollowsTheInsulationsFinalTemperature)
 
 TEST(FaultLevelTest, TheLongestCableKeepsTheRequiredMinimum)
 {
-    const TFaultCable Line = Cable(csAC, 380, 100, Mm2_5, 1, 160);
+    const TFaultCable Line = Cable(csAC, 380, 100, Section2p5, 1, 160);
     const std::optional<double> Longest = LongestForMinimum(5, Line, 0.160);
     ASSERT_TRUE(Longest.has_value());
     EXPECT_NEAR(*Longest, 97.085, 1e-2);
@@ -117,7 +117,7 @@ TEST(SensitivityTest, EachDeviceNeedsItsOwnMultipleOfTheFault)
 TEST(SensitivityTest, ADeviceOnBothSidesOfItsBound)
 {
     // 2,5 mm² PVC, 100 m from 5 kA: the far end's minimum is 0,155 kA.
-    const TSensitivityLine Line{5, Cable(csAC, 380, 100, Mm2_5, 1, 160)};
+    const TSensitivityLine Line{5, Cable(csAC, 380, 100, Section2p5, 1, 160)};
     struct TCase
     {
         const char* Name;
@@ -136,20 +136,20 @@ TEST(SensitivityTest, ADeviceOnBothSidesOfItsBound)
     {
         SCOPED_TRACE(Case.Name);
         const TSensitivityCheck Check(Line, Case.Device, *TripRequirement(Case.Device));
-        EXPECT_EQ(Check.Passes(Mm2_5), Case.Passes);
+        EXPECT_EQ(Check.Passes(Section2p5), Case.Passes);
     }
 }
 
 TEST(SensitivityTest, AFailureGivesItsFiguresAndWhatWouldPass)
 {
-    const TSensitivityLine Line{5, Cable(csAC, 380, 100, Mm2_5, 1, 160)};
+    const TSensitivityLine Line{5, Cable(csAC, 380, 100, Section2p5, 1, 160)};
     const TFaultDevice C16 = Breaker(16, TTripCharacteristic::C);
     const TSensitivityCheck Check(Line, C16, *TripRequirement(C16));
-    EXPECT_EQ(Check.Shortfall(Mm2_5),
+    EXPECT_EQ(Check.Shortfall(Section2p5),
               "автомат C16 не отключит КЗ в конце линии: 0,155 кА меньше 0,160 кА (10·In)");
-    EXPECT_EQ(Check.Remedies(Mm2_5), "длина до 97 м или характеристика B");
+    EXPECT_EQ(Check.Remedies(Section2p5), "длина до 97 м или характеристика B");
     // A larger cross-section passes, so the check can raise it.
-    EXPECT_TRUE(Check.Passes(Mm2_5 + 1));
+    EXPECT_TRUE(Check.Passes(Section2p5 + 1));
 }
 
 TEST(SelectivityTest, FeederAgainstLine)
