@@ -3,6 +3,11 @@
 namespace
 {
 
+bool IsBreakerCharacteristic(TTripCharacteristic Characteristic)
+{
+    return Characteristic != TTripCharacteristic::GG && Characteristic != TTripCharacteristic::AM;
+}
+
 const char* Letter(TTripCharacteristic Characteristic)
 {
     switch (Characteristic)
@@ -13,7 +18,12 @@ const char* Letter(TTripCharacteristic Characteristic)
         return "C";
     case TTripCharacteristic::D:
         return "D";
-    case TTripCharacteristic::Unknown:
+    case TTripCharacteristic::K:
+        return "K";
+    case TTripCharacteristic::Z:
+        return "Z";
+    case TTripCharacteristic::GG:
+    case TTripCharacteristic::AM:
         break;
     }
     return "";
@@ -23,17 +33,20 @@ const char* Letter(TTripCharacteristic Characteristic)
 
 TTripCharacteristic AssumedCharacteristic(const TFaultDevice& Device)
 {
-    return Device.Characteristic == TTripCharacteristic::Unknown ? TTripCharacteristic::C
-                                                                 : Device.Characteristic;
+    if (Device.Characteristic && IsBreakerCharacteristic(*Device.Characteristic))
+    {
+        return *Device.Characteristic;
+    }
+    return TTripCharacteristic::C;
 }
 
 std::string FaultDeviceText(const TFaultDevice& Device)
 {
     const std::string Name = DeviceName(Device.Device) + " ";
-    if (Device.Device == TProtectiveDevice::Breaker &&
-        Device.Characteristic != TTripCharacteristic::Unknown)
+    if (Device.Device == TProtectiveDevice::Breaker && Device.Characteristic &&
+        IsBreakerCharacteristic(*Device.Characteristic))
     {
-        return Name + Letter(Device.Characteristic) + RatingText(Device.Rated);
+        return Name + Letter(*Device.Characteristic) + RatingText(Device.Rated);
     }
     return Name + RatingText(Device.Rated) + " А";
 }

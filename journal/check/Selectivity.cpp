@@ -18,8 +18,13 @@ double InstantaneousLowerBound(const TFaultDevice& Breaker)
         return 3.0 * Breaker.Rated;
     case TTripCharacteristic::D:
         return 10.0 * Breaker.Rated;
+    case TTripCharacteristic::K:
+        return 8.0 * Breaker.Rated; // makers' lower bound, not confirmed
+    case TTripCharacteristic::Z:
+        return 2.0 * Breaker.Rated; // makers' lower bound, not confirmed
     case TTripCharacteristic::C:
-    case TTripCharacteristic::Unknown:
+    case TTripCharacteristic::GG:
+    case TTripCharacteristic::AM:
         break;
     }
     return 5.0 * Breaker.Rated;

@@ -13,6 +13,7 @@ namespace
 
 constexpr double InstantaneousTolerance = 1.2; // trip certain at 1.2·I_i
 
+// The multiple of I_n that trips a breaker surely within 0.1 s.
 double CharacteristicMultiple(TTripCharacteristic Characteristic)
 {
     switch (Characteristic)
@@ -21,8 +22,13 @@ double CharacteristicMultiple(TTripCharacteristic Characteristic)
         return 5.0;
     case TTripCharacteristic::D:
         return 20.0;
+    case TTripCharacteristic::K:
+        return 14.0; // makers' upper bound, not confirmed
+    case TTripCharacteristic::Z:
+        return 3.0; // makers' upper bound, not confirmed
     case TTripCharacteristic::C:
-    case TTripCharacteristic::Unknown:
+    case TTripCharacteristic::GG:
+    case TTripCharacteristic::AM:
         break;
     }
     return 10.0;
@@ -54,6 +60,10 @@ std::optional<TTripRequirement> TripRequirement(const TFaultDevice& Device)
 {
     if (Device.Device == TProtectiveDevice::Fuse)
     {
+        if (Device.Characteristic == TTripCharacteristic::AM)
+        {
+            return std::nullopt; // the gates are a gG fuse's
+        }
         const auto Gate =
             std::find_if(FuseFiveSecondGates.begin(), FuseFiveSecondGates.end(),
                          [&Device](const TFuseGate& Gate) { return Gate.Rated >= Device.Rated; });

@@ -2,10 +2,11 @@
 
 // A line's device clearing the smallest fault at the line's far end:
 //   breaker B / C / D (IEC 60898-1)     I_k,min ≥ 5 / 10 / 20·I_n   (C when not known)
+//   breaker K / Z                       I_k,min ≥ 14 / 3·I_n        (makers', not confirmed)
 //   breaker with instantaneous setting  I_k,min ≥ 1.2·I_i           (not confirmed)
 //   gG fuse                             I_k,min ≥ I_max(5 s)        (not confirmed)
 // I_max(5 s) is the IEC 60269-1 gate as tabulated by rating; a rating between the table's
-// takes the next larger one's value, on the safe side.
+// takes the next larger one's value, on the safe side; an aM fuse is not checked.
 
 #include "FaultDevice.h"
 #include "FaultLevel.h"
@@ -28,7 +29,8 @@ inline constexpr std::array<TFuseGate, 20> FuseFiveSecondGates = {{
 }};
 
 // What a device needs to trip surely and fast: the current, A, and its rule as the
-// message writes it («10·In», «1,2·Ii», «Iмакс(5 с)»); none for a fuse above the table.
+// message writes it («10·In», «1,2·Ii», «Iмакс(5 с)»); none for a fuse above the table
+// or of aM.
 struct TTripRequirement
 {
     double Current = 0.0;

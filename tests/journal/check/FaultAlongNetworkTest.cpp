@@ -72,8 +72,7 @@ TEST(FaultLevelTest, TheLongestCableKeepsTheRequiredMinimum)
     EXPECT_FALSE(LongestForMinimum(5, Line, 5.0).has_value());
 }
 
-TFaultDevice Breaker(double Rated,
-                     TTripCharacteristic Characteristic = TTripCharacteristic::Unknown,
+TFaultDevice Breaker(double Rated, std::optional<TTripCharacteristic> Characteristic = std::nullopt,
                      std::optional<double> Instantaneous = std::nullopt)
 {
     return {TProtectiveDevice::Breaker, Rated, Characteristic, Instantaneous};
@@ -81,7 +80,7 @@ TFaultDevice Breaker(double Rated,
 
 TFaultDevice Fuse(double Rated)
 {
-    return {TProtectiveDevice::Fuse, Rated, TTripCharacteristic::Unknown, std::nullopt};
+    return {TProtectiveDevice::Fuse, Rated, TTripCharacteristic::GG, std::nullopt};
 }
 
 TEST(SensitivityTest, EachDeviceNeedsItsOwnMultipleOfTheFault)
@@ -102,6 +101,7 @@ TEST(SensitivityTest, EachDeviceNeedsItsOwnMultipleOfTheFault)
         {"fuse of the table", Fuse(20), 85, "Iмакс(5 с)"},
         {"fuse below the table: the next one's gate", Fuse(10), 65, "Iмакс(5 с)"},
         {"fuse between the table's ratings", Fuse(35), 190, "Iмакс(5 с)"},
+        {"K: makers' 14·In", Breaker(16, TTripCharacteristic::K), 224, "14·In"},
     };
     for (const TCase& Case : Cases)
     {
@@ -112,6 +112,9 @@ TEST(SensitivityTest, EachDeviceNeedsItsOwnMultipleOfTheFault)
         EXPECT_EQ(Requirement->Rule, Case.Rule);
     }
     EXPECT_FALSE(TripRequirement(Fuse(1600)).has_value());
+    TFaultDevice MotorFuse = Fuse(20);
+    MotorFuse.Characteristic = TTripCharacteristic::AM;
+    EXPECT_FALSE(TripRequirement(MotorFuse).has_value());
 }
 
 TEST(SensitivityTest, ADeviceOnBothSidesOfItsBound)
