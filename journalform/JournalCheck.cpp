@@ -32,11 +32,6 @@ TResultRowsFactory Collecting(std::vector<TFailedLine>& Failed, const std::stop_
     { return std::make_unique<TFailureCollector>(Format, Failed, Stop); };
 }
 
-std::string FirstLine(const std::string& Text)
-{
-    return Text.substr(0, Text.find('\n'));
-}
-
 TJournalWrite Written(int Code, const std::ostringstream& Err)
 {
     TJournalWrite Write;
@@ -68,9 +63,10 @@ TJournalCheck CheckJournal(TJournalOptions Options, const std::stop_token& Stop,
     Options.ResultRows = Collecting(Check.Failed, Stop);
     std::ostringstream Out;
     std::ostringstream Err;
+    TJournalSummary Summary;
     try
     {
-        Check.Code = RunJournal(Options, Out, Err, StoppingProgress(Stop, Progress));
+        Check.Code = RunJournal(Options, Out, Err, StoppingProgress(Stop, Progress), &Summary);
     }
     catch (const TCheckStopped&)
     {
@@ -85,7 +81,7 @@ TJournalCheck CheckJournal(TJournalOptions Options, const std::stop_token& Stop,
     }
     else
     {
-        Check.Summary = FirstLine(Out.str());
+        Check.Summary = Summary;
     }
     return Check;
 }
