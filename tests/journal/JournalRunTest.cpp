@@ -613,7 +613,7 @@ TEST_F(TJournalRunTest, TheRunNeitherChangesNorFollowsTheRegionalSeparator)
         std::vector<std::string> SeenDuringRun;
         std::ostringstream Out;
         std::ostringstream Err;
-        const TJournalProgress Progress = [&SeenDuringRun](std::size_t, bool)
+        const TJournalProgress Progress = [&SeenDuringRun](const TJournalProgressStep&)
         { SeenDuringRun.push_back(DecimalSeparator()); };
         EXPECT_EQ(RunJournal(Options, Out, Err, Progress), JournalPassed) << Err.str();
         ASSERT_FALSE(SeenDuringRun.empty());
