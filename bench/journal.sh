@@ -6,8 +6,8 @@
 # peak memory for 10,000 and 1,000,000 lines, which must not differ by more than 10 %.
 # Beside the workbook run, the zlib floor: zlib's own work on the same parts (inflating the
 # input sheet, deflating the result sheet at the program's level, both crc32) timed by
-# korvel_zlib_floor, and the workbook run again on two cores, where its reading, checking
-# and deflating overlap.
+# korvel_zlib_floor, and the workbook run again on two cores and on all of them, where its
+# reading, checking and deflating overlap.
 # Prints the medians of RUNS interleaved runs. CPU time (user + system) is the measure
 # the targets are checked on, since on a shared machine the wall time also counts the
 # waits for a core; the wall time is printed beside it.
@@ -110,6 +110,7 @@ for _ in $(seq "$RUNS"); do # interleaved, so that a busy moment hits both alike
     measure xlsx "$PROGRAM" j100k.xlsx -o result.xlsx
     floor
     measure xlsx2 taskset -c 0,1 "$PROGRAM" j100k.xlsx -o result.xlsx
+    measure xlsxn taskset -c "0-$(($(nproc) - 1))" "$PROGRAM" j100k.xlsx -o result.xlsx
 done
 for _ in 1 2 3; do
     measure small "$PROGRAM" j10k.csv -o result10k.csv
@@ -129,6 +130,7 @@ awk -v bytes="$(stat -c %s j100k.csv)" -v runs="$RUNS" \
     -v sx="$(column_median smallx 3)" -v lx="$(column_median largex 3)" \
     -v fw="$(column_median floor 1)" -v fc="$(column_median floor 2)" \
     -v x2w="$(column_median xlsx2 1)" -v x2c="$(column_median xlsx2 2)" \
+    -v xnw="$(column_median xlsxn 1)" -v xnc="$(column_median xlsxn 2)" \
     -v cores="$(nproc)" 'BEGIN {
     printf "journal of 100,000 lines (%.1f MB), one core, medians of %d runs\n", bytes / 1e6, runs
     printf "  %-16s %9s %9s %14s %10s\n", "", "CPU, s", "wall, s", "lines/s (CPU)", "peak, MB"
@@ -136,14 +138,15 @@ awk -v bytes="$(stat -c %s j100k.csv)" -v runs="$RUNS" \
     printf "  %-16s %9.3f %9.3f %14s %10.1f\n", "iconv", ic, iw, "", im / 1024
     printf "  %-16s %9.3f %9.3f %14.0f %10.1f\n", "the same, .xlsx", xc, xw, 100000 / xc, xm / 1024
     printf "  %-16s %9.3f %9.3f %14.0f\n", ".xlsx, 2 cores", x2c, x2w, 100000 / x2c
+    printf "  %-16s %9.3f %9.3f %14.0f\n", ".xlsx, " cores " cores", xnc, xnw, 100000 / xnc
     printf "  %-16s %9.3f %9.3f\n", "zlib floor", fc, fw
     printf "lines per second: %.0f (target >= 500000)\n", 100000 / jc
     printf "korvel-journal / iconv: %.2f CPU, %.2f wall (target <= 5)\n", jc / ic, jw / iw
     printf "peak memory: 10,000 lines %.1f MB, 1,000,000 lines %.1f MB: %+.1f %% (target within 10 %%)\n",
            sm / 1024, lm / 1024, (lm - sm) * 100 / sm
     printf ".xlsx (%.1f MB) / CSV: %.2f CPU, %.2f wall (target <= 3)\n", xbytes / 1e6, xc / jc, xw / jw
-    printf ".xlsx / zlib floor: %.2f CPU, one core (target <= 1.5); %.2f wall, 2 of %d cores (target <= 1.0)\n",
-           xc / fc, x2w / fw, cores
+    printf ".xlsx / zlib floor: %.2f CPU, one core (target <= 1.5); wall %.2f on 2 cores, %.2f on %d (target <= 1.0)\n",
+           xc / fc, x2w / fw, xnw / fw, cores
     printf "peak memory, .xlsx: 10,000 lines %.1f MB, 1,000,000 lines %.1f MB: %+.1f %%\n",
            sx / 1024, lx / 1024, (lx - sx) * 100 / sx
 }'
