@@ -1,5 +1,6 @@
 #include "JournalRules.h"
 
+#include "CableCatalogue.h"
 #include "JournalTexts.h"
 #include "LineDetails.h"
 #include "RowEstimate.h"
@@ -53,6 +54,20 @@ std::filesystem::path Absolute(const std::filesystem::path& File)
     std::error_code Error;
     std::filesystem::path Whole = File.empty() ? File : std::filesystem::absolute(File, Error);
     return Error ? File : Whole;
+}
+
+// Why a file is no catalogue, in the words the check would use; empty for a catalogue.
+std::string CatalogueError(const std::filesystem::path& File)
+{
+    try
+    {
+        ReadCableCatalogue(File, [](TCatalogueEntry&&) {});
+    }
+    catch (const TCatalogueError& Error)
+    {
+        return Error.what();
+    }
+    return {};
 }
 
 } // namespace
@@ -214,6 +229,13 @@ void TJournalRules::CatalogueClicked()
     {
         return;
     }
+    // Refused before anything changes: the journal, its check and the catalogue in use
+    // stay as they were.
+    if (const std::string Error = CatalogueError(*Catalogue); !Error.empty())
+    {
+        ShowError(Error);
+        return;
+    }
     FChosenCatalogue = *Catalogue;
     ShowCatalogue();
     if (!FJournal.empty())
@@ -250,13 +272,25 @@ void TJournalRules::SaveClicked()
         [this, Generation = FGeneration, Options = Options(),
          Result = *Result](const std::stop_token& Stop)
         {
-            const TJournalWrite Write = SaveJournalResult(Options, Result, Stop, {});
+            const TJournalWrite Write =
+                SaveJournalResult(Options, Result, Stop,
+                                  ProgressPoster(Generation, EstimatedRows(Options.Journal, Stop)));
             Finish(Generation, [this, Write, Result] { Saved(Write, Result); });
         });
 }
 
+// A written file leaves the bar full, as the check left it.
+void TJournalRules::ShowWritten(const TJournalWrite& Write)
+{
+    if (!Write.Stopped && Write.Error.empty())
+    {
+        FView.SetProgress(1, 1);
+    }
+}
+
 void TJournalRules::Saved(const TJournalWrite& Write, const std::filesystem::path& Result)
 {
+    ShowWritten(Write);
     FView.SetText(Status, Write.Stopped         ? std::string(SaveCancelledText)
                           : Write.Error.empty() ? std::string(ResultPrefix) + Quoted(Result)
                                                 : std::string());
@@ -282,13 +316,16 @@ void TJournalRules::ReportClicked()
     FWorker.Start(
         [this, Generation = FGeneration, Options = Options(), Report](const std::stop_token& Stop)
         {
-            const TJournalWrite Write = WriteJournalReport(Options, Report, Stop, {});
+            const TJournalWrite Write = WriteJournalReport(
+                Options, Report, Stop,
+                ProgressPoster(Generation, EstimatedRows(Options.Journal, Stop)));
             Finish(Generation, [this, Write, Report] { Reported(Write, Report); });
         });
 }
 
 void TJournalRules::Reported(const TJournalWrite& Write, const std::filesystem::path& Report)
 {
+    ShowWritten(Write);
     FView.SetText(Status, Write.Stopped         ? std::string(ReportCancelledText)
                           : Write.Error.empty() ? std::string(ReportPrefix) + Quoted(Report)
                                                 : std::string());

@@ -9,7 +9,8 @@
 #   gui-test.sh journal   BUILD_DIR   the journal window: korvel.exe --journal Journal.csv shows
 #                                     the summary and the failing lines, Enter on a line shows it,
 #                                     the result saved through the save dialog equals the console's,
-#                                     Escape closes; a journal alone as the argument; screenshots
+#                                     Escape closes; a journal alone as the argument; Alt
+#                                     accelerators with the English layout; screenshots
 #                                     at 100 % and 150 %
 #   gui-test.sh installer BUILD_DIR   the zip unpacked and its program started; the installer run
 #                                     silently, the program started through its shortcut with and
@@ -522,6 +523,25 @@ journal_test() {
     expect_sample_checked
     keys_to "$JOURNAL_CAPTION" Escape
     wait_program_exit 0
+
+    echo "Alt accelerators with the English layout active: the same keys"
+    wineserver -k
+    setxkbmap -display "$DISPLAY" us
+    start_program "$WORK/run" "$EXE" --journal Journal.csv
+    probe journal-wait 120 || fail "no journal window with the English layout"
+    expect_sample_checked
+    keys_to "$JOURNAL_CAPTION" alt+i
+    expect Frm.Focus Failures
+    sleep 1
+    screenshot "$BUILD/korvel-win32-journal-100-us.png"
+    keys_to "$JOURNAL_CAPTION" alt+c
+    keys_to 'Сохранить результат' Escape
+    keys_to "$JOURNAL_CAPTION" alt+l
+    keys_to 'Каталог марок' Escape
+    keys_to "$JOURNAL_CAPTION" Escape
+    wait_program_exit 0
+    wineserver -k
+    setxkbmap -display "$DISPLAY" ru
 
     echo "150 % DPI: the window grows with its fonts"
     set_dpi 144
