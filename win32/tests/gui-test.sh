@@ -5,7 +5,8 @@
 #   gui-test.sh window    BUILD_DIR   the view's promises, the first screen, the focus modes, the register, error 18,
 #                                     the Alt accelerators with the Russian and the English
 #                                     keyboard layout, the decimal keys б and ю, Escape, the
-#                                     start-up failure, screenshots at 100 % and 150 %
+#                                     help that cannot open, the start-up failure,
+#                                     screenshots at 100 % and 150 %
 #   gui-test.sh journal   BUILD_DIR   the journal window: korvel.exe --journal Journal.csv shows
 #                                     the summary and the failing lines, Enter on a line shows it,
 #                                     the result saved through the save dialog equals the console's,
@@ -319,6 +320,32 @@ window_test() {
     probe close
     wait_program_exit 0
     set_dpi 96
+
+    echo "a help that cannot open says so, with its file: no program for HTML pages"
+    # As on a Windows that lost the association of ".html".
+    wine_run 60 reg delete 'HKCR\.html' /f >/dev/null
+    start_program "$WORK/run" "$EXE"
+    probe wait 120 || fail "no window without a program for HTML pages"
+    keys F1
+    probe error-box 30 >"$WORK/help-box.txt" || fail "F1 showed no message box"
+    tr -d '\r' <"$WORK/help-box.txt" | grep -qF 'Справка не открылась: в системе не задана программа' ||
+        fail "message box: $(cat "$WORK/help-box.txt")"
+    grep -qF 'korvel.hlp»' "$WORK/help-box.txt" || fail "no help file in: $(cat "$WORK/help-box.txt")"
+    wine_run 60 reg add 'HKCR\.html' /ve /d htmlfile /f >/dev/null
+    wine_run 60 reg add 'HKCR\.html' /v 'Content Type' /d text/html /f >/dev/null
+    probe close
+    wait_program_exit 0
+    echo "... and without its file beside the program"
+    mkdir -p "$WORK/no-help"
+    cp "$EXE" "$SOURCE/data/Cables.csv" "$WORK/no-help/"
+    start_program "$WORK/no-help" "$WORK/no-help/korvel.exe"
+    probe wait 120 || fail "no window without the help file"
+    click BtnHelp
+    probe error-box 30 >"$WORK/help-box.txt" || fail "«Помощь» showed no message box"
+    tr -d '\r' <"$WORK/help-box.txt" | grep -qF 'Справка не открылась: нет файла справки' ||
+        fail "message box: $(cat "$WORK/help-box.txt")"
+    probe close
+    wait_program_exit 0
 
     echo "no catalogue: a message box, no window, exit code 1"
     mkdir -p "$WORK/empty"
