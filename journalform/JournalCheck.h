@@ -20,6 +20,7 @@ struct TJournalCheck
     bool Stopped = false;     // asked to stop before the end; nothing else holds then
     std::string Summary;      // "Проверено строк: …", the console's summary line
     std::string Error;        // why the file could not be used, as the console says it
+    bool CatalogueUnusable = false; // the catalogue, not the journal, was what could not be used
     std::vector<TFailedLine> Failed;
 };
 
@@ -45,6 +46,9 @@ TJournalWrite SaveJournalResult(TJournalOptions Options, const std::filesystem::
 // result file.
 TJournalWrite WriteJournalReport(TJournalOptions Options, const std::filesystem::path& Report,
                                  const std::stop_token& Stop, const TRowsProgress& Progress);
+
+// Why a file is no catalogue, in the words of the check; empty for a catalogue.
+std::string CatalogueError(const std::filesystem::path& Catalogue);
 
 // The message of a file that could not be used: the last line of the console's errors.
 std::string LastMessage(const std::string& Errors);

@@ -1,6 +1,5 @@
 #include "JournalRules.h"
 
-#include "CableCatalogue.h"
 #include "JournalTexts.h"
 #include "LineDetails.h"
 #include "RowEstimate.h"
@@ -54,20 +53,6 @@ std::filesystem::path Absolute(const std::filesystem::path& File)
     std::error_code Error;
     std::filesystem::path Whole = File.empty() ? File : std::filesystem::absolute(File, Error);
     return Error ? File : Whole;
-}
-
-// Why a file is no catalogue, in the words the check would use; empty for a catalogue.
-std::string CatalogueError(const std::filesystem::path& File)
-{
-    try
-    {
-        ReadCableCatalogue(File, [](TCatalogueEntry&&) {});
-    }
-    catch (const TCatalogueError& Error)
-    {
-        return Error.what();
-    }
-    return {};
 }
 
 } // namespace
@@ -197,8 +182,13 @@ void TJournalRules::Checked(TJournalCheck Check)
     FView.SetText(Status, "");
     if (Check.Code == JournalUnusable)
     {
-        FJournal.clear();
-        FView.SetText(JournalName, NoJournalText);
+        // A catalogue that cannot be read is no fault of the journal: it stays, to be
+        // checked again with another catalogue.
+        if (!Check.CatalogueUnusable)
+        {
+            FJournal.clear();
+            FView.SetText(JournalName, NoJournalText);
+        }
         FView.SetProgress(0, 1);
         ShowError(Check.Error);
         return;

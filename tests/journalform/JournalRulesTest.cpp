@@ -383,6 +383,28 @@ TEST_F(TJournalErrorTest, UnusableCatalogueBeforeAnyJournalIsRefusedToo)
     EXPECT_EQ(View.Failures.size(), 2u);
 }
 
+// The catalogue beside the journal is broken: the journal is not to blame, and stays
+// for another catalogue.
+TEST_F(TJournalErrorTest, UnusableCatalogueFoundForAJournalKeepsTheJournal)
+{
+    const std::string Good = TTestFolder::Read(Catalogue);
+    Folder.Write("Cables.csv", "КНР;Резина\r\n");
+    Rules.Open(Journal);
+    Work();
+    ASSERT_EQ(View.Messages.size(), 1u);
+    EXPECT_NE(View.Messages[0].Text.find("Cables.csv"), std::string::npos);
+    EXPECT_EQ(Text(JournalName), PathText(Journal));
+    EXPECT_FALSE(View.IsEnabled(SaveButton));
+    EXPECT_TRUE(View.Failures.empty());
+
+    View.OpenAnswers.push_back(Folder.Write("Другой.csv", Good));
+    Rules.CatalogueClicked();
+    Work();
+    EXPECT_EQ(View.Messages.size(), 1u);
+    EXPECT_EQ(View.Failures.size(), 2u);
+    EXPECT_TRUE(View.IsEnabled(SaveButton));
+}
+
 TEST_F(TJournalFormTest, AGoodCatalogueChosenChecksTheJournalAgainWithIt)
 {
     Rules.Open(Journal);
