@@ -1,5 +1,6 @@
 #include "FaultChecks.h"
 
+#include "JournalComma.h"
 #include "NumberText.h"
 
 namespace
@@ -57,7 +58,8 @@ void TFaultChecks::MakeShortCircuit(const TLineInput& Line, const TFaultConducto
     }
     if (*Line.ClearingTime > MaxAdiabaticTime)
     {
-        AddProblem(Problems, "время отключения " + NumberToGeneralText(*Line.ClearingTime) +
+        AddProblem(Problems, "время отключения " +
+                                 NumberToGeneralText(*Line.ClearingTime, JournalComma()) +
                                  " с больше 5 с: адиабатический расчёт стойкости к току КЗ "
                                  "неприменим");
         return;
@@ -88,7 +90,8 @@ void TFaultChecks::MakeProtection(const TLineInput& Line, const TFaultConductor&
     {
         const std::span<const double> Ratings = StandardRatings(Device);
         AddProblem(Problems, "нет стандартного тока защиты (" + DeviceName(Device) +
-                                 ") для расчётного тока " + NumberToText(Conductor.Current, 3) +
+                                 ") для расчётного тока " +
+                                 NumberToText(Conductor.Current, 3, JournalComma()) +
                                  " А: наибольший " + RatingText(Ratings.back()) +
                                  " А — задайте ток защиты");
         return;
@@ -97,7 +100,7 @@ void TFaultChecks::MakeProtection(const TLineInput& Line, const TFaultConductor&
     if (*Rated < Conductor.Current)
     {
         AddProblem(Problems, "защита меньше расчётного тока: " + RatingText(*Rated) + " А при " +
-                                 NumberToText(Conductor.Current, 3) + " А");
+                                 NumberToText(Conductor.Current, 3, JournalComma()) + " А");
     }
     FProtection.emplace(TProtection{Device, *Rated}, *Conductor.Permissible);
 }

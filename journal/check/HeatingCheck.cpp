@@ -1,5 +1,6 @@
 #include "HeatingCheck.h"
 
+#include "JournalComma.h"
 #include "NumberText.h"
 
 THeatingCheck::THeatingCheck(const std::array<double, SectionCount>& Permissible, double Current,
@@ -11,7 +12,7 @@ THeatingCheck::THeatingCheck(const std::array<double, SectionCount>& Permissible
 
 std::string THeatingCheck::CurrentText() const
 {
-    return NumberToText(FCurrent, FCurrentDigits);
+    return NumberToText(FCurrent, FCurrentDigits, JournalComma());
 }
 
 bool THeatingCheck::Passes(TSection Section) const
@@ -22,13 +23,13 @@ bool THeatingCheck::Passes(TSection Section) const
 std::string THeatingCheck::Failure(TSection Section) const
 {
     return "по нагреву: ток " + CurrentText() + " А больше допустимого " +
-           NumberToText(FPermissible[Section], 2) + " А";
+           NumberToText(FPermissible[Section], 2, JournalComma()) + " А";
 }
 
 std::string THeatingCheck::NoneFits(TSection Highest) const
 {
     return "даже при " + SectionWithUnit(Highest) + " ток " + CurrentText() +
-           " А больше допустимого " + NumberToText(FPermissible[Highest], 2) + " А";
+           " А больше допустимого " + NumberToText(FPermissible[Highest], 2, JournalComma()) + " А";
 }
 
 TAllowedSection THeatingCheck::Smallest(TSection From, TSection Highest) const

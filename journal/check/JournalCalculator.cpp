@@ -3,6 +3,7 @@
 #include "EStrConst.h"
 #include "FaultChecks.h"
 #include "HeatingCheck.h"
+#include "JournalComma.h"
 #include "NumberText.h"
 #include "QuotedText.h"
 #include "SectionChoice.h"
@@ -50,6 +51,7 @@ void AddError(std::string& Error, std::string_view Text)
 
 TJournalCalculator::TJournalCalculator()
 {
+    FCalc.UseDecimalSeparator(JournalComma());
     ApplyStartupInputs(FCalc);
     FCalc.OnError = [this](std::uint8_t Code)
     {
@@ -167,7 +169,7 @@ bool TJournalCalculator::CheckBrand(const TLineInput& Line, TLineResult& Result)
     if (Line.CoreMaxTemp)
     {
         double Given = 0.0;
-        TextToNumber(*Line.CoreMaxTemp, Given);
+        TextToNumber(*Line.CoreMaxTemp, Given, JournalComma());
         if (std::trunc(Given) != FCalc.GetCoreMaxTempValue())
         {
             AddError(Result.Error, "у марки " + Brand + " по каталогу температура жилы " +

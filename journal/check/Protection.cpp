@@ -1,5 +1,6 @@
 #include "Protection.h"
 
+#include "JournalComma.h"
 #include "NumberText.h"
 
 #include <algorithm>
@@ -13,7 +14,7 @@ constexpr double FuseOperatingFactor = 1.6;     // I_2 of a gG fuse
 
 std::string AmperesText(double Current)
 {
-    return NumberToText(Current, 2) + " А";
+    return NumberToText(Current, 2, JournalComma()) + " А";
 }
 
 } // namespace
@@ -51,7 +52,7 @@ std::string DeviceName(TProtectiveDevice Device)
 
 std::string RatingText(double Rated)
 {
-    return NumberToGeneralText(Rated);
+    return NumberToGeneralText(Rated, JournalComma());
 }
 
 TProtectionCheck::TProtectionCheck(const TProtection& Protection,
@@ -81,9 +82,9 @@ std::string TProtectionCheck::Shortfall(TSection Section) const
     {
         return Device + " больше допустимого тока " + AmperesText(Permissible);
     }
-    return Device + ": I2 = " + NumberToGeneralText(FuseOperatingFactor) +
+    return Device + ": I2 = " + NumberToGeneralText(FuseOperatingFactor, JournalComma()) +
            "·Iн = " + AmperesText(ConventionalCurrent(FProtection.Device, FProtection.Rated)) +
-           " больше " + NumberToGeneralText(CableOverloadFactor) +
+           " больше " + NumberToGeneralText(CableOverloadFactor, JournalComma()) +
            "·Iz = " + AmperesText(CableOverloadFactor * Permissible);
 }
 

@@ -1,5 +1,6 @@
 #include "SectionCheck.h"
 
+#include "JournalComma.h"
 #include "NumberText.h"
 
 TAllowedSection TSectionCheck::Smallest(TSection From, TSection Highest) const
@@ -16,5 +17,5 @@ TAllowedSection TSectionCheck::Smallest(TSection From, TSection Highest) const
 
 std::string SectionWithUnit(TSection Section)
 {
-    return NumberToGeneralText(Sections[Section]) + " мм2";
+    return NumberToGeneralText(Sections[Section], JournalComma()) + " мм2";
 }

@@ -1,5 +1,6 @@
 #include "ShortCircuit.h"
 
+#include "JournalComma.h"
 #include "NumberText.h"
 
 #include <cmath>
@@ -14,7 +15,7 @@ constexpr double CopperBeta = 234.5;
 
 std::string AreaText(double Area)
 {
-    return NumberToText(Area, 2) + " мм2";
+    return NumberToText(Area, 2, JournalComma()) + " мм2";
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "VoltageDrop.h"
 
+#include "JournalComma.h"
 #include "NumberText.h"
 
 #include <algorithm>
@@ -43,8 +44,8 @@ bool TVoltageDropCheck::Passes(TSection Section) const
 
 std::string TVoltageDropCheck::Exceeds(TSection Section) const
 {
-    return NumberToText(VoltageDrop(FLine, Section).Percent, 2) + " % больше допустимых " +
-           NumberToGeneralText(FLimit) + " %";
+    return NumberToText(VoltageDrop(FLine, Section).Percent, 2, JournalComma()) +
+           " % больше допустимых " + NumberToGeneralText(FLimit, JournalComma()) + " %";
 }
 
 std::string TVoltageDropCheck::Failure(TSection Section) const

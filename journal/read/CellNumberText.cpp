@@ -1,5 +1,6 @@
 #include "CellNumberText.h"
 
+#include "JournalComma.h"
 #include "NumberText.h"
 
 #include <charconv>
@@ -59,7 +60,7 @@ void AppendCellNumberText(std::string_view Xml, std::string& Out)
     if (ShownAsWritten(Xml))
     {
         // Most cells hold such plain decimals; they are copied rather than converted.
-        const std::string& Separator = DecimalSeparator();
+        const std::string& Separator = JournalComma().Text();
         const std::size_t Point = Xml.find('.');
         Out.append(Xml.substr(0, Point));
         if (Point != std::string_view::npos)
@@ -76,5 +77,5 @@ void AppendCellNumberText(std::string_view Xml, std::string& Out)
         Out.append(Xml); // not a number after all: the journal's message shows it
         return;
     }
-    Out += NumberToGeneralText(Value);
+    Out += NumberToGeneralText(Value, JournalComma());
 }

@@ -1,5 +1,6 @@
 #include "JournalValues.h"
 
+#include "JournalComma.h"
 #include "NumberText.h"
 #include "TextFold.h"
 
@@ -76,7 +77,7 @@ std::string_view TrimmedCell(std::string_view Text)
 
 bool ReadNumber(std::string_view Text, double& Number)
 {
-    return TextToNumber(Text, Number) == 0;
+    return TextToNumber(Text, Number, JournalComma()) == 0;
 }
 
 bool ReadCurrentSort(std::string_view Text, TCurrentSort& Sort)

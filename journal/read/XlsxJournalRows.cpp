@@ -3,6 +3,7 @@
 #include "JournalColumns.h"
 #include "JournalLayout.h"
 #include "CellNumberText.h"
+#include "JournalComma.h"
 #include "NumberText.h"
 
 #include <algorithm>
@@ -79,7 +80,7 @@ TJournalFormat TXlsxJournalRows::DetectFormat()
     Format.Dialect.Encoding = TEncoding::Utf8WithBom;
     Format.Dialect.Separator = ';';
     Format.Dialect.LineEnd = "\r\n";
-    Format.Dialect.DecimalMark = DecimalSeparator().empty() ? ',' : DecimalSeparator().front();
+    Format.Dialect.DecimalMark = JournalComma().Text().front();
     Format.HeaderRow = HeaderRow;
     return Format;
 }

@@ -1,5 +1,6 @@
 #include "FaultReport.h"
 
+#include "JournalComma.h"
 #include "NumberText.h"
 #include "SectionCheck.h"
 
@@ -22,11 +23,12 @@ std::string FaultChecksText(const TLineResult& Result)
     std::string Text;
     if (Result.K)
     {
-        AddPart(Text, "k " + NumberToText(*Result.K, 2));
+        AddPart(Text, "k " + NumberToText(*Result.K, 2, JournalComma()));
     }
     if (Result.MinimumSection)
     {
-        std::string Part = "Sмин " + NumberToText(*Result.MinimumSection, 2) + " мм2";
+        std::string Part =
+            "Sмин " + NumberToText(*Result.MinimumSection, 2, JournalComma()) + " мм2";
         Part += Result.ShortCircuitSection ? " → " + SectionWithUnit(*Result.ShortCircuitSection)
                                            : " — больше всех сечений";
         AddPart(Text, Part);
@@ -39,7 +41,8 @@ std::string FaultChecksText(const TLineResult& Result)
     }
     if (Result.FinalPermissibleCurrent)
     {
-        AddPart(Text, "Iz " + NumberToText(*Result.FinalPermissibleCurrent, 2) + " А");
+        AddPart(Text,
+                "Iz " + NumberToText(*Result.FinalPermissibleCurrent, 2, JournalComma()) + " А");
     }
     return Text;
 }

@@ -2,6 +2,7 @@
 
 #include "FaultReport.h"
 #include "MarkupText.h"
+#include "JournalComma.h"
 #include "NumberText.h"
 #include "ResultFields.h"
 
@@ -391,7 +392,7 @@ void TJournalReport::AddLine(const TReportLine& Line, const TLineResult& Result,
     {
         FRow += Bar(Result.Drop->Percent / Result.DropLimit,
                     Number(Result.Drop->Percent, 2) + " % из " +
-                        Marked(NumberToGeneralText(Result.DropLimit)) + " %, " +
+                        Marked(NumberToGeneralText(Result.DropLimit, JournalComma())) + " %, " +
                         Number(Result.Drop->Volts, 2) + " В");
     }
     FRow += "</td>";

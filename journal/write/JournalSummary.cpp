@@ -49,3 +49,19 @@ std::vector<TSummaryRow> SummaryRows(const TJournalSummary& Summary)
     Rows.push_back({"Заданное сечение проверено и подходит", Summary.Given});
     return Rows;
 }
+
+std::string SummaryLine(const TJournalSummary& Summary)
+{
+    const auto Count = [](std::size_t Value) { return std::to_string(Value); };
+    std::string Line = "Проверено строк: " + Count(Summary.Lines) +
+                       ", не прошли проверку: " + Count(Summary.Failed) +
+                       " (сечение определил нагрев: " + Count(Summary.ByHeating) +
+                       ", падение напряжения: " + Count(Summary.ByVoltageDrop);
+    if (Summary.FaultChecks)
+    {
+        Line += ", ток КЗ: " + Count(Summary.ByShortCircuit) +
+                ", защита: " + Count(Summary.ByProtection);
+    }
+    Line += ", заданное сечение подходит: " + Count(Summary.Given) + ").";
+    return Line;
+}

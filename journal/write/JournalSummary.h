@@ -7,6 +7,7 @@
 #include "JournalLine.h"
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -37,3 +38,7 @@ struct TSummaryRow
 // The summary's rows in the order they are shown; the short-circuit and protection counts
 // only where they set a cross-section.
 std::vector<TSummaryRow> SummaryRows(const TJournalSummary& Summary);
+
+// The summary in one line, as the console prints it and the journal window shows it:
+// "Проверено строк: 46, не прошли проверку: 2 (сечение определил нагрев: …)."
+std::string SummaryLine(const TJournalSummary& Summary);

@@ -1,6 +1,7 @@
 #include "ResultFields.h"
 
 #include "CsvRecord.h"
+#include "JournalComma.h"
 #include "NumberText.h"
 
 #include <algorithm>
@@ -31,7 +32,7 @@ std::string_view GoverningText(TGoverning Governing)
 
 std::string SectionText(TSection Section)
 {
-    return NumberToGeneralText(Sections[Section]);
+    return NumberToGeneralText(Sections[Section], JournalComma());
 }
 
 namespace
@@ -92,7 +93,8 @@ void AppendFixed(double Value, int Digits, char Mark, std::string& Out)
                                       std::chars_format::fixed, Digits);
     if (Result.ec != std::errc{})
     {
-        Out += NumberToText(Value, static_cast<std::uint8_t>(Digits)); // beyond any journal
+        Out += NumberToText(Value, static_cast<std::uint8_t>(Digits),
+                            JournalComma()); // beyond any journal
         return;
     }
     std::string_view Text(Buffer.data(), static_cast<std::size_t>(Result.ptr - Buffer.data()));
@@ -112,7 +114,7 @@ TResultFields::TResultFields(char DecimalMark, TEncoding Encoding) : FDecimalMar
     {
         FSections[Section] = SectionText(Section);
         std::replace(FSections[Section].begin(), FSections[Section].end(),
-                     DecimalSeparator().front(), DecimalMark);
+                     JournalComma().Text().front(), DecimalMark);
     }
     for (const TGoverning Governing :
          {TGoverning::None, TGoverning::Heating, TGoverning::VoltageDrop, TGoverning::Given,
@@ -209,8 +211,8 @@ void TResultFields::WriteFaultColumns(const TLineResult& Result, TCsvWriter& Wri
     Writer.WriteSeparator();
     if (Result.ProtectionRating)
     {
-        FNumber = NumberToGeneralText(*Result.ProtectionRating);
-        std::replace(FNumber.begin(), FNumber.end(), DecimalSeparator().front(), FDecimalMark);
+        FNumber = NumberToGeneralText(*Result.ProtectionRating, JournalComma());
+        std::replace(FNumber.begin(), FNumber.end(), JournalComma().Text().front(), FDecimalMark);
         Writer.WriteRaw(FNumber);
     }
     Writer.WriteSeparator();

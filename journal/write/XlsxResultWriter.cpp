@@ -2,6 +2,7 @@
 
 #include "JournalColumns.h"
 #include "JournalValues.h"
+#include "JournalComma.h"
 #include "NumberText.h"
 #include "ResultFields.h"
 #include "XlsxJournalRows.h"
@@ -339,8 +340,8 @@ void TXlsxResultWriter::FaultCells(std::size_t First, const TLineResult& Result,
     if (Result.ProtectionRating)
     {
         PadTo(First + ToIndex(TResultColumn::ProtectionRating));
-        FText = NumberToGeneralText(*Result.ProtectionRating);
-        std::replace(FText.begin(), FText.end(), DecimalSeparator().front(), '.');
+        FText = NumberToGeneralText(*Result.ProtectionRating, JournalComma());
+        std::replace(FText.begin(), FText.end(), JournalComma().Text().front(), '.');
         Measure(First + ToIndex(TResultColumn::ProtectionRating), FText.size());
         FWriter.Number(First + ToIndex(TResultColumn::ProtectionRating), FText, FStyles.Own(Base));
     }
