@@ -13,11 +13,11 @@ std::string Utf8Path(const std::filesystem::path& Path)
 
 std::string HelpFailureText(const std::filesystem::path& Help)
 {
-    const std::string Quoted = "«" + Utf8Path(Help) + "»";
+    // The path on a line of its own, to be read or copied whole.
     std::error_code Error;
     if (!std::filesystem::is_regular_file(Help, Error))
-        return "Справка не открылась: нет файла справки\n" + Quoted + ".";
+        return "Справка не открылась: нет файла справки\n" + Utf8Path(Help);
     return "Справка не открылась: в системе не задана программа для просмотра страниц HTML "
-           "(браузер). Файл справки — страница HTML, её можно открыть в браузере:\n" +
-           Quoted + ".";
+           "(браузер).\nФайл справки — страница HTML, её можно открыть в браузере:\n" +
+           Utf8Path(Help);
 }

@@ -645,7 +645,7 @@ TEST_F(TFormFixture, HelpThatDoesNotOpenSaysSoWithTheHelpFilesPath)
     const TTestFolder Folder("help");
     View->ProgramFolder = Folder.Path();
     const std::u8string Path = (Folder / "korvel.hlp").u8string();
-    const std::string Help = "«" + std::string(Path.begin(), Path.end()) + "»";
+    const std::string Help(Path.begin(), Path.end());
     struct TCase
     {
         const char* Name;
@@ -656,9 +656,9 @@ TEST_F(TFormFixture, HelpThatDoesNotOpenSaysSoWithTheHelpFilesPath)
     const TCase Cases[] = {
         {"no browser", true, false,
          "Справка не открылась: в системе не задана программа для просмотра страниц HTML "
-         "(браузер). Файл справки — страница HTML, её можно открыть в браузере:\n" +
-             Help + "."},
-        {"no help file", false, false, "Справка не открылась: нет файла справки\n" + Help + "."},
+         "(браузер).\nФайл справки — страница HTML, её можно открыть в браузере:\n" +
+             Help},
+        {"no help file", false, false, "Справка не открылась: нет файла справки\n" + Help},
         {"opened", true, true, ""},
     };
     for (const TCase& Case : Cases)

@@ -525,7 +525,7 @@ private slots:
             else
                 QTest::mouseClick(Find<QPushButton>(*FForm, "BtnHelp"), Qt::LeftButton);
             QCOMPARE(Shown, QStringLiteral("Выбор кабеля по нагрузке\nСправка не открылась: нет "
-                                           "файла справки\n«%1».")
+                                           "файла справки\n%1")
                                 .arg(QDir::toNativeSeparators(Help)));
         }
     }

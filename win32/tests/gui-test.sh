@@ -330,7 +330,7 @@ window_test() {
     probe error-box 30 >"$WORK/help-box.txt" || fail "F1 showed no message box"
     tr -d '\r' <"$WORK/help-box.txt" | grep -qF 'Справка не открылась: в системе не задана программа' ||
         fail "message box: $(cat "$WORK/help-box.txt")"
-    grep -qF 'korvel.hlp»' "$WORK/help-box.txt" || fail "no help file in: $(cat "$WORK/help-box.txt")"
+    grep -qF 'korvel.hlp' "$WORK/help-box.txt" || fail "no help file in: $(cat "$WORK/help-box.txt")"
     wine_run 60 reg add 'HKCR\.html' /ve /d htmlfile /f >/dev/null
     wine_run 60 reg add 'HKCR\.html' /v 'Content Type' /d text/html /f >/dev/null
     probe close
