@@ -44,6 +44,7 @@ private:
     QWidget* CreateControl(const TJournalControlInfo& Info);
     void PlaceControls();
     void ConnectEvents();
+    // Keyboard (JournalKeyboard.cpp).
     void ConnectKeyboard();
     void Carry(const TJournalAccelerator& Accelerator);
 
