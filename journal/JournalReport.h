@@ -18,6 +18,7 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <string_view>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -30,8 +31,11 @@ struct TReportHead
     std::string Title;
     std::string Project; // vessel or project
     std::string Revision;
-    std::string Author;
-    std::string Date; // of the check
+    std::string Author;         // «Разработал»
+    std::string Checker;        // «Проверил»
+    std::string NormController; // «Н. контроль»
+    std::string Approver;       // «Утвердил»
+    std::string Date;           // of the check
     char DecimalMark = ',';
 };
 
@@ -87,14 +91,21 @@ private:
     using TOrderKey = std::tuple<std::string, std::string, TSection>;
 
     void Order(const TReportLine& Line, const TLineResult& Result);
-    void AddReplacement(const TReportLine& Line, const TLineResult& Result,
-                        const std::string& Error);
+    void AddReplacement(const TReportLine& Line, const TLineResult& Result);
     std::string Number(double Value, int Digits) const;
     std::string Section(TSection Value) const;
     std::string Marked(const std::string& Text) const;
     std::string CableText(const TReportLine& Line, std::optional<TSection> Section,
                           unsigned Count) const;
+    std::string ShortCableText(const TReportLine& Line, std::optional<TSection> Section,
+                               unsigned Count) const;
     std::string SectionStory(const TLineResult& Result) const;
+    static std::string_view GoverningCode(TGoverning Governing);
+    void AddBars(const TLineResult& Result);
+    void AddStory(const TLineResult& Result, const std::string& Error);
+    std::size_t LineColumnCount() const;
+    std::string RulesText() const;
+    void WriteSignatures(std::ostream& Out) const;
     void WriteHead(std::ostream& Out) const;
     void WriteSummary(std::ostream& Out, const TJournalSummary& Summary) const;
     void WriteOrder(std::ostream& Out) const;
@@ -112,4 +123,6 @@ private:
     std::size_t FReplacementCount = 0;
     std::string FRow;
     bool FFaultColumn = false;
+    bool FMarine = false; // a line follows the marine register's rules
+    bool FRiver = false;
 };
