@@ -2,12 +2,14 @@
 
 // The journal's report: one self-contained HTML file in Russian, laid out for A4
 // landscape, for the two who read it: the buyer who orders the cable and the register's
-// surveyor who approves the design. A head with the document's particulars, a summary,
-// the cable to order by brand, cores and cross-section (replacements for failed lines
-// included and marked), the lines to change, then every line with its conditions and a
-// bar of its load and of its voltage drop against their limits. The lines go to side
-// files as they come, so a long journal is never held in memory; the order is kept by
-// cable, and the report is put together at the end.
+// surveyor who approves the design. A head with the document's particulars and the
+// register's rules the lines follow, a summary, the cable to order by brand, cores and
+// cross-section (replacements for failed lines included and marked), the lines to change,
+// then every line in one row with its conditions and short bars of its load and of its
+// voltage drop against their limits, what is wrong with a failed line under its row, and
+// the title block for the signatures. The lines go to side files as they come, so a long
+// journal is never held in memory; the order is kept by cable, and the report is put
+// together at the end.
 
 #include "JournalLine.h"
 #include "JournalSummary.h"

@@ -57,7 +57,7 @@ TLineResult PassedResult()
 
 class TJournalReportTest : public ::testing::Test
 {
-protected:
+public:
     TJournalFolder Folder;
     TReportHead Head;
 
