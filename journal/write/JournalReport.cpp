@@ -600,7 +600,7 @@ void TJournalReport::Commit(const TJournalSummary& Summary)
     };
     if (FReplacementCount > 0)
     {
-        Out << "<h2>Заменить</h2>\n<p class=\"legend\">Что не так с линией и все её цифры — "
+        Out << "<h2>Заменить</h2>\n<p class=\"legend\">Что не так с линией — "
                "под её строкой в «Линиях».</p>\n<table class=\"replace\">\n<thead><tr><th>Стр."
                "</th><th>Поз.</th><th>Потребитель</th><th>Было</th><th>Заказать</th></tr></thead>"
                "\n<tbody>\n";
