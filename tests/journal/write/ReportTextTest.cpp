@@ -12,16 +12,30 @@
 namespace
 {
 
-// The soft hyphens shown as "-", to read the cases.
-std::string Shown(std::string_view Text)
+// Text with each Mark (two bytes of UTF-8) shown as Shown, to read the cases. Built a
+// character at a time: GCC 12 warns of a replace() here that cannot overlap.
+std::string Marked(std::string_view Text, std::string_view Mark, char Shown)
 {
-    std::string Out(Text);
-    for (std::size_t Pos = Out.find("\u00AD"); Pos != std::string::npos;
-         Pos = Out.find("\u00AD", Pos))
+    std::string Out;
+    for (std::size_t Pos = 0; Pos < Text.size(); ++Pos)
     {
-        Out.replace(Pos, 2, "-");
+        if (Text.substr(Pos).starts_with(Mark))
+        {
+            Out += Shown;
+            Pos += Mark.size() - 1;
+        }
+        else
+        {
+            Out += Text[Pos];
+        }
     }
     return Out;
+}
+
+// The soft hyphens shown as "-".
+std::string Shown(std::string_view Text)
+{
+    return Marked(Text, "\u00AD", '-');
 }
 
 struct TTextCase
@@ -65,13 +79,7 @@ TEST(TSoftHyphensTest, KeepsBytesThatAreNoCharacter)
 // The no-break spaces shown as "_".
 std::string Joined(std::string_view Text)
 {
-    std::string Out = WithUnitsJoined(Text);
-    for (std::size_t Pos = Out.find("\u00A0"); Pos != std::string::npos;
-         Pos = Out.find("\u00A0", Pos))
-    {
-        Out.replace(Pos, 2, "_");
-    }
-    return Out;
+    return Marked(WithUnitsJoined(Text), "\u00A0", '_');
 }
 
 TEST(TUnitSpacesTest, KeepsANumberWithItsUnitAndASymbolWithItsNumber)
