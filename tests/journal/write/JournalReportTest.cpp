@@ -18,7 +18,8 @@ TReportLine MarineLine(std::size_t Row)
 {
     TReportLine Line;
     Line.Row = Row;
-    Line.Position = "Н" + std::to_string(Row);
+    Line.Position = "Н"; // appended, not prefixed: GCC 12 warns of that insert
+    Line.Position += std::to_string(Row);
     Line.Consumer = "Топливоперекачивающий насос";
     Line.From = "ГРЩ, секция 1";
     Line.To = "Пускатель ТПН";
