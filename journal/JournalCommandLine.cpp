@@ -153,7 +153,18 @@ std::optional<TJournalOptions> ParseJournalCommandLine(const std::vector<std::st
     App.add_option("--revision", Options.Revision, "редакция документа")
         ->type_name("ТЕКСТ")
         ->group("Ключи");
-    App.add_option("--author", Options.Author, "кто составил")->type_name("ТЕКСТ")->group("Ключи");
+    App.add_option("--author", Options.Author, "кто разработал: в шапке отчёта и в его подписях")
+        ->type_name("ФИО")
+        ->group("Ключи");
+    App.add_option("--checker", Options.Checker, "кто проверил, в подписях отчёта")
+        ->type_name("ФИО")
+        ->group("Ключи");
+    App.add_option("--norm-control", Options.NormController, "нормоконтролёр, в подписях отчёта")
+        ->type_name("ФИО")
+        ->group("Ключи");
+    App.add_option("--approver", Options.Approver, "кто утвердил, в подписях отчёта")
+        ->type_name("ФИО")
+        ->group("Ключи");
 
     std::vector<std::string> Reversed(Arguments.rbegin(), Arguments.rend());
     if (!Reversed.empty())

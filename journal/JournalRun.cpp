@@ -169,6 +169,9 @@ std::unique_ptr<TJournalReport> TJournalRun::OpenReport(char DecimalMark) const
     Head.Project = FOptions.Project;
     Head.Revision = FOptions.Revision;
     Head.Author = FOptions.Author;
+    Head.Checker = FOptions.Checker;
+    Head.NormController = FOptions.NormController;
+    Head.Approver = FOptions.Approver;
     Head.Date = TodayText();
     Head.DecimalMark = DecimalMark;
     try

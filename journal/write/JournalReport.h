@@ -2,12 +2,14 @@
 
 // The journal's report: one self-contained HTML file in Russian, laid out for A4
 // landscape, for the two who read it: the buyer who orders the cable and the register's
-// surveyor who approves the design. A head with the document's particulars, a summary,
-// the cable to order by brand, cores and cross-section (replacements for failed lines
-// included and marked), the lines to change, then every line with its conditions and a
-// bar of its load and of its voltage drop against their limits. The lines go to side
-// files as they come, so a long journal is never held in memory; the order is kept by
-// cable, and the report is put together at the end.
+// surveyor who approves the design. A head with the document's particulars and the
+// register's rules the lines follow, a summary, the cable to order by brand, cores and
+// cross-section (replacements for failed lines included and marked), the lines to change,
+// then every line in one row with its conditions and short bars of its load and of its
+// voltage drop against their limits, what is wrong with a failed line under its row, and
+// the title block for the signatures. The lines go to side files as they come, so a long
+// journal is never held in memory; the order is kept by cable, and the report is put
+// together at the end.
 
 #include "JournalLine.h"
 #include "JournalSummary.h"
@@ -18,6 +20,7 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <string_view>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -30,8 +33,11 @@ struct TReportHead
     std::string Title;
     std::string Project; // vessel or project
     std::string Revision;
-    std::string Author;
-    std::string Date; // of the check
+    std::string Author;         // «Разработал»
+    std::string Checker;        // «Проверил»
+    std::string NormController; // «Н. контроль»
+    std::string Approver;       // «Утвердил»
+    std::string Date;           // of the check
     char DecimalMark = ',';
 };
 
@@ -87,14 +93,21 @@ private:
     using TOrderKey = std::tuple<std::string, std::string, TSection>;
 
     void Order(const TReportLine& Line, const TLineResult& Result);
-    void AddReplacement(const TReportLine& Line, const TLineResult& Result,
-                        const std::string& Error);
+    void AddReplacement(const TReportLine& Line, const TLineResult& Result);
     std::string Number(double Value, int Digits) const;
     std::string Section(TSection Value) const;
     std::string Marked(const std::string& Text) const;
     std::string CableText(const TReportLine& Line, std::optional<TSection> Section,
                           unsigned Count) const;
+    std::string ShortCableText(const TReportLine& Line, std::optional<TSection> Section,
+                               unsigned Count) const;
     std::string SectionStory(const TLineResult& Result) const;
+    static std::string_view GoverningCode(TGoverning Governing);
+    void AddBars(const TLineResult& Result);
+    void AddStory(const TLineResult& Result, const std::string& Error);
+    std::size_t LineColumnCount() const;
+    std::string RulesText() const;
+    void WriteSignatures(std::ostream& Out) const;
     void WriteHead(std::ostream& Out) const;
     void WriteSummary(std::ostream& Out, const TJournalSummary& Summary) const;
     void WriteOrder(std::ostream& Out) const;
@@ -112,4 +125,6 @@ private:
     std::size_t FReplacementCount = 0;
     std::string FRow;
     bool FFaultColumn = false;
+    bool FMarine = false; // a line follows the marine register's rules
+    bool FRiver = false;
 };

@@ -85,6 +85,31 @@ bool PlainNumber(std::string_view Text, std::string& Xml)
     return Pos == Text.size();
 }
 
+// The columns that name a line, position and consumer, when they lead the sheet: printed at
+// the left of every page across, so that each page says whose figures it shows. Only the
+// first few: a block of repeated columns wider than that would leave no room for the rest.
+std::size_t NamingColumns(const TJournalLayout& Layout)
+{
+    constexpr std::size_t MostRepeated = 3;
+    std::size_t Count = 0;
+    for (const TColumn Naming : {TColumn::Position, TColumn::Consumer})
+    {
+        if (!Layout.Has(Naming) || !Layout.Kept[Layout.At(Naming)])
+        {
+            continue;
+        }
+        // Its place in the result: the kept fields before it.
+        const auto Kept = static_cast<std::size_t>(
+            std::count(Layout.Kept.begin(),
+                       Layout.Kept.begin() + static_cast<std::ptrdiff_t>(Layout.At(Naming)), true));
+        if (Kept < MostRepeated)
+        {
+            Count = std::max(Count, Kept + 1);
+        }
+    }
+    return Count;
+}
+
 } // namespace
 
 TXlsxResultWriter::TXlsxResultWriter(std::ostream& Stream, std::string SheetName,
@@ -99,9 +124,12 @@ TXlsxResultWriter::TXlsxResultWriter(std::ostream& Stream, std::string SheetName
         FSections[Section] = SectionText(Section);
         std::replace(FSections[Section].begin(), FSections[Section].end(), ',', '.');
     }
-    // The checked sheet is wide: it prints across, fitted to the page's width, with the
-    // header on every page.
-    FWriter.BeginSheet(FSheetName, HeaderRow, {true, true, HeaderRow});
+    // The checked sheet is wide: it prints across, on the paper and at the scale its
+    // columns need, with the header on every page.
+    TSheetPrinting Printing;
+    Printing.TitleRow = HeaderRow;
+    Printing.Wide = true;
+    FWriter.BeginSheet(FSheetName, HeaderRow, Printing);
 }
 
 void TXlsxResultWriter::Measure(std::size_t Column, std::size_t Count)
@@ -366,6 +394,7 @@ void TXlsxResultWriter::Header(const TCsvRecord& Record, const TJournalLayout& L
 {
     FKeepsAll = Layout.KeepsAll;
     FResultColumns = Layout.HasFaultColumns() ? ResultColumnCount : BasicResultColumnCount;
+    FWriter.RepeatColumns(NamingColumns(Layout));
     BeginRow();
     std::size_t Column = InputCells(Record, Layout, TOwn::Bold);
     for (std::size_t Result = 0; Result < FResultColumns; ++Result)

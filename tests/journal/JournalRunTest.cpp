@@ -482,7 +482,7 @@ TEST_F(TJournalRunTest, TheReportSumsUpAndMarksTheFailedLines)
         TEncoding::Cp1251);
     const TJournalRunOutput Output = Run(Bytes);
     EXPECT_EQ(Output.ExitCode, JournalLinesFailed);
-    const std::string Report = TJournalFolder::Read(Options.Report);
+    const std::string Report = ReportAsRead(TJournalFolder::Read(Options.Report));
     EXPECT_EQ(Report.rfind("<!DOCTYPE html>", 0), 0U);
     EXPECT_NE(Report.find("size: A4 landscape"), std::string::npos);
     EXPECT_NE(Report.find("\"Лист \" counter(page) \" из \" counter(pages)"), std::string::npos);
@@ -519,7 +519,7 @@ TEST_F(TJournalRunTest, TheReportSumsUpAndMarksTheFailedLines)
     EXPECT_NE(Report.find("<td>2 × КНР 3×2,5</td>"), std::string::npos);
     EXPECT_NE(Report.find("Насос &lt;резервный&gt;"), std::string::npos);
     EXPECT_NE(Report.find("<tr class=\"fail\"><td class=\"n\">6</td>"), std::string::npos);
-    EXPECT_NE(Report.find("перегрузка "), std::string::npos);
+    EXPECT_NE(Report.find("<small class=\"over\">"), std::string::npos); // the overload
     // A note under a table is printed on one page with the table's last row, never alone.
     for (const char* Note : {"Длина к заказу — сумма", "Выберите марку кабеля"})
     {
@@ -585,7 +585,7 @@ TEST_F(TJournalRunTest, TheReportKeepsTheJournalsDecimalMark)
     Options.Report = Folder / "Report.html";
     Run(Encoded(Journal({"Мощность, кВт;Длина, м;Сечение, мм2", "2.5;10.5;", "20;40;2.5"}),
                 TEncoding::Cp1251));
-    const std::string Report = TJournalFolder::Read(Options.Report);
+    const std::string Report = ReportAsRead(TJournalFolder::Read(Options.Report));
     // 2.5 kW at 380 V, three phases: 3.798 A.
     EXPECT_NE(Report.find(">3.798<"), std::string::npos) << Report;
     const std::size_t Body = Report.find("<body>");

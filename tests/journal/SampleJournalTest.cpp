@@ -28,7 +28,7 @@ TEST(SampleJournal, IsCheckedWithTheTwoExistingCablesThatFail)
     EXPECT_GT(Output.Summary.ByProtection, 0U);
     // The report counts them and notes each line's figures of the two new checks: Ф1, rubber
     // at 65 °C (k 137.86), 20 kA for 0.04 s needs 20 000·0.2/137.86 = 29.02 mm².
-    const std::string Report = TJournalFolder::Read(Options.Report);
+    const std::string Report = ReportAsRead(TJournalFolder::Read(Options.Report));
     EXPECT_NE(Report.find("<tr><td>Сечение определил ток КЗ</td><td class=\"n\">2</td></tr>"),
               std::string::npos);
     EXPECT_NE(Report.find("<th>Ток КЗ и защита</th>"), std::string::npos);
