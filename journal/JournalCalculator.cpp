@@ -322,10 +322,15 @@ void TJournalCalculator::Compute(const TLineInput& Line, TLineResult& Result)
     ApplyLine(Line);
     FCalc.CalcTbl();
     // Below the tables' conductor temperatures the engine keeps the permissible currents of
-    // the line before; a selection from them would belong to that line.
+    // the line before; a selection from them would belong to that line. The load does not
+    // come from the tables: it is computed as for any other line.
     if (std::find(FErrors.begin(), FErrors.end(), KVETooSmallCoreTemp) == FErrors.end())
     {
         FCalc.Calculate();
+    }
+    else
+    {
+        FCalc.TCalcPwrCrnt::Calculate();
     }
     for (const std::uint8_t Code : FErrors)
     {

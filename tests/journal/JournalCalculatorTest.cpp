@@ -243,6 +243,10 @@ TEST_F(TJournalCalculatorTest, WhatCannotBeComputedIsSaidInTheEnginesWords)
         Line.CoreMaxTemp = "50"; // below every table: reported once, not per section
         const TLineResult Result = Compute(Line);
         EXPECT_EQ(Result.Error, ErrorStrings(KVETooSmallCoreTemp));
+        // The load does not depend on the tables: the engine's current and power stand.
+        EXPECT_TRUE(Result.LoadComputed);
+        EXPECT_DOUBLE_EQ(Result.Current, 1.0);
+        EXPECT_NEAR(Result.Power, 0.658, 0.001);
     }
     {
         TLineInput Line = CurrentLine("1");
