@@ -1,8 +1,7 @@
 #include "CsvResultWriter.h"
 
 TCsvResultWriter::TCsvResultWriter(TCsvWriter& Writer, bool RawRecords)
-    : FWriter(Writer), FRawRecords(RawRecords),
-      FResultFields(Writer.Dialect().DecimalMark, Writer.Dialect().Encoding)
+    : FWriter(Writer), FRawRecords(RawRecords), FResultFields(Writer.Dialect().DecimalMark)
 {
 }
 
@@ -108,11 +107,10 @@ void TCsvResultWriter::Blank(const TCsvRecord& Record, const TJournalLayout& Lay
 }
 
 void TCsvResultWriter::Line(const TCsvRecord& Record, const TJournalLayout& Layout,
-                            const TLineResult& Result, std::string_view Error,
-                            const std::string& /*Cable*/)
+                            const TLineOutcome& /*Outcome*/, const TResultCells& Cells)
 {
     WriteInputFields(Record, Layout);
-    FResultFields.Write(Result, Error, FWriter);
+    FResultFields.Write(Cells, FWriter);
     WriteExtraFields(Record, Layout);
     FWriter.EndRecord();
 }

@@ -13,6 +13,14 @@
 #include <string>
 #include <string_view>
 
+// What a journal's row holds, as the line parser reads it.
+enum class TRowKind
+{
+    Blank, // no load and no cable data: a blank row or a heading between groups
+    Line,  // a consumer to compute
+    Bad,   // a consumer with values that cannot be read; the message says which
+};
+
 // What a user would set in the window after its start-up, control by control; an
 // empty value is a control left as the window starts. Texts are UTF-8 and must outlive
 // the calculation of the line.

@@ -106,7 +106,7 @@ void AppendFixed(double Value, int Digits, char Mark, std::string& Out)
     std::replace(Out.begin() + static_cast<std::ptrdiff_t>(Start), Out.end(), '.', Mark);
 }
 
-TResultFields::TResultFields(char DecimalMark, TEncoding Encoding) : FDecimalMark(DecimalMark)
+TResultFields::TResultFields(char DecimalMark) : FDecimalMark(DecimalMark)
 {
     for (TSection Section = 0; Section < SectionCount; ++Section)
     {
@@ -114,109 +114,35 @@ TResultFields::TResultFields(char DecimalMark, TEncoding Encoding) : FDecimalMar
         std::replace(FSections[Section].begin(), FSections[Section].end(),
                      DecimalSeparator().front(), DecimalMark);
     }
-    for (const TGoverning Governing :
-         {TGoverning::None, TGoverning::Heating, TGoverning::VoltageDrop, TGoverning::Given,
-          TGoverning::ShortCircuit, TGoverning::Protection})
-    {
-        FGoverning[static_cast<std::size_t>(Governing)] =
-            Encoded(GoverningText(Governing), Encoding);
-    }
 }
 
-void TResultFields::WriteNumber(double Value, int Digits, TCsvWriter& Writer)
+void TResultFields::Write(const TResultCells& Cells, TCsvWriter& Writer)
 {
-    FNumber.clear();
-    AppendFixed(Value, Digits, FDecimalMark, FNumber);
-    Writer.WriteRaw(FNumber);
-}
-
-void TResultFields::WriteSection(const std::optional<TSection>& Section, TCsvWriter& Writer) const
-{
-    if (Section)
+    for (std::size_t Column = 0; Column < FColumns; ++Column)
     {
-        Writer.WriteRaw(FSections[*Section]);
-    }
-}
-
-void TResultFields::Write(const TLineResult& Result, std::string_view Error, TCsvWriter& Writer)
-{
-    Writer.WriteSeparator();
-    if (Result.LoadComputed)
-    {
-        WriteNumber(Result.Current, Result.Digits, Writer);
-    }
-    Writer.WriteSeparator();
-    if (Result.LoadComputed)
-    {
-        WriteNumber(Result.Power, Result.Digits, Writer);
-    }
-    if (!Result.Computed)
-    {
-        for (std::size_t Column = 2; Column < BasicResultColumnCount; ++Column)
+        Writer.WriteSeparator();
+        if (Column == static_cast<std::size_t>(TResultColumn::Error))
         {
-            Writer.WriteSeparator();
+            Writer.WriteText(Cells.Error);
+            continue;
         }
-        Writer.WriteText(Error);
-        for (std::size_t Column = BasicResultColumnCount; Column < FColumns; ++Column)
+        const TResultCell& Cell = Cells.Cells[Column];
+        switch (Cell.Kind)
         {
-            Writer.WriteSeparator();
+        case TResultCell::TKind::Empty:
+            break;
+        case TResultCell::TKind::Section:
+            Writer.WriteRaw(FSections[Cell.Section]);
+            break;
+        case TResultCell::TKind::Text:
+            Writer.WriteText(Cell.Text);
+            break;
+        default:
+            FNumber.clear();
+            AppendCellText(Cell, FDecimalMark, FNumber);
+            Writer.WriteRaw(FNumber);
+            break;
         }
-        return;
-    }
-    Writer.WriteSeparator();
-    WriteSection(Result.HeatingSection, Writer);
-    Writer.WriteSeparator();
-    if (Result.CheckedSection)
-    {
-        WriteNumber(Result.PermissibleCurrent, 2, Writer);
-    }
-    Writer.WriteSeparator();
-    if (Result.LoadPercent)
-    {
-        WriteNumber(*Result.LoadPercent, 1, Writer);
-    }
-    Writer.WriteSeparator();
-    if (Result.Drop)
-    {
-        WriteNumber(Result.Drop->Percent, 2, Writer);
-    }
-    Writer.WriteSeparator();
-    if (Result.Drop)
-    {
-        WriteNumber(Result.Drop->Volts, 2, Writer);
-    }
-    Writer.WriteSeparator();
-    WriteSection(Result.FinalSection, Writer);
-    Writer.WriteSeparator();
-    Writer.WriteRaw(FGoverning[static_cast<std::size_t>(Result.Governing)]);
-    Writer.WriteSeparator();
-    Writer.WriteText(Error);
-    if (FColumns > BasicResultColumnCount)
-    {
-        WriteFaultColumns(Result, Writer);
-    }
-}
-
-void TResultFields::WriteFaultColumns(const TLineResult& Result, TCsvWriter& Writer)
-{
-    Writer.WriteSeparator();
-    if (Result.K)
-    {
-        WriteNumber(*Result.K, 2, Writer);
-    }
-    Writer.WriteSeparator();
-    WriteSection(Result.ShortCircuitSection, Writer);
-    Writer.WriteSeparator();
-    if (Result.ProtectionRating)
-    {
-        FNumber = NumberToGeneralText(*Result.ProtectionRating);
-        std::replace(FNumber.begin(), FNumber.end(), DecimalSeparator().front(), FDecimalMark);
-        Writer.WriteRaw(FNumber);
-    }
-    Writer.WriteSeparator();
-    if (Result.FinalPermissibleCurrent)
-    {
-        WriteNumber(*Result.FinalPermissibleCurrent, 2, Writer);
     }
 }
 

@@ -1,11 +1,12 @@
 #pragma once
 
 // The result columns of one line, as texts in the journal's own decimal mark and
-// encoding. Numbers go straight into the output; the fixed words are encoded once.
+// encoding. Numbers go straight into the output; the cross-sections are made once.
 
 #include "CsvWriter.h"
 #include "JournalColumns.h"
 #include "JournalLine.h"
+#include "ResultCells.h"
 
 #include <array>
 #include <string>
@@ -24,26 +25,20 @@ void AppendFixed(double Value, int Digits, char Mark, std::string& Out);
 class TResultFields
 {
 public:
-    TResultFields(char DecimalMark, TEncoding Encoding);
+    explicit TResultFields(char DecimalMark);
 
     // The results of the short-circuit and protection checks are written too.
     void AddFaultColumns() { FColumns = ResultColumnCount; }
     std::size_t Columns() const { return FColumns; }
 
-    // Writes the result columns, each after a separator. Error is the line's whole
-    // message (empty when it passed).
-    void Write(const TLineResult& Result, std::string_view Error, TCsvWriter& Writer);
+    // Writes the result columns, each after a separator.
+    void Write(const TResultCells& Cells, TCsvWriter& Writer);
     // The result columns left empty, each after a separator.
     void WriteEmpty(TCsvWriter& Writer) const;
 
 private:
-    void WriteNumber(double Value, int Digits, TCsvWriter& Writer);
-    void WriteSection(const std::optional<TSection>& Section, TCsvWriter& Writer) const;
-    void WriteFaultColumns(const TLineResult& Result, TCsvWriter& Writer);
-
     char FDecimalMark;
     std::array<std::string, SectionCount> FSections;
-    std::array<std::string, 6> FGoverning; // by TGoverning, encoded
     std::string FNumber;
     std::size_t FColumns = BasicResultColumnCount;
 };

@@ -4,6 +4,7 @@
 // nothing written: the summary as the console prints it and the lines that failed are
 // kept in memory. Ends early when asked to stop.
 
+#include "CableOrder.h"
 #include "FailedLine.h"
 #include "JournalRun.h"
 
@@ -21,6 +22,7 @@ struct TJournalCheck
     std::string Summary;      // "Проверено строк: …", the console's summary line
     std::string Error;        // why the file could not be used, as the console says it
     std::vector<TFailedLine> Failed;
+    TCableOrder Order; // as the report and the workbook order it
 };
 
 // Told the number of rows read, now and then, on the checking thread.

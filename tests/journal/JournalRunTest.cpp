@@ -473,12 +473,13 @@ TEST_F(TJournalRunTest, TheReportSumsUpAndMarksTheFailedLines)
     Options.Report = Folder / "Report.html";
     Options.Project = "Буксир <проект 1>";
     Options.Revision = "2";
-    const std::string Bytes = Encoded(
-        Journal({"Кабельный журнал;;;;;;",
-                 "Поз.;Потребитель;Ток, А;Марка кабеля;Кабелей в фидере;Длина, м;Сечение, мм2",
-                 "1;Насос <резервный>;20;КНР;1;20;", "2;Насос 2;20;кнр;2;15;", "3;Огонь;2;;;30;",
-                 "4;Прожектор;20;КНР;;50;1"}),
-        TEncoding::Cp1251);
+    const std::string Bytes =
+        Encoded(Journal({"Кабельный журнал;;;;;;",
+                         "Поз.;Потребитель;Ток, А;Марка кабеля;Кабелей в фидере;Длина, м;Сечение, "
+                         "мм2;Число жил",
+                         "1;Насос <резервный>;20;КНР;1;20;;3", "2;Насос 2;20;кнр;2;15;;3",
+                         "3;Огонь;2;;;30;;3", "4;Прожектор;20;КНР;;50;1;3"}),
+                TEncoding::Cp1251);
     const TJournalRunOutput Output = Run(Bytes);
     EXPECT_EQ(Output.ExitCode, JournalLinesFailed);
     const std::string Report = TJournalFolder::Read(Options.Report);
@@ -524,7 +525,7 @@ TEST_F(TJournalRunTest, TheReportSumsUpAndMarksTheFailedLines)
     {
         const std::size_t At = Report.find(Note);
         ASSERT_NE(At, std::string::npos) << Note;
-        const std::size_t Group = Report.rfind("<tbody class=\"end\">\n<tr>", At);
+        const std::size_t Group = Report.rfind("<tbody class=\"end\">\n<tr", At);
         ASSERT_NE(Group, std::string::npos) << Note;
         EXPECT_GT(Group, Report.rfind("<table", At)) << Note;
         EXPECT_EQ(Report.find("</tbody>", Group), Report.find("</tbody>", At)) << Note;
@@ -595,6 +596,74 @@ TEST_F(TJournalRunTest, TheReportKeepsTheJournalsDecimalMark)
                      std::isdigit(static_cast<unsigned char>(Report[Pos + 1])) != 0)
             << Report.substr(Pos - 40, 80);
     }
+}
+
+} // namespace
+
+namespace
+{
+
+// A line whose cells cannot be read orders nothing and shows no cable, whatever the line
+// above it had: each row's entry comes from that row alone.
+TEST_F(TJournalRunTest, ALineThatCannotBeReadOrdersNothingOfTheLineAbove)
+{
+    Options.Report = Folder / "Report.html";
+    const std::string Header = "Поз.;Ток, А;Напряжение, В;Фазы;cos ф;Марка кабеля;Число жил;"
+                               "Длина, м;Прокладка;Регистр";
+    Run(Encoded(Journal({Header, "1;20;380;3;0,8;КНР;3;15;;", "2;20;38O;3;0,8;КНР;3;15;;",
+                         "3;20;380;2;0,8;КНР;3;15;;", "4;20;380;3;0;КНР;3;15;;",
+                         "5;20;380;3;0,8;КНР;3;3O;;", "6;20;380;3;0,8;КНР;3;15;средняя;",
+                         "7;20;380;3;0,8;КНР;3;15;;X", "8;20;380;3;0,8;КНР;3;15;;"}),
+                TEncoding::Cp1251));
+    const std::string Report = TJournalFolder::Read(Options.Report);
+    // Lines 1 and 8 alone: 2 × 15 m.
+    EXPECT_NE(Report.find("<tr><td>КНР</td><td class=\"n\">3×6</td><td class=\"n\">30,0</td>"
+                          "<td class=\"n\">2</td>"),
+              std::string::npos)
+        << Report;
+    const std::size_t Lines = Report.find("<h2>Линии</h2>");
+    ASSERT_NE(Lines, std::string::npos);
+    for (const char* Row : {"3", "4", "5", "6", "7", "8"}) // the header is row 1
+    {
+        SCOPED_TRACE(Row);
+        const std::size_t At =
+            Report.find("<tr class=\"fail\"><td class=\"n\">" + std::string(Row) + "</td>", Lines);
+        ASSERT_NE(At, std::string::npos);
+        const std::string Entry = Report.substr(At, Report.find("</tr>", At) - At);
+        EXPECT_EQ(Entry.find("3×6"), std::string::npos) << Entry;
+        EXPECT_EQ(Entry.find("Iz"), std::string::npos) << Entry;
+    }
+}
+
+} // namespace
+
+namespace
+{
+
+// A line without «Число жил» is rated as 3–4 cores but is no three-core cable to buy; a
+// cable of several sizes gets its total; the allowance is added and named.
+TEST_F(TJournalRunTest, TheOrderKeepsUnknownCoresApartAndAddsTheAllowance)
+{
+    Options.Report = Folder / "Report.html";
+    Options.Allowance = 5;
+    Run(Encoded(Journal({"Ток, А;Марка кабеля;Число жил;Длина, м", "20;КНР;3;20", "20;КНР;;10",
+                         "40;КНР;3;100"}),
+                TEncoding::Cp1251));
+    const std::string Report = TJournalFolder::Read(Options.Report);
+    EXPECT_NE(Report.find("<tr><td>КНР</td><td class=\"n\">3×6</td><td class=\"n\">21,0</td>"),
+              std::string::npos)
+        << Report;
+    EXPECT_NE(Report.find("<tr class=\"total\"><td>КНР, всего</td><td class=\"n\"></td><td "
+                          "class=\"n\">126,0</td><td class=\"n\">2</td>"),
+              std::string::npos)
+        << Report;
+    EXPECT_NE(Report.find("с запасом на разделку 5 %"), std::string::npos);
+    const std::size_t Apart = Report.find("<h2>Число жил не указано — к заказу не готово</h2>");
+    ASSERT_NE(Apart, std::string::npos) << Report;
+    EXPECT_NE(Report.find("<tr><td>КНР</td><td class=\"n\">6</td><td class=\"n\">10,5</td>", Apart),
+              std::string::npos)
+        << Report;
+    EXPECT_NE(Report.find("КНР 6 мм2, число жил не указано"), std::string::npos);
 }
 
 } // namespace
