@@ -214,10 +214,9 @@ void TJournalCalculator::CheckSections(const TLineInput& Line, TLineResult& Resu
                                 *Result.HeatingSection);
     const TVoltageDropCheck DropCheck(Drop, Line.DropLimit);
     std::string Problems;
-    const TFaultChecks Faults(
-        Line,
-        {KnownMaterial(Line), FCalc.GetCoreMaxTempValue(), Result.Current, &Permissible, Highest},
-        Result, Problems);
+    const TFaultConductor Conductor{KnownMaterial(Line), FCalc.GetCoreMaxTempValue(),
+                                    Result.Current, &Permissible, Highest};
+    const TFaultChecks Faults(Line, Conductor, Result, Problems);
 
     TSectionChoice Choice(Highest);
     Choice.Add(TGoverning::Heating, Heating);
@@ -256,6 +255,7 @@ void TJournalCalculator::CheckSections(const TLineInput& Line, TLineResult& Resu
         AddError(Result.Error, Chosen.Why);
     }
     AddError(Result.Error, Problems);
+    Faults.Propose(Conductor, Result.FinalSection, Result);
     Result.PermissibleCurrent = Permissible[*Result.CheckedSection];
     if (Line.Length)
     {

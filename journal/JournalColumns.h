@@ -81,8 +81,9 @@ enum class TResultColumn
     ShortCircuitSection,
     ProtectionRating,
     FinalPermissibleCurrent,
+    ProtectionChoice, // the device given, or proposed where the journal gives none
 };
-inline constexpr std::size_t ResultColumnCount = 14;
+inline constexpr std::size_t ResultColumnCount = 15;
 // The results of a journal without the short-circuit and protection columns.
 inline constexpr std::size_t BasicResultColumnCount = 10;
 

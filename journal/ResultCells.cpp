@@ -62,6 +62,7 @@ void FillFaultCells(const TLineResult& Result, std::array<TResultCell, ResultCol
         Cells[At(TResultColumn::FinalPermissibleCurrent)] =
             Number(*Result.FinalPermissibleCurrent, 2);
     }
+    Cells[At(TResultColumn::ProtectionChoice)] = Text(Result.ProtectionChoice);
 }
 
 } // namespace

@@ -547,19 +547,24 @@ TEST_F(TJournalRunTest, TheFaultColumnsAreCheckedAndTheirResultsWritten)
         TEncoding::Cp1251));
     EXPECT_EQ(Output.ExitCode, JournalLinesFailed);
     EXPECT_EQ(Output.Summary.ByShortCircuit, 2U);
-    EXPECT_EQ(Output.Summary.ByProtection, 2U);
-    EXPECT_NE(Output.Out.find("ток КЗ: 2, защита: 2"), std::string::npos) << Output.Out;
+    // Only the breaker the journal gives sets a cable; the others are proposed.
+    EXPECT_EQ(Output.Summary.ByProtection, 1U);
+    EXPECT_NE(Output.Out.find("ток КЗ: 2, защита: 1"), std::string::npos) << Output.Out;
     const std::string Text = ToUtf8(Result, TEncoding::Cp1251);
     const std::vector<std::string> Lines = Column(Text, 0, '\n');
     ASSERT_GE(Lines.size(), 6U);
-    EXPECT_NE(Lines[0].find(";Определило;Ошибка;k;Сечение по КЗ, мм2;Защита, А;Iz, А"),
+    EXPECT_NE(Lines[0].find(";Определило;Ошибка;k;Сечение по КЗ, мм2;Защита, А;Iz, А;Выбор защиты"),
               std::string::npos)
         << Lines[0];
-    // «Сечение итоговое», «Определило», «Ошибка», «k», «Сечение по КЗ», «Защита», «Iz».
-    EXPECT_TRUE(Lines[1].ends_with(";35;ток КЗ;;122,19;35;10;60,90")) << Lines[1];
-    EXPECT_TRUE(Lines[2].ends_with(";10;защита;;;;20;28,00")) << Lines[2];
-    EXPECT_TRUE(Lines[3].ends_with(";10;защита;;;;25;28,00")) << Lines[3];
-    EXPECT_TRUE(Lines[4].ends_with(";35;ток КЗ;;115,00;35;10;60,90")) << Lines[4];
+    // «Сечение итоговое», «Определило», «Ошибка», «k», «Сечение по КЗ», «Защита», «Iz»,
+    // «Выбор защиты».
+    EXPECT_TRUE(Lines[1].ends_with(";35;ток КЗ;;122,19;35;10;60,90;предложена")) << Lines[1];
+    // A 20 A fuse would need 22.07 A: it is not proposed, and the cable stays at 6 mm².
+    EXPECT_TRUE(Lines[2].ends_with(";6;нагрев;;;;;20,30;не предложена: в ряду предохранителей "
+                                   "нет тока от Iб до Iz (17,9…20,3 А)"))
+        << Lines[2];
+    EXPECT_TRUE(Lines[3].ends_with(";10;защита;;;;25;28,00;задана")) << Lines[3];
+    EXPECT_TRUE(Lines[4].ends_with(";35;ток КЗ;;115,00;35;10;60,90;предложена")) << Lines[4];
     for (const char* Message :
          {"Строка 6: «Ток КЗ, кА» = «-5» — ожидается ток КЗ в килоамперах, больше 0",
           "«Время отключения, с» = «0» — ожидается время в секундах, больше 0",

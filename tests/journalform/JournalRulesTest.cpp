@@ -103,7 +103,9 @@ TEST_F(TJournalFormTest, ChosenLineShowsItsInputsAndResults)
     EXPECT_NE(Shown.Text.find("Данные строки:\n    Поз.: " + View.Failures[1][1]),
               std::string::npos);
     EXPECT_NE(Shown.Text.find("Результаты:"), std::string::npos);
-    EXPECT_NE(Shown.Text.find("Защита, А: 200"), std::string::npos);
+    // Nobody chose a device for it, and none fits its overloaded cable.
+    EXPECT_NE(Shown.Text.find("Выбор защиты: не предложена: расчётный ток"), std::string::npos)
+        << Shown.Text;
 
     Rules.FailureChosen(2); // past the list: nothing
     EXPECT_EQ(View.Messages.size(), 1u);
