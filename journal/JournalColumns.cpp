@@ -18,12 +18,16 @@ const std::array<std::string_view, ResultColumnCount> ResultNames = {
     "Сечение итоговое, мм2",
     "Определило",
     "Ошибка",
-    "k",
+    "k принятый",
     "Сечение по КЗ, мм2",
-    "Защита, А",
+    "Ток аппарата защиты, А",
     "Iz, А",
     "Выбор защиты",
 };
+
+// What an earlier version called two of its results: the names of input columns, which
+// a result checked again still gets replaced when they come after another result.
+constexpr std::array<std::string_view, 2> EarlierResultNames = {"k", "Защита, А"};
 
 std::array<TColumnInfo, ColumnCount> MakeColumns()
 {
@@ -185,6 +189,7 @@ const std::array<std::string_view, ResultColumnCount>& ResultColumnNames()
 bool IsResultColumn(std::string_view HeaderUtf8)
 {
     const std::string Folded = SpreadsheetKey(HeaderUtf8);
-    return std::any_of(ResultNames.begin(), ResultNames.end(),
-                       [&Folded](std::string_view Name) { return SpreadsheetKey(Name) == Folded; });
+    const auto Same = [&Folded](std::string_view Name) { return SpreadsheetKey(Name) == Folded; };
+    return std::any_of(ResultNames.begin(), ResultNames.end(), Same) ||
+           std::any_of(EarlierResultNames.begin(), EarlierResultNames.end(), Same);
 }

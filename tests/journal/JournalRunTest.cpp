@@ -553,7 +553,8 @@ TEST_F(TJournalRunTest, TheFaultColumnsAreCheckedAndTheirResultsWritten)
     const std::string Text = ToUtf8(Result, TEncoding::Cp1251);
     const std::vector<std::string> Lines = Column(Text, 0, '\n');
     ASSERT_GE(Lines.size(), 6U);
-    EXPECT_NE(Lines[0].find(";Определило;Ошибка;k;Сечение по КЗ, мм2;Защита, А;Iz, А;Выбор защиты"),
+    EXPECT_NE(Lines[0].find(";Определило;Ошибка;k принятый;Сечение по КЗ, мм2;Ток аппарата "
+                            "защиты, А;Iz, А;Выбор защиты"),
               std::string::npos)
         << Lines[0];
     // «Сечение итоговое», «Определило», «Ошибка», «k», «Сечение по КЗ», «Защита», «Iz»,
@@ -575,8 +576,7 @@ TEST_F(TJournalRunTest, TheFaultColumnsAreCheckedAndTheirResultsWritten)
         EXPECT_NE(Output.Err.find(Message), std::string::npos) << Message << "\n" << Output.Err;
     }
 
-    // The result's «k» and «Защита, А» come after the other results: they are not read as
-    // the line's own, and the result comes back the same.
+    // The result checked again comes back the same.
     const std::string First = Result;
     Options.Journal = Folder.Write("Again.csv", First);
     Options.Result = Folder / "Again.result.csv";
@@ -669,6 +669,30 @@ TEST_F(TJournalRunTest, TheOrderKeepsUnknownCoresApartAndAddsTheAllowance)
               std::string::npos)
         << Report;
     EXPECT_NE(Report.find("КНР 6 мм2, число жил не указано"), std::string::npos);
+}
+
+} // namespace
+
+namespace
+{
+
+// An earlier version named two results «k» and «Защита, А», as the input columns: after
+// another result they are still results, replaced and not read as the line's own.
+TEST_F(TJournalRunTest, AnEarlierVersionsResultIsCheckedAgainWithoutItsStaleColumns)
+{
+    Run(Encoded(Journal({"Ток, А;Материал изоляции;Длина, м;Защита, А;Ток расчётный, А;Ошибка;"
+                         "k;Сечение по КЗ, мм2;Защита, А;Iz, А",
+                         "10;ПВХ;20;16;10,000;;122,19;;6;11,90"}),
+                TEncoding::Cp1251));
+    const std::vector<std::string> Lines = Column(ToUtf8(Result, TEncoding::Cp1251), 0, '\n');
+    ASSERT_GE(Lines.size(), 2U);
+    EXPECT_TRUE(Lines[0].starts_with("Ток, А;Материал изоляции;Длина, м;Защита, А;Ток расчётный, "
+                                     "А;Мощность расчётная, кВт;"))
+        << Lines[0];
+    EXPECT_EQ(Lines[0].find(";k;"), std::string::npos) << Lines[0];
+    // The line's own 16 A breaker is checked, not the stale 6 A.
+    EXPECT_TRUE(Lines[1].starts_with("10;ПВХ;20;16;10,000;")) << Lines[1];
+    EXPECT_TRUE(Lines[1].ends_with(";6;защита;;;;16;20,30;задана")) << Lines[1];
 }
 
 } // namespace
