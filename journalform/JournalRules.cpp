@@ -189,7 +189,10 @@ void TJournalRules::Checked(TJournalCheck Check)
         return;
     }
     FView.SetProgress(1, 1);
-    FView.SetText(Summary, Check.Summary ? SummaryLine(*Check.Summary) : std::string());
+    // The order's figures are the report's and the workbook's, from the same lines.
+    FView.SetText(Summary, Check.Summary ? SummaryLine(*Check.Summary) + "\n" +
+                                               OrderSummaryLine(Check.Order, ',')
+                                         : std::string());
     FView.SetFailures(FailureRows(Check.Failed));
     FCheck = std::move(Check);
 }

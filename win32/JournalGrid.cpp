@@ -10,13 +10,15 @@ constexpr int Gap = 6;
 constexpr int ButtonRowHeight = 25;
 constexpr int TextRowHeight = 20;
 constexpr int TwoLinesHeight = 34;
+constexpr int ThreeLinesHeight = 48;
 
-// A row with a button is a button's height, a row of text a line's; the summary and the
-// state can take two lines.
+// A row with a button is a button's height, a row of text a line's; the state can take two
+// lines, the summary three (its figures and the cable to order).
 int RowHeight(int Row)
 {
-    if (Row == JournalControlInfo(TJournalControl::Summary).Row ||
-        Row == JournalControlInfo(TJournalControl::Status).Row)
+    if (Row == JournalControlInfo(TJournalControl::Summary).Row)
+        return ThreeLinesHeight;
+    if (Row == JournalControlInfo(TJournalControl::Status).Row)
         return TwoLinesHeight;
     return Row <= 2 || Row == JournalButtonRow ? ButtonRowHeight : TextRowHeight;
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <initializer_list>
 
 void TCableOrder::Add(const TLineOutcome& Outcome)
 {
@@ -92,6 +93,47 @@ std::string OrderNote(const TCableOrder& Order, char Mark)
     }
     return Note + ". Для строк, не прошедших проверку, заказано сечение, которое проходит (см. "
                   "«Заменить»); строки, для которых такого нет, не заказаны.";
+}
+
+namespace
+{
+
+std::string LengthAndItems(const TCableOrder& Order, std::initializer_list<TOrderGroup> Groups,
+                           char Mark)
+{
+    double Length = 0.0;
+    std::size_t Items = 0;
+    for (const TOrderGroup Group : Groups)
+    {
+        for (const TOrderTotal& Total : Order.Totals(Group))
+        {
+            Length += Total.Sum.Length;
+        }
+        Items += Order.Items(Group).size();
+    }
+    std::string Text;
+    AppendFixed(Order.Ordered(Length), 1, Mark, Text);
+    return Text + " м (позиций: " + std::to_string(Items) + ")";
+}
+
+} // namespace
+
+std::string OrderSummaryLine(const TCableOrder& Order, char Mark)
+{
+    std::string Line = "Кабель к заказу: " + LengthAndItems(Order, {TOrderGroup::Ready}, Mark);
+    if (Order.Allowance() > 0.0)
+    {
+        std::string Allowance = NumberToGeneralText(Order.Allowance(), JournalComma());
+        std::replace(Allowance.begin(), Allowance.end(), JournalComma().Text().front(), Mark);
+        Line += ", с запасом " + Allowance + " %";
+    }
+    if (!Order.Items(TOrderGroup::CoresNotGiven).empty() ||
+        !Order.Items(TOrderGroup::Unbranded).empty())
+    {
+        Line += "; не готово к заказу: " +
+                LengthAndItems(Order, {TOrderGroup::CoresNotGiven, TOrderGroup::Unbranded}, Mark);
+    }
+    return Line + ".";
 }
 
 std::optional<double> AllowanceValue(std::string_view Text)

@@ -79,6 +79,10 @@ std::string OrderSizeText(const std::string& Cores, TSection Section, char Mark)
 // The note under the order: how the lengths are made, with the allowance when there is one.
 std::string OrderNote(const TCableOrder& Order, char Mark);
 
+// The order in one line, as the journal window shows it under the summary: «Кабель к
+// заказу: 1234,5 м (позиций: 24); не готово к заказу: 37,8 м (позиций: 2)».
+std::string OrderSummaryLine(const TCableOrder& Order, char Mark);
+
 // A cutting allowance as a user types it: per cent from 0 to 100, with a decimal comma or
 // point; none for anything else.
 std::optional<double> AllowanceValue(std::string_view Text);

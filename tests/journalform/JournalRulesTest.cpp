@@ -60,8 +60,11 @@ TEST_F(TJournalFormTest, OpenedJournalShowsTheConsoleSummaryAndItsFailedLines)
     Work();
 
     const TConsoleRun Run = Console(Journal, Folder / "console.csv");
-    EXPECT_EQ(Text(Summary), FirstLine(Run.Out));
+    EXPECT_EQ(FirstLine(Text(Summary)), FirstLine(Run.Out));
     EXPECT_EQ(Text(Summary).rfind("Проверено строк: 46, не прошли проверку: 2 (", 0), 0u);
+    // Under it the cable to order, as the report and the workbook order it.
+    EXPECT_EQ(Text(Summary).substr(Text(Summary).find('\n') + 1),
+              "Кабель к заказу: 1421,0 м (позиций: 26); не готово к заказу: 53,0 м (позиций: 3).");
     EXPECT_EQ(Text(JournalName), PathText(Journal));
     ASSERT_EQ(View.Failures.size(), 2u);
     EXPECT_EQ(View.Failures[0][0], "38");
