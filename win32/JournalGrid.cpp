@@ -11,6 +11,7 @@ constexpr int ButtonRowHeight = 25;
 constexpr int TextRowHeight = 20;
 constexpr int TwoLinesHeight = 34;
 constexpr int ThreeLinesHeight = 48;
+constexpr int EditWidth = 60;
 
 // A row with a button is a button's height, a row of text a line's; the state can take two
 // lines, the summary three (its figures and the cable to order).
@@ -20,7 +21,9 @@ int RowHeight(int Row)
         return ThreeLinesHeight;
     if (Row == JournalControlInfo(TJournalControl::Status).Row)
         return TwoLinesHeight;
-    return Row <= 2 || Row == JournalButtonRow ? ButtonRowHeight : TextRowHeight;
+    return Row <= JournalControlInfo(TJournalControl::Allowance).Row || Row == JournalButtonRow
+               ? ButtonRowHeight
+               : TextRowHeight;
 }
 
 int RowTop(int Row, const TJournalGridSizes& Sizes, int StretchHeight)
@@ -89,5 +92,10 @@ RECT JournalCellBounds(const TJournalControlInfo& Info, const TJournalGridSizes&
         Right - Sizes.ButtonColumnWidth, Right + Dpi.Scale(Gap)};
     const auto Column = static_cast<std::size_t>(Info.Column);
     const std::size_t End = Column + static_cast<std::size_t>(Info.ColumnSpan);
-    return {Edges[Column], Top, Edges[End] - Dpi.Scale(Gap), Top + Height};
+    // A field for a few digits stays short at the left of its cell.
+    const LONG Width = Info.Kind == TJournalControlKind::Edit
+                           ? std::min(Edges[End] - Dpi.Scale(Gap) - Edges[Column],
+                                      static_cast<LONG>(Dpi.Scale(EditWidth)))
+                           : Edges[End] - Dpi.Scale(Gap) - Edges[Column];
+    return {Edges[Column], Top, Edges[Column] + Width, Top + Height};
 }

@@ -63,6 +63,7 @@ public:
     // The cables of a group with their items summed, in the order of the items.
     std::vector<TOrderTotal> Totals(TOrderGroup Group) const;
     double Allowance() const { return FAllowance; }
+    void SetAllowance(double Allowance) { FAllowance = Allowance; }
     // A length as ordered: with the allowance.
     double Ordered(double Length) const { return Length * (1.0 + FAllowance / 100.0); }
 

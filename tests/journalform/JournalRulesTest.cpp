@@ -337,3 +337,33 @@ TEST_F(TJournalFormTest, CancelOnAThreadIsAnsweredWithinATenthOfASecond)
     // A tenth of a second is the aim; a busy machine is allowed five times that.
     EXPECT_LT(Latency, std::chrono::milliseconds(500));
 }
+
+// The cutting allowance typed in the window: the order under the summary follows it, the
+// report orders with it, and one that is no percentage makes no document.
+TEST_F(TJournalFormTest, TheAllowanceTypedGoesIntoTheOrderAndTheReport)
+{
+    Rules.Open(Journal);
+    Work();
+    Rules.AllowanceChanged("5");
+    const std::string Order = Text(Summary).substr(Text(Summary).find('\n') + 1);
+    EXPECT_EQ(Order, "Кабель к заказу: 1492,0 м (позиций: 26), с запасом 5 %; не готово к "
+                     "заказу: 55,7 м (позиций: 3).");
+
+    Rules.ReportClicked();
+    Work();
+    ASSERT_EQ(View.Opened.size(), 1u);
+    const std::string Html = TTestFolder::Read(View.Opened[0]);
+    EXPECT_NE(Html.find("с запасом на разделку 5 %"), std::string::npos);
+    std::filesystem::remove(View.Opened[0]);
+
+    Rules.AllowanceChanged("5%");
+    EXPECT_EQ(Text(Summary).substr(Text(Summary).find('\n') + 1), Order); // as last read
+    Rules.ReportClicked();
+    ASSERT_EQ(View.Messages.size(), 1u);
+    EXPECT_EQ(View.Messages[0].Text, BadAllowanceText);
+    EXPECT_EQ(View.Messages[0].Kind, TMessageKind::Error);
+    EXPECT_EQ(View.Opened.size(), 1u);
+    Rules.AllowanceChanged("");
+    EXPECT_EQ(Text(Summary).substr(Text(Summary).find('\n') + 1),
+              "Кабель к заказу: 1421,0 м (позиций: 26); не готово к заказу: 53,0 м (позиций: 3).");
+}
