@@ -255,10 +255,11 @@ std::string TJournalReport::CableText(const TReportLine& Line, std::optional<TSe
     Text += Line.Brand.empty() ? "марка не указана" : Line.Brand;
     if (Value)
     {
-        Text += " " + OrderSizeText(Line.Cores, *Value, FHead.DecimalMark);
+        // Appended piece by piece: GCC 12 warns of a false overlap in " " + text.
+        Text.append(" ").append(OrderSizeText(Line.Cores, *Value, FHead.DecimalMark));
         if (Line.Cores.empty())
         {
-            Text += " мм2, " + std::string(CoresNotGivenText);
+            Text.append(" мм2, ").append(CoresNotGivenText);
         }
     }
     return Text;

@@ -37,11 +37,6 @@ TOwn FixedStyle(int Digits, bool Failed)
     }
 }
 
-constexpr std::size_t ToIndex(TResultColumn Column)
-{
-    return static_cast<std::size_t>(Column);
-}
-
 std::size_t Characters(std::string_view Utf8)
 {
     return static_cast<std::size_t>(

@@ -474,13 +474,12 @@ TEST_F(TJournalRunTest, TheReportSumsUpAndMarksTheFailedLines)
     Options.Report = Folder / "Report.html";
     Options.Project = "Буксир <проект 1>";
     Options.Revision = "2";
-    const std::string Bytes =
-        Encoded(Journal({"Кабельный журнал;;;;;;",
-                         "Поз.;Потребитель;Ток, А;Марка кабеля;Кабелей в фидере;Длина, м;Сечение, "
-                         "мм2;Число жил",
-                         "1;Насос <резервный>;20;КНР;1;20;;3", "2;Насос 2;20;кнр;2;15;;3",
-                         "3;Огонь;2;;;30;;3", "4;Прожектор;20;КНР;;50;1;3"}),
-                TEncoding::Cp1251);
+    const std::string_view Header =
+        "Поз.;Потребитель;Ток, А;Марка кабеля;Кабелей в фидере;Длина, м;Сечение, мм2;Число жил";
+    const std::string Bytes = Encoded(
+        Journal({"Кабельный журнал;;;;;;", Header, "1;Насос <резервный>;20;КНР;1;20;;3",
+                 "2;Насос 2;20;кнр;2;15;;3", "3;Огонь;2;;;30;;3", "4;Прожектор;20;КНР;;50;1;3"}),
+        TEncoding::Cp1251);
     const TJournalRunOutput Output = Run(Bytes);
     EXPECT_EQ(Output.ExitCode, JournalLinesFailed);
     const std::string Report = TJournalFolder::Read(Options.Report);

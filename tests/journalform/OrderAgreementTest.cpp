@@ -72,8 +72,9 @@ TRows ReportOrder(const std::string& Report)
         const std::size_t Row = Report.find("<tr", At);
         if (Heading < End && Heading < Row)
         {
-            Rows.push_back(
-                "#" + Stripped(Report.substr(Heading, Report.find("</h2>", Heading) - Heading)));
+            std::string Title = "#";
+            Title.append(Stripped(Report.substr(Heading, Report.find("</h2>", Heading) - Heading)));
+            Rows.push_back(Title);
             At = Heading + 1;
             continue;
         }
@@ -126,7 +127,7 @@ TRows WorkbookOrder(const std::filesystem::path& Workbook)
         if (First == "Кабель к заказу" || First.ends_with("к заказу не готово"))
         {
             InOrder = true;
-            Rows.push_back("#" + First);
+            Rows.push_back(std::string("#").append(First));
             continue;
         }
         if (!InOrder || First == "Марка" || First == "Изоляция, температура жилы" ||
@@ -165,7 +166,7 @@ TRows WindowOrder(const TCableOrder& Order)
         {
             continue;
         }
-        Rows.push_back(std::string("#") + Title);
+        Rows.push_back(std::string("#").append(Title));
         const std::vector<TOrderTotal> Totals = Order.Totals(Group);
         auto Total = Totals.begin();
         for (auto Entry = Items.begin(); Entry != Items.end(); ++Entry)
@@ -174,9 +175,11 @@ TRows WindowOrder(const TCableOrder& Order)
             const auto Row =
                 [&](const std::string& Cable, const std::string& Size, const TOrderItem& Sum)
             {
-                Rows.push_back(Cable + "|" + Size + "|" + Metres(Sum.Length) + "|" +
-                               Normal(std::to_string(Sum.Lines)) + "|" +
-                               (Sum.Replacing > 0.0 ? Metres(Sum.Replacing) : "") + "|");
+                std::string Text = Cable;
+                Text.append("|").append(Size).append("|").append(Metres(Sum.Length));
+                Text.append("|").append(Normal(std::to_string(Sum.Lines))).append("|");
+                Text.append(Sum.Replacing > 0.0 ? Metres(Sum.Replacing) : "").append("|");
+                Rows.push_back(Text);
             };
             Row(Key.Cable, Normal(OrderSizeText(Key.Cores, Key.Section, ',')), Item);
             const auto Next = std::next(Entry);
@@ -208,29 +211,30 @@ class TOrderAgreementTest : public testing::Test
 protected:
     TOrderAgreementTest()
     {
-        Options.Catalogue = Folder.Write("Cables.csv", TTestFolder::Read(KORVEL_SAMPLE_CATALOGUE));
-        Options.Allowance = 5;
+        FOptions.Catalogue =
+            FFolder.Write("Cables.csv", TTestFolder::Read(KORVEL_SAMPLE_CATALOGUE));
+        FOptions.Allowance = 5;
     }
 
     void ExpectAgreement(const std::string& Journal)
     {
-        Options.Journal = Folder.Write("Journal.csv", Journal);
-        Options.Result = Folder / "Journal.result.xlsx";
-        Options.Report = Folder / "Journal.html";
+        FOptions.Journal = FFolder.Write("Journal.csv", Journal);
+        FOptions.Result = FFolder / "Journal.result.xlsx";
+        FOptions.Report = FFolder / "Journal.html";
         std::ostringstream Out;
         std::ostringstream Err;
-        ASSERT_NE(RunJournal(Options, Out, Err), JournalUnusable) << Err.str();
-        const TRows Report = ReportOrder(TTestFolder::Read(Options.Report));
-        const TRows Workbook = WorkbookOrder(Options.Result);
-        const TJournalCheck Check = CheckJournal(Options, std::stop_token(), {});
+        ASSERT_NE(RunJournal(FOptions, Out, Err), JournalUnusable) << Err.str();
+        const TRows Report = ReportOrder(TTestFolder::Read(FOptions.Report));
+        const TRows Workbook = WorkbookOrder(FOptions.Result);
+        const TJournalCheck Check = CheckJournal(FOptions, std::stop_token(), {});
         const TRows Window = WindowOrder(Check.Order);
         ASSERT_GT(Report.size(), 2U);
         EXPECT_EQ(Lines(Report), Lines(Workbook));
         EXPECT_EQ(Lines(Report), Lines(Window));
     }
 
-    TTestFolder Folder{"order"};
-    TJournalOptions Options;
+    TTestFolder FFolder{"order"};
+    TJournalOptions FOptions;
 };
 
 TEST_F(TOrderAgreementTest, TheSampleOrdersTheSameCableEverywhere)
