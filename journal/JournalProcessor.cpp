@@ -116,18 +116,25 @@ std::string_view CoresText(TCoreCount Cores, std::string_view Written)
 
 } // namespace
 
-// A fresh outcome for the row; its texts keep their room from row to row.
+// A fresh outcome for the row, nothing of the row before left in it; its texts keep their
+// room from row to row. The calculator makes a consumer's result afresh itself.
 void TJournalProcessor::BeginOutcome(std::size_t Row, TRowKind Kind)
 {
-    std::string Message = std::move(FOutcome.Message);
-    std::string Error = std::move(FOutcome.Result.Error);
-    Message.clear();
-    Error.clear();
-    FOutcome = TLineOutcome{};
     FOutcome.Row = Row;
     FOutcome.Kind = Kind;
-    FOutcome.Message = std::move(Message);
-    FOutcome.Result.Error = std::move(Error);
+    FOutcome.Message.clear();
+    if (FOutcome.Cable)
+    {
+        FOutcome.Cable.reset();
+        FOutcome.Conditions = TLineConditions{};
+    }
+    if (Kind != TRowKind::Line)
+    {
+        std::string Error = std::move(FOutcome.Result.Error);
+        Error.clear();
+        FOutcome.Result = TLineResult{};
+        FOutcome.Result.Error = std::move(Error);
+    }
 }
 
 // The line's cable and conditions as the engine took them, in the report's short codes.

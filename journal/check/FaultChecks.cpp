@@ -89,7 +89,7 @@ void TFaultChecks::MakeProtection(const TLineInput& Line, const TFaultConductor&
     }
     const double Rated = *Line.ProtectionRating;
     Result.ProtectionRating = Rated;
-    Result.ProtectionChoice = "задана";
+    Result.ProtectionChoice = GivenDeviceText;
     if (Rated < Conductor.Current)
     {
         AddProblem(Problems, "защита меньше расчётного тока: " + RatingText(Rated) + " А при " +

@@ -119,7 +119,7 @@ std::string ProposalText(TProtectiveDevice Device, const TProposedDevice& Propos
 {
     if (Proposed.Rated)
     {
-        return "предложена";
+        return std::string(ProposedDeviceText);
     }
     if (Proposed.Low > Proposed.High)
     {

@@ -59,6 +59,10 @@ struct TProposedDevice
 
 TProposedDevice ProposeDevice(TProtectiveDevice Device, double DesignCurrent, double Permissible);
 
+// What «Выбор защиты» says of a device the journal gives, and of a standard one proposed.
+inline constexpr std::string_view GivenDeviceText = "задана";
+inline constexpr std::string_view ProposedDeviceText = "предложена";
+
 // What the result and the report say of a proposed device: «предложена»,
 // «предложена уставка 26,8…28,0 А», or why none is proposed.
 std::string ProposalText(TProtectiveDevice Device, const TProposedDevice& Proposed);

@@ -1,7 +1,8 @@
 #include "CsvResultWriter.h"
 
 TCsvResultWriter::TCsvResultWriter(TCsvWriter& Writer, bool RawRecords)
-    : FWriter(Writer), FRawRecords(RawRecords), FResultFields(Writer.Dialect().DecimalMark)
+    : FWriter(Writer), FRawRecords(RawRecords),
+      FResultFields(Writer.Dialect().DecimalMark, Writer.Dialect().Encoding)
 {
 }
 

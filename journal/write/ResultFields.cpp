@@ -3,6 +3,7 @@
 #include "CsvRecord.h"
 #include "JournalComma.h"
 #include "NumberText.h"
+#include "TextEncoding.h"
 
 #include <algorithm>
 #include <array>
@@ -108,7 +109,7 @@ void AppendFixed(double Value, int Digits, char Mark, std::string& Out)
     std::replace(Out.begin() + static_cast<std::ptrdiff_t>(Start), Out.end(), '.', Mark);
 }
 
-TResultFields::TResultFields(char DecimalMark) : FDecimalMark(DecimalMark)
+TResultFields::TResultFields(char DecimalMark, TEncoding Encoding) : FDecimalMark(DecimalMark)
 {
     for (TSection Section = 0; Section < SectionCount; ++Section)
     {
@@ -116,6 +117,28 @@ TResultFields::TResultFields(char DecimalMark) : FDecimalMark(DecimalMark)
         std::replace(FSections[Section].begin(), FSections[Section].end(),
                      JournalComma().Text().front(), DecimalMark);
     }
+    for (const TGoverning Governing :
+         {TGoverning::Heating, TGoverning::VoltageDrop, TGoverning::Given, TGoverning::ShortCircuit,
+          TGoverning::Protection})
+    {
+        FWords.emplace_back(GoverningText(Governing), Encoded(GoverningText(Governing), Encoding));
+    }
+    for (const std::string_view Choice : {GivenDeviceText, ProposedDeviceText})
+    {
+        FWords.emplace_back(Choice, Encoded(Choice, Encoding));
+    }
+}
+
+const std::string* TResultFields::EncodedWord(std::string_view Utf8) const
+{
+    for (const auto& [Word, Encoded] : FWords)
+    {
+        if (Word == Utf8)
+        {
+            return &Encoded;
+        }
+    }
+    return nullptr;
 }
 
 void TResultFields::Write(const TResultCells& Cells, TCsvWriter& Writer)
@@ -137,7 +160,14 @@ void TResultFields::Write(const TResultCells& Cells, TCsvWriter& Writer)
             Writer.WriteRaw(FSections[Cell.Section]);
             break;
         case TResultCell::TKind::Text:
-            Writer.WriteText(Cell.Text);
+            if (const std::string* Encoded = EncodedWord(Cell.Text))
+            {
+                Writer.WriteRaw(*Encoded); // no separator or quote in any of them
+            }
+            else
+            {
+                Writer.WriteText(Cell.Text);
+            }
             break;
         default:
             FNumber.clear();

@@ -1,7 +1,8 @@
 #pragma once
 
 // The result columns of one line, as texts in the journal's own decimal mark and
-// encoding. Numbers go straight into the output; the cross-sections are made once.
+// encoding. Numbers go straight into the output; the cross-sections and the recurring
+// words are made once.
 
 #include "CsvWriter.h"
 #include "JournalColumns.h"
@@ -11,6 +12,8 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 // The name of what governed the cross-section, as the result and the report write it.
 std::string_view GoverningText(TGoverning Governing);
@@ -25,7 +28,7 @@ void AppendFixed(double Value, int Digits, char Mark, std::string& Out);
 class TResultFields
 {
 public:
-    explicit TResultFields(char DecimalMark);
+    TResultFields(char DecimalMark, TEncoding Encoding);
 
     // The results of the short-circuit and protection checks are written too.
     void AddFaultColumns() { FColumns = ResultColumnCount; }
@@ -37,8 +40,13 @@ public:
     void WriteEmpty(TCsvWriter& Writer) const;
 
 private:
+    // A fixed word of a result cell already encoded, when it is one.
+    const std::string* EncodedWord(std::string_view Utf8) const;
+
     char FDecimalMark;
     std::array<std::string, SectionCount> FSections;
+    // The words that recur from line to line («нагрев», «задана», …), UTF-8 and encoded.
+    std::vector<std::pair<std::string_view, std::string>> FWords;
     std::string FNumber;
     std::size_t FColumns = BasicResultColumnCount;
 };
