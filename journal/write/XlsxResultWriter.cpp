@@ -81,6 +81,29 @@ bool PlainNumber(std::string_view Text, std::string& Xml)
     return Pos == Text.size();
 }
 
+// The characters of a line of the order's note on the sheet «Итог»: as wide as its table.
+constexpr std::size_t NoteLineLength = 110;
+
+// Text broken between words into lines of at most Length characters.
+std::vector<std::string> WrappedLines(std::string_view Text, std::size_t Length)
+{
+    std::vector<std::string> Lines(1);
+    std::size_t Start = 0;
+    while (Start < Text.size())
+    {
+        const std::size_t Space = Text.find(' ', Start);
+        const std::string_view Word = Text.substr(
+            Start, Space == std::string_view::npos ? Text.size() - Start : Space - Start);
+        if (!Lines.back().empty() && Characters(Lines.back()) + 1 + Characters(Word) > Length)
+        {
+            Lines.emplace_back();
+        }
+        Lines.back().append(Lines.back().empty() ? "" : " ").append(Word);
+        Start = Space == std::string_view::npos ? Text.size() : Space + 1;
+    }
+    return Lines;
+}
+
 } // namespace
 
 TXlsxResultWriter::TXlsxResultWriter(std::ostream& Stream, std::string SheetName,
@@ -494,9 +517,13 @@ void TXlsxResultWriter::WriteSummary(const TJournalSummary& Summary)
     }
     std::size_t Longest = 40;
     WriteOrder("Кабель к заказу", TOrderGroup::Ready, Longest);
-    FWriter.BeginRow(++FRow);
-    FWriter.Text(0, OrderNote(FOrder, ','));
-    FWriter.EndRow();
+    // A long text would run past the table and shrink the printed page: a row per line.
+    for (const std::string& Line : WrappedLines(OrderNote(FOrder, ','), NoteLineLength))
+    {
+        FWriter.BeginRow(++FRow);
+        FWriter.Text(0, Line);
+        FWriter.EndRow();
+    }
     if (!FOrder.Items(TOrderGroup::CoresNotGiven).empty())
     {
         WriteOrder("Число жил не указано — к заказу не готово", TOrderGroup::CoresNotGiven,
@@ -506,7 +533,7 @@ void TXlsxResultWriter::WriteSummary(const TJournalSummary& Summary)
     {
         WriteOrder("Марка не указана — к заказу не готово", TOrderGroup::Unbranded, Longest);
     }
-    FWriter.SetWidths({std::min(static_cast<double>(Longest), MaxWidth), 18.0, 18.0, 8.0, 22.0});
+    FWriter.SetWidths({std::min(static_cast<double>(Longest), MaxWidth), 22.0, 18.0, 8.0, 30.0});
     FWriter.EndSheet();
 }
 

@@ -108,6 +108,7 @@ TRows WorkbookOrder(const std::filesystem::path& Workbook)
     TRows Rows;
     TCsvRecord Record;
     bool InOrder = false;
+    bool InNote = false;
     while (Sheet.Next(Record))
     {
         std::vector<std::string> Cells;
@@ -127,11 +128,13 @@ TRows WorkbookOrder(const std::filesystem::path& Workbook)
         if (First == "Кабель к заказу" || First.ends_with("к заказу не готово"))
         {
             InOrder = true;
+            InNote = false;
             Rows.push_back(std::string("#").append(First));
             continue;
         }
-        if (!InOrder || First == "Марка" || First == "Изоляция, температура жилы" ||
-            First.starts_with("Длина к заказу —"))
+        // The note under the order stands in rows of its own.
+        InNote = InNote || First.starts_with("Длина к заказу —");
+        if (!InOrder || InNote || First == "Марка" || First == "Изоляция, температура жилы")
         {
             continue;
         }
