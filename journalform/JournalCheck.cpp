@@ -1,5 +1,6 @@
 #include "JournalCheck.h"
 
+#include "CableCatalogue.h"
 #include "FailureCollector.h"
 
 #include <memory>
@@ -45,6 +46,19 @@ TJournalWrite Written(int Code, const std::ostringstream& Err)
 
 } // namespace
 
+std::string CatalogueError(const std::filesystem::path& Catalogue)
+{
+    try
+    {
+        ReadCableCatalogue(Catalogue, [](TCatalogueEntry&&) {});
+    }
+    catch (const TCatalogueError& Error)
+    {
+        return Error.what();
+    }
+    return {};
+}
+
 std::string LastMessage(const std::string& Errors)
 {
     std::string_view Text = Errors;
@@ -82,6 +96,8 @@ TJournalCheck CheckJournal(TJournalOptions Options, const std::stop_token& Stop,
         Check.Error = LastMessage(Err.str());
         Check.Failed.clear();
         Check.Order = TCableOrder(Options.Allowance);
+        const std::filesystem::path Catalogue = FindCatalogue(Options);
+        Check.CatalogueUnusable = !Catalogue.empty() && !CatalogueError(Catalogue).empty();
     }
     else
     {

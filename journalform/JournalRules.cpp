@@ -183,8 +183,13 @@ void TJournalRules::Checked(TJournalCheck Check)
     FView.SetText(Status, "");
     if (Check.Code == JournalUnusable)
     {
-        FJournal.clear();
-        FView.SetText(JournalName, NoJournalText);
+        // A catalogue that cannot be read is no fault of the journal: it stays, to be
+        // checked again with another catalogue.
+        if (!Check.CatalogueUnusable)
+        {
+            FJournal.clear();
+            FView.SetText(JournalName, NoJournalText);
+        }
         FView.SetProgress(0, 1);
         ShowError(Check.Error);
         return;
@@ -249,6 +254,13 @@ void TJournalRules::CatalogueClicked()
     {
         return;
     }
+    // Refused before anything changes: the journal, its check and the catalogue in use
+    // stay as they were.
+    if (const std::string Error = CatalogueError(*Catalogue); !Error.empty())
+    {
+        ShowError(Error);
+        return;
+    }
     FChosenCatalogue = *Catalogue;
     ShowCatalogue();
     if (!FJournal.empty())
@@ -285,13 +297,25 @@ void TJournalRules::SaveClicked()
         [this, Generation = FGeneration, Options = Options(),
          Result = *Result](const std::stop_token& Stop)
         {
-            const TJournalWrite Write = SaveJournalResult(Options, Result, Stop, {});
+            const TJournalWrite Write =
+                SaveJournalResult(Options, Result, Stop,
+                                  ProgressPoster(Generation, EstimatedRows(Options.Journal, Stop)));
             Finish(Generation, [this, Write, Result] { Saved(Write, Result); });
         });
 }
 
+// A written file leaves the bar full, as the check left it.
+void TJournalRules::ShowWritten(const TJournalWrite& Write)
+{
+    if (!Write.Stopped && Write.Error.empty())
+    {
+        FView.SetProgress(1, 1);
+    }
+}
+
 void TJournalRules::Saved(const TJournalWrite& Write, const std::filesystem::path& Result)
 {
+    ShowWritten(Write);
     FView.SetText(Status, Write.Stopped         ? std::string(SaveCancelledText)
                           : Write.Error.empty() ? std::string(ResultPrefix) + Quoted(Result)
                                                 : std::string());
@@ -317,13 +341,16 @@ void TJournalRules::ReportClicked()
     FWorker.Start(
         [this, Generation = FGeneration, Options = Options(), Report](const std::stop_token& Stop)
         {
-            const TJournalWrite Write = WriteJournalReport(Options, Report, Stop, {});
+            const TJournalWrite Write = WriteJournalReport(
+                Options, Report, Stop,
+                ProgressPoster(Generation, EstimatedRows(Options.Journal, Stop)));
             Finish(Generation, [this, Write, Report] { Reported(Write, Report); });
         });
 }
 
 void TJournalRules::Reported(const TJournalWrite& Write, const std::filesystem::path& Report)
 {
+    ShowWritten(Write);
     FView.SetText(Status, Write.Stopped         ? std::string(ReportCancelledText)
                           : Write.Error.empty() ? std::string(ReportPrefix) + Quoted(Report)
                                                 : std::string());

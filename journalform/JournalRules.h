@@ -69,6 +69,7 @@ private:
     std::function<void(std::size_t Rows)> ProgressPoster(std::size_t Generation, std::size_t Total);
     void Finish(std::size_t Generation, const std::function<void()>& Then);
     void Checked(TJournalCheck Check);
+    void ShowWritten(const TJournalWrite& Write);
     void Saved(const TJournalWrite& Write, const std::filesystem::path& Result);
     void Reported(const TJournalWrite& Write, const std::filesystem::path& Report);
     void ShowError(const std::string& Message);

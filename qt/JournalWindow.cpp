@@ -90,6 +90,7 @@ TJournalWindow::TJournalWindow(QWidget* Parent)
     CreateControls();
     PlaceControls();
     ConnectEvents();
+    ConnectKeyboard();
     new TFileDrop(
         *this, [](const std::filesystem::path&) { return true; },
         [this](const std::filesystem::path& File) { FRules.Open(File); });
@@ -145,7 +146,7 @@ void TJournalWindow::CreateControls()
 {
     for (const TJournalControlInfo& Info : JournalWindowLayout())
         FControls[static_cast<std::size_t>(Info.Control)] = CreateControl(Info);
-    // A label's accelerator gives the focus to the control it names.
+    // The buddy underlines the label's letter; the key itself is the accelerators'.
     qobject_cast<QLabel*>(Widget(FailuresCaption))->setBuddy(Widget(Failures));
     qobject_cast<QLabel*>(Widget(AllowanceCaption))->setBuddy(Widget(Allowance));
 }
