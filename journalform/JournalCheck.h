@@ -4,6 +4,7 @@
 // nothing written: the summary as the console prints it and the lines that failed are
 // kept in memory. Ends early when asked to stop.
 
+#include "CableOrder.h"
 #include "FailedLine.h"
 #include "JournalRun.h"
 #include "JournalSummary.h"
@@ -24,6 +25,7 @@ struct TJournalCheck
     std::string Error;              // why the file could not be used, as the console says it
     bool CatalogueUnusable = false; // the catalogue, not the journal, was unusable
     std::vector<TFailedLine> Failed;
+    TCableOrder Order; // as the report and the workbook order it
 };
 
 // Told the number of rows read, now and then, on the checking thread.

@@ -84,6 +84,7 @@ TJournalOptions TJournalRules::Options() const
     Options.Journal = FJournal;
     Options.Catalogue = FChosenCatalogue;
     Options.CatalogueSearch = FSearch ? FSearch(FJournal) : std::vector<std::filesystem::path>();
+    Options.Allowance = FAllowance.value_or(0.0);
     return Options;
 }
 
@@ -194,9 +195,43 @@ void TJournalRules::Checked(TJournalCheck Check)
         return;
     }
     FView.SetProgress(1, 1);
-    FView.SetText(Summary, Check.Summary ? SummaryLine(*Check.Summary) : std::string());
     FView.SetFailures(FailureRows(Check.Failed));
     FCheck = std::move(Check);
+    ShowSummary();
+}
+
+// The order's figures are the report's and the workbook's, from the same lines, with the
+// allowance the window holds now.
+void TJournalRules::ShowSummary()
+{
+    if (!FCheck || !FCheck->Summary)
+    {
+        FView.SetText(Summary, "");
+        return;
+    }
+    FCheck->Order.SetAllowance(FAllowance.value_or(0.0));
+    FView.SetText(Summary,
+                  SummaryLine(*FCheck->Summary) + "\n" + OrderSummaryLine(FCheck->Order, ','));
+}
+
+void TJournalRules::AllowanceChanged(std::string_view Text)
+{
+    FAllowance = Text.find_first_not_of(' ') == std::string_view::npos ? std::optional(0.0)
+                                                                       : AllowanceValue(Text);
+    if (FAllowance)
+    {
+        ShowSummary();
+    }
+}
+
+// A document is not made with an allowance that cannot be read.
+bool TJournalRules::AllowanceUsable()
+{
+    if (!FAllowance)
+    {
+        ShowError(std::string(BadAllowanceText));
+    }
+    return FAllowance.has_value();
 }
 
 void TJournalRules::ShowError(const std::string& Message)
@@ -242,7 +277,7 @@ void TJournalRules::CancelClicked()
 
 void TJournalRules::SaveClicked()
 {
-    if (Busy() || !FCheck)
+    if (Busy() || !FCheck || !AllowanceUsable())
     {
         return;
     }
@@ -292,7 +327,7 @@ void TJournalRules::Saved(const TJournalWrite& Write, const std::filesystem::pat
 
 void TJournalRules::ReportClicked()
 {
-    if (Busy() || !FCheck)
+    if (Busy() || !FCheck || !AllowanceUsable())
     {
         return;
     }

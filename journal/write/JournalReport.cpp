@@ -3,6 +3,7 @@
 #include "CalcTypes.h"
 #include "FaultReport.h"
 #include "JournalReportStyle.h"
+#include "ResultCells.h"
 #include "MarkupText.h"
 #include "JournalComma.h"
 #include "NumberText.h"
@@ -155,7 +156,7 @@ void EndTableWithNote(std::ostream& Out, int Columns, std::string_view Note)
 } // namespace
 
 TJournalReport::TJournalReport(std::filesystem::path Final, TReportHead Head)
-    : FFinal(std::move(Final)), FHead(std::move(Head))
+    : FFinal(std::move(Final)), FHead(std::move(Head)), FOrder(FHead.Allowance)
 {
     FLinesPath = FFinal;
     FLinesPath += ".lines.part";
@@ -225,7 +226,12 @@ std::string TJournalReport::CableText(const TReportLine& Line, std::optional<TSe
     Text += Line.Brand.empty() ? "марка не указана" : Line.Brand;
     if (Value)
     {
-        Text += " " + Line.Cores + "×" + Section(*Value);
+        // Appended piece by piece: GCC 12 warns of a false overlap in " " + text.
+        Text.append(" ").append(OrderSizeText(Line.Cores, *Value, FHead.DecimalMark));
+        if (Line.Cores.empty())
+        {
+            Text.append(" мм2, ").append(CoresNotGivenText);
+        }
     }
     return Text;
 }
@@ -285,33 +291,6 @@ void TJournalReport::AddTitle(const std::string& Text)
     }
 }
 
-void TJournalReport::Order(const TReportLine& Line, const TLineResult& Result)
-{
-    std::optional<TSection> Value;
-    double Length = 0.0;
-    bool Replacing = false;
-    if (!Result.Failed() && Result.FinalSection)
-    {
-        Value = Result.FinalSection;
-        Length = Result.CableLength;
-    }
-    else if (Result.Failed() && Result.Replacement && Line.LengthValue)
-    {
-        Value = Result.Replacement;
-        Length = *Line.LengthValue * Result.ReplacementCableCount;
-        Replacing = true;
-    }
-    if (!Value)
-    {
-        return;
-    }
-    std::map<TOrderKey, TOrderItem>& Items = Line.Brand.empty() ? FUnbranded : FOrder;
-    TOrderItem& Item = Items[{Line.Brand.empty() ? Line.Material : Line.Brand, Line.Cores, *Value}];
-    Item.Length += Length;
-    Item.Replacing += Replacing ? Length : 0.0;
-    ++Item.Lines;
-}
-
 void TJournalReport::AddReplacement(const TReportLine& Line, const TLineResult& Result)
 {
     ++FReplacementCount;
@@ -335,14 +314,14 @@ std::string_view TJournalReport::GoverningCode(TGoverning Governing)
     return Governing == TGoverning::VoltageDrop ? "ΔU" : GoverningText(Governing);
 }
 
-void TJournalReport::AddLine(const TReportLine& Line, const TLineResult& Result,
-                             const std::string& Message)
+void TJournalReport::AddLine(const TReportLine& Line, const TLineOutcome& Outcome,
+                             const TResultCells& Cells)
 {
+    const TLineResult& Result = Outcome.Result;
     // The row stands in a column of its own.
-    const std::string Prefix = "Строка " + std::to_string(Line.Row) + ": ";
-    const std::string Error = Message.starts_with(Prefix) ? Message.substr(Prefix.size()) : Message;
-    const bool Failed = Result.Failed() || !Error.empty();
-    Order(Line, Result);
+    const std::string& Error = Outcome.Message;
+    const bool Failed = Outcome.Failed();
+    FOrder.Add(Outcome);
     if (Failed)
     {
         AddReplacement(Line, Result);
@@ -363,9 +342,11 @@ void TJournalReport::AddLine(const TReportLine& Line, const TLineResult& Result,
     FRow += Cell(Line.Register, "c") + Cell(Line.EnvTemp, "n") + Cell(Line.Laying, "c") +
             Cell(Line.Regime, "c") + Cell(Line.Sheath, "c");
     FRow += Cell(Line.Length, "n");
-    FRow += Cell(Result.LoadComputed ? Number(Result.Current, Result.Digits) : "", "n");
+    std::string Current;
+    AppendCellText(Cells[TResultColumn::Current], FHead.DecimalMark, Current);
+    FRow += Cell(Current, "n");
     FRow += Cell(SectionStory(Result), "n");
-    AddBars(Result);
+    AddBars(Result, Cells);
     if (FFaultColumn)
     {
         FRow += Cell(Marked(FaultChecksText(Result)));
@@ -380,16 +361,16 @@ void TJournalReport::AddLine(const TReportLine& Line, const TLineResult& Result,
 }
 
 // The load and the drop as short bars with their shares; their limits in columns of their own.
-void TJournalReport::AddBars(const TLineResult& Result)
+void TJournalReport::AddBars(const TLineResult& Result, const TResultCells& Cells)
 {
-    const bool Loaded = Result.Computed && Result.LoadPercent;
+    const bool Loaded = !Cells[TResultColumn::Load].Empty();
     FRow += "<td class=\"b\">";
     if (Loaded)
     {
         FRow += Bar(*Result.LoadPercent / 100.0, Number(*Result.LoadPercent, 1) + " %");
     }
     FRow += "</td>" + Cell(Loaded ? Number(Result.PermissibleCurrent, 2) : "", "n");
-    const bool Dropped = Result.Computed && Result.Drop && Result.DropLimit > 0.0;
+    const bool Dropped = !Cells[TResultColumn::DropPercent].Empty() && Result.DropLimit > 0.0;
     FRow += "<td class=\"b\">";
     if (Dropped)
     {
@@ -510,45 +491,71 @@ void TJournalReport::WriteSummary(std::ostream& Out, const TJournalSummary& Summ
     Out << "</table>\n";
 }
 
+void TJournalReport::WriteOrderRows(std::ostream& Out, TOrderGroup Group) const
+{
+    const TOrderItems& Items = FOrder.Items(Group);
+    const std::vector<TOrderTotal> Totals = FOrder.Totals(Group);
+    auto Total = Totals.begin();
+    const auto Row = [&](std::string_view Class, const std::string& Cable, const std::string& Size,
+                         const TOrderItem& Item)
+    {
+        Out << (Class.empty() ? "<tr>" : "<tr class=\"" + std::string(Class) + "\">") << Cell(Cable)
+            << Cell(Size, "n") << Cell(Number(FOrder.Ordered(Item.Length), 1), "n")
+            << Cell(std::to_string(Item.Lines), "n")
+            << Cell(Item.Replacing > 0.0 ? Number(FOrder.Ordered(Item.Replacing), 1) : "", "n")
+            << "</tr>\n";
+    };
+    for (auto Entry = Items.begin(); Entry != Items.end(); ++Entry)
+    {
+        const auto& [Key, Item] = *Entry;
+        const auto Next = std::next(Entry);
+        const bool LastOfCable = Next == Items.end() || Next->first.Cable != Key.Cable;
+        // A cable of more than one size gets its total after its last size.
+        const bool Summed = LastOfCable && Total != Totals.end() && Total->Sum.Lines > Item.Lines;
+        if (Next == Items.end() && !Summed)
+        {
+            BeginLastRow(Out);
+        }
+        Row("", Key.Cable, OrderSizeText(Key.Cores, Key.Section, FHead.DecimalMark), Item);
+        if (LastOfCable)
+        {
+            if (Summed)
+            {
+                if (Next == Items.end())
+                {
+                    BeginLastRow(Out);
+                }
+                Row("total", Key.Cable + ", всего", "", Total->Sum);
+            }
+            ++Total;
+        }
+    }
+}
+
 void TJournalReport::WriteOrder(std::ostream& Out) const
 {
     Out << "<h2>Кабель к заказу</h2>\n<table class=\"order\">\n<thead><tr><th>Марка</th><th>"
            "Жилы × сечение, мм2</th><th>Длина к заказу, м</th><th>Линий</th><th>В т. ч. "
            "взамен не прошедших, м</th></tr></thead>\n<tbody>\n";
-    for (auto Entry = FOrder.begin(); Entry != FOrder.end(); ++Entry)
+    WriteOrderRows(Out, TOrderGroup::Ready);
+    EndTableWithNote(Out, 5, Escaped(OrderNote(FOrder, FHead.DecimalMark)));
+    if (!FOrder.Items(TOrderGroup::CoresNotGiven).empty())
     {
-        const auto& [Key, Item] = *Entry;
-        if (std::next(Entry) == FOrder.end())
-        {
-            BeginLastRow(Out);
-        }
-        Out << "<tr>" << Cell(std::get<0>(Key))
-            << Cell(std::get<1>(Key) + "×" + Section(std::get<2>(Key)), "n")
-            << Cell(Number(Item.Length, 1), "n") << Cell(std::to_string(Item.Lines), "n")
-            << Cell(Item.Replacing > 0.0 ? Number(Item.Replacing, 1) : "", "n") << "</tr>\n";
+        Out << "<h2>Число жил не указано — к заказу не готово</h2>\n<table>\n<thead><tr><th>"
+               "Марка</th><th>Сечение, мм2</th><th>Длина, м</th><th>Линий</th><th>В т. ч. "
+               "взамен не прошедших, м</th></tr></thead>\n<tbody>\n";
+        WriteOrderRows(Out, TOrderGroup::CoresNotGiven);
+        EndTableWithNote(Out, 5,
+                         "Сечение рассчитано для 3–4 жил, как окно программы принимает без "
+                         "«Число жил». Укажите число жил в журнале и проверьте его снова.");
     }
-    EndTableWithNote(Out, 5,
-                     "Длина к заказу — сумма длин линий, умноженных на число параллельных "
-                     "кабелей. Для строк, не прошедших проверку, заказано сечение, которое "
-                     "проходит (см. «Заменить»); строки, для которых такого нет, не заказаны.");
-    if (!FUnbranded.empty())
+    if (!FOrder.Items(TOrderGroup::Unbranded).empty())
     {
         Out << "<h2>Марка не указана — к заказу не готово</h2>\n<table>\n<thead><tr><th>"
                "Изоляция, температура жилы</th><th>Жилы × сечение, мм2</th><th>Длина, м</th>"
-               "<th>Линий</th></tr></thead>\n<tbody>\n";
-        for (auto Entry = FUnbranded.begin(); Entry != FUnbranded.end(); ++Entry)
-        {
-            const auto& [Key, Item] = *Entry;
-            if (std::next(Entry) == FUnbranded.end())
-            {
-                BeginLastRow(Out);
-            }
-            Out << "<tr>" << Cell(std::get<0>(Key))
-                << Cell(std::get<1>(Key) + "×" + Section(std::get<2>(Key)), "n")
-                << Cell(Number(Item.Length, 1), "n") << Cell(std::to_string(Item.Lines), "n")
-                << "</tr>\n";
-        }
-        EndTableWithNote(Out, 4,
+               "<th>Линий</th><th>В т. ч. взамен не прошедших, м</th></tr></thead>\n<tbody>\n";
+        WriteOrderRows(Out, TOrderGroup::Unbranded);
+        EndTableWithNote(Out, 5,
                          "Выберите марку кабеля с такой изоляцией и температурой жилы и "
                          "проверьте журнал снова.");
     }

@@ -53,6 +53,7 @@ small.over { color: #a01010; font-weight: bold; }
 .scale .bar { position: absolute; top: 0; width: 20mm; height: 2.6mm; }
 .scale em { position: absolute; top: 3.1mm; font-size: 6pt; font-style: normal; white-space: nowrap; }
 tbody.end { break-inside: avoid; }
+tr.total td { font-weight: bold; }
 tr.note td { border: none; padding: 1mm 0 0; font-size: 7.5pt; color: #333; }
 tr.note div { width: 0; min-width: 100%; }
 .signatures { margin-top: 8mm; break-inside: avoid; border-collapse: separate; border-spacing: 0; }

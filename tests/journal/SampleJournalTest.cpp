@@ -32,7 +32,7 @@ TEST(SampleJournal, IsCheckedWithTheTwoExistingCablesThatFail)
     EXPECT_NE(Report.find("<tr><td>Сечение определил ток КЗ</td><td class=\"n\">2</td></tr>"),
               std::string::npos);
     EXPECT_NE(Report.find("<th>Ток КЗ и защита</th>"), std::string::npos);
-    EXPECT_NE(Report.find("<td>k 137,86; Sмин 29,02 мм2 → 35 мм2; автомат 10 А, выбран; Iz "
+    EXPECT_NE(Report.find("<td>k 137,86; Sмин 29,02 мм2 → 35 мм2; автомат 10 А, предложен; Iz "
                           "52,98 А</td><td>ток КЗ</td>"),
               std::string::npos)
         << Report;

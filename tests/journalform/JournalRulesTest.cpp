@@ -60,8 +60,11 @@ TEST_F(TJournalFormTest, OpenedJournalShowsTheConsoleSummaryAndItsFailedLines)
     Work();
 
     const TConsoleRun Run = Console(Journal, Folder / "console.csv");
-    EXPECT_EQ(Text(Summary), FirstLine(Run.Out));
+    EXPECT_EQ(FirstLine(Text(Summary)), FirstLine(Run.Out));
     EXPECT_EQ(Text(Summary).rfind("Проверено строк: 46, не прошли проверку: 2 (", 0), 0u);
+    // Under it the cable to order, as the report and the workbook order it.
+    EXPECT_EQ(Text(Summary).substr(Text(Summary).find('\n') + 1),
+              "Кабель к заказу: 1421,0 м (позиций: 26); не готово к заказу: 53,0 м (позиций: 3).");
     EXPECT_EQ(Text(JournalName), PathText(Journal));
     ASSERT_EQ(View.Failures.size(), 2u);
     EXPECT_EQ(View.Failures[0][0], "38");
@@ -103,7 +106,9 @@ TEST_F(TJournalFormTest, ChosenLineShowsItsInputsAndResults)
     EXPECT_NE(Shown.Text.find("Данные строки:\n    Поз.: " + View.Failures[1][1]),
               std::string::npos);
     EXPECT_NE(Shown.Text.find("Результаты:"), std::string::npos);
-    EXPECT_NE(Shown.Text.find("Защита, А: 200"), std::string::npos);
+    // Nobody chose a device for it, and none fits its overloaded cable.
+    EXPECT_NE(Shown.Text.find("Выбор защиты: не предложена: расчётный ток"), std::string::npos)
+        << Shown.Text;
 
     Rules.FailureChosen(2); // past the list: nothing
     EXPECT_EQ(View.Messages.size(), 1u);
@@ -450,4 +455,34 @@ TEST_F(TJournalFormTest, CancelOnAThreadIsAnsweredWithinATenthOfASecond)
               << " ms\n";
     // A tenth of a second is the aim; a busy machine is allowed five times that.
     EXPECT_LT(Latency, std::chrono::milliseconds(500));
+}
+
+// The cutting allowance typed in the window: the order under the summary follows it, the
+// report orders with it, and one that is no percentage makes no document.
+TEST_F(TJournalFormTest, TheAllowanceTypedGoesIntoTheOrderAndTheReport)
+{
+    Rules.Open(Journal);
+    Work();
+    Rules.AllowanceChanged("5");
+    const std::string Order = Text(Summary).substr(Text(Summary).find('\n') + 1);
+    EXPECT_EQ(Order, "Кабель к заказу: 1492,0 м (позиций: 26), с запасом 5 %; не готово к "
+                     "заказу: 55,7 м (позиций: 3).");
+
+    Rules.ReportClicked();
+    Work();
+    ASSERT_EQ(View.Opened.size(), 1u);
+    const std::string Html = TTestFolder::Read(View.Opened[0]);
+    EXPECT_NE(Html.find("с запасом на разделку 5 %"), std::string::npos);
+    std::filesystem::remove(View.Opened[0]);
+
+    Rules.AllowanceChanged("5%");
+    EXPECT_EQ(Text(Summary).substr(Text(Summary).find('\n') + 1), Order); // as last read
+    Rules.ReportClicked();
+    ASSERT_EQ(View.Messages.size(), 1u);
+    EXPECT_EQ(View.Messages[0].Text, BadAllowanceText);
+    EXPECT_EQ(View.Messages[0].Kind, TMessageKind::Error);
+    EXPECT_EQ(View.Opened.size(), 1u);
+    Rules.AllowanceChanged("");
+    EXPECT_EQ(Text(Summary).substr(Text(Summary).find('\n') + 1),
+              "Кабель к заказу: 1421,0 м (позиций: 26); не готово к заказу: 53,0 м (позиций: 3).");
 }

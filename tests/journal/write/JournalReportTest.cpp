@@ -72,7 +72,16 @@ public:
             TJournalSummary Summary;
             for (const TReportLine& Line : Lines)
             {
-                Report.AddLine(Line, Result, Error);
+                TLineOutcome Outcome;
+                Outcome.Row = Line.Row;
+                Outcome.Kind = TRowKind::Line;
+                Outcome.Result = Result;
+                Outcome.Message = Error;
+                Outcome.Cable = TLineCable{Line.Brand, true, Line.Cores, Line.CableCount,
+                                           Line.LengthValue};
+                TResultCells Cells;
+                FillResultCells(Outcome, Cells);
+                Report.AddLine(Line, Outcome, Cells);
                 Summary.Add(Result);
             }
             Report.Commit(Summary);
