@@ -77,8 +77,8 @@ public:
                 Outcome.Kind = TRowKind::Line;
                 Outcome.Result = Result;
                 Outcome.Message = Error;
-                Outcome.Cable = TLineCable{Line.Brand, true, Line.Cores, Line.CableCount,
-                                           Line.LengthValue};
+                Outcome.Cable =
+                    TLineCable{Line.Brand, true, Line.Cores, Line.CableCount, Line.LengthValue};
                 TResultCells Cells;
                 FillResultCells(Outcome, Cells);
                 Report.AddLine(Line, Outcome, Cells);
