@@ -1,5 +1,6 @@
 #include "JournalCheck.h"
 
+#include "CableCatalogue.h"
 #include "FailureCollector.h"
 
 #include <memory>
@@ -26,10 +27,11 @@ TJournalProgress StoppingProgress(const std::stop_token& Stop, const TRowsProgre
     };
 }
 
-TResultRowsFactory Collecting(std::vector<TFailedLine>& Failed, const std::stop_token& Stop)
+TResultRowsFactory Collecting(std::vector<TFailedLine>& Failed, const std::stop_token& Stop,
+                              TCableOrder* Order = nullptr)
 {
-    return [&Failed, Stop](const TJournalFormat& Format)
-    { return std::make_unique<TFailureCollector>(Format, Failed, Stop); };
+    return [&Failed, Stop, Order](const TJournalFormat& Format)
+    { return std::make_unique<TFailureCollector>(Format, Failed, Stop, Order); };
 }
 
 TJournalWrite Written(int Code, const std::ostringstream& Err)
@@ -43,6 +45,19 @@ TJournalWrite Written(int Code, const std::ostringstream& Err)
 }
 
 } // namespace
+
+std::string CatalogueError(const std::filesystem::path& Catalogue)
+{
+    try
+    {
+        ReadCableCatalogue(Catalogue, [](TCatalogueEntry&&) {});
+    }
+    catch (const TCatalogueError& Error)
+    {
+        return Error.what();
+    }
+    return {};
+}
 
 std::string LastMessage(const std::string& Errors)
 {
@@ -59,8 +74,9 @@ TJournalCheck CheckJournal(TJournalOptions Options, const std::stop_token& Stop,
                            const TRowsProgress& Progress)
 {
     TJournalCheck Check;
+    Check.Order = TCableOrder(Options.Allowance);
     Options.Report.clear();
-    Options.ResultRows = Collecting(Check.Failed, Stop);
+    Options.ResultRows = Collecting(Check.Failed, Stop, &Check.Order);
     std::ostringstream Out;
     std::ostringstream Err;
     TJournalSummary Summary;
@@ -72,12 +88,16 @@ TJournalCheck CheckJournal(TJournalOptions Options, const std::stop_token& Stop,
     {
         Check.Stopped = true;
         Check.Failed.clear();
+        Check.Order = TCableOrder(Options.Allowance);
         return Check;
     }
     if (Check.Code == JournalUnusable)
     {
         Check.Error = LastMessage(Err.str());
         Check.Failed.clear();
+        Check.Order = TCableOrder(Options.Allowance);
+        const std::filesystem::path Catalogue = FindCatalogue(Options);
+        Check.CatalogueUnusable = !Catalogue.empty() && !CatalogueError(Catalogue).empty();
     }
     else
     {
