@@ -27,7 +27,7 @@ TReportLine MarineLine(std::size_t Row)
     Line.Voltage = "380";
     Line.Supply = "~3";
     Line.Brand = "НРШМ";
-    Line.Cores = "3";
+    Line.Cores = std::string(1, '3'); // GCC 12 at -O3 warns of the literal assigned in place
     Line.Register = "М";
     Line.EnvTemp = "50";
     Line.Laying = "Л";
