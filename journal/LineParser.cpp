@@ -11,18 +11,31 @@ namespace
 
 // The columns that describe a consumer; a row with all of them empty is no consumer.
 constexpr std::array DataColumns = {
-    TColumn::Power,          TColumn::Current,
-    TColumn::Voltage,        TColumn::CurrentSort,
-    TColumn::Phases,         TColumn::PowerFactor,
-    TColumn::Register,       TColumn::Brand,
-    TColumn::Material,       TColumn::CoreMaxTemp,
-    TColumn::EnvTemp,        TColumn::LoadRegime,
-    TColumn::Cores,          TColumn::Laying,
-    TColumn::MetalSheath,    TColumn::CableCount,
-    TColumn::Length,         TColumn::Section,
-    TColumn::DropLimit,      TColumn::ShortCircuitCurrent,
-    TColumn::ClearingTime,   TColumn::ProtectionRating,
-    TColumn::ProtectionType, TColumn::KFactor,
+    TColumn::Power,
+    TColumn::Current,
+    TColumn::Voltage,
+    TColumn::CurrentSort,
+    TColumn::Phases,
+    TColumn::PowerFactor,
+    TColumn::Register,
+    TColumn::Brand,
+    TColumn::Material,
+    TColumn::CoreMaxTemp,
+    TColumn::EnvTemp,
+    TColumn::LoadRegime,
+    TColumn::Cores,
+    TColumn::CoreSizes,
+    TColumn::Laying,
+    TColumn::MetalSheath,
+    TColumn::CableCount,
+    TColumn::Length,
+    TColumn::Section,
+    TColumn::DropLimit,
+    TColumn::ShortCircuitCurrent,
+    TColumn::ClearingTime,
+    TColumn::ProtectionRating,
+    TColumn::ProtectionType,
+    TColumn::KFactor,
 };
 
 } // namespace
@@ -308,6 +321,7 @@ TRowKind TLineParser::Parse(const TCsvRecord& Record, TLineInput& Line, std::str
     ReadElectrical(Record, Line, Error);
     ReadCable(Record, Line, Error);
     ReadRoute(Record, Line, Error);
+    ReadSizes(Record, TColumn::CoreSizes, TColumn::Brand, Line, Error);
     ReadFaultChecks(Record, Line, Error);
     return Error.empty() ? TRowKind::Line : TRowKind::Bad;
 }

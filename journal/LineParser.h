@@ -65,8 +65,24 @@ private:
                       std::optional<double>& Value, std::string& Error);
     void ReadFaultChecks(const TCsvRecord& Record, TLineInput& Line, std::string& Error);
 
+    // The cable's size written the designers' way (LineParserSizes.cpp).
+    struct TWrittenSize
+    {
+        TSection Section = 0;
+        TCoreCount Cores = ccThreeFour;
+        std::uint8_t Cables = 1;
+    };
+    void ReadSizes(const TCsvRecord& Record, TColumn SizeColumn, TColumn BrandColumn,
+                   TLineInput& Line, std::string& Error);
+    std::optional<TWrittenSize> ResolveSize(std::string_view SizeUtf8, TColumn Column,
+                                            std::string_view Raw, const TLineInput& Line,
+                                            std::string& Error) const;
+    void AgreeWithColumns(const TWrittenSize& Size, TColumn Column, std::string_view Raw,
+                          const TCsvRecord& Record, TLineInput& Line, std::string& Error) const;
+
     const TJournalLayout& FLayout;
     TEncoding FEncoding;
     std::array<TWordCache, ColumnCount> FWords;
     std::string FBrand;
+    std::string FSizes;
 };
