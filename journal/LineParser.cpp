@@ -1,5 +1,7 @@
 #include "LineParser.h"
 
+#include "CellUnits.h"
+#include "DeviceNotation.h"
 #include "JournalValues.h"
 #include "QuotedText.h"
 #include "Tables.h"
@@ -43,6 +45,10 @@ constexpr std::array DataColumns = {
 TLineParser::TLineParser(const TJournalLayout& Layout, TEncoding Encoding)
     : FLayout(Layout), FEncoding(Encoding)
 {
+    for (std::size_t Column = 0; Column < ColumnCount; ++Column)
+    {
+        FHasUnit[Column] = HasUnit(static_cast<TColumn>(Column));
+    }
 }
 
 std::string_view TLineParser::Cell(const TCsvRecord& Record, TColumn Column) const
@@ -52,7 +58,15 @@ std::string_view TLineParser::Cell(const TCsvRecord& Record, TColumn Column) con
     {
         return {};
     }
-    return TrimmedCell(Record.Fields[Index].Value);
+    const std::string_view Text = TrimmedCell(Record.Fields[Index].Value);
+    // «15 кВт» is 15 in «Мощность, кВт»; a unit of another quantity stays, to be refused.
+    if (!FHasUnit[static_cast<std::size_t>(Column)])
+    {
+        return Text;
+    }
+    const TNumberAndUnit Split = SplitUnit(Text);
+    return !Split.Unit.empty() && IsUnitOf(Column, ToUtf8(Split.Unit, FEncoding)) ? Split.Number
+                                                                                  : Text;
 }
 
 bool TLineParser::HasData(const TCsvRecord& Record) const
@@ -87,6 +101,14 @@ void TLineParser::Bad(std::string& Error, TColumn Column, std::string_view Raw,
     }
     Error +=
         QuotedValue(FLayout.HeaderOf(Column)) + " = " + QuotedValue(ToUtf8(Raw, FEncoding)) + " — ";
+    const std::string Unit = ToUtf8(SplitUnit(Raw).Unit, FEncoding);
+    if (FHasUnit[static_cast<std::size_t>(Column)] && !Unit.empty() && IsKnownUnit(Unit))
+    {
+        // Refused rather than converted: the designer says which value was meant.
+        Error += "единица " + QuotedValue(Unit) + " не та: в этом столбце пишут " +
+                 Quoted(UnitOf(Column));
+        return;
+    }
     Error += Why;
 }
 
@@ -292,6 +314,38 @@ void TLineParser::ReadPositive(const TCsvRecord& Record, TColumn Column, std::st
     Value = Cached->Value;
 }
 
+void TLineParser::ReadDevice(const TCsvRecord& Record, TLineInput& Line, std::string& Error)
+{
+    const std::string_view Raw = Cell(Record, TColumn::ProtectionRating);
+    double Rating = 0.0;
+    if (Raw.empty() || (ReadNumber(Raw, Rating) && Rating > 0.0))
+    {
+        ReadPositive(Record, TColumn::ProtectionRating, "ток защиты в амперах",
+                     Line.ProtectionRating, Error);
+        return;
+    }
+    const std::optional<TDeviceNotation> Device = ReadDeviceNotation(ToUtf8(Raw, FEncoding));
+    if (!Device)
+    {
+        Bad(Error, TColumn::ProtectionRating, Raw,
+            "ожидается ток защиты в амперах, больше 0, или аппарат: «C16», «ВА47-29 C16», «gG 20»");
+        return;
+    }
+    if (Device->Device && Line.ProtectionType && *Line.ProtectionType != *Device->Device)
+    {
+        Bad(Error, TColumn::ProtectionRating, Raw,
+            "не сходится с " + QuotedValue(FLayout.HeaderOf(TColumn::ProtectionType)) + " = " +
+                QuotedValue(ToUtf8(Cell(Record, TColumn::ProtectionType), FEncoding)));
+        return;
+    }
+    Line.ProtectionRating = Device->Rating;
+    if (Device->Device)
+    {
+        Line.ProtectionType = Device->Device;
+    }
+    Line.ProtectionCharacteristic = Device->Characteristic;
+}
+
 void TLineParser::ReadFaultChecks(const TCsvRecord& Record, TLineInput& Line, std::string& Error)
 {
     Line.FaultChecks = FLayout.HasFaultColumns();
@@ -302,10 +356,9 @@ void TLineParser::ReadFaultChecks(const TCsvRecord& Record, TLineInput& Line, st
     ReadPositive(Record, TColumn::ShortCircuitCurrent, "ток КЗ в килоамперах",
                  Line.ShortCircuitCurrent, Error);
     ReadPositive(Record, TColumn::ClearingTime, "время в секундах", Line.ClearingTime, Error);
-    ReadPositive(Record, TColumn::ProtectionRating, "ток защиты в амперах", Line.ProtectionRating,
-                 Error);
     ReadWordColumn(Record, TColumn::ProtectionType, ReadProtectiveDevice, Line.ProtectionType,
                    Error);
+    ReadDevice(Record, Line, Error);
     ReadPositive(Record, TColumn::KFactor, "число", Line.K, Error);
 }
 

@@ -64,6 +64,8 @@ private:
     void ReadPositive(const TCsvRecord& Record, TColumn Column, std::string_view Expected,
                       std::optional<double>& Value, std::string& Error);
     void ReadFaultChecks(const TCsvRecord& Record, TLineInput& Line, std::string& Error);
+    // «Защита, А»: a rating, or a device as designers write it.
+    void ReadDevice(const TCsvRecord& Record, TLineInput& Line, std::string& Error);
 
     // The cable's size written the designers' way (LineParserSizes.cpp).
     struct TWrittenSize
@@ -83,6 +85,7 @@ private:
     const TJournalLayout& FLayout;
     TEncoding FEncoding;
     std::array<TWordCache, ColumnCount> FWords;
+    std::array<bool, ColumnCount> FHasUnit{};
     std::string FBrand;
     std::string FSizes;
 };

@@ -2,6 +2,7 @@
 // read into the line it stands for, and a message for what cannot be read.
 
 #include "CableSizeText.h"
+#include "DeviceNotation.h"
 #include "JournalRun.h"
 
 #include "JournalTestFiles.h"
@@ -99,6 +100,56 @@ TEST(CableSizeNotation, SingleCoreCablesAreSharedAmongTheConductors)
     EXPECT_EQ(SingleCoreCablesPerConductor(3, 2), 1U); // DC with a separate protective one
     EXPECT_EQ(SingleCoreCablesPerConductor(5, 3), std::nullopt);
     EXPECT_EQ(SingleCoreCablesPerConductor(2, 3), std::nullopt);
+}
+
+TEST(DeviceNotation, EachWritingGivesItsRatingDeviceAndCharacteristic)
+{
+    using TDevice = TProtectiveDevice;
+    using TChar = TTripCharacteristic;
+    struct TCase
+    {
+        std::string_view Text;
+        std::optional<double> Rating;
+        std::optional<TDevice> Device;
+        std::optional<TChar> Characteristic;
+    };
+    const TCase Cases[] = {
+        {"C16", 16, TDevice::Breaker, TChar::C},
+        {"С16", 16, TDevice::Breaker, TChar::C}, // Cyrillic С
+        {"B10", 10, TDevice::Breaker, TChar::B},
+        {"В10", 10, TDevice::Breaker, TChar::B}, // Cyrillic В
+        {"D25", 25, TDevice::Breaker, TChar::D},
+        {"C 16", 16, TDevice::Breaker, TChar::C},
+        {"C16 А", 16, TDevice::Breaker, TChar::C},
+        {"ВА47-29 C16", 16, TDevice::Breaker, TChar::C},
+        {"S201 C6", 6, TDevice::Breaker, TChar::C},
+        {"АЕ2046 25 А", 25, TDevice::Breaker, std::nullopt},
+        {"АЕ2046 25А", 25, TDevice::Breaker, std::nullopt},
+        {"gG 20", 20, TDevice::Fuse, TChar::GG},
+        {"aM 63", 63, TDevice::Fuse, TChar::AM},
+        {"ПН2-100/80", 80, TDevice::Fuse, std::nullopt},
+        {"предохранитель 20 А", 20, TDevice::Fuse, std::nullopt},
+        {"NSX 160", 160, std::nullopt, std::nullopt}, // a rating of a device not told
+        {"25", 25, std::nullopt, std::nullopt},
+        {"ВА47-29", std::nullopt, std::nullopt, std::nullopt}, // a model without a rating
+        {"АЕ2046", std::nullopt, std::nullopt, std::nullopt},
+        {"C", std::nullopt, std::nullopt, std::nullopt},
+        {"автомат", std::nullopt, std::nullopt, std::nullopt},
+        {"X16", std::nullopt, std::nullopt, std::nullopt},
+        {"C0", std::nullopt, std::nullopt, std::nullopt},
+    };
+    for (const TCase& Case : Cases)
+    {
+        SCOPED_TRACE(std::string(Case.Text));
+        const std::optional<TDeviceNotation> Read = ReadDeviceNotation(Case.Text);
+        ASSERT_EQ(Read.has_value(), Case.Rating.has_value());
+        if (Read)
+        {
+            EXPECT_DOUBLE_EQ(Read->Rating, *Case.Rating);
+            EXPECT_EQ(Read->Device, Case.Device);
+            EXPECT_EQ(Read->Characteristic, Case.Characteristic);
+        }
+    }
 }
 
 constexpr std::string_view Catalogue = "КНР;Резина;65\r\nПВ3;Поливинилхлорид;70\r\n";
@@ -264,6 +315,82 @@ TEST_F(TDesignerJournalTest, AWrittenSizeDisagreeingWithTheOtherColumnsNamesBoth
         const std::string Error = Field(Table, 1, "Ошибка");
         EXPECT_NE(Error.find(Case.Error), std::string::npos) << Error;
         EXPECT_EQ(Error.empty(), Case.Error.empty()) << Error;
+    }
+}
+
+TEST_F(TDesignerJournalTest, NumbersWithTheColumnsUnitAreReadAndAnotherUnitIsNamed)
+{
+    struct TCase
+    {
+        const char* Name;
+        std::string Header;
+        std::string Line;
+        std::string Current; // «Ток расчётный, А», when the line passes
+        std::string Error;   // the start of «Ошибка» after «Строка 2: »
+    };
+    const TCase Cases[] = {
+        {"plain numbers", "Мощность, кВт;Напряжение, В;Длина, м", "15;380;25", "22,790", ""},
+        {"units of the columns", "Мощность, кВт;Напряжение, В;Длина, м", "15 кВт;380 В;25 м",
+         "22,790", ""},
+        {"units without a blank", "Мощность, кВт;Напряжение, В;Длина, м", "15кВт;380В;25м",
+         "22,790", ""},
+        {"Latin units", "P, kW;U, V;L, м", "15 kW;380 V;25 m", "22,790", ""},
+        {"a current in amperes", "Ток, А;Длина, м", "16 А;25 м", "16,000", ""},
+        {"a given section", "Ток, А;Сечение, мм2;Длина, м", "16;6 мм2;25", "16,000", ""},
+        {"kilovolts refused", "Мощность, кВт;Напряжение, В;Длина, м", "15;0,4 кВ;25", "",
+         "«Напряжение, В» = «0,4 кВ» — единица «кВ» не та: в этом столбце пишут «В»"},
+        {"watts refused", "Мощность, кВт;Длина, м", "1500 Вт;25", "",
+         "«Мощность, кВт» = «1500 Вт» — единица «Вт» не та: в этом столбце пишут «кВт»"},
+        {"kilometres refused", "Мощность, кВт;Длина, м", "15;0,2 км", "",
+         "«Длина, м» = «0,2 км» — единица «км» не та: в этом столбце пишут «м»"},
+        {"no unit at all", "Мощность, кВт;Длина, м", "15 штук;25", "",
+         "«Мощность, кВт» = «15 штук» — не число"},
+    };
+    for (const TCase& Case : Cases)
+    {
+        SCOPED_TRACE(Case.Name);
+        const auto Table = Run(Case.Header + "\r\n" + Case.Line + "\r\n");
+        EXPECT_EQ(Field(Table, 1, "Ток расчётный, А"), Case.Current);
+        const std::string Error = Field(Table, 1, "Ошибка");
+        const std::string Expected = Case.Error.empty() ? "" : "Строка 2: " + Case.Error;
+        EXPECT_EQ(Error.substr(0, Expected.size()), Expected) << Error;
+        EXPECT_EQ(Error.empty(), Expected.empty()) << Error;
+    }
+}
+
+TEST_F(TDesignerJournalTest, ADeviceAsDesignersWriteItSetsTheProtection)
+{
+    struct TCase
+    {
+        const char* Name;
+        std::string Device; // «Защита»
+        std::string Type;   // «Тип защиты»
+        std::string Rating; // the result's «Защита, А»
+        std::string Error;
+    };
+    const TCase Cases[] = {
+        {"a breaker by its characteristic", "C16", "", "16", ""},
+        {"a breaker by its model", "ВА47-29 C16", "", "16", ""},
+        {"a breaker with its unit", "АЕ2046 25 А", "", "25", ""},
+        {"a fuse", "gG 20", "", "20", ""},
+        {"a fuse by its model", "ПН2-100/80", "", "80", ""},
+        {"the type agrees", "gG 20", "предохранитель", "20", ""},
+        {"the type disagrees", "C16", "предохранитель", "",
+         "«Защита» = «C16» — не сходится с «Тип защиты» = «предохранитель»"},
+        {"a model without a rating", "ВА47-29", "", "", "«Защита» = «ВА47-29» — ожидается ток"},
+    };
+    for (const TCase& Case : Cases)
+    {
+        SCOPED_TRACE(Case.Name);
+        const auto Table = Run("Ток, А;Длина, м;Защита;Тип защиты\r\n10;20;" + Case.Device + ";" +
+                               Case.Type + "\r\n");
+        const std::string Error = Field(Table, 1, "Ошибка");
+        EXPECT_NE(Error.find(Case.Error), std::string::npos) << Error;
+        EXPECT_EQ(Error.empty(), Case.Error.empty()) << Error;
+        if (Case.Error.empty())
+        {
+            EXPECT_EQ(Field(Table, 1, "Защита, А"), Case.Rating);
+        }
     }
 }
 
