@@ -10,11 +10,13 @@
 // reported synchronously through the On... events, which are skipped when unset.
 
 #include "CalcTypes.h"
+#include "NumberText.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -86,6 +88,9 @@ public:
     std::uint8_t GetDigits() const { return FDigits; }
     void SetDigits(std::uint8_t Value);
     bool GetCalculated() const { return FCalculated; }
+    // Numbers read and written with this separator from now on instead of the regional
+    // one: for a calculator that works beside a window on another thread.
+    void UseDecimalSeparator(const TDecimalSeparator& Separator) { FOwnSeparator = Separator; }
 
     virtual void Calculate();
 
@@ -101,8 +106,13 @@ protected:
     // How many errors DoError has reported: a lookup that left it unchanged did not fail.
     std::size_t ErrorsReported() const { return FErrorsReported; }
     void ClearCalculated() { FCalculated = false; }
+    const TDecimalSeparator& Separator() const
+    {
+        return FOwnSeparator ? *FOwnSeparator : RegionalDecimalSeparator();
+    }
 
 private:
+    std::optional<TDecimalSeparator> FOwnSeparator;
     std::uint8_t FDigits = 0;
     bool FCalculated = false;
     mutable std::size_t FErrorsReported = 0;

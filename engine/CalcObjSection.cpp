@@ -202,7 +202,8 @@ void TCalcCableSection::DoChange(TSecValue ASecCalculated) const
 
 std::string TCalcCableSection::SectionStrings(TSection Index) const
 {
-    return Index < Sections.size() ? NumberToGeneralText(Sections[Index]) : std::string();
+    return Index < Sections.size() ? NumberToGeneralText(Sections[Index], Separator())
+                                   : std::string();
 }
 
 TSection TCalcCableSection::SectionHighIndex() const

@@ -33,11 +33,6 @@ TResultRowsFactory Collecting(std::vector<TFailedLine>& Failed, const std::stop_
     { return std::make_unique<TFailureCollector>(Format, Failed, Stop, Progress); };
 }
 
-std::string FirstLine(const std::string& Text)
-{
-    return Text.substr(0, Text.find('\n'));
-}
-
 TJournalWrite Written(int Code, const std::ostringstream& Err)
 {
     TJournalWrite Write;
@@ -69,9 +64,10 @@ TJournalCheck CheckJournal(TJournalOptions Options, const std::stop_token& Stop,
     Options.ResultRows = Collecting(Check.Failed, Stop, Progress);
     std::ostringstream Out;
     std::ostringstream Err;
+    TJournalSummary Summary;
     try
     {
-        Check.Code = RunJournal(Options, Out, Err);
+        Check.Code = RunJournal(Options, Out, Err, {}, &Summary);
     }
     catch (const TCheckStopped&)
     {
@@ -86,7 +82,7 @@ TJournalCheck CheckJournal(TJournalOptions Options, const std::stop_token& Stop,
     }
     else
     {
-        Check.Summary = FirstLine(Out.str());
+        Check.Summary = Summary;
     }
     return Check;
 }
