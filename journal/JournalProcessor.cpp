@@ -32,7 +32,8 @@ void TJournalProcessor::ReadHeader(const TCsvRecord& Record)
 {
     try
     {
-        FLayout = ReadLayout(Record, FFormat.Dialect.Encoding);
+        FLayout = FFormat.Header.empty() ? ReadLayout(Record, FFormat.Dialect.Encoding)
+                                         : ReadLayout(FFormat.Header);
     }
     catch (const TLayoutError& Error)
     {
@@ -177,6 +178,19 @@ void TJournalProcessor::AddToReport(const TCsvRecord& Record, std::size_t Row, T
     FReport->AddLine(Line, FResult, FError);
 }
 
+// A laid cable that fails says what was laid, and whether the designed one would have
+// passed: then the fault is the laying's, not the design's.
+std::string TJournalProcessor::LaidFailure(const std::string& Problem)
+{
+    TLineResult Designed;
+    FCalculator.Compute(*FParser->DesignedLine(), Designed);
+    const std::string Failure =
+        std::string(*FLine.LaidNote) +
+        (Designed.Failed() ? ": " : "; кабель по проекту проходит, проложенный — нет: ") + Problem;
+    FCalculator.Compute(FLine, FResult); // the engine left as the laid cable's, for the report
+    return Failure;
+}
+
 void TJournalProcessor::ProcessLine(const TCsvRecord& Record, std::size_t Row,
                                     TJournalResultWriter& Writer)
 {
@@ -216,6 +230,10 @@ void TJournalProcessor::ProcessLine(const TCsvRecord& Record, std::size_t Row,
     {
         FCalculator.Compute(FLine, FResult);
         Problem = FResult.Error;
+        if (!Problem.empty() && FLine.LaidNote)
+        {
+            Problem = LaidFailure(Problem);
+        }
     }
     if (!Problem.empty())
     {
@@ -247,7 +265,7 @@ void TJournalProcessor::Process(TJournalRows& Rows, TJournalResultWriter& Writer
     while (Rows.Next(Record))
     {
         ++Row;
-        if (Row < FFormat.HeaderRow)
+        if (Row < FFormat.HeaderTop())
         {
             Writer.Title(Record);
             if (FReport)
@@ -255,10 +273,26 @@ void TJournalProcessor::Process(TJournalRows& Rows, TJournalResultWriter& Writer
                 FReport->AddTitle(TitleText(Record));
             }
         }
+        else if (Row < FFormat.HeaderRow)
+        {
+            // A header row over the lowest: its cells as they are, no results under it.
+            if (!FLayout)
+            {
+                ReadHeader(Record);
+            }
+            Writer.Blank(Record, *FLayout);
+        }
         else if (Row == FFormat.HeaderRow)
         {
-            ReadHeader(Record);
+            if (!FLayout)
+            {
+                ReadHeader(Record);
+            }
             Writer.Header(Record, *FLayout);
+        }
+        else if (Row == FFormat.HeaderRow + 1 && IsColumnNumbering(Record))
+        {
+            Writer.Blank(Record, *FLayout);
         }
         else
         {

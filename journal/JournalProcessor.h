@@ -40,6 +40,7 @@ private:
     void ReadHeader(const TCsvRecord& Record);
     void ProcessLine(const TCsvRecord& Record, std::size_t Row, TJournalResultWriter& Writer);
     void Fail(std::size_t Row, const std::string& Message);
+    std::string LaidFailure(const std::string& Problem);
     void AddToReport(const TCsvRecord& Record, std::size_t Row, TRowKind Kind);
     void AddHeadingToReport(const TCsvRecord& Record, std::size_t Row);
     void AddConditions(const TCsvRecord& Record, TReportLine& Line) const;

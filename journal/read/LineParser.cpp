@@ -365,6 +365,7 @@ void TLineParser::ReadFaultChecks(const TCsvRecord& Record, TLineInput& Line, st
 TRowKind TLineParser::Parse(const TCsvRecord& Record, TLineInput& Line, std::string& Error)
 {
     Error.clear();
+    FHasDesigned = false;
     if (!HasData(Record))
     {
         return TRowKind::Blank;
@@ -375,6 +376,7 @@ TRowKind TLineParser::Parse(const TCsvRecord& Record, TLineInput& Line, std::str
     ReadCable(Record, Line, Error);
     ReadRoute(Record, Line, Error);
     ReadSizes(Record, TColumn::CoreSizes, TColumn::Brand, Line, Error);
+    ReadLaid(Record, Line, Error);
     ReadFaultChecks(Record, Line, Error);
     return Error.empty() ? TRowKind::Line : TRowKind::Bad;
 }

@@ -27,6 +27,10 @@ public:
     // Line's texts look into Record and into this parser until the next call.
     TRowKind Parse(const TCsvRecord& Record, TLineInput& Line, std::string& Error);
 
+    // The line with the designed cable when the last line parsed was given a laid cable
+    // that differs from it (Line is then the laid one); nullptr otherwise.
+    const TLineInput* DesignedLine() const { return FHasDesigned ? &FDesigned : nullptr; }
+
 private:
     // The texts last read in an enumerated column and what they gave, so that the few
     // words that fill a whole column are each looked up once.
@@ -76,6 +80,9 @@ private:
     };
     void ReadSizes(const TCsvRecord& Record, TColumn SizeColumn, TColumn BrandColumn,
                    TLineInput& Line, std::string& Error);
+    // The laid cable's columns, when filled: the cable checked, the designed one kept.
+    void ReadLaid(const TCsvRecord& Record, TLineInput& Line, std::string& Error);
+    std::string CableText(const TCsvRecord& Record, TColumn Brand, TColumn Sizes) const;
     std::optional<TWrittenSize> ResolveSize(std::string_view SizeUtf8, TColumn Column,
                                             std::string_view Raw, const TLineInput& Line,
                                             std::string& Error) const;
@@ -88,4 +95,9 @@ private:
     std::array<bool, ColumnCount> FHasUnit{};
     std::string FBrand;
     std::string FSizes;
+    std::string FLaidBrand;
+    std::string FLaidSizes;
+    std::string FLaidNote;
+    TLineInput FDesigned;
+    bool FHasDesigned = false;
 };

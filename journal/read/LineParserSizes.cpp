@@ -6,6 +6,7 @@
 #include "JournalValues.h"
 #include "LineParser.h"
 #include "QuotedText.h"
+#include "TextFold.h"
 #include "Tables.h"
 
 #include <algorithm>
@@ -144,4 +145,67 @@ void TLineParser::ReadSizes(const TCsvRecord& Record, TColumn SizeColumn, TColum
         AgreeWithColumns(*Size, FromColumn ? SizeColumn : BrandColumn,
                          FromColumn ? Raw : Cell(Record, BrandColumn), Record, Line, Error);
     }
+}
+
+std::string TLineParser::CableText(const TCsvRecord& Record, TColumn Brand, TColumn Sizes) const
+{
+    const std::string BrandText = ToUtf8(Cell(Record, Brand), FEncoding);
+    const std::string SizesText = ToUtf8(Cell(Record, Sizes), FEncoding);
+    return BrandText + (BrandText.empty() || SizesText.empty() ? "" : " ") + SizesText;
+}
+
+void TLineParser::ReadLaid(const TCsvRecord& Record, TLineInput& Line, std::string& Error)
+{
+    const std::string_view Brand = Cell(Record, TColumn::LaidBrand);
+    const std::string_view Sizes = Cell(Record, TColumn::LaidCoreSizes);
+    const std::string_view Length = Cell(Record, TColumn::LaidLength);
+    if (Brand.empty() && Sizes.empty() && Length.empty())
+    {
+        return;
+    }
+    FDesigned = Line;
+    if (!Brand.empty())
+    {
+        Line.Brand = Utf8(Brand, FLaidBrand);
+    }
+    // The laid cable's size replaces the designed one: the columns of the design are not
+    // asked to agree with it.
+    if (!Sizes.empty() || (!Brand.empty() && SizeAfterBrand(*Line.Brand) != std::string_view::npos))
+    {
+        TLineInput Laid = Line;
+        Laid.Section.reset();
+        Laid.Cores.reset();
+        Laid.CableCount.reset();
+        ReadSizes(Record, TColumn::LaidCoreSizes, TColumn::LaidBrand, Laid, Error);
+        Line = Laid;
+    }
+    if (!Length.empty())
+    {
+        double Metres = 0.0;
+        if (!ReadNumber(Length, Metres) || !(Metres > 0.0))
+        {
+            Bad(Error, TColumn::LaidLength, Length, "ожидается длина в метрах, больше 0");
+        }
+        else
+        {
+            Line.Length = Metres;
+        }
+    }
+    std::string Designed = CableText(Record, TColumn::Brand, TColumn::CoreSizes);
+    std::string Laid = CableText(Record, Brand.empty() ? TColumn::Brand : TColumn::LaidBrand,
+                                 Sizes.empty() ? TColumn::CoreSizes : TColumn::LaidCoreSizes);
+    if (!Length.empty() && FDesigned.Length != Line.Length)
+    {
+        const std::string DesignedLength = ToUtf8(Cell(Record, TColumn::Length), FEncoding);
+        Designed += (Designed.empty() ? "" : " ") + DesignedLength + " м";
+        Laid += (Laid.empty() ? "" : " ") + ToUtf8(Length, FEncoding) + " м";
+    }
+    if (SpreadsheetKey(Laid) == SpreadsheetKey(Designed))
+    {
+        return;
+    }
+    FLaidNote =
+        "проложен " + Laid + " вместо " + (Designed.empty() ? "—" : Designed) + " по проекту";
+    Line.LaidNote = FLaidNote;
+    FHasDesigned = true;
 }

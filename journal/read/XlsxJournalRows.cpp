@@ -59,15 +59,13 @@ void TXlsxJournalRows::Restart()
 TJournalFormat TXlsxJournalRows::DetectFormat()
 {
     TCsvRecord Record;
-    std::size_t HeaderRow = 0;
-    while (HeaderRow == 0 && FRow < HeaderSearchRows && Next(Record))
+    THeaderCells Rows;
+    while (FRow < HeaderSearchRows && Next(Record))
     {
-        if (IsHeaderRecord(Record, TEncoding::Utf8))
-        {
-            HeaderRow = FRow;
-        }
+        Rows.push_back(HeaderTexts(Record, TEncoding::Utf8));
     }
-    if (HeaderRow == 0)
+    TJournalFormat Format;
+    if (!SetHeader(Rows, Format))
     {
         throw TJournalFormatError("на листе «" + FSheet->Name +
                                   "» нет строки заголовка: ни в одной из первых " +
@@ -76,12 +74,10 @@ TJournalFormat TXlsxJournalRows::DetectFormat()
                                   std::string(ColumnInfo(TColumn::Current).Name) + "»");
     }
     Restart();
-    TJournalFormat Format;
     Format.Dialect.Encoding = TEncoding::Utf8WithBom;
     Format.Dialect.Separator = ';';
     Format.Dialect.LineEnd = "\r\n";
     Format.Dialect.DecimalMark = JournalComma().Text().front();
-    Format.HeaderRow = HeaderRow;
     return Format;
 }
 
