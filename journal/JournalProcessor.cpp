@@ -40,6 +40,8 @@ void TJournalProcessor::ReadHeader(const TCsvRecord& Record)
         throw TJournalFormatError(Error.what());
     }
     FParser.emplace(*FLayout, FFormat.Dialect.Encoding);
+    FSummary.Columns = DescribeColumns(*FLayout);
+    FUnreadWatch.emplace(*FLayout, FFormat.Dialect.Encoding);
     if (FLayout->HasFaultColumns())
     {
         FSummary.FaultChecks = true;
@@ -212,6 +214,10 @@ void TJournalProcessor::ProcessLine(const TCsvRecord& Record, std::size_t Row,
         Kind = FParser->Parse(Record, FLine, Problem);
     }
 
+    if (Kind != TRowKind::Blank)
+    {
+        FUnreadWatch->Watch(Record);
+    }
     if (Kind == TRowKind::Blank)
     {
         Writer.Blank(Record, *FLayout);
@@ -301,6 +307,13 @@ void TJournalProcessor::Process(TJournalRows& Rows, TJournalResultWriter& Writer
         if (Progress && Row % ProgressStep == 0)
         {
             Progress(Row, false);
+        }
+    }
+    if (FUnreadWatch)
+    {
+        for (std::string& Warning : FUnreadWatch->Warnings())
+        {
+            FSummary.Columns.push_back(std::move(Warning));
         }
     }
     Writer.Finish(FSummary);

@@ -12,6 +12,7 @@
 #include "JournalResultWriter.h"
 #include "JournalRows.h"
 #include "JournalSummary.h"
+#include "ColumnReport.h"
 #include "LineParser.h"
 
 #include <cstddef>
@@ -53,6 +54,7 @@ private:
     TFailureSink FOnFailure;
     std::optional<TJournalLayout> FLayout;
     std::optional<TLineParser> FParser;
+    std::optional<TUnreadColumnWatch> FUnreadWatch;
     TJournalSummary FSummary;
 
     TLineInput FLine;

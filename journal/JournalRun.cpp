@@ -202,6 +202,14 @@ void TJournalRun::Finish()
              << "» результата).\n";
     }
     FOut << SummaryLine(FSummary) << '\n';
+    if (!FSummary.Columns.empty())
+    {
+        FOut << "Столбцы журнала:\n";
+        for (const std::string& Line : FSummary.Columns)
+        {
+            FOut << "  " << Line << '\n';
+        }
+    }
     if (WritesResultFile())
     {
         FOut << "Результат: «" << PathText(FResultPath) << "»\n";

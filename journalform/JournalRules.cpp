@@ -172,6 +172,22 @@ void TJournalRules::Open(const std::filesystem::path& Journal)
         });
 }
 
+namespace
+{
+
+// The console's summary line, then how the journal's columns were read, as one paragraph.
+std::string SummaryText(const TJournalSummary& Summary)
+{
+    std::string Text = SummaryLine(Summary);
+    for (std::size_t Line = 0; Line < Summary.Columns.size(); ++Line)
+    {
+        Text += (Line == 0 ? "\nСтолбцы журнала: " : "; ") + Summary.Columns[Line];
+    }
+    return Text;
+}
+
+} // namespace
+
 void TJournalRules::Checked(TJournalCheck Check)
 {
     if (Check.Stopped)
@@ -189,7 +205,7 @@ void TJournalRules::Checked(TJournalCheck Check)
         return;
     }
     FView.SetProgress(1, 1);
-    FView.SetText(Summary, Check.Summary ? SummaryLine(*Check.Summary) : std::string());
+    FView.SetText(Summary, Check.Summary ? SummaryText(*Check.Summary) : std::string());
     FView.SetFailures(FailureRows(Check.Failed));
     FCheck = std::move(Check);
 }

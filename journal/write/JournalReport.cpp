@@ -467,6 +467,22 @@ void TJournalReport::WriteSummary(std::ostream& Out, const TJournalSummary& Summ
     Out << "</table>\n";
 }
 
+// How the journal's columns were read, so that a column the program did not understand is
+// seen on paper too.
+void TJournalReport::WriteColumns(std::ostream& Out, const TJournalSummary& Summary)
+{
+    if (Summary.Columns.empty())
+    {
+        return;
+    }
+    Out << "<h2>Столбцы журнала</h2>\n<ul class=\"columns\">\n";
+    for (const std::string& Line : Summary.Columns)
+    {
+        Out << "<li>" << Escaped(Line) << "</li>\n";
+    }
+    Out << "</ul>\n";
+}
+
 void TJournalReport::WriteOrder(std::ostream& Out) const
 {
     Out << "<h2>Кабель к заказу</h2>\n<table class=\"order\">\n<thead><tr><th>Марка</th><th>"
@@ -558,6 +574,7 @@ void TJournalReport::Commit(const TJournalSummary& Summary)
     std::ostream& Out = Report.Stream();
     WriteHead(Out);
     WriteSummary(Out, Summary);
+    WriteColumns(Out, Summary);
     WriteOrder(Out);
     // Streaming an empty buffer would mark the report as failed.
     const auto Copy = [&Out](const std::filesystem::path& Path)

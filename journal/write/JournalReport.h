@@ -96,6 +96,7 @@ private:
                           unsigned Count) const;
     std::string SectionStory(const TLineResult& Result) const;
     void WriteHead(std::ostream& Out) const;
+    static void WriteColumns(std::ostream& Out, const TJournalSummary& Summary);
     void WriteSummary(std::ostream& Out, const TJournalSummary& Summary) const;
     void WriteOrder(std::ostream& Out) const;
     void WriteLinesHead(std::ostream& Out) const;

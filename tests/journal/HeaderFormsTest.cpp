@@ -202,4 +202,26 @@ TEST_F(THeaderFormsRun, TheLaidCableIsTheOneChecked)
     }
 }
 
+TEST_F(THeaderFormsRun, TheColumnsAreListedAsReadAndAnUnreadSizeOrLoadIsWarnedOf)
+{
+    Options.Report = Folder / "Journal.html";
+    Run("Ток, А;Размер кабеля;Нагрузка;Длина;Примечание\r\n"
+        "10;3×2,5;15 кВт;20;запас\r\n");
+    for (const std::string Line : {
+             "Столбцы журнала:\n",
+             "  «Ток, А» → ток\n",
+             "  «Длина» → длина\n",
+             "  не прочитаны, переносятся как есть: «Размер кабеля», «Нагрузка», «Примечание»\n",
+             "  внимание: столбец «Размер кабеля» не прочитан, а в нём размеры кабеля («3×2,5»)",
+             "  внимание: столбец «Нагрузка» не прочитан, а в нём нагрузки («15 кВт»)",
+         })
+    {
+        EXPECT_NE(Output.Out.find(Line), std::string::npos) << Line << Output.Out;
+    }
+    EXPECT_EQ(Output.Out.find("«Примечание» не прочитан"), std::string::npos) << Output.Out;
+    const std::string Report = TJournalFolder::Read(Options.Report);
+    EXPECT_NE(Report.find("<h2>Столбцы журнала</h2>"), std::string::npos);
+    EXPECT_NE(Report.find("<li>«Ток, А» → ток</li>"), std::string::npos) << Report;
+}
+
 } // namespace

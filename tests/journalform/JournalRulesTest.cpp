@@ -60,7 +60,13 @@ TEST_F(TJournalFormTest, OpenedJournalShowsTheConsoleSummaryAndItsFailedLines)
     Work();
 
     const TConsoleRun Run = Console(Journal, Folder / "console.csv");
-    EXPECT_EQ(Text(Summary), FirstLine(Run.Out));
+    EXPECT_EQ(FirstLine(Text(Summary)), FirstLine(Run.Out));
+    // How the columns were read, as the console lists them.
+    EXPECT_NE(
+        Text(Summary).find("\nСтолбцы журнала: «Поз.» → позиция; «Потребитель» → потребитель;"),
+        std::string::npos)
+        << Text(Summary);
+    EXPECT_NE(Run.Out.find("\n  «Мощность, кВт» → мощность\n"), std::string::npos) << Run.Out;
     EXPECT_EQ(Text(Summary).rfind("Проверено строк: 46, не прошли проверку: 2 (", 0), 0u);
     EXPECT_EQ(Text(JournalName), PathText(Journal));
     ASSERT_EQ(View.Failures.size(), 2u);
