@@ -1,6 +1,7 @@
 #include "JournalProcessor.h"
 
 #include "JournalValues.h"
+#include "QuotedText.h"
 
 #include <string_view>
 #include <utility>
@@ -39,8 +40,25 @@ void TJournalProcessor::ReadHeader(const TCsvRecord& Record)
     {
         throw TJournalFormatError(Error.what());
     }
+    if (FLoads != nullptr)
+    {
+        FLoads->JoinOn(*FLayout);
+        FLayout->JoinedFaultColumns = FLoads->Layout().HasFaultColumns();
+    }
     FParser.emplace(*FLayout, FFormat.Dialect.Encoding);
+    if (FLoads != nullptr)
+    {
+        FParser->JoinLoads(*FLoads);
+    }
     FSummary.Columns = DescribeColumns(*FLayout);
+    if (FLoads != nullptr)
+    {
+        for (std::string& Line :
+             DescribeJoinedColumns(*FLayout, FLoads->Layout(), FLoads->Key(), FLoads->Name()))
+        {
+            FSummary.Columns.push_back(std::move(Line));
+        }
+    }
     FUnreadWatch.emplace(*FLayout, FFormat.Dialect.Encoding);
     if (FLayout->HasFaultColumns())
     {
@@ -54,12 +72,7 @@ void TJournalProcessor::ReadHeader(const TCsvRecord& Record)
 
 std::string TJournalProcessor::CellText(const TCsvRecord& Record, TColumn Column) const
 {
-    const std::size_t Index = FLayout->At(Column);
-    if (Index >= Record.Fields.size())
-    {
-        return {};
-    }
-    return std::string(TrimmedCell(ToUtf8(Record.Fields[Index].Value, FFormat.Dialect.Encoding)));
+    return FParser->CellText(Record, Column);
 }
 
 std::string TJournalProcessor::TitleText(const TCsvRecord& Record) const
@@ -164,8 +177,8 @@ void TJournalProcessor::AddToReport(const TCsvRecord& Record, std::size_t Row, T
     Line.To = CellText(Record, TColumn::To);
     if (Kind == TRowKind::Line)
     {
-        Line.Load = FLine.LoadIsPower ? CellText(Record, TColumn::Power) + " кВт"
-                                      : CellText(Record, TColumn::Current) + " А";
+        // The number as read, without a unit the cell may have written after it.
+        Line.Load = std::string(FLine.LoadText) + (FLine.LoadIsPower ? " кВт" : " А");
         AddConditions(Record, Line);
     }
     else
@@ -307,6 +320,14 @@ void TJournalProcessor::Process(TJournalRows& Rows, TJournalResultWriter& Writer
         if (Progress && Row % ProgressStep == 0)
         {
             Progress(Row, false);
+        }
+    }
+    if (FLoads != nullptr)
+    {
+        for (const std::string& Load : FLoads->Unused())
+        {
+            FSummary.Columns.push_back("нагрузка из " + Quoted(FLoads->Name()) +
+                                       " без строки в журнале: " + Load);
         }
     }
     if (FUnreadWatch)

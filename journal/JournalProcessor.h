@@ -14,6 +14,7 @@
 #include "JournalSummary.h"
 #include "ColumnReport.h"
 #include "LineParser.h"
+#include "LoadTable.h"
 
 #include <cstddef>
 #include <functional>
@@ -37,6 +38,9 @@ public:
 
     const TJournalSummary& Summary() const { return FSummary; }
 
+    // Lines take the columns the journal lacks from their consumer in Loads (--loads).
+    void JoinLoads(TLoadTable& Loads) { FLoads = &Loads; }
+
 private:
     void ReadHeader(const TCsvRecord& Record);
     void ProcessLine(const TCsvRecord& Record, std::size_t Row, TJournalResultWriter& Writer);
@@ -55,6 +59,7 @@ private:
     std::optional<TJournalLayout> FLayout;
     std::optional<TLineParser> FParser;
     std::optional<TUnreadColumnWatch> FUnreadWatch;
+    TLoadTable* FLoads = nullptr;
     TJournalSummary FSummary;
 
     TLineInput FLine;

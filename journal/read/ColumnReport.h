@@ -16,6 +16,12 @@
 // naming the columns left unread.
 std::vector<std::string> DescribeColumns(const TJournalLayout& Layout);
 
+// «Pн, кВт» из «Потребители.csv» → мощность: the columns a journal takes from the loads
+// joined to it, Key, the column they are joined on, first.
+std::vector<std::string> DescribeJoinedColumns(const TJournalLayout& Journal,
+                                               const TJournalLayout& Loads, TColumn Key,
+                                               const std::string& LoadsName);
+
 // Watches the cells of the columns left unread over the first lines of a journal.
 class TUnreadColumnWatch
 {

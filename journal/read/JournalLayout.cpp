@@ -45,6 +45,10 @@ bool HasExtraFields(const TCsvRecord& Record, const TJournalLayout& Layout)
 
 bool TJournalLayout::HasFaultColumns() const
 {
+    if (JoinedFaultColumns)
+    {
+        return true;
+    }
     for (std::size_t Column = 0; Column < ColumnCount; ++Column)
     {
         if (IsFaultColumn(static_cast<TColumn>(Column)) && Index[Column] != Absent)

@@ -33,6 +33,10 @@ struct TJournalLayout
     // Fields passed through to the result: all but earlier results of this program.
     std::vector<bool> Kept;
 
+    // True when a loads list joined to the journal has a column of the short-circuit and
+    // protection checks.
+    bool JoinedFaultColumns = false;
+
     // True when every field is passed through, so that a record is copied as a whole.
     bool KeepsAll = true;
 

@@ -3,6 +3,7 @@
 #include "CellUnits.h"
 #include "DeviceNotation.h"
 #include "JournalValues.h"
+#include "LoadTable.h"
 #include "QuotedText.h"
 #include "Tables.h"
 
@@ -51,14 +52,43 @@ TLineParser::TLineParser(const TJournalLayout& Layout, TEncoding Encoding)
     }
 }
 
+void TLineParser::JoinLoads(TLoadTable& Loads)
+{
+    FLoads = &Loads;
+}
+
+const std::string& TLineParser::HeaderName(TColumn Column) const
+{
+    if (!FLayout.Has(Column) && FLoads != nullptr && FLoads->Layout().Has(Column))
+    {
+        return FLoads->Layout().HeaderOf(Column);
+    }
+    return FLayout.HeaderOf(Column);
+}
+
+std::string_view TLineParser::FieldOf(const TCsvRecord& Record, TColumn Column) const
+{
+    if (FLayout.Has(Column))
+    {
+        const std::size_t Index = FLayout.At(Column);
+        return Index < Record.Fields.size() ? Record.Fields[Index].Value : std::string_view();
+    }
+    if (FLoad != nullptr && FLoads->Layout().Has(Column))
+    {
+        const std::size_t Index = FLoads->Layout().At(Column);
+        return Index < FLoad->size() ? std::string_view((*FLoad)[Index]) : std::string_view();
+    }
+    return {};
+}
+
+std::string TLineParser::CellText(const TCsvRecord& Record, TColumn Column) const
+{
+    return ToUtf8(TrimmedCell(FieldOf(Record, Column)), FEncoding);
+}
+
 std::string_view TLineParser::Cell(const TCsvRecord& Record, TColumn Column) const
 {
-    const std::size_t Index = FLayout.At(Column);
-    if (Index >= Record.Fields.size())
-    {
-        return {};
-    }
-    const std::string_view Text = TrimmedCell(Record.Fields[Index].Value);
+    const std::string_view Text = TrimmedCell(FieldOf(Record, Column));
     // «15 кВт» is 15 in «Мощность, кВт»; a unit of another quantity stays, to be refused.
     if (!FHasUnit[static_cast<std::size_t>(Column)])
     {
@@ -99,8 +129,7 @@ void TLineParser::Bad(std::string& Error, TColumn Column, std::string_view Raw,
     {
         Error += "; ";
     }
-    Error +=
-        QuotedValue(FLayout.HeaderOf(Column)) + " = " + QuotedValue(ToUtf8(Raw, FEncoding)) + " — ";
+    Error += QuotedValue(HeaderName(Column)) + " = " + QuotedValue(ToUtf8(Raw, FEncoding)) + " — ";
     const std::string Unit = ToUtf8(SplitUnit(Raw).Unit, FEncoding);
     if (FHasUnit[static_cast<std::size_t>(Column)] && !Unit.empty() && IsKnownUnit(Unit))
     {
@@ -334,7 +363,7 @@ void TLineParser::ReadDevice(const TCsvRecord& Record, TLineInput& Line, std::st
     if (Device->Device && Line.ProtectionType && *Line.ProtectionType != *Device->Device)
     {
         Bad(Error, TColumn::ProtectionRating, Raw,
-            "не сходится с " + QuotedValue(FLayout.HeaderOf(TColumn::ProtectionType)) + " = " +
+            "не сходится с " + QuotedValue(HeaderName(TColumn::ProtectionType)) + " = " +
                 QuotedValue(ToUtf8(Cell(Record, TColumn::ProtectionType), FEncoding)));
         return;
     }
@@ -348,7 +377,8 @@ void TLineParser::ReadDevice(const TCsvRecord& Record, TLineInput& Line, std::st
 
 void TLineParser::ReadFaultChecks(const TCsvRecord& Record, TLineInput& Line, std::string& Error)
 {
-    Line.FaultChecks = FLayout.HasFaultColumns();
+    Line.FaultChecks =
+        FLayout.HasFaultColumns() || (FLoads != nullptr && FLoads->Layout().HasFaultColumns());
     if (!Line.FaultChecks)
     {
         return;
@@ -366,9 +396,23 @@ TRowKind TLineParser::Parse(const TCsvRecord& Record, TLineInput& Line, std::str
 {
     Error.clear();
     FHasDesigned = false;
+    FLoad = nullptr;
     if (!HasData(Record))
     {
         return TRowKind::Blank;
+    }
+    if (FLoads != nullptr)
+    {
+        const std::string Key = CellText(Record, FLoads->Key());
+        FLoad = Key.empty() ? nullptr : FLoads->Find(Key);
+        if (FLoad == nullptr)
+        {
+            Error = "нагрузка не найдена в " + Quoted(FLoads->Name()) +
+                    (Key.empty() ? ": не задан столбец " + QuotedValue(HeaderName(FLoads->Key()))
+                                 : " по " + QuotedValue(HeaderName(FLoads->Key())) + " = " +
+                                       QuotedValue(Key));
+            return TRowKind::Bad;
+        }
     }
     Line = TLineInput();
     ReadLoad(Record, Line, Error);

@@ -6,6 +6,7 @@
 #include "CsvRecord.h"
 #include "JournalLayout.h"
 #include "JournalLine.h"
+#include "LoadTable.h"
 #include "TextEncoding.h"
 
 #include <array>
@@ -26,6 +27,13 @@ public:
 
     // Line's texts look into Record and into this parser until the next call.
     TRowKind Parse(const TCsvRecord& Record, TLineInput& Line, std::string& Error);
+
+    // Takes the columns the journal lacks from the consumer of Loads that shares the line's
+    // key; Loads has chosen its key for this journal.
+    void JoinLoads(TLoadTable& Loads);
+    // A column's cell of the record, or of its consumer in the loads joined, as UTF-8
+    // without the blanks at its edges.
+    std::string CellText(const TCsvRecord& Record, TColumn Column) const;
 
     // The line with the designed cable when the last line parsed was given a laid cable
     // that differs from it (Line is then the laid one); nullptr otherwise.
@@ -48,7 +56,10 @@ private:
         std::size_t Next = 0; // the entry to replace when all are taken
     };
 
+    std::string_view FieldOf(const TCsvRecord& Record, TColumn Column) const;
     std::string_view Cell(const TCsvRecord& Record, TColumn Column) const;
+    // The column's name in the messages: the journal's header, or the loads list's.
+    const std::string& HeaderName(TColumn Column) const;
     bool HasData(const TCsvRecord& Record) const;
     void Bad(std::string& Error, TColumn Column, std::string_view Raw, std::string_view Why) const;
     std::string_view Utf8(std::string_view Raw, std::string& Room) const;
@@ -99,5 +110,7 @@ private:
     std::string FLaidSizes;
     std::string FLaidNote;
     TLineInput FDesigned;
+    TLoadTable* FLoads = nullptr;
+    const std::vector<std::string>* FLoad = nullptr; // the line's consumer in FLoads
     bool FHasDesigned = false;
 };

@@ -90,7 +90,7 @@ void TLineParser::AgreeWithColumns(const TWrittenSize& Size, TColumn Column, std
     const auto Disagrees = [&](TColumn Other)
     {
         Bad(Error, Column, Raw,
-            "не сходится с " + QuotedValue(FLayout.HeaderOf(Other)) + " = " +
+            "не сходится с " + QuotedValue(HeaderName(Other)) + " = " +
                 QuotedValue(ToUtf8(Cell(Record, Other), FEncoding)));
     };
     if (Line.Section && *Line.Section != Size.Section)
@@ -135,7 +135,7 @@ void TLineParser::ReadSizes(const TCsvRecord& Record, TColumn SizeColumn, TColum
          FromBrand->Cables != FromColumn->Cables))
     {
         Bad(Error, SizeColumn, Raw,
-            "не сходится с " + QuotedValue(FLayout.HeaderOf(BrandColumn)) + " = " +
+            "не сходится с " + QuotedValue(HeaderName(BrandColumn)) + " = " +
                 QuotedValue(ToUtf8(Cell(Record, BrandColumn), FEncoding)));
         return;
     }
