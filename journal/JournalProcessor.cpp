@@ -265,6 +265,11 @@ void TJournalProcessor::ProcessLine(const TCsvRecord& Record, std::size_t Row,
     if (FError.empty())
     {
         FSummary.Add(FResult);
+        if (FLine.LaidNote)
+        {
+            FSummary.Laid.push_back("Строка " + std::to_string(Row) + ": " +
+                                    std::string(*FLine.LaidNote));
+        }
     }
     else
     {
@@ -326,7 +331,7 @@ void TJournalProcessor::Process(TJournalRows& Rows, TJournalResultWriter& Writer
     {
         for (const std::string& Load : FLoads->Unused())
         {
-            FSummary.Columns.push_back("нагрузка из " + Quoted(FLoads->Name()) +
+            FSummary.Columns.push_back("нагрузка из " + FLoads->Name() +
                                        " без строки в журнале: " + Load);
         }
     }

@@ -203,6 +203,14 @@ void TJournalRun::Finish()
              << "» результата).\n";
     }
     FOut << SummaryLine(FSummary) << '\n';
+    if (!FSummary.Laid.empty())
+    {
+        FOut << "Проложено не по проекту и проходит проверку:\n";
+        for (const std::string& Line : FSummary.Laid)
+        {
+            FOut << "  " << Line << '\n';
+        }
+    }
     if (!FSummary.Columns.empty())
     {
         FOut << "Столбцы журнала:\n";
@@ -246,7 +254,7 @@ std::optional<TLoadTable> TJournalRun::OpenLoads(const TJournalFormat& Format) c
     }
     const std::filesystem::path& File = FOptions.Loads.empty() ? FOptions.Journal : FOptions.Loads;
     const std::string Name =
-        PathText(File.filename()) +
+        "«" + PathText(File.filename()) + "»" +
         (FOptions.LoadsSheet.empty() ? "" : ", лист «" + FOptions.LoadsSheet + "»");
     try
     {

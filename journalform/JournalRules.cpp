@@ -179,6 +179,11 @@ namespace
 std::string SummaryText(const TJournalSummary& Summary)
 {
     std::string Text = SummaryLine(Summary);
+    for (std::size_t Line = 0; Line < Summary.Laid.size(); ++Line)
+    {
+        Text += (Line == 0 ? "\nПроложено не по проекту и проходит проверку: " : "; ") +
+                Summary.Laid[Line];
+    }
     for (std::size_t Line = 0; Line < Summary.Columns.size(); ++Line)
     {
         Text += (Line == 0 ? "\nСтолбцы журнала: " : "; ") + Summary.Columns[Line];

@@ -121,7 +121,21 @@ public:
         Size.Section = *Section;
         return true;
     }
-    // «A×S», «N×(A×S)» or «N(A×S)».
+    // «+1×50» after a group, as many as written: read, not rated.
+    bool Extras()
+    {
+        while (Take('+'))
+        {
+            const std::optional<unsigned> Cores = Whole();
+            TCableSize Extra;
+            if (!Cores || !this->Cores(*Cores, Extra))
+            {
+                return false;
+            }
+        }
+        return true;
+    }
+    // «A×S», «N×(A×S)», «N(A×S)» or «N×(A×S+B×T)».
     bool Group(TCableSize& Size)
     {
         const std::optional<unsigned> First = Whole();
@@ -133,7 +147,7 @@ public:
         if (Take('('))
         {
             const std::optional<unsigned> Cores = Whole();
-            if (!Cores || !this->Cores(*Cores, Size) || !Take(')'))
+            if (!Cores || !this->Cores(*Cores, Size) || !Extras() || !Take(')'))
             {
                 return false;
             }

@@ -4,7 +4,7 @@
 // brand: «3×2,5», «7×1,5», «2×(3×95)», «2(3×95)», «3×95+1×50», «3×(1×240)», «4(1×185)».
 // The times sign may be ×, Cyrillic х or Х, Latin x or X, or *; a decimal comma or point;
 // blanks anywhere. Only the first group rates the cable: a group after «+» is the neutral or
-// protective conductor.
+// protective conductor, after the parentheses or inside them («2×(3×35+1×16)»).
 
 #include <optional>
 #include <string>

@@ -147,14 +147,14 @@ std::vector<std::string> DescribeJoinedColumns(const TJournalLayout& Journal,
                                                const TJournalLayout& Loads, TColumn Key,
                                                const std::string& LoadsName)
 {
-    std::vector<std::string> Lines = {"нагрузки из " + Quoted(LoadsName) + " по " +
+    std::vector<std::string> Lines = {"нагрузки из " + LoadsName + " по " +
                                       QuotedValue(Journal.HeaderOf(Key))};
     for (std::size_t Column = 0; Column < ColumnCount; ++Column)
     {
         const TColumn Joined = static_cast<TColumn>(Column);
         if (Loads.Has(Joined) && !Journal.Has(Joined))
         {
-            Lines.push_back(QuotedValue(Loads.HeaderOf(Joined)) + " из " + Quoted(LoadsName) +
+            Lines.push_back(QuotedValue(Loads.HeaderOf(Joined)) + " из " + LoadsName +
                             " → " + std::string(Reading(Joined)));
         }
     }

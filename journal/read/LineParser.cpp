@@ -407,7 +407,7 @@ TRowKind TLineParser::Parse(const TCsvRecord& Record, TLineInput& Line, std::str
         FLoad = Key.empty() ? nullptr : FLoads->Find(Key);
         if (FLoad == nullptr)
         {
-            Error = "нагрузка не найдена в " + Quoted(FLoads->Name()) +
+            Error = "нагрузка не найдена в " + FLoads->Name() +
                     (Key.empty() ? ": не задан столбец " + QuotedValue(HeaderName(FLoads->Key()))
                                  : " по " + QuotedValue(HeaderName(FLoads->Key())) + " = " +
                                        QuotedValue(Key));

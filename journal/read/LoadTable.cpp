@@ -45,7 +45,7 @@ TColumn TLoadTable::JoinOn(const TJournalLayout& Journal)
                      [&](TColumn Column) { return Journal.Has(Column) && FLayout.Has(Column); });
     if (Shared == KeyColumns.end())
     {
-        throw TJournalFormatError("у журнала и списка нагрузок " + Quoted(FName) +
+        throw TJournalFormatError("у журнала и списка нагрузок " + FName +
                                   " нет общего столбца, по которому их связать: «" +
                                   std::string(ColumnInfo(TColumn::Designation).Name) + "», «" +
                                   std::string(ColumnInfo(TColumn::Position).Name) + "» или «" +
@@ -65,8 +65,8 @@ TColumn TLoadTable::JoinOn(const TJournalLayout& Journal)
         if (!Inserted)
         {
             throw TJournalFormatError(
-                "в списке нагрузок " + Quoted(FName) + " " + QuotedValue(FLayout.HeaderOf(FKey)) +
-                " = " + QuotedValue(ToUtf8(Load.Cells[Field], FEncoding)) + " дважды: строки " +
+                "в списке нагрузок " + FName + " " + QuotedValue(FLayout.HeaderOf(FKey)) + " = " +
+                QuotedValue(ToUtf8(Load.Cells[Field], FEncoding)) + " дважды: строки " +
                 std::to_string(FRows[Found->second].Number) + " и " + std::to_string(Load.Number));
         }
     }

@@ -20,7 +20,8 @@
 class TLoadTable
 {
 public:
-    // Reads every row of the list. Name is how messages call it («Потребители.csv»).
+    // Reads every row of the list. Name is how messages call it, quotes included:
+    // «Потребители.csv», or «Journal.xlsx», лист «Потребители».
     // Cells are kept in the journal's encoding, so that a line reads them as its own.
     TLoadTable(TJournalRows& Rows, const TJournalFormat& Format, std::string Name,
                TEncoding JournalEncoding);

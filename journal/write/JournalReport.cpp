@@ -471,16 +471,21 @@ void TJournalReport::WriteSummary(std::ostream& Out, const TJournalSummary& Summ
 // seen on paper too.
 void TJournalReport::WriteColumns(std::ostream& Out, const TJournalSummary& Summary)
 {
-    if (Summary.Columns.empty())
+    const auto List = [&Out](std::string_view Heading, const std::vector<std::string>& Lines)
     {
-        return;
-    }
-    Out << "<h2>Столбцы журнала</h2>\n<ul class=\"columns\">\n";
-    for (const std::string& Line : Summary.Columns)
-    {
-        Out << "<li>" << Escaped(Line) << "</li>\n";
-    }
-    Out << "</ul>\n";
+        if (Lines.empty())
+        {
+            return;
+        }
+        Out << "<h2>" << Heading << "</h2>\n<ul class=\"columns\">\n";
+        for (const std::string& Line : Lines)
+        {
+            Out << "<li>" << Escaped(Line) << "</li>\n";
+        }
+        Out << "</ul>\n";
+    };
+    List("Столбцы журнала", Summary.Columns);
+    List("Проложено не по проекту и проходит проверку", Summary.Laid);
 }
 
 void TJournalReport::WriteOrder(std::ostream& Out) const

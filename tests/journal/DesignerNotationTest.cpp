@@ -39,6 +39,8 @@ TEST(CableSizeNotation, EachWritingIsReadAsTheDesignerMeansIt)
         {"parallel cables without times", "2(3×95)", TCableSize{2, 3, 95, true}},
         {"neutral group", "3×95+1×50", TCableSize{1, 3, 95, false}},
         {"protective group", "3×2,5+1×1,5", TCableSize{1, 3, 2.5, false}},
+        {"neutral inside the parentheses", "2×(3×35+1×16)", TCableSize{2, 3, 35, true}},
+        {"a bad group inside the parentheses", "2×(3×35+1)", std::nullopt},
         {"single-core cables", "3×(1×240)", TCableSize{3, 1, 240, true}},
         {"single-core with neutral", "4(1×185)", TCableSize{4, 1, 185, true}},
         {"one single core", "1×240", TCableSize{1, 1, 240, false}},

@@ -200,6 +200,15 @@ TEST_F(THeaderFormsRun, TheLaidCableIsTheOneChecked)
         EXPECT_EQ(Output.Summary.Failed, Case.Error.empty() ? 0U : 1U) << Output.Err;
         EXPECT_NE(Output.Err.find(Case.Error), std::string::npos) << Output.Err;
     }
+    // A laid cable that differs and passes is said apart from the failures.
+    Run("Кабель, провод;;;;;;Pн, кВт\r\nпо проекту;;;проложен;;;\r\n"
+        "Марка;Кол., число и сечение жил;Длина, м;Марка;Кол., число и сечение жил;Длина, м;\r\n"
+        "КНР;3×35;40;;3×50;;30\r\n");
+    EXPECT_EQ(Output.Summary.Failed, 0U) << Output.Err;
+    EXPECT_NE(Output.Out.find("Проложено не по проекту и проходит проверку:\n"
+                              "  Строка 4: проложен КНР 3×50 вместо КНР 3×35 по проекту\n"),
+              std::string::npos)
+        << Output.Out;
 }
 
 TEST_F(THeaderFormsRun, TheColumnsAreListedAsReadAndAnUnreadSizeOrLoadIsWarnedOf)
