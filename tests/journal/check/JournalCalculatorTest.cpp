@@ -368,6 +368,29 @@ TEST_F(TJournalCalculatorTest, LetterCaseOfABrandChangesNothing)
     EXPECT_EQ(Compute(Line).HeatingSection, 8);
 }
 
+// Catalogue lines that differ in letter case only are one brand, and the first of them is
+// it for every spelling, as in the window: its temperature, its material, its spelling.
+TEST_F(TJournalCalculatorTest, LinesDifferingInLetterCaseOnlyAreTheFirstLine)
+{
+    TJournalCalculator Calculator;
+    Calculator.LoadCatalogue(
+        {{"КГ-Р", "Кремнийорганическая резина", 125}, {"кг-р", "Этиленпропиленовая резина", 85}});
+    for (const char* Spelling : {"КГ-Р", "кг-р", "Кг-р"})
+    {
+        SCOPED_TRACE(Spelling);
+        TLineInput Line = CurrentLine("100");
+        Line.Length = 30.0;
+        Line.Brand = Spelling;
+        Line.CoreMaxTemp = "125";
+        Line.Material = imOrgSiliconeRbr;
+        TLineResult Result;
+        Calculator.Compute(Line, Result);
+        EXPECT_TRUE(Result.Computed) << Result.Error;
+        EXPECT_EQ(Result.Error, "");
+        EXPECT_EQ(Calculator.CableName(Line), "КГ-Р");
+    }
+}
+
 // Every line computed after every other gives what it gives in a fresh calculator: the
 // engine's setters change one another (a brand sets the material, the temperature and, for
 // "ПВ" wires, one core; a temperature clears the brand), and a table of permissible
