@@ -362,9 +362,7 @@ void TLineParser::ReadDevice(const TCsvRecord& Record, TLineInput& Line, std::st
     }
     if (Device->Device && Line.ProtectionType && *Line.ProtectionType != *Device->Device)
     {
-        Bad(Error, TColumn::ProtectionRating, Raw,
-            "не сходится с " + QuotedValue(HeaderName(TColumn::ProtectionType)) + " = " +
-                QuotedValue(ToUtf8(Cell(Record, TColumn::ProtectionType), FEncoding)));
+        Bad(Error, TColumn::ProtectionRating, Raw, Disagreement(Record, TColumn::ProtectionType));
         return;
     }
     Line.ProtectionRating = Device->Rating;

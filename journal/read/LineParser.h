@@ -94,6 +94,8 @@ private:
     // The laid cable's columns, when filled: the cable checked, the designed one kept.
     void ReadLaid(const TCsvRecord& Record, TLineInput& Line, std::string& Error);
     std::string CableText(const TCsvRecord& Record, TColumn Brand, TColumn Sizes) const;
+    // «не сходится с «Сечение, мм2» = «25»».
+    std::string Disagreement(const TCsvRecord& Record, TColumn Other) const;
     std::optional<TWrittenSize> ResolveSize(std::string_view SizeUtf8, TColumn Column,
                                             std::string_view Raw, const TLineInput& Line,
                                             std::string& Error) const;

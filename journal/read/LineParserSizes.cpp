@@ -32,6 +32,16 @@ unsigned CircuitConductors(const TLineInput& Line)
 
 } // namespace
 
+// Built by appending: GCC 12 warns of a false overlap in the insert that «"…" + text» makes.
+std::string TLineParser::Disagreement(const TCsvRecord& Record, TColumn Other) const
+{
+    std::string Text = "не сходится с ";
+    Text += QuotedValue(HeaderName(Other));
+    Text += " = ";
+    Text += QuotedValue(ToUtf8(Cell(Record, Other), FEncoding));
+    return Text;
+}
+
 std::optional<TLineParser::TWrittenSize>
 TLineParser::ResolveSize(std::string_view SizeUtf8, TColumn Column, std::string_view Raw,
                          const TLineInput& Line, std::string& Error) const
@@ -88,11 +98,7 @@ void TLineParser::AgreeWithColumns(const TWrittenSize& Size, TColumn Column, std
                                    std::string& Error) const
 {
     const auto Disagrees = [&](TColumn Other)
-    {
-        Bad(Error, Column, Raw,
-            "не сходится с " + QuotedValue(HeaderName(Other)) + " = " +
-                QuotedValue(ToUtf8(Cell(Record, Other), FEncoding)));
-    };
+    { Bad(Error, Column, Raw, Disagreement(Record, Other)); };
     if (Line.Section && *Line.Section != Size.Section)
     {
         Disagrees(TColumn::Section);
@@ -134,9 +140,7 @@ void TLineParser::ReadSizes(const TCsvRecord& Record, TColumn SizeColumn, TColum
         (FromBrand->Section != FromColumn->Section || FromBrand->Cores != FromColumn->Cores ||
          FromBrand->Cables != FromColumn->Cables))
     {
-        Bad(Error, SizeColumn, Raw,
-            "не сходится с " + QuotedValue(HeaderName(BrandColumn)) + " = " +
-                QuotedValue(ToUtf8(Cell(Record, BrandColumn), FEncoding)));
+        Bad(Error, SizeColumn, Raw, Disagreement(Record, BrandColumn));
         return;
     }
     const std::optional<TWrittenSize>& Size = FromColumn ? FromColumn : FromBrand;
@@ -197,8 +201,12 @@ void TLineParser::ReadLaid(const TCsvRecord& Record, TLineInput& Line, std::stri
     if (!Length.empty() && FDesigned.Length != Line.Length)
     {
         const std::string DesignedLength = ToUtf8(Cell(Record, TColumn::Length), FEncoding);
-        Designed += (Designed.empty() ? "" : " ") + DesignedLength + " м";
-        Laid += (Laid.empty() ? "" : " ") + ToUtf8(Length, FEncoding) + " м";
+        Designed += Designed.empty() ? "" : " ";
+        Designed += DesignedLength;
+        Designed += " м";
+        Laid += Laid.empty() ? "" : " ";
+        Laid += ToUtf8(Length, FEncoding);
+        Laid += " м";
     }
     if (SpreadsheetKey(Laid) == SpreadsheetKey(Designed))
     {
