@@ -199,7 +199,7 @@ std::string TJournalProcessor::LaidFailure(const std::string& Problem)
 {
     TLineResult Designed;
     FCalculator.Compute(*FParser->DesignedLine(), Designed);
-    const std::string Failure =
+    std::string Failure =
         std::string(*FLine.LaidNote) +
         (Designed.Failed() ? ": " : "; кабель по проекту проходит, проложенный — нет: ") + Problem;
     FCalculator.Compute(FLine, FResult); // the engine left as the laid cable's, for the report
