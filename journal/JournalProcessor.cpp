@@ -51,6 +51,13 @@ void TJournalProcessor::ReadHeader(const TCsvRecord& Record)
         FParser->JoinLoads(*FLoads);
     }
     FSummary.Columns = DescribeColumns(*FLayout);
+    const auto HasLoad = [](const TJournalLayout& Layout)
+    { return Layout.Has(TColumn::Power) || Layout.Has(TColumn::Current); };
+    if (!HasLoad(*FLayout) && (FLoads == nullptr || !HasLoad(FLoads->Layout())))
+    {
+        FSummary.Columns.emplace_back("внимание: в журнале нет ни мощности, ни тока — возьмите "
+                                      "нагрузки из списка потребителей (--loads ФАЙЛ[:ЛИСТ])");
+    }
     if (FLoads != nullptr)
     {
         for (std::string& Line :

@@ -95,6 +95,17 @@ TEST_F(TLoadsJoinTest, WhatCannotBeJoinedIsSaid)
     }
 }
 
+TEST_F(TLoadsJoinTest, AJournalWithoutLoadsNorALoadsListIsToldWhereTheyMayBe)
+{
+    Options.JoinLoads = false;
+    Run(Journal, "");
+    EXPECT_EQ(Output.Summary.Failed, 3U);
+    EXPECT_NE(Output.Out.find("  внимание: в журнале нет ни мощности, ни тока — возьмите нагрузки "
+                              "из списка потребителей (--loads ФАЙЛ[:ЛИСТ])\n"),
+              std::string::npos)
+        << Output.Out;
+}
+
 TEST_F(TLoadsJoinTest, TheKeyIsThePositionWhenTheJournalHasNoDesignation)
 {
     Run("Поз.;Марка;Кол., число и сечение жил;Длина, м\r\nН1;КНР;3х35;40\r\n",
