@@ -68,21 +68,29 @@ bool IsOpen(const std::vector<std::string>& Upper, std::size_t Column)
     return false;
 }
 
-// True when Lower reads as a header row under Upper: words only, each under an open column.
+// True when Lower reads as a header row under Upper: words only, each under an open column,
+// and one at least under a group's empty cell — a heading under the first cell of a group
+// is a heading, not the group's parts.
 bool FitsUnder(const std::vector<std::string>& Lower, const std::vector<std::string>& Upper)
 {
     if (FilledCells(Lower) == 0 || HasNumber(Lower))
     {
         return false;
     }
+    bool UnderGroup = false;
     for (std::size_t Column = 0; Column < Lower.size(); ++Column)
     {
-        if (!Lower[Column].empty() && !IsOpen(Upper, Column))
+        if (Lower[Column].empty())
+        {
+            continue;
+        }
+        if (!IsOpen(Upper, Column))
         {
             return false;
         }
+        UnderGroup = UnderGroup || CellAt(Upper, Column).empty();
     }
-    return true;
+    return UnderGroup;
 }
 
 } // namespace

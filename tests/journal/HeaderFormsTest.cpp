@@ -71,6 +71,8 @@ TEST(HeaderForms, TheHeaderRowsAreFoundUnderATitleAndAboveTheLines)
         {"the ГОСТ form and its column numbers", Gost, 0, 2},
         {"a heading under a one-row header",
          Cells({"Ток, А;Потребитель;Длина, м", ";Машинное отделение;", "10;Насос;20"}), 0, 0},
+        {"a heading under the first cell of an unnamed column's pair",
+         Cells({"Ток, А;Потребитель;;Длина, м", ";Машинное отделение;;", "10;Насос;;20"}), 0, 0},
         {"names of a consumer alone", Cells({"Поз.;Потребитель", "1;Насос"}), std::nullopt, 0},
     };
     for (const TCase& Case : Cases)
