@@ -20,15 +20,6 @@ TJournalProcessor::TJournalProcessor(TJournalCalculator& Calculator, const TJour
 {
 }
 
-void TJournalProcessor::Fail(std::size_t Row, const std::string& Message)
-{
-    FError = "Строка " + std::to_string(Row) + ": " + Message;
-    if (FOnFailure)
-    {
-        FOnFailure(FError);
-    }
-}
-
 void TJournalProcessor::ReadHeader(const TCsvRecord& Record)
 {
     try
@@ -50,6 +41,21 @@ void TJournalProcessor::ReadHeader(const TCsvRecord& Record)
     {
         FParser->JoinLoads(*FLoads);
     }
+    DescribeColumnsRead();
+    FUnreadWatch.emplace(*FLayout, FFormat.Dialect.Encoding);
+    if (FLayout->HasFaultColumns())
+    {
+        FSummary.FaultChecks = true;
+        if (FReport)
+        {
+            FReport->AddFaultColumn();
+        }
+    }
+}
+
+// How each column was read, told to the designer with the summary.
+void TJournalProcessor::DescribeColumnsRead()
+{
     FSummary.Columns = DescribeColumns(*FLayout);
     const auto HasLoad = [](const TJournalLayout& Layout)
     { return Layout.Has(TColumn::Power) || Layout.Has(TColumn::Current); };
@@ -64,15 +70,6 @@ void TJournalProcessor::ReadHeader(const TCsvRecord& Record)
              DescribeJoinedColumns(*FLayout, FLoads->Layout(), FLoads->Key(), FLoads->Name()))
         {
             FSummary.Columns.push_back(std::move(Line));
-        }
-    }
-    FUnreadWatch.emplace(*FLayout, FFormat.Dialect.Encoding);
-    if (FLayout->HasFaultColumns())
-    {
-        FSummary.FaultChecks = true;
-        if (FReport)
-        {
-            FReport->AddFaultColumn();
         }
     }
 }
@@ -148,45 +145,80 @@ std::string_view CoresText(TCoreCount Cores, std::string_view Written)
 
 } // namespace
 
-// The line's conditions as the engine took them, in the report's short codes.
-void TJournalProcessor::AddConditions(const TCsvRecord& Record, TReportLine& Line) const
+// A fresh outcome for the row, nothing of the row before left in it; its texts keep their
+// room from row to row. The calculator makes a consumer's result afresh itself.
+void TJournalProcessor::BeginOutcome(std::size_t Row, TRowKind Kind)
 {
-    const TCalcCableSection& Calc = FCalculator.Calc();
-    Line.Supply = Calc.GetCurrentSort() == csDC     ? "="
-                  : Calc.GetPhaseCount() == pcThree ? "~3"
-                                                    : "~1";
-    Line.Voltage = FLine.Voltage ? std::string(*FLine.Voltage) : Calc.GetVoltage();
-    if (FLine.Brand)
+    FOutcome.Row = Row;
+    FOutcome.Kind = Kind;
+    FOutcome.Message.clear();
+    if (FOutcome.Cable)
     {
-        Line.Brand = FCalculator.CableName(FLine);
+        FOutcome.Cable.reset();
+        FOutcome.Conditions = TLineConditions{};
     }
-    else
+    if (Kind != TRowKind::Line)
     {
-        Line.Material = FCalculator.CableName(FLine);
+        std::string Error = std::move(FOutcome.Result.Error);
+        Error.clear();
+        FOutcome.Result = TLineResult{};
+        FOutcome.Result.Error = std::move(Error);
     }
-    Line.Cores = CoresText(Calc.GetCableCores(), CellText(Record, TColumn::Cores));
-    Line.CableCount = FLine.CableCount.value_or(1);
-    Line.Register = Calc.GetMarRegister() ? "М" : "Р";
-    Line.EnvTemp = Calc.GetEnvTemp();
-    Line.Laying = Calc.GetHeavyLaying() ? "Т" : "Л";
-    Line.Regime = RegimeCode(Calc.GetLoadRegime());
-    Line.Sheath = Calc.GetMtlCover() ? "М" : "—";
-    Line.LengthValue = FLine.Length;
 }
 
-void TJournalProcessor::AddToReport(const TCsvRecord& Record, std::size_t Row, TRowKind Kind)
+// The line's cable and conditions as the engine took them, in the report's short codes.
+void TJournalProcessor::DescribeCable(const TCsvRecord& Record)
+{
+    const TCalcCableSection& Calc = FCalculator.Calc();
+    TLineCable& Cable = FOutcome.Cable.emplace();
+    Cable.Name = FCalculator.CableName(FLine);
+    Cable.Branded = FLine.Brand.has_value();
+    // Without «Число жил» the line is rated as 3–4 cores, which nobody chose; a brand of
+    // single-core wires gives its own.
+    if (FLine.Cores || Calc.GetCableCores() != ccThreeFour)
+    {
+        Cable.Cores = CoresText(Calc.GetCableCores(), CellText(Record, TColumn::Cores));
+    }
+    Cable.Count = FLine.CableCount.value_or(1);
+    Cable.Length = FLine.Length;
+
+    TLineConditions& Conditions = FOutcome.Conditions;
+    Conditions.Supply = Calc.GetCurrentSort() == csDC     ? "="
+                        : Calc.GetPhaseCount() == pcThree ? "~3"
+                                                          : "~1";
+    Conditions.Voltage = FLine.Voltage ? std::string(*FLine.Voltage) : Calc.GetVoltage();
+    Conditions.Register = Calc.GetMarRegister() ? "М" : "Р";
+    Conditions.EnvTemp = Calc.GetEnvTemp();
+    Conditions.Laying = Calc.GetHeavyLaying() ? "Т" : "Л";
+    Conditions.Regime = RegimeCode(Calc.GetLoadRegime());
+    Conditions.Sheath = Calc.GetMtlCover() ? "М" : "—";
+}
+
+void TJournalProcessor::AddToReport(const TCsvRecord& Record)
 {
     TReportLine Line;
-    Line.Row = Row;
+    Line.Row = FOutcome.Row;
     Line.Position = CellText(Record, TColumn::Position);
     Line.Consumer = CellText(Record, TColumn::Consumer);
     Line.From = CellText(Record, TColumn::From);
     Line.To = CellText(Record, TColumn::To);
-    if (Kind == TRowKind::Line)
+    if (FOutcome.Cable)
     {
+        const TLineCable& Cable = *FOutcome.Cable;
+        const TLineConditions& Conditions = FOutcome.Conditions;
         // The number as read, without a unit the cell may have written after it.
         Line.Load = std::string(FLine.LoadText) + (FLine.LoadIsPower ? " кВт" : " А");
-        AddConditions(Record, Line);
+        Line.Supply = Conditions.Supply;
+        Line.Voltage = Conditions.Voltage;
+        (Cable.Branded ? Line.Brand : Line.Material) = Cable.Name;
+        Line.Cores = Cable.Cores;
+        Line.CableCount = Cable.Count;
+        Line.Register = Conditions.Register;
+        Line.EnvTemp = Conditions.EnvTemp;
+        Line.Laying = Conditions.Laying;
+        Line.Regime = Conditions.Regime;
+        Line.Sheath = Conditions.Sheath;
+        Line.LengthValue = Cable.Length;
     }
     else
     {
@@ -197,26 +229,25 @@ void TJournalProcessor::AddToReport(const TCsvRecord& Record, std::size_t Row, T
         Line.Cores = CellText(Record, TColumn::Cores);
     }
     Line.Length = CellText(Record, TColumn::Length);
-    FReport->AddLine(Line, FResult, FError);
+    FReport->AddLine(Line, FOutcome, FCells);
 }
 
 // A laid cable that fails says what was laid, and whether the designed one would have
 // passed: then the fault is the laying's, not the design's.
-std::string TJournalProcessor::LaidFailure(const std::string& Problem)
+void TJournalProcessor::LaidFailure()
 {
     TLineResult Designed;
     FCalculator.Compute(*FParser->DesignedLine(), Designed);
-    std::string Failure =
-        std::string(*FLine.LaidNote) +
-        (Designed.Failed() ? ": " : "; кабель по проекту проходит, проложенный — нет: ") + Problem;
-    FCalculator.Compute(FLine, FResult); // the engine left as the laid cable's, for the report
-    return Failure;
+    std::string Failure = std::string(*FLine.LaidNote);
+    Failure += Designed.Failed() ? ": " : "; кабель по проекту проходит, проложенный — нет: ";
+    Failure += FOutcome.Message;
+    FCalculator.Compute(FLine, FOutcome.Result); // the engine left as the laid cable's
+    FOutcome.Message = std::move(Failure);
 }
 
 void TJournalProcessor::ProcessLine(const TCsvRecord& Record, std::size_t Row,
                                     TJournalResultWriter& Writer)
 {
-    FError.clear();
     TRowKind Kind = TRowKind::Bad;
     std::string Problem;
     if (Record.UnclosedQuote)
@@ -247,44 +278,47 @@ void TJournalProcessor::ProcessLine(const TCsvRecord& Record, std::size_t Row,
         }
         return;
     }
-    FResult.Computed = false;
-    FResult.LoadComputed = false;
-    FResult.Replacement.reset();
-    FResult.Governing = TGoverning::None;
-    FResult.Error.clear();
+    BeginOutcome(Row, Kind);
     if (Kind == TRowKind::Line)
     {
-        FCalculator.Compute(FLine, FResult);
-        Problem = FResult.Error;
-        if (!Problem.empty() && FLine.LaidNote)
+        FCalculator.Compute(FLine, FOutcome.Result);
+        FOutcome.Message.assign(FOutcome.Result.Error);
+        if (FOutcome.Result.Failed() && FLine.LaidNote)
         {
-            Problem = LaidFailure(Problem);
+            LaidFailure();
+        }
+        if (Writer.WantsCables() || FReport)
+        {
+            DescribeCable(Record);
         }
     }
-    if (!Problem.empty())
+    else
     {
-        Fail(Row, Problem);
+        FOutcome.Message.assign(Problem);
     }
-    Writer.Line(Record, *FLayout, FResult, FError,
-                Kind == TRowKind::Line && Writer.WantsCables() ? FCalculator.CableName(FLine)
-                                                               : std::string());
-
-    if (FError.empty())
+    FillResultCells(FOutcome, FCells);
+    if (FOutcome.Failed() && FOnFailure)
     {
-        FSummary.Add(FResult);
-        if (FLine.LaidNote)
+        FOnFailure(FCells.Error);
+    }
+    Writer.Line(Record, *FLayout, FOutcome, FCells);
+
+    if (FOutcome.Failed())
+    {
+        FSummary.AddFailed();
+    }
+    else
+    {
+        FSummary.Add(FOutcome.Result);
+        if (FLine.LaidNote && Kind == TRowKind::Line)
         {
             FSummary.Laid.push_back("Строка " + std::to_string(Row) + ": " +
                                     std::string(*FLine.LaidNote));
         }
     }
-    else
-    {
-        FSummary.AddFailed();
-    }
     if (FReport)
     {
-        AddToReport(Record, Row, Kind);
+        AddToReport(Record);
     }
 }
 

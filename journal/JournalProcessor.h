@@ -13,8 +13,10 @@
 #include "JournalRows.h"
 #include "JournalSummary.h"
 #include "ColumnReport.h"
+#include "LineOutcome.h"
 #include "LineParser.h"
 #include "LoadTable.h"
+#include "ResultCells.h"
 
 #include <cstddef>
 #include <functional>
@@ -43,12 +45,13 @@ public:
 
 private:
     void ReadHeader(const TCsvRecord& Record);
+    void DescribeColumnsRead();
+    void LaidFailure();
     void ProcessLine(const TCsvRecord& Record, std::size_t Row, TJournalResultWriter& Writer);
-    void Fail(std::size_t Row, const std::string& Message);
-    std::string LaidFailure(const std::string& Problem);
-    void AddToReport(const TCsvRecord& Record, std::size_t Row, TRowKind Kind);
+    void BeginOutcome(std::size_t Row, TRowKind Kind);
+    void DescribeCable(const TCsvRecord& Record);
+    void AddToReport(const TCsvRecord& Record);
     void AddHeadingToReport(const TCsvRecord& Record, std::size_t Row);
-    void AddConditions(const TCsvRecord& Record, TReportLine& Line) const;
     std::string TitleText(const TCsvRecord& Record) const;
     std::string CellText(const TCsvRecord& Record, TColumn Column) const;
 
@@ -63,6 +66,7 @@ private:
     TJournalSummary FSummary;
 
     TLineInput FLine;
-    TLineResult FResult;
-    std::string FError;
+    // The row being written; made afresh for each row.
+    TLineOutcome FOutcome;
+    TResultCells FCells;
 };

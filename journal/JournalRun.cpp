@@ -170,8 +170,12 @@ std::unique_ptr<TJournalReport> TJournalRun::OpenReport(char DecimalMark) const
     Head.Project = FOptions.Project;
     Head.Revision = FOptions.Revision;
     Head.Author = FOptions.Author;
+    Head.Checker = FOptions.Checker;
+    Head.NormController = FOptions.NormController;
+    Head.Approver = FOptions.Approver;
     Head.Date = TodayText();
     Head.DecimalMark = DecimalMark;
+    Head.Allowance = FOptions.Allowance;
     try
     {
         return std::make_unique<TJournalReport>(FOptions.Report, std::move(Head));
@@ -342,7 +346,7 @@ void TJournalRun::Check(TJournalRows& Rows, const TJournalFormat& Format, TXlsxJ
     {
         Writer = std::make_unique<TXlsxResultWriter>(
             Result->Stream(), Sheet != nullptr ? Sheet->SheetName() : std::string("Журнал"),
-            Format.HeaderRow, Sheet, Format.Dialect.Encoding);
+            Format.HeaderRow, Sheet, Format.Dialect.Encoding, FOptions.Allowance);
     }
     else
     {

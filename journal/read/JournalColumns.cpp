@@ -18,11 +18,16 @@ const std::array<std::string_view, ResultColumnCount> ResultNames = {
     "Сечение итоговое, мм2",
     "Определило",
     "Ошибка",
-    "k",
+    "k принятый",
     "Сечение по КЗ, мм2",
-    "Защита, А",
+    "Ток аппарата защиты, А",
     "Iz, А",
+    "Выбор защиты",
 };
+
+// What an earlier version called two of its results: the names of input columns, which
+// a result checked again still gets replaced when they come after another result.
+constexpr std::array<std::string_view, 2> EarlierResultNames = {"k", "Защита, А"};
 
 std::array<TColumnInfo, ColumnCount> MakeColumns()
 {
@@ -154,7 +159,8 @@ std::array<TColumnInfo, ColumnCount> MakeColumns()
          {"Ток защиты, А", "Номинальный ток защиты, А", "Iн защиты, А", "Защита", "Аппарат защиты"},
          "ток в амперах больше 0 (номинальный ток или уставка) или аппарат: «C16», «ВА47-29 C16», "
          "«АЕ2046 25 А», «gG 20», «ПН2-100/80»",
-         "наименьший стандартный ток не меньше расчётного"},
+         "не задана: предлагается наименьший стандартный ток от расчётного до допустимого, "
+         "сечение по ней не выбирается"},
         {TCol::ProtectionType,
          "Тип защиты",
          {"Защита тип"},
@@ -229,6 +235,7 @@ const std::array<std::string_view, ResultColumnCount>& ResultColumnNames()
 bool IsResultColumn(std::string_view HeaderUtf8)
 {
     const std::string Folded = SpreadsheetKey(HeaderUtf8);
-    return std::any_of(ResultNames.begin(), ResultNames.end(),
-                       [&Folded](std::string_view Name) { return SpreadsheetKey(Name) == Folded; });
+    const auto Same = [&Folded](std::string_view Name) { return SpreadsheetKey(Name) == Folded; };
+    return std::any_of(ResultNames.begin(), ResultNames.end(), Same) ||
+           std::any_of(EarlierResultNames.begin(), EarlierResultNames.end(), Same);
 }

@@ -391,7 +391,7 @@ TEST_F(TDesignerJournalTest, ADeviceAsDesignersWriteItSetsTheProtection)
         EXPECT_EQ(Error.empty(), Case.Error.empty()) << Error;
         if (Case.Error.empty())
         {
-            EXPECT_EQ(Field(Table, 1, "Защита, А"), Case.Rating);
+            EXPECT_EQ(Field(Table, 1, "Ток аппарата защиты, А"), Case.Rating);
         }
     }
 }
