@@ -154,8 +154,8 @@ std::vector<std::string> DescribeJoinedColumns(const TJournalLayout& Journal,
         const TColumn Joined = static_cast<TColumn>(Column);
         if (Loads.Has(Joined) && !Journal.Has(Joined))
         {
-            Lines.push_back(QuotedValue(Loads.HeaderOf(Joined)) + " из " + LoadsName +
-                            " → " + std::string(Reading(Joined)));
+            Lines.push_back(QuotedValue(Loads.HeaderOf(Joined)) + " из " + LoadsName + " → " +
+                            std::string(Reading(Joined)));
         }
     }
     return Lines;
