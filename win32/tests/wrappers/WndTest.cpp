@@ -44,7 +44,7 @@ HWND CreateForeignChild(HWND Parent, LONG_PTR Slot)
 
 class TWndTest : public ::testing::Test
 {
-protected:
+public:
     TTopWindow Own;
     TTopWindow Other;
     TProbeCtrl OwnChild;
