@@ -10,6 +10,10 @@
 //   korvel_win32_probe close            asks the window to close
 //   korvel_win32_probe error-box SECONDS the text of the start-up message box, then presses OK
 //   korvel_win32_probe error-text CODE  "Ошибка: " and the message of an error code
+//   korvel_win32_probe menu             the centre of the open popup menu on the screen (a
+//                                       menu of one item: that item); exit 1 when none is
+//   korvel_win32_probe clipboard        the text on the clipboard
+//   korvel_win32_probe link NAME        the text a link label (LblWeb, LblEMail) shows
 //   korvel_win32_probe promises         the view's promises (tests/ViewPromises.h), each case
 //                                       run in-process on a window of the probe's own, built
 //                                       by the window library from Cables.csv in the working
@@ -153,6 +157,49 @@ int Focus(HWND Window, std::string_view Name, int Item)
     return 1;
 }
 
+// Wine's and Windows' popup menus are windows of this class while they are open.
+int OpenMenu()
+{
+    const HWND Menu = FindWindowW(L"#32768", nullptr);
+    if (!Menu || !IsWindowVisible(Menu))
+    {
+        std::fprintf(stderr, "no open menu\n");
+        return 1;
+    }
+    RECT Box{};
+    GetWindowRect(Menu, &Box);
+    std::printf("%ld %ld\n", (Box.left + Box.right) / 2, (Box.top + Box.bottom) / 2);
+    return 0;
+}
+
+int ClipboardText()
+{
+    if (!OpenClipboard(nullptr))
+        return 1;
+    std::string Text;
+    if (const HANDLE Data = GetClipboardData(CF_UNICODETEXT))
+        if (const auto* Characters = static_cast<const wchar_t*>(GlobalLock(Data)))
+        {
+            Text = Utf8(Characters);
+            GlobalUnlock(Data);
+        }
+    CloseClipboard();
+    std::printf("%s\n", Text.c_str());
+    return 0;
+}
+
+int LinkText(std::string_view Name)
+{
+    for (const TLayoutRow& Row : FormLayout)
+        if (Row.Kind == TControlKind::LinkLabel && Row.ObjectName == Name)
+        {
+            std::printf("%.*s\n", static_cast<int>(Row.Caption.size()), Row.Caption.data());
+            return 0;
+        }
+    std::fprintf(stderr, "no link %.*s\n", static_cast<int>(Name.size()), Name.data());
+    return 1;
+}
+
 int WaitForWindow(int Seconds)
 {
     return WaitUntilShown(FindKorvelWindow, Seconds, "the window");
@@ -254,6 +301,12 @@ int main(int argc, char* argv[])
         return ErrorBox(Number);
     if (Command == "promises")
         return CheckPromises();
+    if (Command == "menu")
+        return OpenMenu();
+    if (Command == "clipboard")
+        return ClipboardText();
+    if (Command == "link" && argc > 2)
+        return LinkText(argv[2]);
     if (Command == "error-text")
     {
         std::printf("Ошибка: %s\n", ErrorStrings(static_cast<std::uint8_t>(Number)).c_str());
@@ -274,6 +327,7 @@ int main(int argc, char* argv[])
     if (Command == "close")
         return PostMessageW(Window, WM_CLOSE, 0, 0) ? 0 : 1;
     std::fprintf(stderr, "usage: korvel_win32_probe "
-                         "wait|dump|where|focus|close|error-box|error-text|promises\n");
+                         "wait|dump|where|focus|close|error-box|error-text|menu|clipboard|link|"
+                         "promises\n");
     return 2;
 }
