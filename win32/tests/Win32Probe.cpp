@@ -14,6 +14,11 @@
 //                                       menu of one item: that item); exit 1 when none is
 //   korvel_win32_probe clipboard        the text on the clipboard
 //   korvel_win32_probe link NAME        the text a link label (LblWeb, LblEMail) shows
+//   korvel_win32_probe combo-info       asks every combo box for its info across processes
+//                                       (GetComboBoxInfo), as another program may: each
+//                                       must refuse, since under Wine the answer would be
+//                                       written into the program's own memory (exit 1 when
+//                                       one answered)
 //   korvel_win32_probe promises         the view's promises (tests/ViewPromises.h), each case
 //                                       run in-process on a window of the probe's own, built
 //                                       by the window library from Cables.csv in the working
@@ -200,6 +205,27 @@ int LinkText(std::string_view Name)
     return 1;
 }
 
+// Under Wine the question reaches the program with this process's pointer unchanged: an
+// answer leaves Info untouched here and lands in the program's memory instead.
+int AskComboBoxInfo(HWND Window)
+{
+    int Answered = 0;
+    for (const auto& [Control, Entry] : Controls(Window))
+    {
+        if (_wcsicmp(Wide(ClassOf(Entry.second)).c_str(), L"ComboBox") != 0)
+            continue;
+        COMBOBOXINFO Info{};
+        Info.cbSize = sizeof Info;
+        if (!GetComboBoxInfo(Entry.second, &Info))
+            continue;
+        const std::string_view Name = ControlName(Control);
+        std::printf("%.*s answered%s\n", static_cast<int>(Name.size()), Name.data(),
+                    Info.hwndCombo ? "" : ", into its own memory");
+        ++Answered;
+    }
+    return Answered == 0 ? 0 : 1;
+}
+
 int WaitForWindow(int Seconds)
 {
     return WaitUntilShown(FindKorvelWindow, Seconds, "the window");
@@ -324,10 +350,12 @@ int main(int argc, char* argv[])
         return Where(Window, argv[2], argc > 3 ? std::atoi(argv[3]) : -1);
     if (Command == "focus" && argc > 2)
         return Focus(Window, argv[2], argc > 3 ? std::atoi(argv[3]) : -1);
+    if (Command == "combo-info")
+        return AskComboBoxInfo(Window);
     if (Command == "close")
         return PostMessageW(Window, WM_CLOSE, 0, 0) ? 0 : 1;
     std::fprintf(stderr, "usage: korvel_win32_probe "
                          "wait|dump|where|focus|close|error-box|error-text|menu|clipboard|link|"
-                         "promises\n");
+                         "combo-info|promises\n");
     return 2;
 }

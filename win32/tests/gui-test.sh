@@ -204,11 +204,14 @@ expect_error() { # control, wrong text, error code, right text
     expect SttsBr.Text ''
 }
 # «Копировать» clicked in a link's context menu puts the link's text on the clipboard.
+# While the menu is open another program asks every combo box for its info: under Wine that
+# question carries the asker's pointer, and an answer once overwrote the window's object.
 copy_link() { # link
     local text where
     text=$(probe link "$1")
     right_click "$1"
     where=$(open_menu) || fail "$1: no context menu"
+    probe combo-info >&2 || fail "a combo box answered another process's GetComboBoxInfo"
     # shellcheck disable=SC2086
     xdotool mousemove --sync $where click 1
     for _ in $(seq 20); do [ "$(probe clipboard)" = "$text" ] && return 0; sleep 0.2; done
@@ -266,6 +269,7 @@ long_session() { # rounds
         expect Frm.Focus EdtPower
         right_click EdtPower
         open_menu >/dev/null || fail "round $round: the power field showed no context menu"
+        probe combo-info >&2 || fail "a combo box answered another process's GetComboBoxInfo"
         # To the menu, which has the keyboard: Escape closes it and nothing else.
         xdotool key Escape
         menu_closed || fail "round $round: Escape left the field's context menu open"

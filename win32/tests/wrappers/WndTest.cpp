@@ -2,14 +2,17 @@
 // notification reaches the wrapper of the window's own child and nothing else, a hook
 // stays with its window, and a wrapper that goes takes its window with it.
 
+#include "ComboCtrl.h"
 #include "EditCtrl.h"
 #include "TopWindow.h"
 #include "Wnd.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
 #include <string_view>
+#include <thread>
 
 namespace
 {
@@ -175,3 +178,45 @@ TEST_F(TWndTest, AWindowDestroyedUnderItsWrapperLeavesTheWrapperEmpty)
     EXPECT_EQ(OwnChild.Text(), "");
 }
 } // namespace
+
+namespace
+{
+// Another thread's question, as another process's reaches the window under Wine; the
+// window's thread answers what is sent to it meanwhile.
+LRESULT SendFromAnotherThread(HWND Window, UINT Message, LPARAM LParam)
+{
+    std::atomic<bool> Done = false;
+    LRESULT Result = 0;
+    std::thread Asker(
+        [&]
+        {
+            Result = SendMessageW(Window, Message, 0, LParam);
+            Done = true;
+        });
+    MSG Pending;
+    while (!Done)
+        PeekMessageW(&Pending, nullptr, 0, 0, PM_NOREMOVE);
+    Asker.join();
+    return Result;
+}
+} // namespace
+
+TEST_F(TWndTest, AComboBoxTellsItsInfoToItsOwnThreadOnly)
+{
+    TComboCtrl::TCreateArgs Args;
+    Args.Parent = Own.Hwnd();
+    Args.Id = ProbeId + 3;
+    Args.Bounds = {0, 0, 80, 20};
+    TComboCtrl Combo;
+    Combo.Create(Args);
+    EXPECT_NE(Combo.EditHwnd(), nullptr);
+    COMBOBOXINFO Mine{};
+    Mine.cbSize = sizeof Mine;
+    EXPECT_TRUE(GetComboBoxInfo(Combo.Hwnd, &Mine));
+    COMBOBOXINFO Asked{};
+    Asked.cbSize = sizeof Asked;
+    EXPECT_EQ(
+        SendFromAnotherThread(Combo.Hwnd, CB_GETCOMBOBOXINFO, reinterpret_cast<LPARAM>(&Asked)),
+        FALSE);
+    EXPECT_EQ(Asked.hwndCombo, nullptr);
+}
