@@ -19,15 +19,6 @@ TJournalProcessor::TJournalProcessor(TJournalCalculator& Calculator, const TJour
 {
 }
 
-void TJournalProcessor::Fail(std::size_t Row, const std::string& Message)
-{
-    FError = "Строка " + std::to_string(Row) + ": " + Message;
-    if (FOnFailure)
-    {
-        FOnFailure(FError);
-    }
-}
-
 void TJournalProcessor::ReadHeader(const TCsvRecord& Record)
 {
     try
@@ -125,45 +116,80 @@ std::string_view CoresText(TCoreCount Cores, std::string_view Written)
 
 } // namespace
 
-// The line's conditions as the engine took them, in the report's short codes.
-void TJournalProcessor::AddConditions(const TCsvRecord& Record, TReportLine& Line) const
+// A fresh outcome for the row, nothing of the row before left in it; its texts keep their
+// room from row to row. The calculator makes a consumer's result afresh itself.
+void TJournalProcessor::BeginOutcome(std::size_t Row, TRowKind Kind)
 {
-    const TCalcCableSection& Calc = FCalculator.Calc();
-    Line.Supply = Calc.GetCurrentSort() == csDC     ? "="
-                  : Calc.GetPhaseCount() == pcThree ? "~3"
-                                                    : "~1";
-    Line.Voltage = FLine.Voltage ? std::string(*FLine.Voltage) : Calc.GetVoltage();
-    if (FLine.Brand)
+    FOutcome.Row = Row;
+    FOutcome.Kind = Kind;
+    FOutcome.Message.clear();
+    if (FOutcome.Cable)
     {
-        Line.Brand = FCalculator.CableName(FLine);
+        FOutcome.Cable.reset();
+        FOutcome.Conditions = TLineConditions{};
     }
-    else
+    if (Kind != TRowKind::Line)
     {
-        Line.Material = FCalculator.CableName(FLine);
+        std::string Error = std::move(FOutcome.Result.Error);
+        Error.clear();
+        FOutcome.Result = TLineResult{};
+        FOutcome.Result.Error = std::move(Error);
     }
-    Line.Cores = CoresText(Calc.GetCableCores(), CellText(Record, TColumn::Cores));
-    Line.CableCount = FLine.CableCount.value_or(1);
-    Line.Register = Calc.GetMarRegister() ? "М" : "Р";
-    Line.EnvTemp = Calc.GetEnvTemp();
-    Line.Laying = Calc.GetHeavyLaying() ? "Т" : "Л";
-    Line.Regime = RegimeCode(Calc.GetLoadRegime());
-    Line.Sheath = Calc.GetMtlCover() ? "М" : "—";
-    Line.LengthValue = FLine.Length;
 }
 
-void TJournalProcessor::AddToReport(const TCsvRecord& Record, std::size_t Row, TRowKind Kind)
+// The line's cable and conditions as the engine took them, in the report's short codes.
+void TJournalProcessor::DescribeCable(const TCsvRecord& Record)
+{
+    const TCalcCableSection& Calc = FCalculator.Calc();
+    TLineCable& Cable = FOutcome.Cable.emplace();
+    Cable.Name = FCalculator.CableName(FLine);
+    Cable.Branded = FLine.Brand.has_value();
+    // Without «Число жил» the line is rated as 3–4 cores, which nobody chose; a brand of
+    // single-core wires gives its own.
+    if (FLine.Cores || Calc.GetCableCores() != ccThreeFour)
+    {
+        Cable.Cores = CoresText(Calc.GetCableCores(), CellText(Record, TColumn::Cores));
+    }
+    Cable.Count = FLine.CableCount.value_or(1);
+    Cable.Length = FLine.Length;
+
+    TLineConditions& Conditions = FOutcome.Conditions;
+    Conditions.Supply = Calc.GetCurrentSort() == csDC     ? "="
+                        : Calc.GetPhaseCount() == pcThree ? "~3"
+                                                          : "~1";
+    Conditions.Voltage = FLine.Voltage ? std::string(*FLine.Voltage) : Calc.GetVoltage();
+    Conditions.Register = Calc.GetMarRegister() ? "М" : "Р";
+    Conditions.EnvTemp = Calc.GetEnvTemp();
+    Conditions.Laying = Calc.GetHeavyLaying() ? "Т" : "Л";
+    Conditions.Regime = RegimeCode(Calc.GetLoadRegime());
+    Conditions.Sheath = Calc.GetMtlCover() ? "М" : "—";
+}
+
+void TJournalProcessor::AddToReport(const TCsvRecord& Record)
 {
     TReportLine Line;
-    Line.Row = Row;
+    Line.Row = FOutcome.Row;
     Line.Position = CellText(Record, TColumn::Position);
     Line.Consumer = CellText(Record, TColumn::Consumer);
     Line.From = CellText(Record, TColumn::From);
     Line.To = CellText(Record, TColumn::To);
-    if (Kind == TRowKind::Line)
+    if (FOutcome.Cable)
     {
+        const TLineCable& Cable = *FOutcome.Cable;
+        const TLineConditions& Conditions = FOutcome.Conditions;
         Line.Load = FLine.LoadIsPower ? CellText(Record, TColumn::Power) + " кВт"
                                       : CellText(Record, TColumn::Current) + " А";
-        AddConditions(Record, Line);
+        Line.Supply = Conditions.Supply;
+        Line.Voltage = Conditions.Voltage;
+        (Cable.Branded ? Line.Brand : Line.Material) = Cable.Name;
+        Line.Cores = Cable.Cores;
+        Line.CableCount = Cable.Count;
+        Line.Register = Conditions.Register;
+        Line.EnvTemp = Conditions.EnvTemp;
+        Line.Laying = Conditions.Laying;
+        Line.Regime = Conditions.Regime;
+        Line.Sheath = Conditions.Sheath;
+        Line.LengthValue = Cable.Length;
     }
     else
     {
@@ -174,13 +200,12 @@ void TJournalProcessor::AddToReport(const TCsvRecord& Record, std::size_t Row, T
         Line.Cores = CellText(Record, TColumn::Cores);
     }
     Line.Length = CellText(Record, TColumn::Length);
-    FReport->AddLine(Line, FResult, FError);
+    FReport->AddLine(Line, FOutcome, FCells);
 }
 
 void TJournalProcessor::ProcessLine(const TCsvRecord& Record, std::size_t Row,
                                     TJournalResultWriter& Writer)
 {
-    FError.clear();
     TRowKind Kind = TRowKind::Bad;
     std::string Problem;
     if (Record.UnclosedQuote)
@@ -207,35 +232,38 @@ void TJournalProcessor::ProcessLine(const TCsvRecord& Record, std::size_t Row,
         }
         return;
     }
-    FResult.Computed = false;
-    FResult.LoadComputed = false;
-    FResult.Replacement.reset();
-    FResult.Governing = TGoverning::None;
-    FResult.Error.clear();
+    BeginOutcome(Row, Kind);
     if (Kind == TRowKind::Line)
     {
-        FCalculator.Compute(FLine, FResult);
-        Problem = FResult.Error;
-    }
-    if (!Problem.empty())
-    {
-        Fail(Row, Problem);
-    }
-    Writer.Line(Record, *FLayout, FResult, FError,
-                Kind == TRowKind::Line && Writer.WantsCables() ? FCalculator.CableName(FLine)
-                                                               : std::string());
-
-    if (FError.empty())
-    {
-        FSummary.Add(FResult);
+        FCalculator.Compute(FLine, FOutcome.Result);
+        FOutcome.Message.assign(FOutcome.Result.Error);
+        if (Writer.WantsCables() || FReport)
+        {
+            DescribeCable(Record);
+        }
     }
     else
     {
+        FOutcome.Message.assign(Problem);
+    }
+    FillResultCells(FOutcome, FCells);
+    if (FOutcome.Failed() && FOnFailure)
+    {
+        FOnFailure(FCells.Error);
+    }
+    Writer.Line(Record, *FLayout, FOutcome, FCells);
+
+    if (FOutcome.Failed())
+    {
         FSummary.AddFailed();
+    }
+    else
+    {
+        FSummary.Add(FOutcome.Result);
     }
     if (FReport)
     {
-        AddToReport(Record, Row, Kind);
+        AddToReport(Record);
     }
 }
 

@@ -12,7 +12,9 @@
 #include "JournalResultWriter.h"
 #include "JournalRows.h"
 #include "JournalSummary.h"
+#include "LineOutcome.h"
 #include "LineParser.h"
+#include "ResultCells.h"
 
 #include <cstddef>
 #include <functional>
@@ -39,10 +41,10 @@ public:
 private:
     void ReadHeader(const TCsvRecord& Record);
     void ProcessLine(const TCsvRecord& Record, std::size_t Row, TJournalResultWriter& Writer);
-    void Fail(std::size_t Row, const std::string& Message);
-    void AddToReport(const TCsvRecord& Record, std::size_t Row, TRowKind Kind);
+    void BeginOutcome(std::size_t Row, TRowKind Kind);
+    void DescribeCable(const TCsvRecord& Record);
+    void AddToReport(const TCsvRecord& Record);
     void AddHeadingToReport(const TCsvRecord& Record, std::size_t Row);
-    void AddConditions(const TCsvRecord& Record, TReportLine& Line) const;
     std::string TitleText(const TCsvRecord& Record) const;
     std::string CellText(const TCsvRecord& Record, TColumn Column) const;
 
@@ -55,6 +57,7 @@ private:
     TJournalSummary FSummary;
 
     TLineInput FLine;
-    TLineResult FResult;
-    std::string FError;
+    // The row being written; made afresh for each row.
+    TLineOutcome FOutcome;
+    TResultCells FCells;
 };

@@ -46,19 +46,6 @@ std::string FileMessage(const std::filesystem::path& File, std::string_view Caus
     return "Файл «" + PathText(File) + "»: " + std::string(Cause) + ".";
 }
 
-// Numbers are read with a decimal comma or point, whatever the program was told before.
-class TCommaSeparatorScope
-{
-public:
-    TCommaSeparatorScope() : FSaved(DecimalSeparator()) { SetDecimalSeparator(","); }
-    ~TCommaSeparatorScope() { SetDecimalSeparator(FSaved); }
-    TCommaSeparatorScope(const TCommaSeparatorScope&) = delete;
-    TCommaSeparatorScope& operator=(const TCommaSeparatorScope&) = delete;
-
-private:
-    std::string FSaved;
-};
-
 // A workbook by its name, or by the zip signature at its start whatever its name.
 bool IsWorkbookFile(const std::filesystem::path& File)
 {
@@ -182,8 +169,12 @@ std::unique_ptr<TJournalReport> TJournalRun::OpenReport(char DecimalMark) const
     Head.Project = FOptions.Project;
     Head.Revision = FOptions.Revision;
     Head.Author = FOptions.Author;
+    Head.Checker = FOptions.Checker;
+    Head.NormController = FOptions.NormController;
+    Head.Approver = FOptions.Approver;
     Head.Date = TodayText();
     Head.DecimalMark = DecimalMark;
+    Head.Allowance = FOptions.Allowance;
     try
     {
         return std::make_unique<TJournalReport>(FOptions.Report, std::move(Head));
@@ -214,14 +205,7 @@ void TJournalRun::Finish()
              << ResultColumnNames()[static_cast<std::size_t>(TResultColumn::Error)]
              << "» результата).\n";
     }
-    FOut << "Проверено строк: " << FSummary.Lines << ", не прошли проверку: " << FSummary.Failed
-         << " (сечение определил нагрев: " << FSummary.ByHeating
-         << ", падение напряжения: " << FSummary.ByVoltageDrop;
-    if (FSummary.FaultChecks)
-    {
-        FOut << ", ток КЗ: " << FSummary.ByShortCircuit << ", защита: " << FSummary.ByProtection;
-    }
-    FOut << ", заданное сечение подходит: " << FSummary.Given << ").\n";
+    FOut << SummaryLine(FSummary) << '\n';
     if (WritesResultFile())
     {
         FOut << "Результат: «" << PathText(FResultPath) << "»\n";
@@ -285,7 +269,7 @@ void TJournalRun::Check(TJournalRows& Rows, const TJournalFormat& Format, TXlsxJ
     {
         Writer = std::make_unique<TXlsxResultWriter>(
             Result->Stream(), Sheet != nullptr ? Sheet->SheetName() : std::string("Журнал"),
-            Format.HeaderRow, Sheet, Format.Dialect.Encoding);
+            Format.HeaderRow, Sheet, Format.Dialect.Encoding, FOptions.Allowance);
     }
     else
     {
@@ -396,7 +380,6 @@ std::filesystem::path DefaultResultPath(const std::filesystem::path& Journal)
 int RunJournal(const TJournalOptions& Options, std::ostream& Out, std::ostream& Err,
                const TJournalProgress& Progress, TJournalSummary* Summary)
 {
-    const TCommaSeparatorScope Separator;
     try
     {
         TJournalRun Run(Options, Out, Err, Progress);

@@ -1,5 +1,6 @@
 #include "JournalCheck.h"
 
+#include "CableCatalogue.h"
 #include "FailureCollector.h"
 
 #include <memory>
@@ -27,15 +28,10 @@ TJournalProgress StoppingProgress(const std::stop_token& Stop, const TRowsProgre
 }
 
 TResultRowsFactory Collecting(std::vector<TFailedLine>& Failed, const std::stop_token& Stop,
-                              const TRowsProgress& Progress)
+                              const TRowsProgress& Progress, TCableOrder* Order = nullptr)
 {
-    return [&Failed, Stop, Progress](const TJournalFormat& Format)
-    { return std::make_unique<TFailureCollector>(Format, Failed, Stop, Progress); };
-}
-
-std::string FirstLine(const std::string& Text)
-{
-    return Text.substr(0, Text.find('\n'));
+    return [&Failed, Stop, Progress, Order](const TJournalFormat& Format)
+    { return std::make_unique<TFailureCollector>(Format, Failed, Stop, Progress, Order); };
 }
 
 TJournalWrite Written(int Code, const std::ostringstream& Err)
@@ -49,6 +45,19 @@ TJournalWrite Written(int Code, const std::ostringstream& Err)
 }
 
 } // namespace
+
+std::string CatalogueError(const std::filesystem::path& Catalogue)
+{
+    try
+    {
+        ReadCableCatalogue(Catalogue, [](TCatalogueEntry&&) {});
+    }
+    catch (const TCatalogueError& Error)
+    {
+        return Error.what();
+    }
+    return {};
+}
 
 std::string LastMessage(const std::string& Errors)
 {
@@ -65,28 +74,34 @@ TJournalCheck CheckJournal(TJournalOptions Options, const std::stop_token& Stop,
                            const TRowsProgress& Progress)
 {
     TJournalCheck Check;
+    Check.Order = TCableOrder(Options.Allowance);
     Options.Report.clear();
-    Options.ResultRows = Collecting(Check.Failed, Stop, Progress);
+    Options.ResultRows = Collecting(Check.Failed, Stop, Progress, &Check.Order);
     std::ostringstream Out;
     std::ostringstream Err;
+    TJournalSummary Summary;
     try
     {
-        Check.Code = RunJournal(Options, Out, Err);
+        Check.Code = RunJournal(Options, Out, Err, {}, &Summary);
     }
     catch (const TCheckStopped&)
     {
         Check.Stopped = true;
         Check.Failed.clear();
+        Check.Order = TCableOrder(Options.Allowance);
         return Check;
     }
     if (Check.Code == JournalUnusable)
     {
         Check.Error = LastMessage(Err.str());
         Check.Failed.clear();
+        Check.Order = TCableOrder(Options.Allowance);
+        const std::filesystem::path Catalogue = FindCatalogue(Options);
+        Check.CatalogueUnusable = !Catalogue.empty() && !CatalogueError(Catalogue).empty();
     }
     else
     {
-        Check.Summary = FirstLine(Out.str());
+        Check.Summary = Summary;
     }
     return Check;
 }

@@ -4,23 +4,28 @@
 // nothing written: the summary as the console prints it and the lines that failed are
 // kept in memory. Ends early when asked to stop.
 
+#include "CableOrder.h"
 #include "FailedLine.h"
 #include "JournalRun.h"
+#include "JournalSummary.h"
 
 #include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <stop_token>
+#include <optional>
 #include <string>
 #include <vector>
 
 struct TJournalCheck
 {
-    int Code = JournalPassed; // JournalPassed, JournalLinesFailed or JournalUnusable
-    bool Stopped = false;     // asked to stop before the end; nothing else holds then
-    std::string Summary;      // "Проверено строк: …", the console's summary line
-    std::string Error;        // why the file could not be used, as the console says it
+    int Code = JournalPassed;               // JournalPassed, JournalLinesFailed or JournalUnusable
+    bool Stopped = false;                   // asked to stop before the end; nothing else holds then
+    std::optional<TJournalSummary> Summary; // the figures, when the journal could be checked
+    std::string Error;              // why the file could not be used, as the console says it
+    bool CatalogueUnusable = false; // the catalogue, not the journal, was unusable
     std::vector<TFailedLine> Failed;
+    TCableOrder Order; // as the report and the workbook order it
 };
 
 // Told the number of rows read, now and then, on the checking thread.
@@ -45,6 +50,9 @@ TJournalWrite SaveJournalResult(TJournalOptions Options, const std::filesystem::
 // result file.
 TJournalWrite WriteJournalReport(TJournalOptions Options, const std::filesystem::path& Report,
                                  const std::stop_token& Stop, const TRowsProgress& Progress);
+
+// Why a file is no catalogue, in the words of the check; empty for a catalogue.
+std::string CatalogueError(const std::filesystem::path& Catalogue);
 
 // The message of a file that could not be used: the last line of the console's errors.
 std::string LastMessage(const std::string& Errors);

@@ -18,4 +18,6 @@ enum class TJournalControl
     ReportButton,
     SaveButton,
     CloseButton,
+    AllowanceCaption,
+    Allowance, // the cutting allowance, per cent, of the cable to order
 };

@@ -21,5 +21,7 @@ inline constexpr std::string_view OverJournalText =
     "Результат не записывается поверх журнала: выберите другое имя файла.";
 inline constexpr std::string_view SaveCancelledText = "Запись результата прервана.";
 inline constexpr std::string_view ReportCancelledText = "Подготовка отчёта прервана.";
+inline constexpr std::string_view BadAllowanceText =
+    "Запас на разделку — число процентов от 0 до 100, например 5 или 2,5.";
 inline constexpr std::string_view NoTemporaryFolderText =
     "Отчёт не подготовлен: в системе не задана папка для временных файлов.";

@@ -1,6 +1,7 @@
 // The window's rules without a toolkit, against a recording view.
 
 #include "FormFixture.h"
+#include "../TestFolder.h"
 
 #include "CableCatalogue.h"
 #include "FormLinks.h"
@@ -417,6 +418,24 @@ TEST_F(TFormFixture, AWireBrandBindsItsMaterialTemperatureAndOneCore)
     EXPECT_EQ(View->Status, "");
 }
 
+// Both lines of a brand written twice in other letters stand in the list, and either binds
+// the first line's material and temperature.
+TEST_F(TFormFixture, EitherSpellingOfABrandBindsItsFirstLine)
+{
+    const TTempCatalogueFile Cased{Cp1251("КГ-Р;Кремнийорганическая резина;125\r\n"
+                                          "кг-р;Этиленпропиленовая резина;85\r\n")};
+    StartWith(Cased.Path());
+    EXPECT_EQ((*View)[CmbBxCable].Items, (std::vector<std::string>{"КГ-Р", "кг-р"}));
+    for (const int Item : {1, 0})
+    {
+        SCOPED_TRACE(Item);
+        View->ChooseIndex(CmbBxCable, Item);
+        EXPECT_EQ(Shown(CmbBxIsolMaterial), "Кремнийорганическая резина");
+        EXPECT_EQ(Shown(CmbBxMaxCoreTemp), "125");
+        EXPECT_EQ((*View)[CmbBxCable].ItemIndex, Item);
+    }
+}
+
 TEST_F(TFormFixture, AMaterialClearsTheBrandButTheUndefinedOneKeepsIt)
 {
     View->Choose(CmbBxCable, "КНР");
@@ -637,6 +656,47 @@ TEST_F(TFormFixture, LinksOpenOnClickAndTheMenuCopiesTheLabelItWasOpenedOn)
     Rules->Clicked(miCopy);
     EXPECT_EQ(View->Clipboard, EMailAddress); // without "mailto:"
     EXPECT_EQ(View->Opened.size(), 3u);       // a right click opens nothing
+}
+
+TEST_F(TFormFixture, HelpThatDoesNotOpenSaysSoWithTheHelpFilesPath)
+{
+    const TTestFolder Folder("help");
+    View->ProgramFolder = Folder.Path();
+    const std::u8string Path = (Folder / "korvel.hlp").u8string();
+    const std::string Help(Path.begin(), Path.end());
+    struct TCase
+    {
+        const char* Name;
+        bool FilePresent;
+        bool PagesOpen;
+        std::string Error; // after the title and a line end; empty: none
+    };
+    const TCase Cases[] = {
+        {"no browser", true, false,
+         "Справка не открылась: в системе не задана программа для просмотра страниц HTML "
+         "(браузер).\nФайл справки — страница HTML, её можно открыть в браузере:\n" +
+             Help},
+        {"no help file", false, false, "Справка не открылась: нет файла справки\n" + Help},
+        {"opened", true, true, ""},
+    };
+    for (const TCase& Case : Cases)
+    {
+        SCOPED_TRACE(Case.Name);
+        if (Case.FilePresent)
+            Folder.Write("korvel.hlp", "<html></html>");
+        else
+            std::filesystem::remove(Folder / "korvel.hlp");
+        View->PagesOpen = Case.PagesOpen;
+        View->Errors.clear();
+        View->Opened.clear();
+        Rules->Clicked(BtnHelp);
+        EXPECT_EQ(View->Opened.size(), 1u);
+        if (Case.Error.empty())
+            EXPECT_TRUE(View->Errors.empty());
+        else
+            EXPECT_EQ(View->Errors,
+                      std::vector<std::string>{std::string(ApplicationTitle) + "\n" + Case.Error});
+    }
 }
 
 TEST_F(TFormFixture, AfterCloseNothingReachesTheCalculator)

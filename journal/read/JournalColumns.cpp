@@ -1,0 +1,195 @@
+#include "JournalColumns.h"
+
+#include "TextFold.h"
+
+#include <algorithm>
+
+namespace
+{
+
+const std::array<std::string_view, ResultColumnCount> ResultNames = {
+    "Ток расчётный, А",
+    "Мощность расчётная, кВт",
+    "Сечение по нагреву, мм2",
+    "Допустимый ток, А",
+    "Загрузка, %",
+    "Падение напряжения, %",
+    "Падение напряжения, В",
+    "Сечение итоговое, мм2",
+    "Определило",
+    "Ошибка",
+    "k принятый",
+    "Сечение по КЗ, мм2",
+    "Ток аппарата защиты, А",
+    "Iz, А",
+    "Выбор защиты",
+};
+
+// What an earlier version called two of its results: the names of input columns, which
+// a result checked again still gets replaced when they come after another result.
+constexpr std::array<std::string_view, 2> EarlierResultNames = {"k", "Защита, А"};
+
+std::array<TColumnInfo, ColumnCount> MakeColumns()
+{
+    using TCol = TColumn;
+    return {{
+        {TCol::Position, "Поз.", {"Позиция", "№", "№ п/п", "Поз. обозначение"}, "любой текст", ""},
+        {TCol::Consumer,
+         "Потребитель",
+         {"Наименование", "Наименование потребителя"},
+         "любой текст",
+         ""},
+        {TCol::From, "Откуда", {}, "любой текст", ""},
+        {TCol::To, "Куда", {}, "любой текст", ""},
+        {TCol::Power,
+         "Мощность, кВт",
+         {"Мощность", "P, кВт", "Pн, кВт", "P, kW"},
+         "число не меньше 0",
+         ""},
+        {TCol::Current, "Ток, А", {"Ток", "I, А", "Iн, А"}, "число не меньше 0", ""},
+        {TCol::Voltage,
+         "Напряжение, В",
+         {"Напряжение", "U, В", "Uн, В", "U, V"},
+         "число больше 0",
+         "380"},
+        {TCol::CurrentSort,
+         "Род тока",
+         {},
+         "«переменный» (или «~», «AC») либо «постоянный» (или «=», «DC»)",
+         "переменный"},
+        {TCol::Phases, "Фазы", {"Число фаз", "Фаз"}, "1 или 3", "3"},
+        {TCol::PowerFactor,
+         "cos ф",
+         {"cos φ", "cosф", "cos", "Коэффициент мощности"},
+         "число больше 0 и не больше 1",
+         "1"},
+        {TCol::Register,
+         "Регистр",
+         {"Правила"},
+         "«морской» (или «М», «РС») либо «речной» (или «Р», «РРР»)",
+         "морской"},
+        {TCol::Brand, "Марка кабеля", {"Марка", "Кабель"}, "марка из каталога Cables.csv", ""},
+        {TCol::Material,
+         "Материал изоляции",
+         {"Изоляция", "Материал"},
+         "название материала, как в списке окна программы",
+         ""},
+        {TCol::CoreMaxTemp,
+         "Температура жилы, °С",
+         {"Температура жилы", "Т жилы, °С", "Т жилы", "Максимальная температура жилы, °С",
+          "Максимальная температура жилы"},
+         "целое число градусов",
+         "60"},
+        {TCol::EnvTemp,
+         "Температура среды, °С",
+         {"Температура среды", "Т среды, °С", "Т среды", "Температура окружающей среды, °С",
+          "Температура окружающей среды"},
+         "целое число градусов",
+         "45"},
+        {TCol::LoadRegime,
+         "Режим нагрузки",
+         {"Режим", "Режим работы"},
+         "«длительная», «ПВ40%», «30 мин», «60 мин» или полное название",
+         "длительная"},
+        {TCol::Cores, "Число жил", {"Жил", "Жилы", "Жильность"}, "1, 2, 3 или 4", "3 или 4"},
+        {TCol::Laying, "Прокладка", {"Условия прокладки"}, "«лёгкая» или «тяжёлая»", "лёгкая"},
+        {TCol::MetalSheath,
+         "Металлическая оболочка",
+         {"Оболочка", "Мет. оболочка"},
+         "«да» или «нет»",
+         "нет"},
+        {TCol::CableCount,
+         "Кабелей в фидере",
+         {"Число кабелей", "Параллельных кабелей", "Кабелей"},
+         "целое число от 1 до 100",
+         "1"},
+        {TCol::Length, "Длина, м", {"Длина", "L, м"}, "число больше 0, метры", ""},
+        {TCol::Section,
+         "Сечение, мм2",
+         {"Сечение", "Сечение, кв.мм", "Заданное сечение, мм2"},
+         "стандартное сечение, мм2; если задано — оно проверяется",
+         ""},
+        {TCol::DropLimit,
+         "Допустимое падение, %",
+         {"Допустимое падение напряжения, %", "Допустимое падение", "ΔU доп, %"},
+         "число больше 0, проценты",
+         "6"},
+        {TCol::ShortCircuitCurrent,
+         "Ток КЗ, кА",
+         {"Iкз, кА", "Ток короткого замыкания, кА"},
+         "число больше 0, килоамперы: ожидаемый ток КЗ в начале линии",
+         ""},
+        {TCol::ClearingTime,
+         "Время отключения, с",
+         {"tкз, с", "Время отключения КЗ, с"},
+         "число больше 0, секунды; не больше 5 — дольше расчёт неприменим",
+         ""},
+        {TCol::ProtectionRating,
+         "Защита, А",
+         {"Ток защиты, А", "Номинальный ток защиты, А", "Iн защиты, А"},
+         "число больше 0, амперы: номинальный ток или уставка аппарата",
+         "не задана: предлагается наименьший стандартный ток от расчётного до допустимого, "
+         "сечение по ней не выбирается"},
+        {TCol::ProtectionType,
+         "Тип защиты",
+         {"Защита тип"},
+         "«автомат» (или «автоматический выключатель», «АВ») либо «предохранитель» (или «ПР»)",
+         "автомат"},
+        {TCol::KFactor,
+         "k",
+         {"Коэффициент k"},
+         "число больше 0",
+         "по материалу изоляции и температуре жилы"},
+    }};
+}
+
+} // namespace
+
+bool IsFaultColumn(TColumn Column)
+{
+    return Column >= TColumn::ShortCircuitCurrent;
+}
+
+const std::array<TColumnInfo, ColumnCount>& JournalColumns()
+{
+    static const std::array<TColumnInfo, ColumnCount> Columns = MakeColumns();
+    return Columns;
+}
+
+const TColumnInfo& ColumnInfo(TColumn Column)
+{
+    return JournalColumns()[static_cast<std::size_t>(Column)];
+}
+
+std::optional<TColumn> ColumnNamed(std::string_view HeaderUtf8)
+{
+    const std::string Folded = SpreadsheetKey(HeaderUtf8);
+    if (Folded.empty())
+    {
+        return std::nullopt;
+    }
+    for (const TColumnInfo& Info : JournalColumns())
+    {
+        if (SpreadsheetKey(Info.Name) == Folded ||
+            std::any_of(Info.OtherNames.begin(), Info.OtherNames.end(),
+                        [&Folded](std::string_view Name)
+                        { return SpreadsheetKey(Name) == Folded; }))
+        {
+            return Info.Column;
+        }
+    }
+    return std::nullopt;
+}
+
+const std::array<std::string_view, ResultColumnCount>& ResultColumnNames()
+{
+    return ResultNames;
+}
+
+bool IsResultColumn(std::string_view HeaderUtf8)
+{
+    const std::string Folded = SpreadsheetKey(HeaderUtf8);
+    const auto Same = [&Folded](std::string_view Name) { return SpreadsheetKey(Name) == Folded; };
+    return std::any_of(ResultNames.begin(), ResultNames.end(), Same) ||
+           std::any_of(EarlierResultNames.begin(), EarlierResultNames.end(), Same);
+}

@@ -1,0 +1,96 @@
+#pragma once
+
+// The columns of a cable journal: what each means, the Russian names its header may
+// carry, and the columns of results that the journal program appends.
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+enum class TColumn
+{
+    Position,
+    Consumer,
+    From,
+    To,
+    Power,
+    Current,
+    Voltage,
+    CurrentSort,
+    Phases,
+    PowerFactor,
+    Register,
+    Brand,
+    Material,
+    CoreMaxTemp,
+    EnvTemp,
+    LoadRegime,
+    Cores,
+    Laying,
+    MetalSheath,
+    CableCount,
+    Length,
+    Section,
+    DropLimit,
+    // The short-circuit and protection checks', made when a journal has any of these.
+    ShortCircuitCurrent,
+    ClearingTime,
+    ProtectionRating,
+    ProtectionType,
+    KFactor,
+};
+inline constexpr std::size_t ColumnCount = 28;
+
+// True for the columns of the short-circuit and protection checks.
+bool IsFaultColumn(TColumn Column);
+
+struct TColumnInfo
+{
+    TColumn Column;
+    std::string_view Name; // the name the help shows and the sample journal uses
+    std::vector<std::string_view> OtherNames;
+    std::string_view Accepted;   // the values accepted, for the help and the messages
+    std::string_view StartValue; // taken when the cell is empty; empty when none
+};
+
+const std::array<TColumnInfo, ColumnCount>& JournalColumns();
+const TColumnInfo& ColumnInfo(TColumn Column);
+
+// The column that a header text names, if any: letter case, blanks, full stops, the
+// degree sign and Latin letters that look Cyrillic do not matter.
+std::optional<TColumn> ColumnNamed(std::string_view HeaderUtf8);
+
+// The result columns, in the order they are appended.
+enum class TResultColumn
+{
+    Current,
+    Power,
+    HeatingSection,
+    PermissibleCurrent,
+    Load,
+    DropPercent,
+    DropVolts,
+    FinalSection,
+    Governing,
+    Error,
+    // Written only for a journal with a column of the short-circuit and protection checks.
+    K,
+    ShortCircuitSection,
+    ProtectionRating,
+    FinalPermissibleCurrent,
+    ProtectionChoice, // the device given, or proposed where the journal gives none
+};
+inline constexpr std::size_t ResultColumnCount = 15;
+// The results of a journal without the short-circuit and protection columns.
+inline constexpr std::size_t BasicResultColumnCount = 10;
+
+const std::array<std::string_view, ResultColumnCount>& ResultColumnNames();
+
+// True when a header text is one of the result columns: a result file checked again
+// gets fresh results instead of a second set beside the stale ones. No result carries an
+// input column's name; an earlier version's «k» and «Защита, А» did, and are taken for
+// results only after another result.
+bool IsResultColumn(std::string_view HeaderUtf8);

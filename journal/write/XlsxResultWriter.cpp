@@ -1,0 +1,576 @@
+#include "XlsxResultWriter.h"
+
+#include "JournalColumns.h"
+#include "JournalValues.h"
+#include "JournalComma.h"
+#include "NumberText.h"
+#include "ResultFields.h"
+#include "XlsxJournalRows.h"
+
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
+namespace
+{
+
+// The rows whose texts the column widths are fitted to; a journal's first thousand
+// lines show what its columns hold.
+constexpr std::size_t FittedRows = 1000;
+constexpr double MinWidth = 6.0;
+constexpr double MaxWidth = 60.0;
+
+using TOwn = TStyleSheet::TOwn;
+
+TOwn FixedStyle(int Digits, bool Failed)
+{
+    switch (Digits)
+    {
+    case 3:
+        return Failed ? TOwn::Failed3 : TOwn::Fixed3;
+    case 2:
+        return Failed ? TOwn::Failed2 : TOwn::Fixed2;
+    case 1:
+        return Failed ? TOwn::Failed1 : TOwn::Fixed1;
+    default:
+        return Failed ? TOwn::Failed : TOwn::Plain;
+    }
+}
+
+std::size_t Characters(std::string_view Utf8)
+{
+    return static_cast<std::size_t>(
+        std::count_if(Utf8.begin(), Utf8.end(), [](char C) { return (C & 0xC0) != 0x80; }));
+}
+
+// A CSV field that a spreadsheet opens as a number: an optional minus, digits, and at
+// most one decimal mark followed by digits; no leading zero before other digits, so that
+// codes such as "007" stay texts. Gives the number as XML writes it.
+bool PlainNumber(std::string_view Text, std::string& Xml)
+{
+    Xml.clear();
+    std::size_t Pos = 0;
+    if (Pos < Text.size() && Text[Pos] == '-')
+    {
+        Xml += '-';
+        ++Pos;
+    }
+    const std::size_t Start = Pos;
+    while (Pos < Text.size() && Text[Pos] >= '0' && Text[Pos] <= '9')
+    {
+        Xml += Text[Pos++];
+    }
+    const std::size_t Whole = Pos - Start;
+    if (Whole == 0 || Whole > 15 || (Whole > 1 && Text[Start] == '0'))
+    {
+        return false;
+    }
+    if (Pos < Text.size() && (Text[Pos] == ',' || Text[Pos] == '.'))
+    {
+        Xml += '.';
+        const std::size_t Fraction = ++Pos;
+        while (Pos < Text.size() && Text[Pos] >= '0' && Text[Pos] <= '9')
+        {
+            Xml += Text[Pos++];
+        }
+        if (Pos == Fraction || Pos - Fraction > 15)
+        {
+            return false;
+        }
+    }
+    return Pos == Text.size();
+}
+
+// The columns that name a line, position and consumer, when they lead the sheet: printed at
+// the left of every page across, so that each page says whose figures it shows. Only the
+// first few: a block of repeated columns wider than that would leave no room for the rest.
+std::size_t NamingColumns(const TJournalLayout& Layout)
+{
+    constexpr std::size_t MostRepeated = 3;
+    std::size_t Count = 0;
+    for (const TColumn Naming : {TColumn::Position, TColumn::Consumer})
+    {
+        if (!Layout.Has(Naming) || !Layout.Kept[Layout.At(Naming)])
+        {
+            continue;
+        }
+        // Its place in the result: the kept fields before it.
+        const auto Kept = static_cast<std::size_t>(
+            std::count(Layout.Kept.begin(),
+                       Layout.Kept.begin() + static_cast<std::ptrdiff_t>(Layout.At(Naming)), true));
+        if (Kept < MostRepeated)
+        {
+            Count = std::max(Count, Kept + 1);
+        }
+    }
+    return Count;
+}
+
+// The characters of a line of the order's note on the sheet «Итог»: as wide as its table.
+constexpr std::size_t NoteLineLength = 110;
+
+// Text broken between words into lines of at most Length characters.
+std::vector<std::string> WrappedLines(std::string_view Text, std::size_t Length)
+{
+    std::vector<std::string> Lines(1);
+    std::size_t Start = 0;
+    while (Start < Text.size())
+    {
+        const std::size_t Space = Text.find(' ', Start);
+        const std::string_view Word = Text.substr(
+            Start, Space == std::string_view::npos ? Text.size() - Start : Space - Start);
+        if (!Lines.back().empty() && Characters(Lines.back()) + 1 + Characters(Word) > Length)
+        {
+            Lines.emplace_back();
+        }
+        Lines.back().append(Lines.back().empty() ? "" : " ").append(Word);
+        Start = Space == std::string_view::npos ? Text.size() : Space + 1;
+    }
+    return Lines;
+}
+
+} // namespace
+
+TXlsxResultWriter::TXlsxResultWriter(std::ostream& Stream, std::string SheetName,
+                                     std::size_t HeaderRow, const TXlsxJournalRows* Source,
+                                     TEncoding Encoding, double Allowance)
+    : FWriter(Stream, Source != nullptr ? &Source->SharedStrings() : nullptr),
+      FStyles(Source != nullptr ? std::string_view(Source->StylesXml()) : std::string_view()),
+      FSheetName(std::move(SheetName)), FHeaderRow(HeaderRow), FSource(Source), FEncoding(Encoding),
+      FOrder(Allowance)
+{
+    for (TSection Section = 0; Section < SectionCount; ++Section)
+    {
+        FSections[Section] = SectionText(Section);
+        std::replace(FSections[Section].begin(), FSections[Section].end(), ',', '.');
+    }
+    // The checked sheet is wide: it prints across, on the paper and at the scale its
+    // columns need, with the header on every page.
+    TSheetPrinting Printing;
+    Printing.TitleRow = HeaderRow;
+    Printing.Wide = true;
+    FWriter.BeginSheet(FSheetName, HeaderRow, Printing);
+}
+
+void TXlsxResultWriter::Measure(std::size_t Column, std::size_t Count)
+{
+    if (FRow < FHeaderRow || FRow > FHeaderRow + FittedRows)
+    {
+        return; // titles may be merged across columns; later rows come after the fitting
+    }
+    if (FLongest.size() <= Column)
+    {
+        FLongest.resize(Column + 1, 0);
+    }
+    FLongest[Column] = std::max(FLongest[Column], Count);
+}
+
+void TXlsxResultWriter::FitWidths()
+{
+    std::vector<double> Widths(FLongest.size(), 0.0);
+    for (std::size_t Column = 0; Column < FLongest.size(); ++Column)
+    {
+        if (FLongest[Column] > 0)
+        {
+            Widths[Column] =
+                std::clamp(static_cast<double>(FLongest[Column]) * 1.1 + 2.0, MinWidth, MaxWidth);
+        }
+    }
+    // The sheet's own widths stand where its columns keep their places.
+    if (FSource != nullptr && FKeepsAll)
+    {
+        for (const TColumnWidth& Declared : FSource->Widths())
+        {
+            for (std::size_t Column = Declared.First;
+                 Column <= Declared.Last && Column < Widths.size(); ++Column)
+            {
+                Widths[Column] = Declared.Width;
+            }
+        }
+    }
+    FWriter.SetWidths(Widths);
+}
+
+void TXlsxResultWriter::BeginRow()
+{
+    ++FRow;
+    FWriter.BeginRow(FRow);
+    if (FSource == nullptr)
+    {
+        return;
+    }
+    FCellOfField.clear();
+    const std::vector<TSheetCell>& Cells = FSource->Cells();
+    for (std::size_t Index = 0; Index < Cells.size(); ++Index)
+    {
+        if (FCellOfField.size() <= Cells[Index].Column)
+        {
+            FCellOfField.resize(Cells[Index].Column + 1, -1);
+        }
+        FCellOfField[Cells[Index].Column] = static_cast<int>(Index);
+    }
+}
+
+void TXlsxResultWriter::EndRow()
+{
+    FWriter.EndRow();
+    if (FRow == FHeaderRow + FittedRows)
+    {
+        FitWidths();
+    }
+}
+
+void TXlsxResultWriter::InputCell(const TCsvRecord& Record, std::size_t Field, std::size_t Column,
+                                  TOwn Row)
+{
+    // A failing row is filled across, its empty cells too.
+    const auto Empty = [this, Column, Row]
+    {
+        if (Row == TOwn::Failed)
+        {
+            FWriter.Blank(Column, FStyles.Own(Row));
+        }
+    };
+    if (Field >= Record.Fields.size())
+    {
+        Empty();
+        return;
+    }
+    if (FSource != nullptr)
+    {
+        if (Field >= FCellOfField.size() || FCellOfField[Field] < 0)
+        {
+            Empty();
+            return;
+        }
+        const TSheetCell& Cell = FSource->Cells()[static_cast<std::size_t>(FCellOfField[Field])];
+        const std::string_view Shown = Record.Fields[Field].Value;
+        Measure(Column, Characters(Shown));
+        const std::uint32_t Style = InputStyle(Cell.Style, Row);
+        switch (Cell.Kind)
+        {
+        case TCellKind::Number:
+            FWriter.Number(Column, Cell.Text, Style);
+            return;
+        case TCellKind::Boolean:
+            FWriter.Boolean(Column, Cell.Text == "1", Style);
+            return;
+        case TCellKind::Error:
+            FWriter.Error(Column, Cell.Text, Style);
+            return;
+        case TCellKind::Text:
+            if (Cell.SharedIndex != TSheetCell::NotShared)
+            {
+                FWriter.SharedText(Column, Cell.SharedIndex, Style);
+            }
+            else
+            {
+                FWriter.Text(Column, Cell.Text, Style);
+            }
+            return;
+        }
+        return;
+    }
+    const std::string Utf8 = ToUtf8(Record.Fields[Field].Value, FEncoding);
+    if (Utf8.empty())
+    {
+        Empty();
+        return;
+    }
+    Measure(Column, Characters(Utf8));
+    const std::uint32_t Style = FStyles.Own(Row);
+    if (PlainNumber(TrimmedCell(Utf8), FText))
+    {
+        FWriter.Number(Column, FText, Style);
+    }
+    else
+    {
+        FWriter.Text(Column, Utf8, Style);
+    }
+}
+
+std::uint32_t TXlsxResultWriter::InputStyle(std::uint32_t Own, TOwn Row)
+{
+    switch (Row)
+    {
+    case TOwn::Failed:
+        return FStyles.InputFailed(Own);
+    case TOwn::Bold: // a header cell of the input's own style keeps it
+        return FStyles.Input(Own) != 0 ? FStyles.Input(Own) : FStyles.Own(TOwn::Bold);
+    default:
+        return FStyles.Input(Own);
+    }
+}
+
+std::size_t TXlsxResultWriter::InputCells(const TCsvRecord& Record, const TJournalLayout& Layout,
+                                          TOwn Row)
+{
+    std::size_t Column = 0;
+    for (std::size_t Field = 0; Field < Layout.FieldCount(); ++Field)
+    {
+        if (Layout.Kept[Field])
+        {
+            InputCell(Record, Field, Column++, Row);
+        }
+    }
+    return Column;
+}
+
+void TXlsxResultWriter::ExtraCells(const TCsvRecord& Record, const TJournalLayout& Layout,
+                                   std::size_t Column, TOwn Row)
+{
+    if (!HasExtraFields(Record, Layout))
+    {
+        return;
+    }
+    for (std::size_t Field = Layout.FieldCount(); Field < Record.Fields.size(); ++Field)
+    {
+        InputCell(Record, Field, Column++, Row);
+    }
+}
+
+void TXlsxResultWriter::PadTo(std::size_t Column)
+{
+    for (; FPadding && FNextColumn < Column; ++FNextColumn)
+    {
+        FWriter.Blank(FNextColumn, FStyles.Own(TOwn::Failed));
+    }
+    FNextColumn = std::max(FNextColumn, Column + 1);
+}
+
+void TXlsxResultWriter::ResultNumber(std::size_t Column, double Value, int Digits, bool Failed)
+{
+    PadTo(Column);
+    FText.clear();
+    AppendFixed(Value, Digits, '.', FText);
+    Measure(Column, FText.size());
+    FWriter.Number(Column, FText, FStyles.Own(FixedStyle(Digits, Failed)));
+}
+
+void TXlsxResultWriter::ResultText(std::size_t Column, std::string_view Text, TOwn Style,
+                                   bool Recurring)
+{
+    if (!Text.empty())
+    {
+        PadTo(Column);
+        Measure(Column, Characters(Text));
+        if (Recurring)
+        {
+            FWriter.RepeatedText(Column, Text, FStyles.Own(Style));
+        }
+        else
+        {
+            FWriter.Text(Column, Text, FStyles.Own(Style));
+        }
+    }
+}
+
+void TXlsxResultWriter::ResultSection(std::size_t Column, const std::optional<TSection>& Section,
+                                      TOwn Style)
+{
+    if (Section)
+    {
+        PadTo(Column);
+        Measure(Column, FSections[*Section].size());
+        FWriter.Number(Column, FSections[*Section], FStyles.Own(Style));
+    }
+}
+
+void TXlsxResultWriter::ResultCell(std::size_t Column, const TResultCell& Cell, bool Failed)
+{
+    const TOwn Base = Failed ? TOwn::Failed : TOwn::Plain;
+    switch (Cell.Kind)
+    {
+    case TResultCell::TKind::Empty:
+        return;
+    case TResultCell::TKind::Number:
+        ResultNumber(Column, Cell.Value, Cell.Digits, Failed);
+        return;
+    case TResultCell::TKind::Section:
+        ResultSection(Column, Cell.Section, Base);
+        return;
+    case TResultCell::TKind::Rating:
+        PadTo(Column);
+        FText.clear();
+        AppendCellText(Cell, '.', FText);
+        Measure(Column, FText.size());
+        FWriter.Number(Column, FText, FStyles.Own(Base));
+        return;
+    case TResultCell::TKind::Text:
+        ResultText(Column, Cell.Text, Base);
+        return;
+    }
+}
+
+void TXlsxResultWriter::Title(const TCsvRecord& Record)
+{
+    BeginRow();
+    for (std::size_t Field = 0; Field < Record.Fields.size(); ++Field)
+    {
+        InputCell(Record, Field, Field, TOwn::Plain);
+    }
+    EndRow();
+}
+
+void TXlsxResultWriter::Header(const TCsvRecord& Record, const TJournalLayout& Layout)
+{
+    FKeepsAll = Layout.KeepsAll;
+    FResultColumns = Layout.HasFaultColumns() ? ResultColumnCount : BasicResultColumnCount;
+    FWriter.RepeatColumns(NamingColumns(Layout));
+    BeginRow();
+    std::size_t Column = InputCells(Record, Layout, TOwn::Bold);
+    for (std::size_t Result = 0; Result < FResultColumns; ++Result)
+    {
+        ResultText(Column++, ResultColumnNames()[Result], TOwn::Bold);
+    }
+    ExtraCells(Record, Layout, Column, TOwn::Bold);
+    EndRow();
+}
+
+void TXlsxResultWriter::Blank(const TCsvRecord& Record, const TJournalLayout& Layout)
+{
+    BeginRow();
+    InputCells(Record, Layout, TOwn::Plain);
+    EndRow();
+}
+
+void TXlsxResultWriter::Line(const TCsvRecord& Record, const TJournalLayout& Layout,
+                             const TLineOutcome& Outcome, const TResultCells& Cells)
+{
+    FOrder.Add(Outcome);
+    const bool Failed = Outcome.Failed();
+    const TOwn Base = Failed ? TOwn::Failed : TOwn::Plain;
+    BeginRow();
+    const std::size_t First = InputCells(Record, Layout, Base);
+    // A failing row's empty result cells are filled too, so that the whole row shows red.
+    FPadding = Failed;
+    FNextColumn = First;
+    for (std::size_t Column = 0; Column < FResultColumns; ++Column)
+    {
+        if (Column == static_cast<std::size_t>(TResultColumn::Error))
+        {
+            // A message names its line's own values, so it is no text that recurs.
+            ResultText(First + Column, Cells.Error, TOwn::FailedError, false);
+        }
+        else
+        {
+            ResultCell(First + Column, Cells.Cells[Column], Failed);
+        }
+    }
+    PadTo(First + FResultColumns);
+    FPadding = false;
+    ExtraCells(Record, Layout, First + FResultColumns, Base);
+    EndRow();
+}
+
+// The same rows as the report's, with numbers as numbers.
+void TXlsxResultWriter::WriteOrder(std::string_view Title, TOrderGroup Group, std::size_t& Longest)
+{
+    const TOwn Bold = TOwn::Bold;
+    ++FRow;
+    FWriter.BeginRow(++FRow);
+    FWriter.Text(0, Title, FStyles.Own(Bold));
+    FWriter.EndRow();
+    FWriter.BeginRow(++FRow);
+    FWriter.Text(0, Group == TOrderGroup::Unbranded ? "Изоляция, температура жилы" : "Марка",
+                 FStyles.Own(Bold));
+    FWriter.Text(1, Group == TOrderGroup::CoresNotGiven ? "Сечение, мм2" : "Жилы × сечение, мм2",
+                 FStyles.Own(Bold));
+    FWriter.Text(2, "Длина к заказу, м", FStyles.Own(Bold));
+    FWriter.Text(3, "Линий", FStyles.Own(Bold));
+    FWriter.Text(4, "В т. ч. взамен не прошедших, м", FStyles.Own(Bold));
+    FWriter.EndRow();
+    const auto Metres = [this](std::size_t Column, double Length, TOwn Style)
+    {
+        FText.clear();
+        AppendFixed(FOrder.Ordered(Length), 1, '.', FText);
+        FWriter.Number(Column, FText, FStyles.Own(Style));
+    };
+    const TOrderItems& Items = FOrder.Items(Group);
+    const std::vector<TOrderTotal> Totals = FOrder.Totals(Group);
+    auto Total = Totals.begin();
+    for (auto Entry = Items.begin(); Entry != Items.end(); ++Entry)
+    {
+        const auto& [Key, Item] = *Entry;
+        FWriter.BeginRow(++FRow);
+        FWriter.Text(0, Key.Cable);
+        FWriter.Text(1, OrderSizeText(Key.Cores, Key.Section, ','));
+        Metres(2, Item.Length, TOwn::Fixed1);
+        FWriter.Number(3, std::to_string(Item.Lines));
+        if (Item.Replacing > 0.0)
+        {
+            Metres(4, Item.Replacing, TOwn::Fixed1);
+        }
+        FWriter.EndRow();
+        Longest = std::max(Longest, Characters(Key.Cable) + 2);
+        const auto Next = std::next(Entry);
+        if (Next != Items.end() && Next->first.Cable == Key.Cable)
+        {
+            continue;
+        }
+        // A cable of more than one size gets its total after its last size.
+        if (Total != Totals.end() && Total->Sum.Lines > Item.Lines)
+        {
+            FWriter.BeginRow(++FRow);
+            FWriter.Text(0, Key.Cable + ", всего", FStyles.Own(Bold));
+            Metres(2, Total->Sum.Length, TOwn::Fixed1);
+            FWriter.Number(3, std::to_string(Total->Sum.Lines));
+            if (Total->Sum.Replacing > 0.0)
+            {
+                Metres(4, Total->Sum.Replacing, TOwn::Fixed1);
+            }
+            FWriter.EndRow();
+        }
+        ++Total;
+    }
+}
+
+void TXlsxResultWriter::WriteSummary(const TJournalSummary& Summary)
+{
+    FWriter.BeginSheet(FSheetName == "Итог" ? "Итог проверки" : "Итог", 0, {false, true, 0});
+    FRow = 0;
+    const auto Count = [this](std::string_view Label, std::size_t Value)
+    {
+        FWriter.BeginRow(++FRow);
+        FWriter.Text(0, Label);
+        FWriter.Number(1, std::to_string(Value));
+        FWriter.EndRow();
+    };
+    FWriter.BeginRow(++FRow);
+    FWriter.Text(0, "Проверка кабельного журнала, лист «" + FSheetName + "»",
+                 FStyles.Own(TOwn::Bold));
+    FWriter.EndRow();
+    for (const TSummaryRow& Counted : SummaryRows(Summary))
+    {
+        Count(Counted.Label, Counted.Value);
+    }
+    std::size_t Longest = 40;
+    WriteOrder("Кабель к заказу", TOrderGroup::Ready, Longest);
+    // A long text would run past the table and shrink the printed page: a row per line.
+    for (const std::string& Line : WrappedLines(OrderNote(FOrder, ','), NoteLineLength))
+    {
+        FWriter.BeginRow(++FRow);
+        FWriter.Text(0, Line);
+        FWriter.EndRow();
+    }
+    if (!FOrder.Items(TOrderGroup::CoresNotGiven).empty())
+    {
+        WriteOrder("Число жил не указано — к заказу не готово", TOrderGroup::CoresNotGiven,
+                   Longest);
+    }
+    if (!FOrder.Items(TOrderGroup::Unbranded).empty())
+    {
+        WriteOrder("Марка не указана — к заказу не готово", TOrderGroup::Unbranded, Longest);
+    }
+    FWriter.SetWidths({std::min(static_cast<double>(Longest), MaxWidth), 22.0, 18.0, 8.0, 30.0});
+    FWriter.EndSheet();
+}
+
+void TXlsxResultWriter::Finish(const TJournalSummary& Summary)
+{
+    FitWidths();
+    FWriter.EndSheet(FSource != nullptr && FKeepsAll ? FSource->Merged()
+                                                     : std::vector<std::string>());
+    WriteSummary(Summary);
+    FWriter.Finish(FStyles.Xml());
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+// The result as a workbook: the checked sheet with every input cell's value and the
+// result columns after the last input column (numbers as numeric cells with the window's
+// decimals, the header bold and frozen, failing rows filled light red with their message
+// in red, column widths fitted to the first rows), then a sheet «Итог» with the summary
+// and the cable to order, as the report orders it.
+
+#include "CableOrder.h"
+#include "CalcTypes.h"
+#include "JournalColumns.h"
+#include "JournalResultWriter.h"
+#include "TextEncoding.h"
+#include "xlsx/StyleSheet.h"
+#include "xlsx/WorkbookWriter.h"
+
+#include <array>
+#include <cstddef>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+class TXlsxJournalRows;
+
+class TXlsxResultWriter final : public TJournalResultWriter
+{
+public:
+    // Source, when the journal is a workbook, gives each cell's kind (number, text, …) and
+    // what the sheet declares besides; without it (a CSV journal in Encoding) a field
+    // that is a plain decimal number becomes a number cell.
+    TXlsxResultWriter(std::ostream& Stream, std::string SheetName, std::size_t HeaderRow,
+                      const TXlsxJournalRows* Source, TEncoding Encoding, double Allowance = 0.0);
+
+    void Title(const TCsvRecord& Record) override;
+    void Header(const TCsvRecord& Record, const TJournalLayout& Layout) override;
+    void Blank(const TCsvRecord& Record, const TJournalLayout& Layout) override;
+    void Line(const TCsvRecord& Record, const TJournalLayout& Layout, const TLineOutcome& Outcome,
+              const TResultCells& Cells) override;
+    void Finish(const TJournalSummary& Summary) override;
+    bool WantsCables() const override { return true; }
+
+private:
+    void BeginRow();
+    void EndRow();
+    // Row: the row's own format (Plain, Bold for the header, Failed), which an input
+    // cell's own format is kept within.
+    void InputCell(const TCsvRecord& Record, std::size_t Field, std::size_t Column,
+                   TStyleSheet::TOwn Row);
+    std::uint32_t InputStyle(std::uint32_t Own, TStyleSheet::TOwn Row);
+    std::size_t InputCells(const TCsvRecord& Record, const TJournalLayout& Layout,
+                           TStyleSheet::TOwn Row);
+    void ExtraCells(const TCsvRecord& Record, const TJournalLayout& Layout, std::size_t Column,
+                    TStyleSheet::TOwn Row);
+    void ResultNumber(std::size_t Column, double Value, int Digits, bool Failed);
+    // Recurring: the text recurs from row to row (a header, a word), so it goes into the
+    // table of shared strings.
+    void ResultText(std::size_t Column, std::string_view Text, TStyleSheet::TOwn Style,
+                    bool Recurring = true);
+    void ResultSection(std::size_t Column, const std::optional<TSection>& Section,
+                       TStyleSheet::TOwn Style);
+    void ResultCell(std::size_t Column, const TResultCell& Cell, bool Failed);
+    // In a failing row, fills the result cells before Column with empty red cells.
+    void PadTo(std::size_t Column);
+    void Measure(std::size_t Column, std::size_t Characters);
+    void FitWidths();
+    void WriteOrder(std::string_view Title, TOrderGroup Group, std::size_t& Longest);
+    void WriteSummary(const TJournalSummary& Summary);
+
+    TWorkbookWriter FWriter;
+    TStyleSheet FStyles;
+    std::string FSheetName;
+    std::size_t FHeaderRow;
+    const TXlsxJournalRows* FSource;
+    TEncoding FEncoding;
+    std::size_t FRow = 0;
+    bool FKeepsAll = true;
+    std::size_t FResultColumns = BasicResultColumnCount;
+    bool FPadding = false;
+    std::size_t FNextColumn = 0;
+    std::vector<std::size_t> FLongest; // characters, per column, over the first rows
+    std::vector<int> FCellOfField;     // the source's cell of each field, or -1
+    std::string FText;
+    std::array<std::string, SectionCount> FSections;
+    TCableOrder FOrder;
+};
