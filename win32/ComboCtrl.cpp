@@ -35,6 +35,7 @@ void TComboCtrl::Create(const TCreateArgs& Args)
         CreateMeasuredControl(Placed, L"COMBOBOX", Style);
     else
         CreateControl(Placed, L"COMBOBOX", Style);
+    SubclassOwnWindow();
     for (const std::string_view Item : Args.Items)
         SendMessageW(Hwnd, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(Item).c_str()));
     COMBOBOXINFO Info{};

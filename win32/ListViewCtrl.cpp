@@ -10,6 +10,7 @@ void TListViewCtrl::Create(const TCreateArgs& Args)
                   WS_TABSTOP | WS_GROUP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS |
                       LVS_NOSORTHEADER,
                   WS_EX_CLIENTEDGE);
+    SubclassOwnWindow();
     SendMessageW(Hwnd, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT, LVS_EX_FULLROWSELECT);
     int Index = 0;
     for (const std::string_view Heading : Args.Columns)

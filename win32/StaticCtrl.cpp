@@ -12,6 +12,8 @@ void TStaticCtrl::Create(const TCreateArgs& Args)
     if (FIsLink)
         Style = SS_OWNERDRAW | SS_NOTIFY;
     CreateControl(Args, L"STATIC", Style);
+    if (FIsLink)
+        SubclassOwnWindow();
 }
 
 std::optional<LRESULT> TStaticCtrl::OnMessage(UINT Message, WPARAM /*WParam*/, LPARAM /*LParam*/)

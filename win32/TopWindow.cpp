@@ -216,6 +216,9 @@ LRESULT TTopWindow::HandleMessage(UINT Message, WPARAM WParam, LPARAM LParam)
         FPosts.Attach(nullptr);
         if (OnDestroy)
             OnDestroy();
+        // Windows destroys the children next, under their wrappers.
+        for (TWnd* Child : WndsOfChildren(FHwnd))
+            Child->Release();
         UnregisterWnd(FHwnd);
         FHwnd = nullptr;
         return 0;

@@ -64,8 +64,17 @@ void TWnd::Destroy()
     const HWND Window = Hwnd;
     if (!Window)
         return;
-    Detach();
+    Release();
     DestroyWindow(Window);
+}
+
+void TWnd::Release()
+{
+    UnregisterWnd(Hwnd);
+    if (FSubclassed)
+        RemoveWindowSubclass(Hwnd, WindowProc, SubclassId());
+    FSubclassed = false;
+    Hwnd = nullptr;
 }
 
 void TWnd::CreateControl(const TControlArgs& Args, const wchar_t* ClassName, DWORD Style,
@@ -79,8 +88,9 @@ void TWnd::CreateControl(const TControlArgs& Args, const wchar_t* ClassName, DWO
                            At.top, At.right - At.left, At.bottom - At.top, Args.Parent,
                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(Args.Id)),
                            GetModuleHandleW(nullptr), nullptr);
-    if (!Hwnd || !Attach())
+    if (!Hwnd)
         return;
+    RegisterWnd(Hwnd, *this, Args.Parent);
     FPlaced = At;
     if (Args.Font)
         SetFont(Args.Font);
@@ -92,24 +102,12 @@ void TWnd::CreateMeasuredControl(const TControlArgs& Args, const wchar_t* ClassN
     CreateControl(Args, ClassName, Style);
 }
 
-bool TWnd::Attach()
+bool TWnd::SubclassOwnWindow()
 {
-    if (FAttached)
+    if (!Hwnd || FSubclassed || !SetWindowSubclass(Hwnd, WindowProc, SubclassId(), 0))
         return false;
-    if (!SetWindowSubclass(Hwnd, WindowProc, SubclassId(), 0))
-        return false;
-    FAttached = true;
-    RegisterWnd(Hwnd, *this);
+    FSubclassed = true;
     return true;
-}
-
-void TWnd::Detach()
-{
-    UnregisterWnd(Hwnd);
-    if (FAttached)
-        RemoveWindowSubclass(Hwnd, WindowProc, SubclassId());
-    FAttached = false;
-    Hwnd = nullptr;
 }
 
 // The wrapper is found through the registry, like any other: a window it has left, or a
@@ -123,7 +121,7 @@ LRESULT CALLBACK TWnd::WindowProc(HWND Hwnd, UINT Message, WPARAM WParam, LPARAM
     {
         // Destroyed under the wrapper, with its parent.
         if (Own)
-            Wrapper->Detach();
+            Wrapper->Release();
         else
             RemoveWindowSubclass(Hwnd, WindowProc, Id);
         return DefSubclassProc(Hwnd, Message, WParam, LParam);

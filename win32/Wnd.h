@@ -4,9 +4,9 @@
 // kind of control is a class created from its own TCreateArgs, and the notifications
 // that Windows sends to the parent window come back to the wrapper of the control that
 // sent them (TTopWindow does that), which hands them to its std::function handlers.
-// A wrapper is found by its window's handle through the registry (WndRegistry.h), and
-// sees its window's messages through a subclass of its own; its window lives no longer
-// than it does.
+// A wrapper is found by its window's handle through the registry (WndRegistry.h), may see
+// its window's messages through a subclass of its own, and its window lives no longer than
+// it does.
 
 #include "WndRegistry.h"
 
@@ -43,6 +43,9 @@ public:
     // Leaves the registry, takes the wrapper's subclass off and destroys the window; Hwnd
     // is null after it. The destructor does it too.
     void Destroy();
+    // The same without destroying: the window goes with its parent, which calls this
+    // first (TTopWindow on WM_DESTROY).
+    void Release();
 
     // UTF-8.
     virtual std::string Text() const;
@@ -70,13 +73,17 @@ public:
     virtual HBRUSH OnControlColor(HDC /*Context*/) { return nullptr; }
 
 protected:
-    // Creates the control, registers it as this wrapper's and subclasses it. A wrapper
-    // has one window: a second call creates nothing.
+    // Creates the control and registers it as this wrapper's. A wrapper has one window: a
+    // second call creates nothing.
     void CreateControl(const TControlArgs& Args, const wchar_t* ClassName, DWORD Style,
                        DWORD ExStyle = 0);
     // The same for a control that asks its parent for WM_MEASUREITEM while it is being
     // created, before its handle is known.
     void CreateMeasuredControl(const TControlArgs& Args, const wchar_t* ClassName, DWORD Style);
+    // For a wrapper that overrides OnMessage: its window subclassed under an id of its own
+    // (the wrapper's address); false when it already is or cannot be. Only those that need
+    // it do so, as each subclass costs Wine round trips at start-up.
+    bool SubclassOwnWindow();
     // The window's own messages, before the control's procedure; a result ends the
     // message there, nothing passes it on.
     virtual std::optional<LRESULT> OnMessage(UINT /*Message*/, WPARAM, LPARAM)
@@ -87,16 +94,11 @@ protected:
 private:
     static LRESULT CALLBACK WindowProc(HWND Hwnd, UINT Message, WPARAM WParam, LPARAM LParam,
                                        UINT_PTR Id, DWORD_PTR Data);
-    // The subclass's id: the wrapper's own address, which no other subclass has.
     UINT_PTR SubclassId() const { return reinterpret_cast<UINT_PTR>(this); }
-    // Registered and subclassed once; false when it already was.
-    bool Attach();
-    // Out of the registry, the subclass off, no window any more.
-    void Detach();
 
     RECT FPlaced{};
     HFONT FFont = nullptr;
-    bool FAttached = false;
+    bool FSubclassed = false;
 };
 
 // Sees a window's messages before its procedure does; a result ends the message there,

@@ -5,9 +5,15 @@
 
 namespace
 {
+struct TControlEntry
+{
+    TWnd* Control = nullptr;
+    HWND Parent = nullptr;
+};
+
 struct TRegistry
 {
-    std::unordered_map<HWND, std::variant<TWnd*, TTopWindow*>> Windows;
+    std::unordered_map<HWND, std::variant<TControlEntry, TTopWindow*>> Windows;
     std::unordered_map<HWND, TWnd*> BeingCreated; // by parent
 };
 
@@ -17,23 +23,20 @@ TRegistry& Registry()
     return Table;
 }
 
-template <class TObject> TObject* Find(HWND Hwnd)
+template <class TEntry> const TEntry* Find(HWND Hwnd)
 {
     if (!Hwnd)
         return nullptr;
     const auto& Windows = Registry().Windows;
     const auto Found = Windows.find(Hwnd);
-    if (Found == Windows.end())
-        return nullptr;
-    TObject* const* Object = std::get_if<TObject*>(&Found->second);
-    return Object ? *Object : nullptr;
+    return Found == Windows.end() ? nullptr : std::get_if<TEntry>(&Found->second);
 }
 } // namespace
 
-void RegisterWnd(HWND Hwnd, TWnd& Control)
+void RegisterWnd(HWND Hwnd, TWnd& Control, HWND Parent)
 {
     if (Hwnd)
-        Registry().Windows.insert_or_assign(Hwnd, &Control);
+        Registry().Windows.insert_or_assign(Hwnd, TControlEntry{&Control, Parent});
 }
 
 void RegisterWnd(HWND Hwnd, TTopWindow& Window)
@@ -49,12 +52,24 @@ void UnregisterWnd(HWND Hwnd)
 
 TWnd* WndOf(HWND Hwnd)
 {
-    return Find<TWnd>(Hwnd);
+    const TControlEntry* Entry = Find<TControlEntry>(Hwnd);
+    return Entry ? Entry->Control : nullptr;
 }
 
 TTopWindow* TopWindowOf(HWND Hwnd)
 {
-    return Find<TTopWindow>(Hwnd);
+    TTopWindow* const* Window = Find<TTopWindow*>(Hwnd);
+    return Window ? *Window : nullptr;
+}
+
+std::vector<TWnd*> WndsOfChildren(HWND Parent)
+{
+    std::vector<TWnd*> Children;
+    for (const auto& [Hwnd, Entry] : Registry().Windows)
+        if (const auto* Control = std::get_if<TControlEntry>(&Entry);
+            Control && Control->Parent == Parent)
+            Children.push_back(Control->Control);
+    return Children;
 }
 
 TWndBeingCreated::TWndBeingCreated(HWND Parent, TWnd& Control)

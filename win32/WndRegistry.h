@@ -10,10 +10,12 @@
 
 #include <windows.h>
 
+#include <vector>
+
 class TWnd;
 class TTopWindow;
 
-void RegisterWnd(HWND Hwnd, TWnd& Control);
+void RegisterWnd(HWND Hwnd, TWnd& Control, HWND Parent);
 void RegisterWnd(HWND Hwnd, TTopWindow& Window);
 // Forgets the window, of either kind; an unknown one is left alone.
 void UnregisterWnd(HWND Hwnd);
@@ -21,6 +23,8 @@ void UnregisterWnd(HWND Hwnd);
 // The control's wrapper; null for any other window, a top-level one included.
 TWnd* WndOf(HWND Hwnd);
 TTopWindow* TopWindowOf(HWND Hwnd);
+// The wrappers of Parent's children, registered with it as their parent.
+std::vector<TWnd*> WndsOfChildren(HWND Parent);
 
 // While a control is being created under Parent, before its handle is known: a control
 // that asks its parent for WM_MEASUREITEM then is found through this.
