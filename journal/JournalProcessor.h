@@ -12,8 +12,10 @@
 #include "JournalResultWriter.h"
 #include "JournalRows.h"
 #include "JournalSummary.h"
+#include "ColumnReport.h"
 #include "LineOutcome.h"
 #include "LineParser.h"
+#include "LoadTable.h"
 #include "ResultCells.h"
 
 #include <cstddef>
@@ -38,8 +40,13 @@ public:
 
     const TJournalSummary& Summary() const { return FSummary; }
 
+    // Lines take the columns the journal lacks from their consumer in Loads (--loads).
+    void JoinLoads(TLoadTable& Loads) { FLoads = &Loads; }
+
 private:
     void ReadHeader(const TCsvRecord& Record);
+    void DescribeColumnsRead();
+    void LaidFailure();
     void ProcessLine(const TCsvRecord& Record, std::size_t Row, TJournalResultWriter& Writer);
     void BeginOutcome(std::size_t Row, TRowKind Kind);
     void DescribeCable(const TCsvRecord& Record);
@@ -54,6 +61,8 @@ private:
     TFailureSink FOnFailure;
     std::optional<TJournalLayout> FLayout;
     std::optional<TLineParser> FParser;
+    std::optional<TUnreadColumnWatch> FUnreadWatch;
+    TLoadTable* FLoads = nullptr;
     TJournalSummary FSummary;
 
     TLineInput FLine;
