@@ -35,19 +35,28 @@ void TComboCtrl::Create(const TCreateArgs& Args)
         CreateMeasuredControl(Placed, L"COMBOBOX", Style);
     else
         CreateControl(Placed, L"COMBOBOX", Style);
+    SubclassOwnWindow();
     for (const std::string_view Item : Args.Items)
         SendMessageW(Hwnd, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(Item).c_str()));
-    if (const HWND Edit = EditHwnd())
-        FilterTypedCharacters(Edit, &OnCharTyped);
-}
-
-HWND TComboCtrl::EditHwnd() const
-{
-    if (!IsEditable())
-        return nullptr;
     COMBOBOXINFO Info{};
     Info.cbSize = sizeof Info;
-    return GetComboBoxInfo(Hwnd, &Info) ? Info.hwndItem : nullptr;
+    if (IsEditable() && GetComboBoxInfo(Hwnd, &Info))
+        FEdit = Info.hwndItem;
+    if (FEdit)
+        FilterTypedCharacters(FEdit, &OnCharTyped);
+}
+
+// Under Wine, GetComboBoxInfo called by another process (a test driver) arrives here as
+// CB_GETCOMBOBOXINFO with the caller's pointer as it is: answered, it would write the box's
+// handles and rectangles into this process's own memory at that address, where the
+// window's object lies on the main thread's stack, and the program died at its next menu
+// command. Windows answers another process itself and never sends it: only the window's
+// own thread may ask.
+std::optional<LRESULT> TComboCtrl::OnMessage(UINT Message, WPARAM /*WParam*/, LPARAM /*LParam*/)
+{
+    if (Message == CB_GETCOMBOBOXINFO && InSendMessageEx(nullptr) != ISMEX_NOSEND)
+        return FALSE;
+    return std::nullopt;
 }
 
 bool TComboCtrl::IsDroppedDown() const

@@ -34,7 +34,7 @@ public:
     void Create(const TCreateArgs& Args);
     bool IsEditable() const { return FStyle == TComboStyle::Editable; }
     // The edit inside an editable combo box; null for the list styles.
-    HWND EditHwnd() const;
+    HWND EditHwnd() const { return FEdit; }
     bool IsDroppedDown() const;
 
     // Setting the text of a list selects the item with that text, or none.
@@ -52,6 +52,9 @@ public:
     void OnDrawItem(const DRAWITEMSTRUCT& Item) override;
     void OnMeasureItem(MEASUREITEMSTRUCT& Item) const override;
 
+protected:
+    std::optional<LRESULT> OnMessage(UINT Message, WPARAM WParam, LPARAM LParam) override;
+
 private:
     std::wstring ItemText(int Index) const;
     int FindExact(const std::wstring& Text) const;
@@ -59,6 +62,7 @@ private:
     void SetHeights(int BoxHeight);
 
     TComboStyle FStyle = TComboStyle::Editable;
+    HWND FEdit = nullptr;
     int FFieldHeight = 0;
     int FItemHeight = 0;
     int FVisibleItems = 0;

@@ -10,6 +10,7 @@ void TListViewCtrl::Create(const TCreateArgs& Args)
                   WS_TABSTOP | WS_GROUP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS |
                       LVS_NOSORTHEADER,
                   WS_EX_CLIENTEDGE);
+    SubclassOwnWindow();
     SendMessageW(Hwnd, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT, LVS_EX_FULLROWSELECT);
     int Index = 0;
     for (const std::string_view Heading : Args.Columns)
@@ -22,17 +23,16 @@ void TListViewCtrl::Create(const TCreateArgs& Args)
         SendMessageW(Hwnd, LVM_INSERTCOLUMNW, static_cast<WPARAM>(Index++),
                      reinterpret_cast<LPARAM>(&Column));
     }
-    // In a window run by the dialog manager Enter would go to the window as IDOK: the list
-    // asks for it, and tells of it as NM_RETURN.
-    Subclass(Hwnd,
-             [](UINT Message, WPARAM, LPARAM LParam) -> std::optional<LRESULT>
-             {
-                 const auto* Key = reinterpret_cast<const MSG*>(LParam);
-                 if (Message == WM_GETDLGCODE && Key && Key->message == WM_KEYDOWN &&
-                     Key->wParam == VK_RETURN)
-                     return DLGC_WANTARROWS | DLGC_WANTCHARS | DLGC_WANTMESSAGE;
-                 return std::nullopt;
-             });
+}
+
+// In a window run by the dialog manager Enter would go to the window as IDOK: the list
+// asks for it, and tells of it as NM_RETURN.
+std::optional<LRESULT> TListViewCtrl::OnMessage(UINT Message, WPARAM /*WParam*/, LPARAM LParam)
+{
+    const auto* Key = reinterpret_cast<const MSG*>(LParam);
+    if (Message == WM_GETDLGCODE && Key && Key->message == WM_KEYDOWN && Key->wParam == VK_RETURN)
+        return DLGC_WANTARROWS | DLGC_WANTCHARS | DLGC_WANTMESSAGE;
+    return std::nullopt;
 }
 
 void TListViewCtrl::SetRows(const std::vector<std::vector<std::string>>& Rows)

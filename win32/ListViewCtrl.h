@@ -29,6 +29,9 @@ public:
 
     LRESULT OnNotify(const NMHDR& Header) override;
 
+protected:
+    std::optional<LRESULT> OnMessage(UINT Message, WPARAM WParam, LPARAM LParam) override;
+
 private:
     int CurrentRow() const;
     void Choose(int Row);

@@ -12,28 +12,30 @@ void TStaticCtrl::Create(const TCreateArgs& Args)
     if (FIsLink)
         Style = SS_OWNERDRAW | SS_NOTIFY;
     CreateControl(Args, L"STATIC", Style);
+    if (FIsLink)
+        SubclassOwnWindow();
+}
+
+std::optional<LRESULT> TStaticCtrl::OnMessage(UINT Message, WPARAM /*WParam*/, LPARAM /*LParam*/)
+{
     if (!FIsLink)
-        return;
-    Subclass(Hwnd,
-             [this](UINT Message, WPARAM, LPARAM) -> std::optional<LRESULT>
-             {
-                 switch (Message)
-                 {
-                 case WM_SETCURSOR:
-                     SetCursor(LoadCursorW(nullptr, IDC_HAND));
-                     return TRUE;
-                 case WM_LBUTTONDOWN:
-                 case WM_RBUTTONDOWN:
-                 case WM_MBUTTONDOWN:
-                     if (OnMouseDown)
-                         OnMouseDown(Message == WM_LBUTTONDOWN   ? VK_LBUTTON
-                                     : Message == WM_RBUTTONDOWN ? VK_RBUTTON
-                                                                 : VK_MBUTTON);
-                     return std::nullopt;
-                 default:
-                     return std::nullopt;
-                 }
-             });
+        return std::nullopt;
+    switch (Message)
+    {
+    case WM_SETCURSOR:
+        SetCursor(LoadCursorW(nullptr, IDC_HAND));
+        return TRUE;
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+        if (OnMouseDown)
+            OnMouseDown(Message == WM_LBUTTONDOWN   ? VK_LBUTTON
+                        : Message == WM_RBUTTONDOWN ? VK_RBUTTON
+                                                    : VK_MBUTTON);
+        return std::nullopt;
+    default:
+        return std::nullopt;
+    }
 }
 
 void TStaticCtrl::OnCommand(WORD Code)

@@ -30,6 +30,9 @@ public:
     void OnCommand(WORD Code) override;
     void OnDrawItem(const DRAWITEMSTRUCT& Item) override;
 
+protected:
+    std::optional<LRESULT> OnMessage(UINT Message, WPARAM WParam, LPARAM LParam) override;
+
 private:
     bool FIsLink = false;
 };

@@ -3,6 +3,7 @@
 #include "DroppedFiles.h"
 #include "WinText.h"
 #include "Wnd.h"
+#include "WndRegistry.h"
 
 #include <utility>
 
@@ -30,13 +31,6 @@ void RegisterWindowClass(HINSTANCE Instance, WNDPROC WindowProc)
                                                   GetSystemMetrics(SM_CYSMICON), 0));
     RegisterClassExW(&Class);
 }
-
-// The wrapper of a control of Parent's that sent a notification. A tooltip notifies its
-// owner too, but it is no child and no wrapper of ours.
-TWnd* ChildWndOf(HWND Parent, HWND Control)
-{
-    return GetAncestor(Control, GA_PARENT) == Parent ? WndOf(Control) : nullptr;
-}
 } // namespace
 
 TTopWindow::~TTopWindow()
@@ -55,14 +49,19 @@ void TTopWindow::Create(const TCreateArgs& Args)
                             CW_USEDEFAULT, CW_USEDEFAULT, Args.Width, Args.Height, nullptr, nullptr,
                             Instance, nullptr);
     // What comes before, while the window is created, is Windows' own to handle.
-    SetWindowLongPtrW(FHwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    RegisterWnd(FHwnd, *this);
     FPosts.Attach(FHwnd);
 }
 
 void TTopWindow::Destroy()
 {
-    if (FHwnd)
-        DestroyWindow(FHwnd);
+    const HWND Window = FHwnd;
+    if (!Window)
+        return;
+    DestroyWindow(Window);
+    // WM_DESTROY has done it, unless the window was gone before.
+    UnregisterWnd(Window);
+    FHwnd = nullptr;
 }
 
 void TTopWindow::Show(int ShowCommand)
@@ -102,8 +101,8 @@ void TTopWindow::AcceptFiles(std::function<void(std::vector<std::filesystem::pat
 
 LRESULT CALLBACK TTopWindow::WindowProc(HWND Hwnd, UINT Message, WPARAM WParam, LPARAM LParam)
 {
-    auto* const Window = reinterpret_cast<TTopWindow*>(GetWindowLongPtrW(Hwnd, GWLP_USERDATA));
-    // Not yet tied to its object, or past WM_DESTROY.
+    TTopWindow* const Window = TopWindowOf(Hwnd);
+    // Not yet registered, or past WM_DESTROY.
     if (!Window || !Window->FHwnd)
         return DefWindowProcW(Hwnd, Message, WParam, LParam);
     return Window->HandleMessage(Message, WParam, LParam);
@@ -129,16 +128,19 @@ LRESULT TTopWindow::HandleMessage(UINT Message, WPARAM WParam, LPARAM LParam)
     case WM_NOTIFY:
     {
         const auto& Header = *reinterpret_cast<const NMHDR*>(LParam);
-        if (TWnd* Control = ChildWndOf(FHwnd, Header.hwndFrom))
+        if (TWnd* Control = OwnChild(Header.hwndFrom))
             return Control->OnNotify(Header);
         break;
     }
     case WM_MEASUREITEM:
     {
         auto& Item = *reinterpret_cast<MEASUREITEMSTRUCT*>(LParam);
-        TWnd* Control = WndBeingCreated(FHwnd);
+        // A menu's item names no control.
+        if (Item.CtlType == ODT_MENU)
+            break;
+        TWnd* Control = TWndBeingCreated::Of(FHwnd);
         if (!Control)
-            Control = WndOf(GetDlgItem(FHwnd, static_cast<int>(Item.CtlID)));
+            Control = OwnChild(GetDlgItem(FHwnd, static_cast<int>(Item.CtlID)));
         if (Control)
             Control->OnMeasureItem(Item);
         return TRUE;
@@ -146,7 +148,10 @@ LRESULT TTopWindow::HandleMessage(UINT Message, WPARAM WParam, LPARAM LParam)
     case WM_DRAWITEM:
     {
         const auto& Item = *reinterpret_cast<const DRAWITEMSTRUCT*>(LParam);
-        if (TWnd* Control = WndOf(Item.hwndItem))
+        // A menu's item carries its menu's handle, not a window's.
+        if (Item.CtlType == ODT_MENU)
+            break;
+        if (TWnd* Control = OwnChild(Item.hwndItem))
             Control->OnDrawItem(Item);
         return TRUE;
     }
@@ -154,7 +159,7 @@ LRESULT TTopWindow::HandleMessage(UINT Message, WPARAM WParam, LPARAM LParam)
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORBTN:
     case WM_CTLCOLORLISTBOX:
-        if (TWnd* Control = ChildWndOf(FHwnd, reinterpret_cast<HWND>(LParam)))
+        if (TWnd* Control = OwnChild(reinterpret_cast<HWND>(LParam)))
             if (const HBRUSH Brush = Control->OnControlColor(reinterpret_cast<HDC>(WParam)))
                 return reinterpret_cast<LRESULT>(Brush);
         break;
@@ -211,6 +216,10 @@ LRESULT TTopWindow::HandleMessage(UINT Message, WPARAM WParam, LPARAM LParam)
         FPosts.Attach(nullptr);
         if (OnDestroy)
             OnDestroy();
+        // Windows destroys the children next, under their wrappers.
+        for (TWnd* Child : WndsOfChildren(FHwnd))
+            Child->Release();
+        UnregisterWnd(FHwnd);
         FHwnd = nullptr;
         return 0;
     default:
@@ -223,7 +232,7 @@ void TTopWindow::Command(WPARAM WParam, LPARAM LParam)
 {
     if (LParam != 0)
     {
-        if (TWnd* Control = WndOf(reinterpret_cast<HWND>(LParam)))
+        if (TWnd* Control = OwnChild(reinterpret_cast<HWND>(LParam)))
             Control->OnCommand(HIWORD(WParam));
         return;
     }
@@ -240,6 +249,16 @@ void TTopWindow::MoveFocus(WPARAM WParam, LPARAM LParam)
     if (!Next || !IsChild(FHwnd, Next))
         return;
     SetFocus(Next);
-    if (TWnd* Control = WndOf(Next))
+    if (TWnd* Control = OwnChild(Next))
         Control->SelectAll();
+}
+
+// Notifications come from the window's own children; anything else that names a window
+// (another window's control, a tooltip, a control's inner windows, a foreign child) has no
+// wrapper here to hear it.
+TWnd* TTopWindow::OwnChild(HWND Control) const
+{
+    if (!Control || GetAncestor(Control, GA_PARENT) != FHwnd)
+        return nullptr;
+    return WndOf(Control);
 }

@@ -1,10 +1,11 @@
 #pragma once
 
 // A top-level window of the program. Every one shares one window class and its window
-// procedure, which hands each control's notifications (WM_COMMAND, WM_NOTIFY,
-// WM_DRAWITEM, WM_MEASUREITEM, WM_CTLCOLOR…) back to the control's wrapper, keeps the
-// focus across activation, moves it on WM_NEXTDLGCTL as a dialog would, and leaves to
-// its handlers what is the window's own.
+// procedure, which finds its object through the registry, hands each notification
+// (WM_COMMAND, WM_NOTIFY, WM_DRAWITEM, WM_MEASUREITEM, WM_CTLCOLOR…) of its own children
+// back to the child's wrapper and drops any other's, keeps the focus across activation,
+// moves it on WM_NEXTDLGCTL as a dialog would, and leaves to its handlers what is the
+// window's own.
 
 #include "Dpi.h"
 #include "PostQueue.h"
@@ -15,6 +16,8 @@
 #include <functional>
 #include <string_view>
 #include <vector>
+
+class TWnd;
 
 class TTopWindow final
 {
@@ -64,6 +67,7 @@ private:
     LRESULT HandleMessage(UINT Message, WPARAM WParam, LPARAM LParam);
     void Command(WPARAM WParam, LPARAM LParam);
     void MoveFocus(WPARAM WParam, LPARAM LParam);
+    TWnd* OwnChild(HWND Control) const;
 
     HWND FHwnd = nullptr;
     DWORD FStyle = 0;

@@ -6,11 +6,6 @@
 
 #include <utility>
 
-namespace
-{
-const wchar_t* const BeingCreatedProperty = L"KorvelControlBeingCreated";
-} // namespace
-
 std::string TWnd::Text() const
 {
     const int Length = GetWindowTextLengthW(Hwnd);
@@ -59,16 +54,43 @@ void TWnd::Focus()
     SetFocus(Hwnd);
 }
 
+TWnd::~TWnd()
+{
+    Destroy();
+}
+
+void TWnd::Destroy()
+{
+    const HWND Window = Hwnd;
+    if (!Window)
+        return;
+    Release();
+    DestroyWindow(Window);
+}
+
+void TWnd::Release()
+{
+    UnregisterWnd(Hwnd);
+    if (FSubclassed)
+        RemoveWindowSubclass(Hwnd, WindowProc, SubclassId());
+    FSubclassed = false;
+    Hwnd = nullptr;
+}
+
 void TWnd::CreateControl(const TControlArgs& Args, const wchar_t* ClassName, DWORD Style,
                          DWORD ExStyle)
 {
+    if (Hwnd)
+        return;
     const std::wstring Text = Wide(Args.Text);
     const RECT& At = Args.Bounds;
     Hwnd = CreateWindowExW(ExStyle, ClassName, Text.c_str(), WS_CHILD | WS_VISIBLE | Style, At.left,
                            At.top, At.right - At.left, At.bottom - At.top, Args.Parent,
                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(Args.Id)),
                            GetModuleHandleW(nullptr), nullptr);
-    SetWindowLongPtrW(Hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    if (!Hwnd)
+        return;
+    RegisterWnd(Hwnd, *this, Args.Parent);
     FPlaced = At;
     if (Args.Font)
         SetFont(Args.Font);
@@ -76,30 +98,49 @@ void TWnd::CreateControl(const TControlArgs& Args, const wchar_t* ClassName, DWO
 
 void TWnd::CreateMeasuredControl(const TControlArgs& Args, const wchar_t* ClassName, DWORD Style)
 {
-    SetPropW(Args.Parent, BeingCreatedProperty, this);
+    const TWndBeingCreated Creating(Args.Parent, *this);
     CreateControl(Args, ClassName, Style);
-    RemovePropW(Args.Parent, BeingCreatedProperty);
 }
 
-TWnd* WndOf(HWND Hwnd)
+bool TWnd::SubclassOwnWindow()
 {
-    return Hwnd ? reinterpret_cast<TWnd*>(GetWindowLongPtrW(Hwnd, GWLP_USERDATA)) : nullptr;
+    if (!Hwnd || FSubclassed || !SetWindowSubclass(Hwnd, WindowProc, SubclassId(), 0))
+        return false;
+    FSubclassed = true;
+    return true;
 }
 
-TWnd* WndBeingCreated(HWND Parent)
+// The wrapper is found through the registry, like any other: a window it has left, or a
+// subclass it has taken off while a message was under way, finds none.
+LRESULT CALLBACK TWnd::WindowProc(HWND Hwnd, UINT Message, WPARAM WParam, LPARAM LParam,
+                                  UINT_PTR Id, DWORD_PTR /*Data*/)
 {
-    return static_cast<TWnd*>(GetPropW(Parent, BeingCreatedProperty));
+    TWnd* const Wrapper = WndOf(Hwnd);
+    const bool Own = Wrapper && Wrapper->SubclassId() == Id;
+    if (Message == WM_NCDESTROY)
+    {
+        // Destroyed under the wrapper, with its parent.
+        if (Own)
+            Wrapper->Release();
+        else
+            RemoveWindowSubclass(Hwnd, WindowProc, Id);
+        return DefSubclassProc(Hwnd, Message, WParam, LParam);
+    }
+    if (Own)
+        if (const std::optional<LRESULT> Result = Wrapper->OnMessage(Message, WParam, LParam))
+            return *Result;
+    return DefSubclassProc(Hwnd, Message, WParam, LParam);
 }
 
 namespace
 {
-LRESULT CALLBACK HookProc(HWND Hwnd, UINT Message, WPARAM WParam, LPARAM LParam, UINT_PTR /*Id*/,
+LRESULT CALLBACK HookProc(HWND Hwnd, UINT Message, WPARAM WParam, LPARAM LParam, UINT_PTR Id,
                           DWORD_PTR Data)
 {
     auto* const Hook = reinterpret_cast<TMessageHook*>(Data);
     if (Message == WM_NCDESTROY)
     {
-        RemoveWindowSubclass(Hwnd, HookProc, 0);
+        RemoveWindowSubclass(Hwnd, HookProc, Id);
         delete Hook;
         return DefSubclassProc(Hwnd, Message, WParam, LParam);
     }
@@ -109,10 +150,16 @@ LRESULT CALLBACK HookProc(HWND Hwnd, UINT Message, WPARAM WParam, LPARAM LParam,
 }
 } // namespace
 
-void Subclass(HWND Hwnd, TMessageHook Hook)
+// The hook's own address is its subclass's id: no other subclass has it, so none replaces
+// another.
+bool Subclass(HWND Hwnd, TMessageHook Hook)
 {
-    SetWindowSubclass(Hwnd, HookProc, 0,
-                      reinterpret_cast<DWORD_PTR>(new TMessageHook(std::move(Hook))));
+    auto* const Owned = new TMessageHook(std::move(Hook));
+    const auto Id = reinterpret_cast<UINT_PTR>(Owned);
+    if (SetWindowSubclass(Hwnd, HookProc, Id, reinterpret_cast<DWORD_PTR>(Owned)))
+        return true;
+    delete Owned;
+    return false;
 }
 
 void FilterTypedCharacters(HWND Edit, const TCharFilter* Filter)

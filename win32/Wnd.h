@@ -4,6 +4,11 @@
 // kind of control is a class created from its own TCreateArgs, and the notifications
 // that Windows sends to the parent window come back to the wrapper of the control that
 // sent them (TTopWindow does that), which hands them to its std::function handlers.
+// A wrapper is found by its window's handle through the registry (WndRegistry.h), may see
+// its window's messages through a subclass of its own, and its window lives no longer than
+// it does.
+
+#include "WndRegistry.h"
 
 #include <windows.h>
 
@@ -31,9 +36,16 @@ public:
     HWND Hwnd = nullptr;
 
     TWnd() = default;
-    virtual ~TWnd() = default;
+    virtual ~TWnd();
     TWnd(const TWnd&) = delete;
     TWnd& operator=(const TWnd&) = delete;
+
+    // Leaves the registry, takes the wrapper's subclass off and destroys the window; Hwnd
+    // is null after it. The destructor does it too.
+    void Destroy();
+    // The same without destroying: the window goes with its parent, which calls this
+    // first (TTopWindow on WM_DESTROY).
+    void Release();
 
     // UTF-8.
     virtual std::string Text() const;
@@ -61,27 +73,40 @@ public:
     virtual HBRUSH OnControlColor(HDC /*Context*/) { return nullptr; }
 
 protected:
-    // Creates the control and ties the window to this wrapper.
+    // Creates the control and registers it as this wrapper's. A wrapper has one window: a
+    // second call creates nothing.
     void CreateControl(const TControlArgs& Args, const wchar_t* ClassName, DWORD Style,
                        DWORD ExStyle = 0);
     // The same for a control that asks its parent for WM_MEASUREITEM while it is being
-    // created, before CreateControl could tie it to its wrapper.
+    // created, before its handle is known.
     void CreateMeasuredControl(const TControlArgs& Args, const wchar_t* ClassName, DWORD Style);
+    // For a wrapper that overrides OnMessage: its window subclassed under an id of its own
+    // (the wrapper's address); false when it already is or cannot be. Only those that need
+    // it do so, as each subclass costs Wine round trips at start-up.
+    bool SubclassOwnWindow();
+    // The window's own messages, before the control's procedure; a result ends the
+    // message there, nothing passes it on.
+    virtual std::optional<LRESULT> OnMessage(UINT /*Message*/, WPARAM, LPARAM)
+    {
+        return std::nullopt;
+    }
 
 private:
+    static LRESULT CALLBACK WindowProc(HWND Hwnd, UINT Message, WPARAM WParam, LPARAM LParam,
+                                       UINT_PTR Id, DWORD_PTR Data);
+    UINT_PTR SubclassId() const { return reinterpret_cast<UINT_PTR>(this); }
+
     RECT FPlaced{};
     HFONT FFont = nullptr;
+    bool FSubclassed = false;
 };
 
-// The wrapper of a control created by CreateControl; null for any other window.
-TWnd* WndOf(HWND Hwnd);
-// The wrapper whose control Parent's child is being created by CreateMeasuredControl.
-TWnd* WndBeingCreated(HWND Parent);
-
-// Sees a control's own messages before Windows does; a result ends the message there,
-// nothing lets Windows handle it.
+// Sees a window's messages before its procedure does; a result ends the message there,
+// nothing lets the window handle it. Each hook is a subclass of its own, so several on one
+// window all run, the latest first; each goes with its window. False when the window
+// cannot be subclassed.
 using TMessageHook = std::function<std::optional<LRESULT>(UINT Message, WPARAM, LPARAM)>;
-void Subclass(HWND Hwnd, TMessageHook Hook);
+bool Subclass(HWND Hwnd, TMessageHook Hook);
 
 // What a typed character becomes (UTF-8): another text, or nothing to let it pass
 // unchanged.

@@ -10,6 +10,15 @@
 //   korvel_win32_probe close            asks the window to close
 //   korvel_win32_probe error-box SECONDS the text of the start-up message box, then presses OK
 //   korvel_win32_probe error-text CODE  "Ошибка: " and the message of an error code
+//   korvel_win32_probe menu             the centre of the open popup menu on the screen (a
+//                                       menu of one item: that item); exit 1 when none is
+//   korvel_win32_probe clipboard        the text on the clipboard
+//   korvel_win32_probe link NAME        the text a link label (LblWeb, LblEMail) shows
+//   korvel_win32_probe combo-info       asks every combo box for its info across processes
+//                                       (GetComboBoxInfo), as another program may: each
+//                                       must refuse, since under Wine the answer would be
+//                                       written into the program's own memory (exit 1 when
+//                                       one answered)
 //   korvel_win32_probe promises         the view's promises (tests/ViewPromises.h), each case
 //                                       run in-process on a window of the probe's own, built
 //                                       by the window library from Cables.csv in the working
@@ -153,6 +162,70 @@ int Focus(HWND Window, std::string_view Name, int Item)
     return 1;
 }
 
+// Wine's and Windows' popup menus are windows of this class while they are open.
+int OpenMenu()
+{
+    const HWND Menu = FindWindowW(L"#32768", nullptr);
+    if (!Menu || !IsWindowVisible(Menu))
+    {
+        std::fprintf(stderr, "no open menu\n");
+        return 1;
+    }
+    RECT Box{};
+    GetWindowRect(Menu, &Box);
+    std::printf("%ld %ld\n", (Box.left + Box.right) / 2, (Box.top + Box.bottom) / 2);
+    return 0;
+}
+
+int ClipboardText()
+{
+    if (!OpenClipboard(nullptr))
+        return 1;
+    std::string Text;
+    if (const HANDLE Data = GetClipboardData(CF_UNICODETEXT))
+        if (const auto* Characters = static_cast<const wchar_t*>(GlobalLock(Data)))
+        {
+            Text = Utf8(Characters);
+            GlobalUnlock(Data);
+        }
+    CloseClipboard();
+    std::printf("%s\n", Text.c_str());
+    return 0;
+}
+
+int LinkText(std::string_view Name)
+{
+    for (const TLayoutRow& Row : FormLayout)
+        if (Row.Kind == TControlKind::LinkLabel && Row.ObjectName == Name)
+        {
+            std::printf("%.*s\n", static_cast<int>(Row.Caption.size()), Row.Caption.data());
+            return 0;
+        }
+    std::fprintf(stderr, "no link %.*s\n", static_cast<int>(Name.size()), Name.data());
+    return 1;
+}
+
+// Under Wine the question reaches the program with this process's pointer unchanged: an
+// answer leaves Info untouched here and lands in the program's memory instead.
+int AskComboBoxInfo(HWND Window)
+{
+    int Answered = 0;
+    for (const auto& [Control, Entry] : Controls(Window))
+    {
+        if (_wcsicmp(Wide(ClassOf(Entry.second)).c_str(), L"ComboBox") != 0)
+            continue;
+        COMBOBOXINFO Info{};
+        Info.cbSize = sizeof Info;
+        if (!GetComboBoxInfo(Entry.second, &Info))
+            continue;
+        const std::string_view Name = ControlName(Control);
+        std::printf("%.*s answered%s\n", static_cast<int>(Name.size()), Name.data(),
+                    Info.hwndCombo ? "" : ", into its own memory");
+        ++Answered;
+    }
+    return Answered == 0 ? 0 : 1;
+}
+
 int WaitForWindow(int Seconds)
 {
     return WaitUntilShown(FindKorvelWindow, Seconds, "the window");
@@ -254,6 +327,12 @@ int main(int argc, char* argv[])
         return ErrorBox(Number);
     if (Command == "promises")
         return CheckPromises();
+    if (Command == "menu")
+        return OpenMenu();
+    if (Command == "clipboard")
+        return ClipboardText();
+    if (Command == "link" && argc > 2)
+        return LinkText(argv[2]);
     if (Command == "error-text")
     {
         std::printf("Ошибка: %s\n", ErrorStrings(static_cast<std::uint8_t>(Number)).c_str());
@@ -271,9 +350,12 @@ int main(int argc, char* argv[])
         return Where(Window, argv[2], argc > 3 ? std::atoi(argv[3]) : -1);
     if (Command == "focus" && argc > 2)
         return Focus(Window, argv[2], argc > 3 ? std::atoi(argv[3]) : -1);
+    if (Command == "combo-info")
+        return AskComboBoxInfo(Window);
     if (Command == "close")
         return PostMessageW(Window, WM_CLOSE, 0, 0) ? 0 : 1;
     std::fprintf(stderr, "usage: korvel_win32_probe "
-                         "wait|dump|where|focus|close|error-box|error-text|promises\n");
+                         "wait|dump|where|focus|close|error-box|error-text|menu|clipboard|link|"
+                         "combo-info|promises\n");
     return 2;
 }

@@ -5,8 +5,11 @@
 #   gui-test.sh window    BUILD_DIR   the view's promises, the first screen, the focus modes, the register, error 18,
 #                                     the Alt accelerators with the Russian and the English
 #                                     keyboard layout, the decimal keys б and ю, Escape, the
-#                                     help that cannot open, the start-up failure,
-#                                     screenshots at 100 % and 150 %
+#                                     help that cannot open, a long session of three rounds in
+#                                     one start (focus modes, errors, a brand, accelerators, the
+#                                     links' «Копировать», Escape in a field's context menu), the
+#                                     start-up failure, screenshots at 100 % and 150 %
+#   gui-test.sh session   BUILD_DIR [ROUNDS]  the long session alone, ROUNDS rounds (3)
 #   gui-test.sh journal   BUILD_DIR   the journal window: korvel.exe --journal Journal.csv shows
 #                                     the summary and the failing lines, Enter on a line shows it,
 #                                     the result saved through the save dialog equals the console's,
@@ -131,6 +134,21 @@ click() { # Name [radio item]
     # shellcheck disable=SC2086
     xdotool mousemove --sync $where click 1
 }
+right_click() { # Name
+    local where
+    where=$(probe where "$1") || fail "no control $1"
+    # shellcheck disable=SC2086
+    xdotool mousemove --sync $where click 3
+}
+# The popup menu's centre once it is open; nothing when it does not open.
+open_menu() {
+    for _ in $(seq 20); do probe menu 2>/dev/null && return 0; sleep 0.1; done
+    return 1
+}
+menu_closed() {
+    for _ in $(seq 20); do probe menu >/dev/null 2>&1 || return 0; sleep 0.1; done
+    return 1
+}
 screenshot() { import -window root "$1"; }
 
 # Alt with a key from a fixed focus moves the focus to a control.
@@ -174,11 +192,103 @@ same_growth() { # dump at 100 %, dump at 150 %
         END { exit Bad }' "$1" "$2" >&2 || fail "a control did not grow with the DPI"
 }
 
-window_test() {
+# A field typed over: the focus as the dialog manager gives it, with the text selected.
+type_into() { # control, text
+    probe focus "$1"
+    expect Frm.Focus "$1"
+    type_text "$2"
+}
+expect_error() { # control, wrong text, error code, right text
+    type_into "$1" "$2"
+    expect SttsBr.Text "$(probe error-text "$3")"
+    type_into "$1" "$4"
+    expect SttsBr.Text ''
+}
+# «Копировать» clicked in a link's context menu puts the link's text on the clipboard.
+# While the menu is open another program asks every combo box for its info: under Wine that
+# question carries the asker's pointer, and an answer once overwrote the window's object.
+copy_link() { # link
+    local text where
+    text=$(probe link "$1")
+    right_click "$1"
+    where=$(open_menu) || fail "$1: no context menu"
+    probe combo-info >&2 || fail "a combo box answered another process's GetComboBoxInfo"
+    # shellcheck disable=SC2086
+    xdotool mousemove --sync $where click 1
+    for _ in $(seq 20); do [ "$(probe clipboard)" = "$text" ] && return 0; sleep 0.2; done
+    fail "$1: the clipboard holds «$(probe clipboard)», not «$text»"
+}
+
+# Round after round in one start: every focus mode, the error messages, a brand, every
+# accelerator, both links' «Копировать», Escape in a field's own context menu. (A popup
+# menu's command once reached a wrapper through a pointer that was not one, and the
+# program died.)
+long_session() { # rounds
+    start_program "$WORK/run" "$EXE"
+    probe wait 120 || fail "no window for the long session"
+    local round
+    for round in $(seq "$1"); do
+        echo "long session, round $round of $1"
+        type_into EdtPower 10
+        expect EdtCurrent.Text '15,193'
+        type_into EdtCurrent 100
+        expect EdtPower.Text '65,818'
+        click CmbBxSection
+        expect CmbBxSection.Dropped 1
+        keys Escape
+        expect CmbBxSection.Dropped 0
+        grep -qxF 'EdtCurrent.Text=100' "$WORK/dump.txt" && fail "round $round: the section did not set the load"
+        expect_error CmbBxVoltage х 9 380
+        expect_error CmbBxEnvTemp 90 19 45
+        expect_error CmbBxMaxCoreTemp 59 17 60
+        type_into CmbBxVoltage 0
+        type_into EdtPower 5
+        expect SttsBr.Text "$(probe error-text 11)"
+        type_into CmbBxVoltage 380
+        expect SttsBr.Text ''
+        expect_error EdtPower 100000 18 10
+        click CmbBxCable
+        expect CmbBxCable.Dropped 1
+        local brand
+        brand=$(sed -n 's/^CmbBxCable\.Index=//p' "$WORK/dump.txt")
+        keys Down Return
+        expect CmbBxCable.Index "$((brand + 1))"
+        label_accelerators Cyrillic_pe Cyrillic_te Cyrillic_er Cyrillic_i Cyrillic_em \
+            Cyrillic_shorti Cyrillic_en Cyrillic_ze Cyrillic_ef Cyrillic_de Cyrillic_zhe \
+            Cyrillic_ka Cyrillic_u Cyrillic_shcha
+        keys alt+1
+        expect RdGrpNumOfCores.Index 0
+        keys alt+3
+        expect RdGrpNumOfCores.Index 2
+        accelerator EdtPower Cyrillic_o ChckBxMtlCover
+        expect ChckBxMtlCover.Checked 1
+        keys alt+Cyrillic_o
+        expect ChckBxMtlCover.Checked 0
+        copy_link LblWeb
+        copy_link LblEMail
+        probe focus EdtPower
+        expect Frm.Focus EdtPower
+        right_click EdtPower
+        open_menu >/dev/null || fail "round $round: the power field showed no context menu"
+        probe combo-info >&2 || fail "a combo box answered another process's GetComboBoxInfo"
+        # To the menu, which has the keyboard: Escape closes it and nothing else.
+        xdotool key Escape
+        menu_closed || fail "round $round: Escape left the field's context menu open"
+        expect Frm.Focus EdtPower
+    done
+    probe close
+    wait_program_exit 0
+}
+
+prepare_run() {
     set_dpi 96
     set_regional
     mkdir -p "$WORK/run"
     cp "$SOURCE/data/Cables.csv" "$WORK/run/"
+}
+
+window_test() {
+    prepare_run
 
     echo "the view's promises, on windows of the probe's own"
     (cd "$WORK/run" && wine_run 300 "$PROBE" promises) | tr -d '\r' >"$WORK/promises.txt" ||
@@ -287,6 +397,8 @@ window_test() {
     echo "Escape with no list open closes the window"
     keys Escape
     wait_program_exit 0
+
+    long_session 3
 
     echo "Alt accelerators with the English layout active: the same keys"
     wineserver -k
@@ -593,8 +705,9 @@ journal_test() {
 
 case "$MODE" in
     window) window_test ;;
+    session) prepare_run; long_session "${3:-3}" ;;
     journal) journal_test ;;
     installer) installer_test ;;
-    *) fail "usage: gui-test.sh window|journal|installer BUILD_DIR" ;;
+    *) fail "usage: gui-test.sh window|session|journal|installer BUILD_DIR [ROUNDS]" ;;
 esac
 echo "passed"
