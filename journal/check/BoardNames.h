@@ -1,0 +1,20 @@
+#pragma once
+
+// The boards of a vessel's network as the journal names them in «Откуда» and «Куда».
+// Designers write one board several ways («ЩР-1», «щр 1», «ЩР1», «ЩP-1» with a Latin P), so
+// names are compared by a key that drops letter case, blanks, «№», hyphens, dashes, commas
+// and full stops, and takes Latin look-alikes for the Cyrillic letters.
+
+#include <string>
+#include <string_view>
+
+// The key two spellings of one board share.
+std::string BoardKey(std::string_view NameUtf8);
+
+// True for the main or the emergency switchboard (ГРЩ, АРЩ): the register counts the drop
+// from their busbars, so the lines into them (generators, bus-ties) are not part of a path.
+bool IsSwitchboardKey(std::string_view Key);
+
+// True for a name that is a supply of its own although no line feeds it: a switchboard, a
+// generator, a battery, a shore connection.
+bool IsKnownSourceKey(std::string_view Key);
