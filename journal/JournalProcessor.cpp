@@ -19,10 +19,10 @@ TJournalProcessor::TJournalProcessor(TJournalCalculator& Calculator, const TJour
 {
 }
 
-void TJournalProcessor::Fail(std::size_t Row, const std::string& Message)
+void TJournalProcessor::Fail(std::size_t Row, const std::string& Message, bool Tell)
 {
     FError = "Строка " + std::to_string(Row) + ": " + Message;
-    if (FOnFailure)
+    if (FOnFailure && Tell)
     {
         FOnFailure(FError);
     }
@@ -38,6 +38,7 @@ void TJournalProcessor::ReadHeader(const TCsvRecord& Record)
     {
         throw TJournalFormatError(Error.what());
     }
+    FLayout->Network = FApply != nullptr;
     FParser.emplace(*FLayout, FFormat.Dialect.Encoding);
     if (FLayout->HasFaultColumns())
     {
@@ -211,15 +212,27 @@ void TJournalProcessor::ProcessLine(const TCsvRecord& Record, std::size_t Row,
     FResult.LoadComputed = false;
     FResult.Replacement.reset();
     FResult.Governing = TGoverning::None;
+    FResult.SourceDrop.reset();
+    FResult.SourcePath.clear();
+    FResult.BoardLoad.reset();
     FResult.Error.clear();
     if (Kind == TRowKind::Line)
     {
         FCalculator.Compute(FLine, FResult);
         Problem = FResult.Error;
     }
+    if (FCollect)
+    {
+        Collect(Record, Row, Kind, !Problem.empty());
+    }
+    bool NetworkFailed = false;
+    if (FApply)
+    {
+        Apply(Row, Problem, NetworkFailed);
+    }
     if (!Problem.empty())
     {
-        Fail(Row, Problem);
+        Fail(Row, Problem, !FApply || NetworkFailed);
     }
     Writer.Line(Record, *FLayout, FResult, FError,
                 Kind == TRowKind::Line && Writer.WantsCables() ? FCalculator.CableName(FLine)
@@ -236,6 +249,75 @@ void TJournalProcessor::ProcessLine(const TCsvRecord& Record, std::size_t Row,
     if (FReport)
     {
         AddToReport(Record, Row, Kind);
+    }
+}
+
+void TJournalProcessor::Collect(const TCsvRecord& Record, std::size_t Row, TRowKind Kind,
+                                bool Failed)
+{
+    if (!FLayout->Has(TColumn::From))
+    {
+        return;
+    }
+    const std::string From = CellText(Record, TColumn::From);
+    if (From.empty())
+    {
+        return;
+    }
+    const std::string To = FLayout->Has(TColumn::To) ? CellText(Record, TColumn::To) : "";
+    TNetworkLine Line;
+    Line.Row = Row;
+    Line.From = From;
+    Line.To = To;
+    Line.Failed = Failed;
+    if (Kind == TRowKind::Line && FResult.LoadComputed)
+    {
+        Line.Drop = FCalculator.DropLine(FLine);
+        Line.Own = FResult.Drop;
+        Line.Section = FResult.FinalSection;
+        Line.Highest = FCalculator.Calc().SectionHighIndex();
+        Line.SectionGiven = FLine.Section.has_value();
+        if (FLayout->Has(TColumn::DropLimit) && !CellText(Record, TColumn::DropLimit).empty())
+        {
+            Line.GivenLimit = FLine.DropLimit;
+        }
+    }
+    FCollect->Add(Line);
+}
+
+// The network's findings for the line: its drop from the source, a larger cross-section
+// the sum needed, or the sum's failure after the line's own.
+void TJournalProcessor::Apply(std::size_t Row, std::string& Problem, bool& NetworkFailed)
+{
+    FSummary.Network = true;
+    const TNetworkResult* Found = FApply->Find(Row);
+    if (Found == nullptr)
+    {
+        return;
+    }
+    FResult.SourceDrop = Found->SourceDrop;
+    FResult.SourcePath = FApply->PathText(Row);
+    FResult.BoardLoad = Found->BoardLoad;
+    if (Found->Raised && Problem.empty())
+    {
+        FResult.FinalSection = Found->Raised;
+        FResult.Drop = Found->RaisedDrop;
+        FResult.Governing = TGoverning::SourceDrop;
+        if (FResult.FinalPermissibleCurrent)
+        {
+            FResult.FinalPermissibleCurrent = FCalculator.Calc().GetRealCurrents()[*Found->Raised];
+        }
+    }
+    if (!Found->Error.empty())
+    {
+        NetworkFailed = true;
+        Problem += (Problem.empty() ? "" : "; ") + Found->Error;
+        FResult.Error = Problem;
+        if (Found->Replacement)
+        {
+            FResult.Replacement = Found->Replacement;
+            FResult.ReplacementCableCount = FCalculator.Calc().GetCableCount();
+        }
     }
 }
 

@@ -13,6 +13,7 @@
 #include "JournalRows.h"
 #include "JournalSummary.h"
 #include "LineParser.h"
+#include "NetworkTree.h"
 
 #include <cstddef>
 #include <functional>
@@ -36,10 +37,18 @@ public:
 
     const TJournalSummary& Summary() const { return FSummary; }
 
+    // The network step, a pass of its own over the journal: the first pass gives each
+    // line's part to Network, the second applies the network's findings to each line, and
+    // tells only the failures the network found (the others were told in the first).
+    void CollectNetwork(TNetwork& Network) { FCollect = &Network; }
+    void ApplyNetwork(const TNetwork& Network) { FApply = &Network; }
+
 private:
     void ReadHeader(const TCsvRecord& Record);
     void ProcessLine(const TCsvRecord& Record, std::size_t Row, TJournalResultWriter& Writer);
-    void Fail(std::size_t Row, const std::string& Message);
+    void Fail(std::size_t Row, const std::string& Message, bool Tell = true);
+    void Collect(const TCsvRecord& Record, std::size_t Row, TRowKind Kind, bool Failed);
+    void Apply(std::size_t Row, std::string& Problem, bool& NetworkFailed);
     void AddToReport(const TCsvRecord& Record, std::size_t Row, TRowKind Kind);
     void AddHeadingToReport(const TCsvRecord& Record, std::size_t Row);
     void AddConditions(const TCsvRecord& Record, TReportLine& Line) const;
@@ -53,6 +62,9 @@ private:
     std::optional<TJournalLayout> FLayout;
     std::optional<TLineParser> FParser;
     TJournalSummary FSummary;
+
+    TNetwork* FCollect = nullptr;
+    const TNetwork* FApply = nullptr;
 
     TLineInput FLine;
     TLineResult FResult;

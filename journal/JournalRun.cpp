@@ -89,11 +89,15 @@ private:
     void CheckPaths() const;
     void LoadCatalogue();
     std::unique_ptr<TJournalReport> OpenReport(char DecimalMark) const;
+    void CheckJournal();
     void Check(TJournalRows& Rows, const TJournalFormat& Format, TXlsxJournalRows* Sheet);
     void CheckInto(TJournalRows& Rows, const TJournalFormat& Format);
+    void SetUpNetwork(TJournalProcessor& Processor);
+    bool NetworkPassFollows();
     void CommitReport(TJournalReport* Report) const;
     bool WritesResultFile() const { return !FOptions.ResultRows; }
     void ListFailure(const std::string& Message);
+    void ListUnexplainedSources() const;
     void Finish();
 
     const TJournalOptions& FOptions;
@@ -105,7 +109,36 @@ private:
     TJournalCalculator FCalculator;
     TJournalSummary FSummary;
     std::size_t FFailures = 0;
+    // The lines' parts of the network, from the first pass; when they feed boards, the
+    // journal is read a second time and each line is written with the network's findings.
+    TNetwork FNetwork;
+    bool FNetworkPass = false;
 };
+
+void TJournalRun::SetUpNetwork(TJournalProcessor& Processor)
+{
+    if (FNetworkPass)
+    {
+        Processor.ApplyNetwork(FNetwork);
+    }
+    else
+    {
+        Processor.CollectNetwork(FNetwork);
+    }
+}
+
+// After the first pass: true when the lines feed boards, and the result just written is
+// to be written again with the network's findings.
+bool TJournalRun::NetworkPassFollows()
+{
+    if (FNetworkPass)
+    {
+        return false;
+    }
+    FNetwork.Build();
+    FNetworkPass = FNetwork.HasFeeders();
+    return FNetworkPass;
+}
 
 void TJournalRun::CheckPaths() const
 {
@@ -206,6 +239,30 @@ void TJournalRun::ListFailure(const std::string& Message)
     }
 }
 
+// A board that lines leave from, fed by no line, whose name is no known source: said
+// once, as a notice; its lines are summed from its busbars.
+void TJournalRun::ListUnexplainedSources() const
+{
+    const std::vector<std::string> Names = FNetwork.UnexplainedSources();
+    if (Names.empty())
+    {
+        return;
+    }
+    if (FProgress)
+    {
+        FProgress(0, true);
+    }
+    std::string Text;
+    for (const std::string& Name : Names)
+    {
+        Text += (Text.empty() ? "" : ", ") + Name;
+    }
+    FErr << "Внимание: «Откуда» называет щиты, которые не питает ни одна строка журнала и "
+            "которые не похожи на источник (ГРЩ, АРЩ, генератор, аккумуляторы, питание с "
+            "берега): "
+         << Text << "; падение для их потребителей считается от их шин.\n";
+}
+
 void TJournalRun::Finish()
 {
     if (FFailures > ListedFailures)
@@ -220,6 +277,10 @@ void TJournalRun::Finish()
     if (FSummary.FaultChecks)
     {
         FOut << ", ток КЗ: " << FSummary.ByShortCircuit << ", защита: " << FSummary.ByProtection;
+    }
+    if (FSummary.Network)
+    {
+        FOut << ", падение от источника: " << FSummary.BySourceDrop;
     }
     FOut << ", заданное сечение подходит: " << FSummary.Given << ").\n";
     if (WritesResultFile())
@@ -254,9 +315,14 @@ void TJournalRun::CheckInto(TJournalRows& Rows, const TJournalFormat& Format)
     const std::unique_ptr<TJournalReport> Report = OpenReport(Format.Dialect.DecimalMark);
     TJournalProcessor Processor(FCalculator, Format, Report.get(),
                                 [this](const std::string& Message) { ListFailure(Message); });
+    SetUpNetwork(Processor);
     const std::unique_ptr<TJournalResultWriter> Writer = FOptions.ResultRows(Format);
     Processor.Process(Rows, *Writer, FProgress);
     FSummary = Processor.Summary();
+    if (NetworkPassFollows())
+    {
+        return;
+    }
     CommitReport(Report.get());
 }
 
@@ -293,6 +359,7 @@ void TJournalRun::Check(TJournalRows& Rows, const TJournalFormat& Format, TXlsxJ
         Csv->WriteBom();
         Writer = std::make_unique<TCsvResultWriter>(*Csv, Sheet == nullptr);
     }
+    SetUpNetwork(Processor);
     try
     {
         Processor.Process(Rows, *Writer, FProgress);
@@ -302,6 +369,10 @@ void TJournalRun::Check(TJournalRows& Rows, const TJournalFormat& Format, TXlsxJ
         throw TUnusable(FileMessage(FResultPath, Error.what()));
     }
     FSummary = Processor.Summary();
+    if (NetworkPassFollows())
+    {
+        return;
+    }
     try
     {
         Result->Commit();
@@ -311,6 +382,28 @@ void TJournalRun::Check(TJournalRows& Rows, const TJournalFormat& Format, TXlsxJ
         throw TUnusable(FileMessage(FResultPath, Error.what()));
     }
     CommitReport(Report.get());
+}
+
+// One pass over the journal, read from its start.
+void TJournalRun::CheckJournal()
+{
+    if (IsWorkbookFile(FOptions.Journal))
+    {
+        TXlsxJournalRows Sheet(FOptions.Journal, FOptions.Sheet);
+        const TJournalFormat Format = Sheet.DetectFormat();
+        Check(Sheet, Format, &Sheet);
+    }
+    else
+    {
+        std::ifstream Journal(FOptions.Journal, std::ios::in | std::ios::binary);
+        if (!Journal.is_open())
+        {
+            throw TUnusable(FileMessage(FOptions.Journal, "файл не открывается для чтения"));
+        }
+        TCsvReader Reader(Journal);
+        const TJournalFormat Format = DetectJournalFormat(Reader);
+        Check(Reader, Format, nullptr);
+    }
 }
 
 int TJournalRun::Run()
@@ -324,22 +417,11 @@ int TJournalRun::Run()
     }
     try
     {
-        if (IsWorkbookFile(FOptions.Journal))
+        CheckJournal();
+        if (FNetworkPass)
         {
-            TXlsxJournalRows Sheet(FOptions.Journal, FOptions.Sheet);
-            const TJournalFormat Format = Sheet.DetectFormat();
-            Check(Sheet, Format, &Sheet);
-        }
-        else
-        {
-            std::ifstream Journal(FOptions.Journal, std::ios::in | std::ios::binary);
-            if (!Journal.is_open())
-            {
-                throw TUnusable(FileMessage(FOptions.Journal, "файл не открывается для чтения"));
-            }
-            TCsvReader Reader(Journal);
-            const TJournalFormat Format = DetectJournalFormat(Reader);
-            Check(Reader, Format, nullptr);
+            CheckJournal();
+            ListUnexplainedSources();
         }
     }
     catch (const TJournalFormatError& Error)

@@ -25,6 +25,9 @@ void TJournalSummary::Add(const TLineResult& Result)
     case TGoverning::Protection:
         ++ByProtection;
         break;
+    case TGoverning::SourceDrop:
+        ++BySourceDrop;
+        break;
     case TGoverning::None:
         break;
     }
@@ -45,6 +48,10 @@ std::vector<TSummaryRow> SummaryRows(const TJournalSummary& Summary)
     if (Summary.ByProtection > 0)
     {
         Rows.push_back({"Сечение определила защита", Summary.ByProtection});
+    }
+    if (Summary.Network)
+    {
+        Rows.push_back({"Сечение определило падение от источника", Summary.BySourceDrop});
     }
     Rows.push_back({"Заданное сечение проверено и подходит", Summary.Given});
     return Rows;

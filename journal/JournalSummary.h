@@ -21,6 +21,9 @@ struct TJournalSummary
     std::size_t ByShortCircuit = 0;
     std::size_t ByProtection = 0;
     std::size_t Given = 0; // given cross-sections that passed the check
+    // Counted for a journal whose lines feed boards.
+    bool Network = false;
+    std::size_t BySourceDrop = 0;
 
     void AddFailed() { ++Lines, ++Failed; }
     void Add(const TLineResult& Result);

@@ -23,6 +23,8 @@ std::string_view GoverningText(TGoverning Governing)
         return "ток КЗ";
     case TGoverning::Protection:
         return "защита";
+    case TGoverning::SourceDrop:
+        return "падение от источника";
     case TGoverning::None:
         break;
     }
@@ -116,7 +118,7 @@ TResultFields::TResultFields(char DecimalMark, TEncoding Encoding) : FDecimalMar
     }
     for (const TGoverning Governing :
          {TGoverning::None, TGoverning::Heating, TGoverning::VoltageDrop, TGoverning::Given,
-          TGoverning::ShortCircuit, TGoverning::Protection})
+          TGoverning::ShortCircuit, TGoverning::Protection, TGoverning::SourceDrop})
     {
         FGoverning[static_cast<std::size_t>(Governing)] =
             Encoded(GoverningText(Governing), Encoding);
@@ -161,6 +163,7 @@ void TResultFields::Write(const TLineResult& Result, std::string_view Error, TCs
         {
             Writer.WriteSeparator();
         }
+        WriteNetworkColumns(Result, Error, Writer);
         return;
     }
     Writer.WriteSeparator();
@@ -195,6 +198,37 @@ void TResultFields::Write(const TLineResult& Result, std::string_view Error, TCs
     {
         WriteFaultColumns(Result, Writer);
     }
+    WriteNetworkColumns(Result, Error, Writer);
+}
+
+std::string_view TResultFields::ColumnName(std::size_t Column, std::size_t Columns)
+{
+    const std::size_t Network = Columns - NetworkResultColumnCount;
+    const bool HasNetwork = Columns == BasicResultColumnCount + NetworkResultColumnCount ||
+                            Columns == ResultColumnCount + NetworkResultColumnCount;
+    return HasNetwork && Column >= Network ? NetworkResultColumnNames()[Column - Network]
+                                           : ResultColumnNames()[Column];
+}
+
+void TResultFields::WriteNetworkColumns(const TLineResult& Result, std::string_view /*Error*/,
+                                        TCsvWriter& Writer)
+{
+    if (!FNetwork)
+    {
+        return;
+    }
+    Writer.WriteSeparator();
+    if (Result.SourceDrop)
+    {
+        WriteNumber(*Result.SourceDrop, 2, Writer);
+    }
+    Writer.WriteSeparator();
+    Writer.WriteText(Result.SourcePath);
+    Writer.WriteSeparator();
+    if (Result.BoardLoad)
+    {
+        WriteNumber(*Result.BoardLoad, Result.Digits, Writer);
+    }
 }
 
 void TResultFields::WriteFaultColumns(const TLineResult& Result, TCsvWriter& Writer)
@@ -222,7 +256,7 @@ void TResultFields::WriteFaultColumns(const TLineResult& Result, TCsvWriter& Wri
 
 void TResultFields::WriteEmpty(TCsvWriter& Writer) const
 {
-    for (std::size_t Column = 0; Column < FColumns; ++Column)
+    for (std::size_t Column = 0; Column < Columns(); ++Column)
     {
         Writer.WriteSeparator();
     }

@@ -28,7 +28,11 @@ public:
 
     // The results of the short-circuit and protection checks are written too.
     void AddFaultColumns() { FColumns = ResultColumnCount; }
-    std::size_t Columns() const { return FColumns; }
+    // The network's results are written after all the others.
+    void AddNetworkColumns() { FNetwork = true; }
+    std::size_t Columns() const { return FColumns + (FNetwork ? NetworkResultColumnCount : 0); }
+    // The name of result column Column, counted as Columns counts them.
+    static std::string_view ColumnName(std::size_t Column, std::size_t Columns);
 
     // Writes the result columns, each after a separator. Error is the line's whole
     // message (empty when it passed).
@@ -40,10 +44,12 @@ private:
     void WriteNumber(double Value, int Digits, TCsvWriter& Writer);
     void WriteSection(const std::optional<TSection>& Section, TCsvWriter& Writer) const;
     void WriteFaultColumns(const TLineResult& Result, TCsvWriter& Writer);
+    void WriteNetworkColumns(const TLineResult& Result, std::string_view Error, TCsvWriter& Writer);
 
     char FDecimalMark;
     std::array<std::string, SectionCount> FSections;
-    std::array<std::string, 6> FGoverning; // by TGoverning, encoded
+    std::array<std::string, 7> FGoverning; // by TGoverning, encoded
     std::string FNumber;
     std::size_t FColumns = BasicResultColumnCount;
+    bool FNetwork = false;
 };

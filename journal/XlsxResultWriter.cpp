@@ -351,6 +351,20 @@ void TXlsxResultWriter::FaultCells(std::size_t First, const TLineResult& Result,
     }
 }
 
+// The drop from the source, its path and a feeder's board load, from First on.
+void TXlsxResultWriter::NetworkCells(std::size_t First, const TLineResult& Result, bool Failed)
+{
+    if (Result.SourceDrop)
+    {
+        ResultNumber(First, *Result.SourceDrop, 2, Failed);
+    }
+    ResultText(First + 1, Result.SourcePath, Failed ? TOwn::Failed : TOwn::Plain, false);
+    if (Result.BoardLoad)
+    {
+        ResultNumber(First + 2, *Result.BoardLoad, Result.Digits, Failed);
+    }
+}
+
 void TXlsxResultWriter::Title(const TCsvRecord& Record)
 {
     BeginRow();
@@ -364,12 +378,14 @@ void TXlsxResultWriter::Title(const TCsvRecord& Record)
 void TXlsxResultWriter::Header(const TCsvRecord& Record, const TJournalLayout& Layout)
 {
     FKeepsAll = Layout.KeepsAll;
-    FResultColumns = Layout.HasFaultColumns() ? ResultColumnCount : BasicResultColumnCount;
+    FResultColumns = (Layout.HasFaultColumns() ? ResultColumnCount : BasicResultColumnCount) +
+                     (Layout.Network ? NetworkResultColumnCount : 0);
+    FNetwork = Layout.Network;
     BeginRow();
     std::size_t Column = InputCells(Record, Layout, TOwn::Bold);
     for (std::size_t Result = 0; Result < FResultColumns; ++Result)
     {
-        ResultText(Column++, ResultColumnNames()[Result], TOwn::Bold);
+        ResultText(Column++, TResultFields::ColumnName(Result, FResultColumns), TOwn::Bold);
     }
     ExtraCells(Record, Layout, Column, TOwn::Bold);
     EndRow();
@@ -428,9 +444,14 @@ void TXlsxResultWriter::Line(const TCsvRecord& Record, const TJournalLayout& Lay
     }
     // A message names its line's own values, so it is no text that recurs.
     ResultText(At(TResultColumn::Error), Error, TOwn::FailedError, false);
-    if (FResultColumns > BasicResultColumnCount && Result.Computed)
+    const std::size_t NetworkColumns = FNetwork ? NetworkResultColumnCount : 0;
+    if (FResultColumns - NetworkColumns > BasicResultColumnCount && Result.Computed)
     {
         FaultCells(First, Result, Failed);
+    }
+    if (FNetwork)
+    {
+        NetworkCells(First + FResultColumns - NetworkColumns, Result, Failed);
     }
     PadTo(First + FResultColumns);
     FPadding = false;

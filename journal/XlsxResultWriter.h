@@ -61,6 +61,7 @@ private:
     void ResultSection(std::size_t Column, const std::optional<TSection>& Section,
                        TStyleSheet::TOwn Style);
     void FaultCells(std::size_t First, const TLineResult& Result, bool Failed);
+    void NetworkCells(std::size_t First, const TLineResult& Result, bool Failed);
     // In a failing row, fills the result cells before Column with empty red cells.
     void PadTo(std::size_t Column);
     void Measure(std::size_t Column, std::size_t Characters);
@@ -75,7 +76,8 @@ private:
     TEncoding FEncoding;
     std::size_t FRow = 0;
     bool FKeepsAll = true;
-    std::size_t FResultColumns = BasicResultColumnCount;
+    std::size_t FResultColumns = BasicResultColumnCount; // the network's included
+    bool FNetwork = false;
     bool FPadding = false;
     std::size_t FNextColumn = 0;
     std::vector<std::size_t> FLongest; // characters, per column, over the first rows

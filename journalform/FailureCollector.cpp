@@ -26,6 +26,8 @@ TFailureCollector::TFailureCollector(const TJournalFormat& Format, std::vector<T
                                      std::stop_token Stop, TRowsRead RowsRead)
     : FFormat(Format), FFailed(Failed), FStop(std::move(Stop)), FRowsRead(std::move(RowsRead))
 {
+    // A journal whose lines feed boards is read twice; the second reading's lines count.
+    FFailed.clear();
 }
 
 void TFailureCollector::CountRow()

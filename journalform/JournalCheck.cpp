@@ -26,11 +26,22 @@ TJournalProgress StoppingProgress(const std::stop_token& Stop, const TRowsProgre
     };
 }
 
+// A journal whose lines feed boards is read twice, a collector for each reading; the bar
+// does not go back for the second, it waits at the rows the first has read.
 TResultRowsFactory Collecting(std::vector<TFailedLine>& Failed, const std::stop_token& Stop,
                               const TRowsProgress& Progress)
 {
-    return [&Failed, Stop, Progress](const TJournalFormat& Format)
-    { return std::make_unique<TFailureCollector>(Format, Failed, Stop, Progress); };
+    auto Shown = std::make_shared<std::size_t>(0);
+    const TRowsProgress Forward = [Shown, Progress](std::size_t Rows)
+    {
+        if (Rows > *Shown && Progress)
+        {
+            *Shown = Rows;
+            Progress(Rows);
+        }
+    };
+    return [&Failed, Stop, Forward](const TJournalFormat& Format)
+    { return std::make_unique<TFailureCollector>(Format, Failed, Stop, Forward); };
 }
 
 std::string FirstLine(const std::string& Text)

@@ -102,9 +102,9 @@ void TNetwork::MarkLoop(const std::vector<std::uint32_t>& Stack, std::size_t Fro
     std::string Boards = FBoards[FLines[Stack[From]].From].Name;
     for (std::size_t At = Stack.size(); At-- > From + 1;)
     {
-        Boards += " → " + FBoards[FLines[Stack[At]].From].Name;
+        Boards += " › " + FBoards[FLines[Stack[At]].From].Name;
     }
-    Boards += " → " + FBoards[FLines[Stack[From]].From].Name;
+    Boards += " › " + FBoards[FLines[Stack[From]].From].Name;
     for (std::size_t At = From; At < Stack.size(); ++At)
     {
         TNode& Node = FLines[Stack[At]];
@@ -185,7 +185,8 @@ double TNetwork::OwnDrop(std::uint32_t Line) const
     return Result.RaisedDrop ? Result.RaisedDrop->Percent : FLines[Line].Own->Percent;
 }
 
-// "ГРЩ → ЩР-1 3,20 %, ЩР-1 → Насос 3,90 %": each line of the worst path with its drop.
+// "ГРЩ › ЩР-1 3,20 %, ЩР-1 › Насос 3,90 %": each line of the worst path with its drop; the
+// chevron, not an arrow, so that a Windows-1251 result keeps it.
 std::string TNetwork::PathParts(std::uint32_t Line) const
 {
     std::vector<std::uint32_t> Path;
@@ -197,7 +198,7 @@ std::string TNetwork::PathParts(std::uint32_t Line) const
     for (auto At = Path.rbegin(); At != Path.rend(); ++At)
     {
         const TNode& Node = FLines[*At];
-        Text += (Text.empty() ? "" : ", ") + FBoards[Node.From].Name + " → " +
+        Text += (Text.empty() ? "" : ", ") + FBoards[Node.From].Name + " › " +
                 (Node.To == None ? std::string("?") : FBoards[Node.To].Name) + " " +
                 Percent(OwnDrop(*At));
     }
@@ -370,7 +371,7 @@ std::string TNetwork::PathText(std::size_t Row) const
     for (auto At = Path.rbegin(); At != Path.rend(); ++At)
     {
         const std::uint32_t To = FLines[*At].To;
-        Text += " → " + (To == None ? std::string("?") : FBoards[To].Name);
+        Text += " › " + (To == None ? std::string("?") : FBoards[To].Name);
     }
     return Text;
 }

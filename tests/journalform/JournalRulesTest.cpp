@@ -61,11 +61,12 @@ TEST_F(TJournalFormTest, OpenedJournalShowsTheConsoleSummaryAndItsFailedLines)
 
     const TConsoleRun Run = Console(Journal, Folder / "console.csv");
     EXPECT_EQ(Text(Summary), FirstLine(Run.Out));
-    EXPECT_EQ(Text(Summary).rfind("Проверено строк: 46, не прошли проверку: 2 (", 0), 0u);
+    EXPECT_EQ(Text(Summary).rfind("Проверено строк: 49, не прошли проверку: 3 (", 0), 0u);
     EXPECT_EQ(Text(JournalName), PathText(Journal));
-    ASSERT_EQ(View.Failures.size(), 2u);
+    ASSERT_EQ(View.Failures.size(), 3u);
     EXPECT_EQ(View.Failures[0][0], "38");
     EXPECT_EQ(View.Failures[1][0], "49");
+    EXPECT_EQ(View.Failures[2][0], "59");
     for (const TFailureRow& Row : View.Failures)
     {
         SCOPED_TRACE(Row[0]);
@@ -105,13 +106,13 @@ TEST_F(TJournalFormTest, ChosenLineShowsItsInputsAndResults)
     EXPECT_NE(Shown.Text.find("Результаты:"), std::string::npos);
     EXPECT_NE(Shown.Text.find("Защита, А: 200"), std::string::npos);
 
-    Rules.FailureChosen(2); // past the list: nothing
+    Rules.FailureChosen(3); // past the list: nothing
     EXPECT_EQ(View.Messages.size(), 1u);
 }
 
 TEST_F(TJournalFormTest, ProgressMovesUpToTheRowsOfTheJournal)
 {
-    Rules.Open(LongJournal(100)); // 4,601 rows
+    Rules.Open(LongJournal(100)); // 5,101 rows
     Work();
     ASSERT_GT(View.Progress.size(), 10u);
     std::size_t Last = 0;
@@ -125,7 +126,7 @@ TEST_F(TJournalFormTest, ProgressMovesUpToTheRowsOfTheJournal)
         }
     }
     EXPECT_GT(Last, 4000u);
-    EXPECT_EQ(Text(Summary).rfind("Проверено строк: 4600, не прошли проверку: 200 (", 0), 0u);
+    EXPECT_EQ(Text(Summary).rfind("Проверено строк: 4900, не прошли проверку: 300 (", 0), 0u);
 }
 
 TEST_F(TJournalFormTest, CancelStopsTheCheckAndLeavesNothingToSave)
@@ -149,9 +150,9 @@ TEST_F(TJournalFormTest, OpeningAnotherStopsTheFirstAndShowsOnlyTheSecond)
     Rules.Open(Journal); // the first job is stopped here, before it ends
     Work();
     EXPECT_EQ(Text(JournalName), PathText(Journal));
-    EXPECT_EQ(Text(Summary).rfind("Проверено строк: 46,", 0), 0u);
+    EXPECT_EQ(Text(Summary).rfind("Проверено строк: 49,", 0), 0u);
     EXPECT_EQ(Text(Status), "");
-    EXPECT_EQ(View.Failures.size(), 2u);
+    EXPECT_EQ(View.Failures.size(), 3u);
 }
 
 TEST_F(TJournalFormTest, SaveProposesTheResultBesideTheJournalAndWritesWhatTheConsoleWrites)
@@ -284,7 +285,7 @@ TEST_F(TJournalErrorTest, UnusableFileShowsTheConsolesMessageAndTheWindowStaysRe
     // Ready for another file.
     Rules.Open(Journal);
     Work();
-    EXPECT_EQ(View.Failures.size(), 2u);
+    EXPECT_EQ(View.Failures.size(), 3u);
     EXPECT_TRUE(View.IsEnabled(SaveButton));
 }
 
@@ -316,7 +317,7 @@ TEST_F(TJournalFormTest, CloseStopsTheWorkAndClosesTheWindow)
 // size of the journal.
 TEST_F(TJournalFormTest, CancelOnAThreadIsAnsweredWithinATenthOfASecond)
 {
-    const std::filesystem::path Long = LongJournal(1000); // 46,001 rows
+    const std::filesystem::path Long = LongJournal(1000); // 51,001 rows
     TThreadWorker Thread;
     TJournalRules ThreadRules(View, Thread, BesideJournal);
     ThreadRules.Open(Long);
