@@ -93,6 +93,7 @@ struct TLineResult
     // Of a journal whose lines feed boards: the drop from the source's busbars, %, the path
     // it was summed along (UTF-8), and for a feeder the design currents its board feeds, A.
     std::optional<double> SourceDrop;
+    double SourceDropLimit = 0.0; // %, the sum's
     std::string SourcePath;
     std::optional<double> BoardLoad;
     std::string Error; // UTF-8; empty when the line passed

@@ -1,6 +1,8 @@
 #include "JournalProcessor.h"
 
 #include "JournalValues.h"
+#include "NumberText.h"
+#include "ResultFields.h"
 
 #include <string_view>
 #include <utility>
@@ -234,6 +236,10 @@ void TJournalProcessor::ProcessLine(const TCsvRecord& Record, std::size_t Row,
     {
         Fail(Row, Problem, !FApply || NetworkFailed);
     }
+    if (FDiagram)
+    {
+        Draw(Record, Row, Kind, !Problem.empty());
+    }
     Writer.Line(Record, *FLayout, FResult, FError,
                 Kind == TRowKind::Line && Writer.WantsCables() ? FCalculator.CableName(FLine)
                                                                : std::string());
@@ -296,6 +302,7 @@ void TJournalProcessor::Apply(std::size_t Row, std::string& Problem, bool& Netwo
         return;
     }
     FResult.SourceDrop = Found->SourceDrop;
+    FResult.SourceDropLimit = Found->Limit;
     FResult.SourcePath = FApply->PathText(Row);
     FResult.BoardLoad = Found->BoardLoad;
     if (Found->Raised && Problem.empty())
@@ -319,6 +326,49 @@ void TJournalProcessor::Apply(std::size_t Row, std::string& Problem, bool& Netwo
             FResult.ReplacementCableCount = FCalculator.Calc().GetCableCount();
         }
     }
+}
+
+// The line's figures as the result writes them.
+void TJournalProcessor::Draw(const TCsvRecord& Record, std::size_t Row, TRowKind Kind, bool Failed)
+{
+    TDiagramLine Line;
+    Line.Position = CellText(Record, TColumn::Position);
+    Line.Consumer = CellText(Record, TColumn::Consumer);
+    Line.Failed = Failed;
+    const char Mark = FFormat.Dialect.DecimalMark;
+    if (Kind == TRowKind::Line && FResult.Computed)
+    {
+        const TCalcCableSection& Calc = FCalculator.Calc();
+        const unsigned Count = FLine.CableCount.value_or(1);
+        Line.Cable =
+            (Count > 1 ? std::to_string(Count) + " × " : "") + FCalculator.CableName(FLine);
+        if (FResult.FinalSection)
+        {
+            Line.Cable +=
+                " " +
+                std::string(CoresText(Calc.GetCableCores(), CellText(Record, TColumn::Cores))) +
+                "×" + SectionText(*FResult.FinalSection);
+        }
+        if (FLine.Length)
+        {
+            Line.Cable += ", " + CellText(Record, TColumn::Length) + " м";
+        }
+        if (FResult.ProtectionRating)
+        {
+            Line.Device = DeviceName(FResult.ProtectionDevice) + " " +
+                          NumberToGeneralText(*FResult.ProtectionRating) + " А";
+        }
+        AppendFixed(FResult.Current, FResult.Digits, Mark, Line.Current);
+        if (FResult.Drop)
+        {
+            AppendFixed(FResult.Drop->Percent, 2, Mark, Line.Drop);
+        }
+    }
+    if (FResult.SourceDrop)
+    {
+        AppendFixed(*FResult.SourceDrop, 2, Mark, Line.SourceDrop);
+    }
+    FDiagram->SetLine(Row, std::move(Line));
 }
 
 void TJournalProcessor::Process(TJournalRows& Rows, TJournalResultWriter& Writer,

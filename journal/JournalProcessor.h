@@ -13,6 +13,7 @@
 #include "JournalRows.h"
 #include "JournalSummary.h"
 #include "LineParser.h"
+#include "NetworkDiagram.h"
 #include "NetworkTree.h"
 
 #include <cstddef>
@@ -42,6 +43,8 @@ public:
     // tells only the failures the network found (the others were told in the first).
     void CollectNetwork(TNetwork& Network) { FCollect = &Network; }
     void ApplyNetwork(const TNetwork& Network) { FApply = &Network; }
+    // The second pass also gives each line's figures to the diagram.
+    void DrawNetwork(TNetworkDiagram& Diagram) { FDiagram = &Diagram; }
 
 private:
     void ReadHeader(const TCsvRecord& Record);
@@ -49,6 +52,7 @@ private:
     void Fail(std::size_t Row, const std::string& Message, bool Tell = true);
     void Collect(const TCsvRecord& Record, std::size_t Row, TRowKind Kind, bool Failed);
     void Apply(std::size_t Row, std::string& Problem, bool& NetworkFailed);
+    void Draw(const TCsvRecord& Record, std::size_t Row, TRowKind Kind, bool Failed);
     void AddToReport(const TCsvRecord& Record, std::size_t Row, TRowKind Kind);
     void AddHeadingToReport(const TCsvRecord& Record, std::size_t Row);
     void AddConditions(const TCsvRecord& Record, TReportLine& Line) const;
@@ -65,6 +69,7 @@ private:
 
     TNetwork* FCollect = nullptr;
     const TNetwork* FApply = nullptr;
+    TNetworkDiagram* FDiagram = nullptr;
 
     TLineInput FLine;
     TLineResult FResult;

@@ -136,6 +136,9 @@ small.over { color: #a01010; font-weight: bold; }
 tbody.end { break-inside: avoid; }
 tr.note td { border: none; padding: 1mm 0 0; font-size: 7.5pt; color: #333; }
 tr.note div { width: 0; min-width: 100%; }
+h2.diagram { break-before: page; }
+div.diagram { break-inside: avoid; break-after: page; }
+div.diagram svg { width: 100%; height: auto; max-height: 178mm; }
 )";
 
 // Widths in mm of the lines' columns, in the order of LineHeadings: fixed, so that a long
@@ -394,6 +397,7 @@ void TJournalReport::AddLine(const TReportLine& Line, const TLineResult& Result,
                         Marked(NumberToGeneralText(Result.DropLimit)) + " %, " +
                         Number(Result.Drop->Volts, 2) + " В");
     }
+    AddSourceDrop(Result);
     FRow += "</td>";
     if (FFaultColumn)
     {
@@ -402,6 +406,28 @@ void TJournalReport::AddLine(const TReportLine& Line, const TLineResult& Result,
     FRow += Error.empty() ? Cell(GoverningText(Result.Governing)) : Cell(Marked(Error), "error");
     FRow += "</tr>\n";
     FLines.write(FRow.data(), static_cast<std::streamsize>(FRow.size()));
+}
+
+// Of a journal whose lines feed boards: the drop from the source against its limit, the
+// path, and a feeder's board load (for information).
+void TJournalReport::AddSourceDrop(const TLineResult& Result)
+{
+    if (Result.SourceDrop && Result.SourceDropLimit > 0.0)
+    {
+        FRow += Bar(*Result.SourceDrop / Result.SourceDropLimit,
+                    "от источника " + Number(*Result.SourceDrop, 2) + " % из " +
+                        Marked(NumberToGeneralText(Result.SourceDropLimit)) + " %");
+    }
+    if (!Result.SourcePath.empty())
+    {
+        FRow += "<small class=\"path\">" + Escaped(Result.SourcePath) + "</small>";
+    }
+    if (Result.BoardLoad)
+    {
+        FRow +=
+            "<small class=\"path\">потребители щита: " + Number(*Result.BoardLoad, Result.Digits) +
+            " А, фидер: " + Number(Result.Current, Result.Digits) + " А</small>";
+    }
 }
 
 void TJournalReport::AddHeading(std::size_t Row, const std::string& Text)
@@ -545,6 +571,21 @@ void TJournalReport::WriteLinesHead(std::ostream& Out) const
     Out << "</tr></thead>\n<tbody>\n";
 }
 
+void TJournalReport::WriteDiagram(std::ostream& Out) const
+{
+    Out << "<h2 class=\"diagram\">Однолинейная схема</h2>\n<div class=\"legend\"><p>Сеть, как "
+           "её описывают «Откуда» и «Куда» журнала: шины источников и щитов — толстые "
+           "вертикальные линии, линии — ветви с позицией, потребителем, кабелем, защитой, "
+           "расчётным током, падением напряжения на линии и падением от шин источника (сумма "
+           "по пути; после смены напряжения — от трансформатора). Красным — линии, не "
+           "прошедшие проверку; синим и толще — путь с наибольшим падением от каждого "
+           "источника. Щит с несколькими фидерами нарисован под первым из них.</p>"
+           "<p><b>Потребители щита</b> у фидера — сумма расчётных токов линий щита, для "
+           "сведения: фидер выбирают по нагрузке щита с коэффициентами спроса и "
+           "одновременности проектанта, программа их не применяет.</p></div>\n"
+        << FDiagram;
+}
+
 void TJournalReport::Commit(const TJournalSummary& Summary)
 {
     FLines.close();
@@ -574,6 +615,10 @@ void TJournalReport::Commit(const TJournalSummary& Summary)
                "<tbody>\n";
         Copy(FReplacementsPath);
         Out << "</tbody>\n</table>\n";
+    }
+    if (!FDiagram.empty())
+    {
+        WriteDiagram(Out);
     }
     WriteLinesHead(Out);
     Copy(FLinesPath);

@@ -20,6 +20,7 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 // The document's particulars; empty ones are left out.
@@ -71,6 +72,8 @@ public:
     // Each line gets a note of its short-circuit and protection checks.
     void AddFaultColumn() { FFaultColumn = true; }
     void AddLine(const TReportLine& Line, const TLineResult& Result, const std::string& Error);
+    // The network's single-line diagram, inline SVG pages, put before the lines.
+    void SetDiagram(std::string Pages) { FDiagram = std::move(Pages); }
     // A row that heads a group of lines ("Машинное отделение").
     void AddHeading(std::size_t Row, const std::string& Text);
     // Writes the report and renames it into place.
@@ -99,6 +102,8 @@ private:
     void WriteSummary(std::ostream& Out, const TJournalSummary& Summary) const;
     void WriteOrder(std::ostream& Out) const;
     void WriteLinesHead(std::ostream& Out) const;
+    void WriteDiagram(std::ostream& Out) const;
+    void AddSourceDrop(const TLineResult& Result);
 
     std::filesystem::path FFinal;
     std::filesystem::path FLinesPath;
@@ -112,4 +117,5 @@ private:
     std::size_t FReplacementCount = 0;
     std::string FRow;
     bool FFaultColumn = false;
+    std::string FDiagram;
 };

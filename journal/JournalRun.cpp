@@ -8,6 +8,7 @@
 #include "JournalFormat.h"
 #include "JournalProcessor.h"
 #include "JournalReport.h"
+#include "NetworkDiagram.h"
 #include "NumberText.h"
 #include "SafeOutputFile.h"
 #include "XlsxJournalRows.h"
@@ -33,6 +34,9 @@ namespace
 
 // How many failed lines are listed on the error stream; all are in the result.
 constexpr std::size_t ListedFailures = 20;
+
+// Rows of the single-line diagram on a page of the report, A4 landscape.
+constexpr std::size_t DiagramPageRows = 30;
 
 // A file that the journal program cannot use at all; what() names it.
 class TUnusable : public std::runtime_error
@@ -93,6 +97,7 @@ private:
     void Check(TJournalRows& Rows, const TJournalFormat& Format, TXlsxJournalRows* Sheet);
     void CheckInto(TJournalRows& Rows, const TJournalFormat& Format);
     void SetUpNetwork(TJournalProcessor& Processor);
+    void Draw(TJournalReport* Report) const;
     bool NetworkPassFollows();
     void CommitReport(TJournalReport* Report) const;
     bool WritesResultFile() const { return !FOptions.ResultRows; }
@@ -113,6 +118,7 @@ private:
     // journal is read a second time and each line is written with the network's findings.
     TNetwork FNetwork;
     bool FNetworkPass = false;
+    std::unique_ptr<TNetworkDiagram> FDiagram; // for the report and the picture file
 };
 
 void TJournalRun::SetUpNetwork(TJournalProcessor& Processor)
@@ -120,6 +126,10 @@ void TJournalRun::SetUpNetwork(TJournalProcessor& Processor)
     if (FNetworkPass)
     {
         Processor.ApplyNetwork(FNetwork);
+        if (FDiagram)
+        {
+            Processor.DrawNetwork(*FDiagram);
+        }
     }
     else
     {
@@ -137,7 +147,38 @@ bool TJournalRun::NetworkPassFollows()
     }
     FNetwork.Build();
     FNetworkPass = FNetwork.HasFeeders();
+    if (FNetworkPass && (!FOptions.Report.empty() || !FOptions.Diagram.empty()))
+    {
+        FDiagram = std::make_unique<TNetworkDiagram>(FNetwork);
+    }
     return FNetworkPass;
+}
+
+// The picture file, and the report's pages of it.
+void TJournalRun::Draw(TJournalReport* Report) const
+{
+    if (!FDiagram)
+    {
+        return;
+    }
+    if (Report != nullptr)
+    {
+        Report->SetDiagram(FDiagram->Pages(DiagramPageRows));
+    }
+    if (FOptions.Diagram.empty())
+    {
+        return;
+    }
+    try
+    {
+        TSafeOutputFile File(FOptions.Diagram);
+        File.Stream() << FDiagram->Svg();
+        File.Commit();
+    }
+    catch (const TOutputError& Error)
+    {
+        throw TUnusable(FileMessage(FOptions.Diagram, Error.what()));
+    }
 }
 
 void TJournalRun::CheckPaths() const
@@ -164,6 +205,14 @@ void TJournalRun::CheckPaths() const
     {
         throw TUnusable(
             FileMessage(FOptions.Report, "отчёт нельзя записать поверх журнала или результата"));
+    }
+    if (!FOptions.Diagram.empty() &&
+        (IsSameFile(Journal, FOptions.Diagram) ||
+         (WritesResultFile() && IsSameFile(FResultPath, FOptions.Diagram)) ||
+         (!FOptions.Report.empty() && IsSameFile(FOptions.Report, FOptions.Diagram))))
+    {
+        throw TUnusable(FileMessage(FOptions.Diagram,
+                                    "схему нельзя записать поверх журнала, результата или отчёта"));
     }
 }
 
@@ -291,6 +340,18 @@ void TJournalRun::Finish()
     {
         FOut << "Отчёт: «" << PathText(FOptions.Report) << "»\n";
     }
+    if (!FOptions.Diagram.empty())
+    {
+        if (FDiagram)
+        {
+            FOut << "Схема: «" << PathText(FOptions.Diagram) << "»\n";
+        }
+        else
+        {
+            FOut << "Схема не нарисована: ни одна строка журнала не питает щит, от которого "
+                    "уходят другие строки («Куда» одной строки — «Откуда» других).\n";
+        }
+    }
 }
 
 void TJournalRun::CommitReport(TJournalReport* Report) const
@@ -323,6 +384,7 @@ void TJournalRun::CheckInto(TJournalRows& Rows, const TJournalFormat& Format)
     {
         return;
     }
+    Draw(Report.get());
     CommitReport(Report.get());
 }
 
@@ -373,6 +435,7 @@ void TJournalRun::Check(TJournalRows& Rows, const TJournalFormat& Format, TXlsxJ
     {
         return;
     }
+    Draw(Report.get());
     try
     {
         Result->Commit();

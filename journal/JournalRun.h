@@ -29,6 +29,7 @@ struct TJournalOptions
     std::string Sheet;               // a workbook's sheet to check; empty: the first
     std::filesystem::path Result;    // empty: beside the journal, NAME.result.csv or .xlsx
     std::filesystem::path Report;    // empty: no report
+    std::filesystem::path Diagram;   // the network's single-line diagram, SVG; empty: none
     std::filesystem::path Catalogue; // empty: the first of CatalogueSearch that exists
     std::vector<std::filesystem::path> CatalogueSearch;
     // The report's particulars, UTF-8; empty ones are left out.
