@@ -138,7 +138,7 @@ tr.note td { border: none; padding: 1mm 0 0; font-size: 7.5pt; color: #333; }
 tr.note div { width: 0; min-width: 100%; }
 h2.diagram { break-before: page; }
 div.diagram { break-inside: avoid; break-after: page; }
-div.diagram svg { width: 100%; height: auto; max-height: 178mm; }
+div.diagram svg { width: 100%; height: auto; max-height: 160mm; }
 )";
 
 // Widths in mm of the lines' columns, in the order of LineHeadings: fixed, so that a long
@@ -364,6 +364,13 @@ void TJournalReport::AddLine(const TReportLine& Line, const TLineResult& Result,
     {
         FRow += "<small class=\"path\">" + Escaped(Line.From + " — " + Line.To) + "</small>";
     }
+    if (Result.BoardLoad)
+    {
+        // For information: the designer applies demand factors of their own.
+        FRow +=
+            "<small class=\"path\">потребители щита: " + Number(*Result.BoardLoad, Result.Digits) +
+            " А (фидер " + Number(Result.Current, Result.Digits) + " А)</small>";
+    }
     FRow += "</td>";
     FRow += Cell(Line.Load, "n");
     FRow += Cell(Joined({Line.Voltage.empty() ? "" : Line.Voltage + " В", Line.Supply}, " "), "n");
@@ -408,8 +415,8 @@ void TJournalReport::AddLine(const TReportLine& Line, const TLineResult& Result,
     FLines.write(FRow.data(), static_cast<std::streamsize>(FRow.size()));
 }
 
-// Of a journal whose lines feed boards: the drop from the source against its limit, the
-// path, and a feeder's board load (for information).
+// Of a journal whose lines feed boards: the drop from the source against its limit; its
+// path is the diagram's.
 void TJournalReport::AddSourceDrop(const TLineResult& Result)
 {
     if (Result.SourceDrop && Result.SourceDropLimit > 0.0)
@@ -417,16 +424,6 @@ void TJournalReport::AddSourceDrop(const TLineResult& Result)
         FRow += Bar(*Result.SourceDrop / Result.SourceDropLimit,
                     "от источника " + Number(*Result.SourceDrop, 2) + " % из " +
                         Marked(NumberToGeneralText(Result.SourceDropLimit)) + " %");
-    }
-    if (!Result.SourcePath.empty())
-    {
-        FRow += "<small class=\"path\">" + Escaped(Result.SourcePath) + "</small>";
-    }
-    if (Result.BoardLoad)
-    {
-        FRow +=
-            "<small class=\"path\">потребители щита: " + Number(*Result.BoardLoad, Result.Digits) +
-            " А, фидер: " + Number(Result.Current, Result.Digits) + " А</small>";
     }
 }
 

@@ -353,27 +353,46 @@ std::string TNetworkDiagram::Svg() const
            Picture(0, FRows.size(), "Однолинейная схема сети по кабельному журналу");
 }
 
+// Where the diagram of the source at row Start ends.
+std::size_t TNetworkDiagram::SourceEnd(std::size_t Start) const
+{
+    std::size_t End = Start + 1;
+    while (End < FRows.size() && FRows[End].Kind != TRowKind::Source)
+    {
+        ++End;
+    }
+    return End;
+}
+
+// Sources whose diagrams fit share a page; a larger one begins a page and goes on over as
+// many as it needs, its name repeated.
 std::string TNetworkDiagram::Pages(std::size_t PageRows) const
 {
     std::string Out;
+    const auto Page = [this, &Out](std::size_t First, std::size_t Last, const std::string& Title)
+    { Out += "<div class=\"diagram\">\n" + Picture(First, Last, Title) + "</div>\n"; };
     std::size_t Start = 0;
     while (Start < FRows.size())
     {
-        std::size_t End = Start + 1;
-        while (End < FRows.size() && End - Start < PageRows && FRows[End].Kind != TRowKind::Source)
+        std::size_t End = SourceEnd(Start);
+        const std::string First = FNetwork.Boards()[FRows[Start].Index].Name;
+        if (End - Start > PageRows)
         {
-            ++End;
+            for (std::size_t From = Start; From < End; From += PageRows)
+            {
+                Page(From, std::min(End, From + PageRows),
+                     "Схема от «" + First + "»" + (From > Start ? " (продолжение)" : ""));
+            }
+            Start = End;
+            continue;
         }
-        std::size_t Source = Start;
-        while (FRows[Source].Kind != TRowKind::Source)
+        std::string Names = "«" + First + "»";
+        while (End < FRows.size() && SourceEnd(End) - Start <= PageRows)
         {
-            --Source;
+            Names += ", «" + FNetwork.Boards()[FRows[End].Index].Name + "»";
+            End = SourceEnd(End);
         }
-        const std::string Name = FNetwork.Boards()[FRows[Source].Index].Name;
-        Out += "<div class=\"diagram\">\n" +
-               Picture(Start, End,
-                       "Схема от «" + Name + "»" + (Source < Start ? " (продолжение)" : "")) +
-               "</div>\n";
+        Page(Start, End, "Схема от " + Names);
         Start = End;
     }
     return Out;
