@@ -36,7 +36,7 @@ namespace
 constexpr std::size_t ListedFailures = 20;
 
 // Rows of the single-line diagram on a page of the report, A4 landscape.
-constexpr std::size_t DiagramPageRows = 30;
+constexpr std::size_t DiagramPageRows = 32;
 
 // A file that the journal program cannot use at all; what() names it.
 class TUnusable : public std::runtime_error

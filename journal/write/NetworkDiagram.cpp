@@ -364,6 +364,15 @@ std::size_t TNetworkDiagram::SourceEnd(std::size_t Start) const
     return End;
 }
 
+// A page that goes on with the lines of a board names it.
+std::string TNetworkDiagram::Continued(std::size_t Row) const
+{
+    const TRow& First = FRows[Row];
+    const std::uint32_t Board =
+        First.Kind == TRowKind::Line ? FNetwork.FromBoard(First.Index) : First.Index;
+    return " (продолжение, щит «" + FNetwork.Boards()[Board].Name + "»)";
+}
+
 // Sources whose diagrams fit share a page; a larger one begins a page and goes on over as
 // many as it needs, its name repeated.
 std::string TNetworkDiagram::Pages(std::size_t PageRows) const
@@ -381,7 +390,7 @@ std::string TNetworkDiagram::Pages(std::size_t PageRows) const
             for (std::size_t From = Start; From < End; From += PageRows)
             {
                 Page(From, std::min(End, From + PageRows),
-                     "Схема от «" + First + "»" + (From > Start ? " (продолжение)" : ""));
+                     "Схема от «" + First + "»" + (From > Start ? Continued(From) : ""));
             }
             Start = End;
             continue;

@@ -66,6 +66,7 @@ private:
     void LayBoard(std::uint32_t Board, bool Unreached);
     std::size_t AddRow(TRowKind Kind, std::uint32_t Index, unsigned Depth);
     std::size_t SourceEnd(std::size_t Start) const;
+    std::string Continued(std::size_t Row) const;
     void MarkWorstPaths();
     std::string Picture(std::size_t First, std::size_t Last, const std::string& Title) const;
     void RowSvg(std::size_t Row, double Y, std::string& Out) const;

@@ -169,7 +169,7 @@ TEST(NetworkDiagram, PagesKeepEachRowOnceAndNameTheirSources)
         ++Count;
     }
     EXPECT_EQ(Count, 2U); // 48 rows: a source, a feeder, a board, 45 lines
-    EXPECT_NE(Pages.find("Схема от «ГРЩ» (продолжение)"), std::string::npos);
+    EXPECT_NE(Pages.find("Схема от «ГРЩ» (продолжение, щит «ЩР-1»)"), std::string::npos);
     for (const std::string& Name : Names)
     {
         const std::string Text = ">" + Name + "</text>";

@@ -248,6 +248,9 @@ TEST_F(NetworkTree, BoardNamesAreComparedAsDesignersWriteThem)
     EXPECT_EQ(BoardKey("ЩР-1"), BoardKey("ЩP-1")); // Latin P
     EXPECT_EQ(BoardKey("ЩР № 1"), BoardKey("ЩР1"));
     EXPECT_NE(BoardKey("ЩР-1"), BoardKey("ЩР-11"));
+    EXPECT_NE(BoardKey("ЩР-1.1"), BoardKey("ЩР-11"));
+    EXPECT_NE(BoardKey("ЩР-1-1"), BoardKey("ЩР-11"));
+    EXPECT_EQ(BoardKey("ЩР 1.2"), BoardKey("щр-1.2"));
     EXPECT_TRUE(IsKnownSourceKey(BoardKey("ГРЩ, секция 1")));
     EXPECT_TRUE(IsKnownSourceKey(BoardKey("АКБ 24 В")));
     EXPECT_TRUE(IsKnownSourceKey(BoardKey("АБ-2")));
