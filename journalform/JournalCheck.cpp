@@ -120,6 +120,29 @@ TJournalWrite SaveJournalResult(TJournalOptions Options, const std::filesystem::
     }
 }
 
+TJournalWrite WriteJournalDiagram(TJournalOptions Options, const std::filesystem::path& Diagram,
+                                  const std::stop_token& Stop, bool& Drawn)
+{
+    std::vector<TFailedLine> Failed;
+    Options.Diagram = Diagram;
+    Options.Report.clear();
+    Options.ResultRows = Collecting(Failed, Stop, {});
+    std::error_code Ignored;
+    std::filesystem::remove(Diagram, Ignored); // one drawn before of the same journal
+    std::ostringstream Out;
+    std::ostringstream Err;
+    try
+    {
+        const TJournalWrite Write = Written(RunJournal(Options, Out, Err), Err);
+        Drawn = std::filesystem::exists(Diagram, Ignored);
+        return Write;
+    }
+    catch (const TCheckStopped&)
+    {
+        return TJournalWrite{true, {}};
+    }
+}
+
 TJournalWrite WriteJournalReport(TJournalOptions Options, const std::filesystem::path& Report,
                                  const std::stop_token& Stop, const TRowsProgress& Progress)
 {

@@ -46,5 +46,10 @@ TJournalWrite SaveJournalResult(TJournalOptions Options, const std::filesystem::
 TJournalWrite WriteJournalReport(TJournalOptions Options, const std::filesystem::path& Report,
                                  const std::stop_token& Stop, const TRowsProgress& Progress);
 
+// Writes the single-line diagram to Diagram as `korvel-journal --diagram Diagram` draws
+// it; no result file. Drawn is false for a journal whose lines feed no board.
+TJournalWrite WriteJournalDiagram(TJournalOptions Options, const std::filesystem::path& Diagram,
+                                  const std::stop_token& Stop, bool& Drawn);
+
 // The message of a file that could not be used: the last line of the console's errors.
 std::string LastMessage(const std::string& Errors);

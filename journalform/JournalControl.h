@@ -18,4 +18,5 @@ enum class TJournalControl
     ReportButton,
     SaveButton,
     CloseButton,
+    DiagramButton,
 };

@@ -39,7 +39,7 @@ inline constexpr int JournalStretchRow = 5;
 inline constexpr int JournalWindowWidth = 780;
 inline constexpr int JournalWindowHeight = 520;
 
-inline constexpr std::size_t JournalControlCount = 14;
+inline constexpr std::size_t JournalControlCount = 15;
 
 const std::array<TJournalControlInfo, JournalControlCount>& JournalWindowLayout();
 const TJournalControlInfo& JournalControlInfo(TJournalControl Control);

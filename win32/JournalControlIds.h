@@ -18,7 +18,7 @@ constexpr int JournalControlId(TJournalControl Control)
 inline constexpr std::string_view JournalControlNames[] = {
     "JournalCaption", "JournalName",  "OpenButton", "CatalogueName",   "CatalogueButton",
     "Progress",       "CancelButton", "Summary",    "FailuresCaption", "Failures",
-    "Status",         "ReportButton", "SaveButton", "CloseButton",
+    "Status",         "ReportButton", "SaveButton", "CloseButton",     "DiagramButton",
 };
 
 constexpr std::string_view JournalControlName(TJournalControl Control)

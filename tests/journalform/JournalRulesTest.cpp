@@ -229,6 +229,37 @@ TEST_F(TJournalFormTest, ReportIsWrittenToATemporaryFileAndOpened)
     std::filesystem::remove(Report);
 }
 
+TEST_F(TJournalFormTest, DiagramDrawsTheNetworkAndOpensIt)
+{
+    Rules.Open(Journal);
+    Work();
+    const std::vector<std::string> Before = Folder.Names();
+    Rules.DiagramClicked();
+    EXPECT_EQ(Text(Status), DrawingText);
+    Work();
+    ASSERT_EQ(View.Opened.size(), 1u);
+    const std::filesystem::path Diagram = View.Opened[0];
+    EXPECT_EQ(Diagram.filename(), "Journal.diagram.svg");
+    const std::string Svg = TTestFolder::Read(Diagram);
+    EXPECT_NE(Svg.find("<svg"), std::string::npos);
+    EXPECT_NE(Svg.find("ЩО-2"), std::string::npos);
+    EXPECT_EQ(Text(Status), "Схема: «" + PathText(Diagram) + "»");
+    EXPECT_EQ(Folder.Names(), Before);
+    std::filesystem::remove(Diagram);
+}
+
+TEST_F(TJournalFormTest, DiagramOfAJournalWithoutANetworkSaysWhy)
+{
+    Rules.Open(Folder.Write("Plain.csv", "Поз.;Ток, А;Длина, м\r\n1;10;20\r\n"));
+    Work();
+    Rules.DiagramClicked();
+    Work();
+    EXPECT_TRUE(View.Opened.empty());
+    ASSERT_EQ(View.Messages.size(), 1u);
+    EXPECT_EQ(View.Messages[0].Text, NoNetworkText);
+    EXPECT_EQ(Text(Status), "");
+}
+
 struct TUnusableCase
 {
     const char* Name;
