@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # One entry point for users, developers and CI.
-#   ./build.sh run    install what is missing, build, start the window with the sample catalogue
+#   ./build.sh run    install what is missing, build the window alone, start it with the
+#                     sample catalogue
 #   ./build.sh test   install what is missing, build (warnings are errors), run every test,
 #                     then build and run them again under AddressSanitizer + UBSan
 #   ./build.sh bench  build in Release and run the benchmarks (calculation, start-up, journal)
 #   ./build.sh package  build the Debian package in build-release/
 #   ./build.sh windows  cross-build korvel.exe with mingw-w64: the zip and the installer
-#                       in build-win/ (the Windows tests run within ./build.sh test)
+#                       in build-win/, and their sizes (the Windows tests run within
+#                       ./build.sh test)
 set -euo pipefail
 cd "$(dirname "$0")"
 ROOT=$PWD
@@ -18,6 +20,49 @@ PACKAGES=(g++ cmake ninja-build qt6-base-dev libgtest-dev libgmock-dev libbenchm
           g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 wine nsis xdotool zip unzip
           libcli11-dev zlib1g-dev libz-mingw-w64-dev python3-openpyxl)
 
+# How long to wait for another apt (an update in a terminal, unattended-upgrades, a
+# software centre) to finish before giving up, in seconds.
+APT_LOCK_WAIT=600
+
+# The process holding one of apt's locks, as "apt-get (process 1234) holds
+# /var/lib/dpkg/lock-frontend"; nothing when they are free.
+apt_lock_holder() { # sudo
+    local lists admin archives
+    eval "$(apt-config shell lists Dir::State::lists/d admin Dir::State::status/f \
+        archives Dir::Cache::archives/d)"
+    admin=$(dirname "$admin")
+    $1 lslocks --noheadings --raw --output COMMAND,PID,PATH 2>/dev/null |
+        awk -v locks="${lists}lock $admin/lock-frontend $admin/lock ${archives}lock" '
+            BEGIN { split(locks, list, " "); for (i in list) apt[list[i]] = 1 }
+            $3 in apt { print $1 " (process " $2 ") holds " $3; exit }' || true
+}
+
+# apt-get, after any other apt has finished. apt-get waits for dpkg's lock when told to
+# (DPkg::Lock::Timeout), but says nothing under -qq, and apt-get update fails at once on
+# the lock of the package lists; so the holder is named here and waited for first.
+apt_get() { # sudo, apt-get arguments...
+    local sudo=$1 holder said="" started=$SECONDS
+    shift
+    while true; do
+        holder=$(apt_lock_holder "$sudo")
+        if [ -z "$holder" ]; then
+            $sudo apt-get -o DPkg::Lock::Timeout="$APT_LOCK_WAIT" "$@" && return 0
+            # Failed for a reason of its own, unless another apt took a lock meanwhile.
+            holder=$(apt_lock_holder "$sudo")
+            [ -n "$holder" ] || return 1
+        fi
+        if [ $((SECONDS - started)) -ge "$APT_LOCK_WAIT" ]; then
+            echo "Another apt has not finished in $((APT_LOCK_WAIT / 60)) minutes: $holder." >&2
+            return 1
+        fi
+        if [ "$holder" != "$said" ]; then
+            echo "Waiting for another apt to finish (at most $((APT_LOCK_WAIT / 60)) minutes): $holder."
+            said=$holder
+        fi
+        sleep 2
+    done
+}
+
 install_missing() {
     local missing=()
     for p in "${PACKAGES[@]}"; do
@@ -27,8 +72,8 @@ install_missing() {
     echo "Installing: ${missing[*]}"
     local sudo=""
     [ "$(id -u)" -ne 0 ] && sudo="sudo"
-    $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    apt_get "$sudo" update -qq
+    DEBIAN_FRONTEND=noninteractive apt_get "$sudo" install -y -qq --no-install-recommends "${missing[@]}"
 }
 
 configure_and_build() { # dir, extra cmake args...
@@ -82,7 +127,24 @@ cmd_test() {
     windows_build -DKORVEL_WERROR=ON
     check_tidy_windows
     ctest --test-dir "$ROOT/build-win" --output-on-failure -j "$JOBS"
+    windows_sizes
     echo "All tests passed."
+}
+
+windows_sizes() {
+    # What a Windows user downloads and unpacks, as the README quotes it: bytes, and
+    # megabytes of 1,000,000 bytes, as Explorer's and browsers' downloads count them.
+    echo "The Windows build:"
+    local file
+    for file in "$ROOT"/build-win/win32/korvel.exe "$ROOT"/build-win/journal/korvel-journal.exe \
+        "$ROOT"/build-win/korvel-*-win64.zip "$ROOT"/build-win/korvel-*-setup.exe; do
+        [ -f "$file" ] || continue
+        awk -v name="$(basename "$file")" -v size="$(stat -c %s "$file")" 'BEGIN {
+            grouped = size ""
+            while (match(grouped, /[0-9][0-9][0-9][0-9](,|$)/))
+                grouped = substr(grouped, 1, RSTART) "," substr(grouped, RSTART + 1)
+            printf "  %-26s %10s bytes  %5.2f MB\n", name, grouped, size / 1e6 }'
+    done
 }
 
 check_tidy_windows() {
@@ -105,12 +167,14 @@ windows_build() { # extra cmake args...
 cmd_windows() {
     install_missing
     windows_build
-    ls -l "$ROOT"/build-win/korvel-*-win64.zip "$ROOT"/build-win/korvel-*-setup.exe 2>/dev/null || true
+    windows_sizes
 }
 
 cmd_run() {
     install_missing
-    configure_and_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    # Only the window: the tests and benchmarks are built when asked for.
+    cmake -S "$ROOT" -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    cmake --build build -j "$JOBS" --target korvel
     local exe="$ROOT/build/qt/korvel"
     # The program reads Cables.csv from its working directory.
     cd "$ROOT/data"

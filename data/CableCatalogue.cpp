@@ -172,16 +172,9 @@ std::string ReadWholeFile(const std::filesystem::path& File)
     return Bytes;
 }
 
-std::string LineCause(std::size_t FieldCount)
-{
-    if (FieldCount == 0)
-    {
-        return "пустая строка; в каталоге каждая строка описывает один кабель, пустых строк "
-               "быть не должно";
-    }
-    return "меньше трёх полей; нужны марка кабеля, материал изоляции и максимальная "
-           "температура жилы, разделённые знаком \";\"";
-}
+constexpr std::string_view ShortLineCause =
+    "меньше трёх полей; нужны марка кабеля, материал изоляции и максимальная температура "
+    "жилы, разделённые знаком \";\"";
 
 std::string Report(const std::string& FileName, int LineNumber, const std::string& Cause)
 {
@@ -249,6 +242,13 @@ private:
 std::string_view LineContent(std::string_view Line)
 {
     return Line.substr(0, Line.find('\0'));
+}
+
+// What an editor leaves at the end of a file or between groups of brands: nothing, or
+// spaces and tabs only, is no catalogue line.
+bool IsBlankLine(std::string_view Line)
+{
+    return LineContent(Line).find_first_not_of(" \t") == std::string_view::npos;
 }
 
 // The next non-empty field of Line at or after Pos; false when the line has no more.
@@ -401,6 +401,10 @@ void ParseCableCatalogue(std::string_view Bytes, std::string_view FileName,
     while (Reader.Next(Line))
     {
         ++LineNumber;
+        if (IsBlankLine(Line))
+        {
+            continue;
+        }
         // Only the first three fields matter; later ones are never looked at.
         std::array<std::string_view, 3> Fields;
         std::size_t Count = 0;
@@ -412,7 +416,7 @@ void ParseCableCatalogue(std::string_view Bytes, std::string_view FileName,
                      });
         if (Count < Fields.size())
         {
-            throw TCatalogueError(std::string(FileName), LineNumber, LineCause(Count));
+            throw TCatalogueError(std::string(FileName), LineNumber, std::string(ShortLineCause));
         }
         Sink({Cp1251ToUtf8(Fields[0]), Cp1251ToUtf8(Fields[1]),
               ReadCatalogueTemperature(Fields[2])});

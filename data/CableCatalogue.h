@@ -50,8 +50,9 @@ std::vector<std::string_view> SplitCatalogueFields(std::string_view Line);
 // A signed 32-bit decimal number kept in its low 16 bits; anything else gives 0.
 TTemperature ReadCatalogueTemperature(std::string_view Field);
 
-// The entries of a whole catalogue given as Windows-1251 bytes; a line with fewer than
-// three fields throws TCatalogueError naming FileName and the line.
+// The entries of a whole catalogue given as Windows-1251 bytes. Blank lines (nothing, or
+// only spaces and tabs) are skipped; any other line with fewer than three fields throws
+// TCatalogueError naming FileName and the line, counted with the blank ones.
 std::vector<TCatalogueEntry> ParseCableCatalogue(std::string_view Bytes,
                                                  std::string_view FileName = CatalogueFileName);
 

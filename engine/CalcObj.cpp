@@ -27,13 +27,13 @@ void TCalc::Calculate()
 
 std::string TCalc::NumToStr(double ANum, std::uint8_t ADigits) const
 {
-    return NumberToText(ANum, ADigits == 255 ? FDigits : ADigits);
+    return NumberToText(ANum, ADigits == 255 ? FDigits : ADigits, Separator());
 }
 
 std::uint8_t TCalc::StrToNum(std::string_view AString, double& ANum)
 {
     FCalculated = false;
-    return TextToNumber(AString, ANum);
+    return TextToNumber(AString, ANum, Separator());
 }
 
 void TCalc::DoError(std::uint8_t ErrorIndex) const

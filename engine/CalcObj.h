@@ -10,13 +10,16 @@
 // reported synchronously through the On... events, which are skipped when unset.
 
 #include "CalcTypes.h"
+#include "NumberText.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 enum TCurrentSort : std::uint8_t
@@ -86,6 +89,9 @@ public:
     std::uint8_t GetDigits() const { return FDigits; }
     void SetDigits(std::uint8_t Value);
     bool GetCalculated() const { return FCalculated; }
+    // Numbers read and written with this separator from now on instead of the regional
+    // one: for a calculator that works beside a window on another thread.
+    void UseDecimalSeparator(const TDecimalSeparator& Separator) { FOwnSeparator = Separator; }
 
     virtual void Calculate();
 
@@ -101,8 +107,13 @@ protected:
     // How many errors DoError has reported: a lookup that left it unchanged did not fail.
     std::size_t ErrorsReported() const { return FErrorsReported; }
     void ClearCalculated() { FCalculated = false; }
+    const TDecimalSeparator& Separator() const
+    {
+        return FOwnSeparator ? *FOwnSeparator : RegionalDecimalSeparator();
+    }
 
 private:
+    std::optional<TDecimalSeparator> FOwnSeparator;
     std::uint8_t FDigits = 0;
     bool FCalculated = false;
     mutable std::size_t FErrorsReported = 0;
@@ -192,8 +203,8 @@ public:
 
     // The catalogue: three parallel lists, filled once by the loader.
     bool FindCable(std::string_view ACable) const;
-    // Position of the catalogue brand written as ACable, else of the first equal to it
-    // ignoring letter case; the number of brands when there is none.
+    // Position of the first catalogue brand equal to ACable ignoring letter case, the one
+    // that binds; the number of brands when there is none.
     std::size_t CableIndex(std::string_view ACable) const;
     void AppendCatalogueEntry(std::string Brand, std::string Material);
     void SetCableTemperatures(std::int32_t Index, TTemperature Value);
@@ -262,6 +273,10 @@ private:
     std::vector<std::string> FCableMaterials;
     std::string FCurrentMaterial;
     std::vector<TTemperature> FCableTemperatures;
+    // Found once per catalogue line as it is appended: the first line of its brand by its
+    // folded letters, so that a brand found by its exact spelling binds that first line.
+    std::vector<std::size_t> FFirstLineOfBrand;
+    std::unordered_map<std::u32string, std::size_t> FFirstLineByFoldedBrand;
     std::uint8_t FCableCount = 1;
     TSection FSection = 0;
     TIsolMaterial FIsolMaterial = imNone;

@@ -46,17 +46,13 @@ TCalcCableSection::TCalcCableSection() : TCalcPwrCrnt(380.0, csAC, pcThree, 3) {
 
 std::size_t TCalcCableSection::CableIndex(std::string_view ACable) const
 {
-    // Brands nearly always come as the catalogue writes them, and a brand written so names
-    // its own line; folding the letter case is for the rest.
+    // Brands nearly always come as the catalogue writes them, and a plain search of the
+    // few brands finds them quickest; folding the letter case is for the rest.
     const auto Exact = std::find(FCables.begin(), FCables.end(), ACable);
     if (Exact != FCables.end())
-        return static_cast<std::size_t>(Exact - FCables.begin());
-    for (std::size_t Index = 0; Index < FCables.size(); ++Index)
-    {
-        if (SameTextIgnoringCase(FCables[Index], ACable))
-            return Index;
-    }
-    return FCables.size();
+        return FFirstLineOfBrand[static_cast<std::size_t>(Exact - FCables.begin())];
+    const auto Folded = FFirstLineByFoldedBrand.find(CaseFoldedText(ACable));
+    return Folded != FFirstLineByFoldedBrand.end() ? Folded->second : FCables.size();
 }
 
 bool TCalcCableSection::FindCable(std::string_view ACable) const
@@ -66,6 +62,8 @@ bool TCalcCableSection::FindCable(std::string_view ACable) const
 
 void TCalcCableSection::AppendCatalogueEntry(std::string Brand, std::string Material)
 {
+    const auto First = FFirstLineByFoldedBrand.try_emplace(CaseFoldedText(Brand), FCables.size());
+    FFirstLineOfBrand.push_back(First.first->second);
     FCables.push_back(std::move(Brand));
     FCableMaterials.push_back(std::move(Material));
 }
@@ -202,7 +200,8 @@ void TCalcCableSection::DoChange(TSecValue ASecCalculated) const
 
 std::string TCalcCableSection::SectionStrings(TSection Index) const
 {
-    return Index < Sections.size() ? NumberToGeneralText(Sections[Index]) : std::string();
+    return Index < Sections.size() ? NumberToGeneralText(Sections[Index], Separator())
+                                   : std::string();
 }
 
 TSection TCalcCableSection::SectionHighIndex() const

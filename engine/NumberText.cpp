@@ -13,23 +13,10 @@ namespace
 {
 
 // The one value the program sets at start-up from the user's regional settings.
-struct TRegionalSeparator
+TDecimalSeparator& Regional()
 {
-    std::string Text = ".";
-    // The separator when numbers can be read in place with it: one visible character
-    // that is neither a digit nor a sign; 0 otherwise.
-    char InPlace = '.';
-};
-
-TRegionalSeparator& Regional()
-{
-    static TRegionalSeparator Separator;
+    static TDecimalSeparator Separator(".");
     return Separator;
-}
-
-const std::string& RegionalSeparator()
-{
-    return Regional().Text;
 }
 
 // Length of the UTF-8 character that starts with Lead (1 for a stray byte).
@@ -44,9 +31,8 @@ std::size_t CharacterLength(unsigned char Lead)
     return 1;
 }
 
-std::string WithFirstSeparatorAsPoint(std::string_view Text)
+std::string WithFirstSeparatorAsPoint(std::string_view Text, const std::string& Separator)
 {
-    const std::string& Separator = RegionalSeparator();
     const std::size_t Found = Text.find(Separator);
     if (Found == std::string_view::npos)
         return std::string(Text);
@@ -190,14 +176,14 @@ bool IsHugeMagnitude(std::string_view Text)
 // Plenty for any double in fixed notation with up to 255 fractional digits.
 using TNumberBuffer = std::array<char, 640>;
 
-std::string WithRegionalSeparator(std::string_view Text)
+std::string WithSeparator(std::string_view Text, const std::string& Separator)
 {
     std::string Result;
     Result.reserve(Text.size() + 4);
     for (const char Character : Text)
     {
         if (Character == '.')
-            Result += RegionalSeparator();
+            Result += Separator;
         else
             Result += Character;
     }
@@ -211,32 +197,45 @@ bool HasNonZeroDigit(std::string_view Text)
 
 } // namespace
 
-void SetDecimalSeparator(std::string_view Separator)
+TDecimalSeparator::TDecimalSeparator(std::string_view Separator) : FText(".")
 {
     // Its first character; a point when the settings give none.
-    std::string Character(".");
     if (!Separator.empty())
-        Character = Separator.substr(0, CharacterLength(static_cast<unsigned char>(Separator[0])));
-    const char Lead = Character.front();
-    const bool InPlace = Character.size() == 1 && !IsBlankOrControl(Lead) && !IsDigit(Lead) &&
+        FText = Separator.substr(0, CharacterLength(static_cast<unsigned char>(Separator[0])));
+    const char Lead = FText.front();
+    const bool InPlace = FText.size() == 1 && !IsBlankOrControl(Lead) && !IsDigit(Lead) &&
                          Lead != '+' && Lead != '-';
-    Regional().InPlace = InPlace ? Lead : '\0';
-    Regional().Text.swap(Character);
+    FInPlace = InPlace ? Lead : '\0';
+}
+
+void SetDecimalSeparator(std::string_view Separator)
+{
+    Regional() = TDecimalSeparator(Separator);
 }
 
 const std::string& DecimalSeparator()
 {
-    return RegionalSeparator();
+    return Regional().Text();
+}
+
+const TDecimalSeparator& RegionalDecimalSeparator()
+{
+    return Regional();
 }
 
 std::uint8_t TextToNumber(std::string_view Text, double& Number)
 {
+    return TextToNumber(Text, Number, Regional());
+}
+
+std::uint8_t TextToNumber(std::string_view Text, double& Number, const TDecimalSeparator& Separator)
+{
     // With a separator of one visible character a short number is read in place; the
     // general way below makes the separator a point in a copy first.
-    const char InPlace = Regional().InPlace;
+    const char InPlace = Separator.InPlace();
     if (InPlace != '\0' && ReadShortDecimal(Trimmed(Text), InPlace, Number))
         return 0;
-    const std::string Work = WithFirstSeparatorAsPoint(Text);
+    const std::string Work = WithFirstSeparatorAsPoint(Text, Separator.Text());
     std::string_view Candidate = Trimmed(Work);
     if (!IsNumberText(Candidate))
         return KVEConvert;
@@ -263,6 +262,11 @@ std::uint8_t TextToNumber(std::string_view Text, double& Number)
 
 std::string NumberToText(double Number, std::uint8_t Digits)
 {
+    return NumberToText(Number, Digits, Regional());
+}
+
+std::string NumberToText(double Number, std::uint8_t Digits, const TDecimalSeparator& Separator)
+{
     TNumberBuffer Buffer{};
     const auto Result = std::to_chars(Buffer.data(), Buffer.data() + Buffer.size(), Number,
                                       std::chars_format::fixed, Digits);
@@ -270,10 +274,15 @@ std::string NumberToText(double Number, std::uint8_t Digits)
     // A value shown as nothing but zeros is no negative number.
     if (!Text.empty() && Text.front() == '-' && std::isfinite(Number) && !HasNonZeroDigit(Text))
         Text.remove_prefix(1);
-    return WithRegionalSeparator(Text);
+    return WithSeparator(Text, Separator.Text());
 }
 
 std::string NumberToGeneralText(double Number)
+{
+    return NumberToGeneralText(Number, Regional());
+}
+
+std::string NumberToGeneralText(double Number, const TDecimalSeparator& Separator)
 {
     TNumberBuffer Buffer{};
     // A whole number of up to 15 digits reads the same in the general format; the integer
@@ -286,6 +295,7 @@ std::string NumberToGeneralText(double Number)
     }
     const auto Result = std::to_chars(Buffer.data(), Buffer.data() + Buffer.size(), Number,
                                       std::chars_format::general, 15);
-    return WithRegionalSeparator(
-        std::string_view(Buffer.data(), static_cast<std::size_t>(Result.ptr - Buffer.data())));
+    return WithSeparator(
+        std::string_view(Buffer.data(), static_cast<std::size_t>(Result.ptr - Buffer.data())),
+        Separator.Text());
 }

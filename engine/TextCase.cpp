@@ -76,6 +76,16 @@ bool SameTextIgnoringCase(std::string_view Left, std::string_view Right)
     return LeftPosition == Left.size() && RightPosition == Right.size();
 }
 
+std::u32string CaseFoldedText(std::string_view Text)
+{
+    std::u32string Folded;
+    Folded.reserve(Text.size());
+    std::size_t Position = 0;
+    while (Position < Text.size())
+        Folded += static_cast<char32_t>(NextFoldedUnit(Text, Position));
+    return Folded;
+}
+
 bool SameMaterialName(std::string_view Left, std::string_view Right)
 {
     if (Left.size() != Right.size())

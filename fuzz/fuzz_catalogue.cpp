@@ -1,7 +1,8 @@
 // The cable catalogue reader on any bytes: every byte value, very long lines, no line
 // ends, NUL bytes. Besides surviving, the reader must agree with a second, plainly
-// written reading of the same rules: lines cut by replacing the line ends, fields split
-// the way a NUL-terminated C string is scanned, temperatures read by std::from_chars.
+// written reading of the same rules: lines cut by replacing the line ends, blank lines
+// left out, fields split the way a NUL-terminated C string is scanned, temperatures read
+// by std::from_chars.
 
 #include "CableCatalogue.h"
 
@@ -57,6 +58,17 @@ std::vector<std::string> ReferenceLines(std::string_view Text)
         Lines.push_back(Line);
     }
     return Lines;
+}
+
+// Blank as a C string: nothing but spaces and tabs before its end or its NUL.
+bool ReferenceBlank(const std::string& Line)
+{
+    const char* Cursor = Line.c_str();
+    while (*Cursor == ' ' || *Cursor == '\t')
+    {
+        ++Cursor;
+    }
+    return *Cursor == 0;
 }
 
 // Scans the line as a C string: skip spaces, open and close quotes (a doubled quote
@@ -211,6 +223,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     }
 
     std::size_t FirstShortLine = Lines.size();
+    // The fields of every line that is not blank, in order: one entry each.
     std::vector<std::vector<std::string>> LineFields;
     for (std::size_t Index = 0; Index < Lines.size(); ++Index)
     {
@@ -224,6 +237,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
         {
             Fail("fields differ from the reference");
         }
+        if (ReferenceBlank(Lines[Index]))
+        {
+            continue;
+        }
         if (Fields.size() < 3 && FirstShortLine == Lines.size())
         {
             FirstShortLine = Index;
@@ -234,7 +251,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     try
     {
         const std::vector<TCatalogueEntry> Entries = ParseCableCatalogue(Bytes);
-        if (FirstShortLine != Lines.size() || Entries.size() != Lines.size())
+        if (FirstShortLine != Lines.size() || Entries.size() != LineFields.size())
         {
             Fail("a catalogue with a short line was accepted, or lines were lost");
         }

@@ -2,7 +2,7 @@
 // as one pass over the whole text, whatever its block size. Fast enough to explore the
 // reader's states deeply; fuzz_journal puts the whole line pipeline behind it.
 
-#include "../tests/journal/CsvRecordCopies.h"
+#include "../tests/journal/read/CsvRecordCopies.h"
 
 #include <cstddef>
 #include <cstdint>

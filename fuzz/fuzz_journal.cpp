@@ -4,7 +4,7 @@
 // text, whatever its block size, and the result must hold one record for each record of
 // the journal.
 
-#include "../tests/journal/CsvRecordCopies.h"
+#include "../tests/journal/read/CsvRecordCopies.h"
 #include "CsvResultWriter.h"
 #include "CsvWriter.h"
 #include "JournalCalculator.h"

@@ -13,6 +13,19 @@
 #include <string>
 #include <string_view>
 
+// A protective device's time-current characteristic, when the journal writes it: a
+// breaker's B, C, D, K or Z, a fuse's gG or aM.
+enum class TTripCharacteristic
+{
+    B,
+    C,
+    D,
+    K,
+    Z,
+    GG,
+    AM,
+};
+
 // What a user would set in the window after its start-up, control by control; an
 // empty value is a control left as the window starts. Texts are UTF-8 and must outlive
 // the calculation of the line.

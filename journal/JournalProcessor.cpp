@@ -1,5 +1,7 @@
 #include "JournalProcessor.h"
 
+#include "BoardNames.h"
+#include "JournalComma.h"
 #include "JournalValues.h"
 #include "NumberText.h"
 #include "ResultFields.h"
@@ -271,10 +273,14 @@ void TJournalProcessor::Collect(const TCsvRecord& Record, std::size_t Row, TRowK
         return;
     }
     const std::string To = FLayout->Has(TColumn::To) ? CellText(Record, TColumn::To) : "";
+    const std::string FromKey = BoardKey(From);
+    const std::string ToKey = BoardKey(To);
     TNetworkLine Line;
     Line.Row = Row;
     Line.From = From;
     Line.To = To;
+    Line.FromKey = FromKey;
+    Line.ToKey = ToKey;
     Line.Failed = Failed;
     if (Kind == TRowKind::Line && FResult.LoadComputed)
     {
@@ -356,7 +362,7 @@ void TJournalProcessor::Draw(const TCsvRecord& Record, std::size_t Row, TRowKind
         if (FResult.ProtectionRating)
         {
             Line.Device = DeviceName(FResult.ProtectionDevice) + " " +
-                          NumberToGeneralText(*FResult.ProtectionRating) + " А";
+                          NumberToGeneralText(*FResult.ProtectionRating, JournalComma()) + " А";
         }
         AppendFixed(FResult.Current, FResult.Digits, Mark, Line.Current);
         if (FResult.Drop)

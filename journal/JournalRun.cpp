@@ -50,19 +50,6 @@ std::string FileMessage(const std::filesystem::path& File, std::string_view Caus
     return "Файл «" + PathText(File) + "»: " + std::string(Cause) + ".";
 }
 
-// Numbers are read with a decimal comma or point, whatever the program was told before.
-class TCommaSeparatorScope
-{
-public:
-    TCommaSeparatorScope() : FSaved(DecimalSeparator()) { SetDecimalSeparator(","); }
-    ~TCommaSeparatorScope() { SetDecimalSeparator(FSaved); }
-    TCommaSeparatorScope(const TCommaSeparatorScope&) = delete;
-    TCommaSeparatorScope& operator=(const TCommaSeparatorScope&) = delete;
-
-private:
-    std::string FSaved;
-};
-
 // A workbook by its name, or by the zip signature at its start whatever its name.
 bool IsWorkbookFile(const std::filesystem::path& File)
 {
@@ -320,18 +307,7 @@ void TJournalRun::Finish()
              << ResultColumnNames()[static_cast<std::size_t>(TResultColumn::Error)]
              << "» результата).\n";
     }
-    FOut << "Проверено строк: " << FSummary.Lines << ", не прошли проверку: " << FSummary.Failed
-         << " (сечение определил нагрев: " << FSummary.ByHeating
-         << ", падение напряжения: " << FSummary.ByVoltageDrop;
-    if (FSummary.FaultChecks)
-    {
-        FOut << ", ток КЗ: " << FSummary.ByShortCircuit << ", защита: " << FSummary.ByProtection;
-    }
-    if (FSummary.Network)
-    {
-        FOut << ", падение от источника: " << FSummary.BySourceDrop;
-    }
-    FOut << ", заданное сечение подходит: " << FSummary.Given << ").\n";
+    FOut << SummaryLine(FSummary) << '\n';
     if (WritesResultFile())
     {
         FOut << "Результат: «" << PathText(FResultPath) << "»\n";
@@ -541,7 +517,6 @@ std::filesystem::path DefaultResultPath(const std::filesystem::path& Journal)
 int RunJournal(const TJournalOptions& Options, std::ostream& Out, std::ostream& Err,
                const TJournalProgress& Progress, TJournalSummary* Summary)
 {
-    const TCommaSeparatorScope Separator;
     try
     {
         TJournalRun Run(Options, Out, Err, Progress);

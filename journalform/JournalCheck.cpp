@@ -44,11 +44,6 @@ TResultRowsFactory Collecting(std::vector<TFailedLine>& Failed, const std::stop_
     { return std::make_unique<TFailureCollector>(Format, Failed, Stop, Forward); };
 }
 
-std::string FirstLine(const std::string& Text)
-{
-    return Text.substr(0, Text.find('\n'));
-}
-
 TJournalWrite Written(int Code, const std::ostringstream& Err)
 {
     TJournalWrite Write;
@@ -80,9 +75,10 @@ TJournalCheck CheckJournal(TJournalOptions Options, const std::stop_token& Stop,
     Options.ResultRows = Collecting(Check.Failed, Stop, Progress);
     std::ostringstream Out;
     std::ostringstream Err;
+    TJournalSummary Summary;
     try
     {
-        Check.Code = RunJournal(Options, Out, Err);
+        Check.Code = RunJournal(Options, Out, Err, {}, &Summary);
     }
     catch (const TCheckStopped&)
     {
@@ -97,7 +93,7 @@ TJournalCheck CheckJournal(TJournalOptions Options, const std::stop_token& Stop,
     }
     else
     {
-        Check.Summary = FirstLine(Out.str());
+        Check.Summary = Summary;
     }
     return Check;
 }

@@ -6,20 +6,22 @@
 
 #include "FailedLine.h"
 #include "JournalRun.h"
+#include "JournalSummary.h"
 
 #include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <stop_token>
+#include <optional>
 #include <string>
 #include <vector>
 
 struct TJournalCheck
 {
-    int Code = JournalPassed; // JournalPassed, JournalLinesFailed or JournalUnusable
-    bool Stopped = false;     // asked to stop before the end; nothing else holds then
-    std::string Summary;      // "Проверено строк: …", the console's summary line
-    std::string Error;        // why the file could not be used, as the console says it
+    int Code = JournalPassed;               // JournalPassed, JournalLinesFailed or JournalUnusable
+    bool Stopped = false;                   // asked to stop before the end; nothing else holds then
+    std::optional<TJournalSummary> Summary; // the figures, when the journal could be checked
+    std::string Error; // why the file could not be used, as the console says it
     std::vector<TFailedLine> Failed;
 };
 

@@ -191,7 +191,7 @@ void TJournalRules::Checked(TJournalCheck Check)
         return;
     }
     FView.SetProgress(1, 1);
-    FView.SetText(Summary, Check.Summary);
+    FView.SetText(Summary, Check.Summary ? SummaryLine(*Check.Summary) : std::string());
     FView.SetFailures(FailureRows(Check.Failed));
     FCheck = std::move(Check);
 }

@@ -9,6 +9,9 @@ set(KORVEL_SHARE_DIR_REL "${CMAKE_INSTALL_DATADIR}/korvel")
 
 install(TARGETS korvel RUNTIME DESTINATION "${KORVEL_LIB_DIR}")
 install(FILES "${PROJECT_SOURCE_DIR}/resources/help/korvel.hlp" DESTINATION "${KORVEL_LIB_DIR}")
+# The same page under the name a file manager opens in the browser.
+install(FILES "${PROJECT_SOURCE_DIR}/resources/help/korvel.hlp" DESTINATION "${KORVEL_LIB_DIR}"
+        RENAME korvel.html)
 install(FILES "${PROJECT_SOURCE_DIR}/data/Cables.csv" DESTINATION "${KORVEL_SHARE_DIR_REL}")
 
 # The journal checker is started by name; it finds the catalogue in ../share/korvel.
@@ -30,6 +33,12 @@ install(FILES "${PROJECT_SOURCE_DIR}/resources/icons/korvel-16.png"
 # The help file keeps its historical name; this tells the desktop it is HTML.
 install(FILES "${PROJECT_SOURCE_DIR}/cmake/korvel-mime.xml"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/mime/packages" RENAME korvel.xml)
+
+if(KORVEL_BUILD_TESTS)
+    add_test(NAME korvel_install_layout
+        COMMAND "${PROJECT_SOURCE_DIR}/packaging/tests/install-layout.sh"
+            "${PROJECT_BINARY_DIR}" "${PROJECT_SOURCE_DIR}")
+endif()
 
 set(CPACK_GENERATOR "DEB")
 set(CPACK_PACKAGE_NAME "korvel")

@@ -1,8 +1,9 @@
 #include "NetworkTree.h"
 
-#include "BoardNames.h"
+#include "JournalComma.h"
 #include "NumberText.h"
 #include "SectionCheck.h"
+#include "SourceNames.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,27 +19,22 @@ constexpr double SameVoltage = 0.5;
 
 std::string Percent(double Value)
 {
-    return NumberToText(Value, 2) + " %";
+    return NumberToText(Value, 2, JournalComma()) + " %";
 }
 
 } // namespace
 
-std::uint32_t TNetwork::Board(std::string_view Name)
+std::uint32_t TNetwork::Board(std::string_view Name, std::string_view Key)
 {
-    if (Name.empty())
-    {
-        return None;
-    }
-    std::string Key = BoardKey(Name);
     if (Key.empty())
     {
         return None;
     }
     const auto [Found, Added] =
-        FBoardIndex.try_emplace(std::move(Key), static_cast<std::uint32_t>(FBoards.size()));
+        FBoardIndex.try_emplace(std::string(Key), static_cast<std::uint32_t>(FBoards.size()));
     if (Added)
     {
-        FBoards.push_back(TBoard{std::string(Name), {}, {}, 0});
+        FBoards.push_back(TBoard{std::string(Name), std::string(Key), {}, {}, 0});
     }
     return Found->second;
 }
@@ -47,8 +43,8 @@ void TNetwork::Add(const TNetworkLine& Line)
 {
     TNode Node;
     Node.Row = Line.Row;
-    Node.From = Board(Line.From);
-    Node.To = Board(Line.To);
+    Node.From = Board(Line.From, Line.FromKey);
+    Node.To = Board(Line.To, Line.ToKey);
     Node.Drop = Line.Drop;
     Node.Own = Line.Own;
     Node.Section = Line.Section;
@@ -80,7 +76,7 @@ void TNetwork::FindFeeders()
         }
         TBoard& To = FBoards[Node.To];
         // Generators and bus-ties end at a switchboard's busbars, where the sum begins.
-        if (!To.Lines.empty() && !IsSwitchboardKey(BoardKey(To.Name)))
+        if (!To.Lines.empty() && !IsSwitchboardKey(To.Key))
         {
             To.Feeders.push_back(Index);
             FHasFeeders = true;
@@ -238,10 +234,11 @@ void TNetwork::FailPath(std::uint32_t Line, double Upstream)
     {
         Source = FLines[Source].Parent;
     }
-    Result.Error =
-        "падение от " + (FResults[Source].Transformer ? "трансформатора в «" : std::string("«")) +
-        FBoards[FLines[Source].From].Name + "» " + Percent(*Result.SourceDrop) +
-        " больше допустимых " + NumberToGeneralText(Result.Limit) + " %: " + PathParts(Line);
+    Result.Error = "падение от " +
+                   (FResults[Source].Transformer ? "трансформатора в «" : std::string("«")) +
+                   FBoards[FLines[Source].From].Name + "» " + Percent(*Result.SourceDrop) +
+                   " больше допустимых " + NumberToGeneralText(Result.Limit, JournalComma()) +
+                   " %: " + PathParts(Line);
     for (TSection Section = Node.Section.value_or(0) + 1; Section <= Node.Highest; ++Section)
     {
         if (Upstream + VoltageDrop(Node.Drop, Section).Percent <= Result.Limit + Tolerance)
@@ -381,8 +378,7 @@ std::vector<std::string> TNetwork::UnexplainedSources() const
     std::vector<std::string> Names;
     for (const TBoard& Board : FBoards)
     {
-        if (!Board.Lines.empty() && Board.Feeders.empty() &&
-            !IsKnownSourceKey(BoardKey(Board.Name)))
+        if (!Board.Lines.empty() && Board.Feeders.empty() && !IsKnownSourceKey(Board.Key))
         {
             Names.push_back("«" + Board.Name + "» (строка " + std::to_string(Board.FirstRow) + ")");
         }

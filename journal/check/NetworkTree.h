@@ -35,6 +35,8 @@ struct TNetworkLine
     std::size_t Row = 0;
     std::string_view From; // UTF-8, as written
     std::string_view To;
+    std::string_view FromKey; // the names as compared (BoardKey); empty: no board
+    std::string_view ToKey;
     TDropLine Drop;                      // the line as its own drop was computed
     std::optional<TVoltageDrop> Own;     // at its final cross-section; none without a length
     std::optional<TSection> Section;     // final
@@ -64,7 +66,8 @@ public:
 
     struct TBoard
     {
-        std::string Name;                   // the first spelling met
+        std::string Name; // the first spelling met
+        std::string Key;
         std::vector<std::uint32_t> Feeders; // lines into it that are part of a path
         std::vector<std::uint32_t> Lines;   // lines leaving it
         std::size_t FirstRow = 0;           // of the first line leaving it
@@ -111,7 +114,7 @@ private:
         std::optional<double> GivenLimit;
     };
 
-    std::uint32_t Board(std::string_view Name);
+    std::uint32_t Board(std::string_view Name, std::string_view Key);
     const std::vector<std::uint32_t>& FeedersOf(std::uint32_t Line) const;
     void FindFeeders();
     void VisitInOrder();

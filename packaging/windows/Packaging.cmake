@@ -4,6 +4,10 @@
 # Russian read-me (UTF-8 with a byte-order mark and CRLF
 # line ends, so every Notepad shows the Cyrillic).
 #
+# The help keeps its historical name korvel.hlp, which the program looks for; Windows
+# gives that extension to the old WinHelp viewer, so the same page also lies beside it
+# as korvel.html, which a double click in Explorer opens in the browser.
+#
 #   korvel_zip        the zip, made with Info-ZIP's zip
 #   korvel_installer  the installer, made with NSIS's makensis
 #
@@ -12,12 +16,17 @@ set(KORVEL_STAGE_DIR "${CMAKE_BINARY_DIR}/package-win64")
 set(KORVEL_ZIP "${CMAKE_BINARY_DIR}/korvel-${PROJECT_VERSION}-win64.zip")
 set(KORVEL_SETUP "${CMAKE_BINARY_DIR}/korvel-${PROJECT_VERSION}-setup.exe")
 set(KORVEL_PACKAGE_SOURCE "${PROJECT_SOURCE_DIR}/packaging/windows")
+# The read-me is kept with LF line ends like every other source; Notepad before
+# Windows 10 shows such a file as one line, so the user's copy gets CR LF.
+set(KORVEL_README "${CMAKE_BINARY_DIR}/packaging/readme.txt")
+configure_file("${KORVEL_PACKAGE_SOURCE}/readme.txt" "${KORVEL_README}" @ONLY NEWLINE_STYLE CRLF)
 
 set(KORVEL_STAGED_FILES
     "${KORVEL_STAGE_DIR}/korvel.exe"
     "${KORVEL_STAGE_DIR}/korvel-journal.exe"
     "${KORVEL_STAGE_DIR}/Journal.csv"
     "${KORVEL_STAGE_DIR}/korvel.hlp"
+    "${KORVEL_STAGE_DIR}/korvel.html"
     "${KORVEL_STAGE_DIR}/Cables.csv"
     "${KORVEL_STAGE_DIR}/readme.txt")
 add_custom_command(OUTPUT ${KORVEL_STAGED_FILES}
@@ -27,12 +36,14 @@ add_custom_command(OUTPUT ${KORVEL_STAGED_FILES}
         "${KORVEL_STAGE_DIR}/korvel-journal.exe"
     COMMAND ${CMAKE_COMMAND} -E copy "${PROJECT_SOURCE_DIR}/resources/help/korvel.hlp"
         "${PROJECT_SOURCE_DIR}/data/Cables.csv" "${PROJECT_SOURCE_DIR}/data/Journal.csv"
-        "${KORVEL_PACKAGE_SOURCE}/readme.txt" "${KORVEL_STAGE_DIR}"
+        "${KORVEL_README}" "${KORVEL_STAGE_DIR}"
+    COMMAND ${CMAKE_COMMAND} -E copy "${PROJECT_SOURCE_DIR}/resources/help/korvel.hlp"
+        "${KORVEL_STAGE_DIR}/korvel.html"
     DEPENDS korvel korvel-journal
         "${PROJECT_SOURCE_DIR}/resources/help/korvel.hlp"
         "${PROJECT_SOURCE_DIR}/data/Cables.csv"
         "${PROJECT_SOURCE_DIR}/data/Journal.csv"
-        "${KORVEL_PACKAGE_SOURCE}/readme.txt"
+        "${KORVEL_README}"
     COMMENT "Staging the Windows package"
     VERBATIM)
 
@@ -43,7 +54,8 @@ if(KORVEL_ZIP_TOOL)
     add_custom_command(OUTPUT "${KORVEL_ZIP}"
         COMMAND ${CMAKE_COMMAND} -E rm -f "${KORVEL_ZIP}"
         COMMAND "${KORVEL_ZIP_TOOL}" -q -X -9 "${KORVEL_ZIP}"
-            korvel.exe korvel-journal.exe korvel.hlp Cables.csv Journal.csv readme.txt
+            korvel.exe korvel-journal.exe korvel.hlp korvel.html Cables.csv Journal.csv
+            readme.txt
         WORKING_DIRECTORY "${KORVEL_STAGE_DIR}"
         DEPENDS ${KORVEL_STAGED_FILES}
         COMMENT "Packing ${KORVEL_ZIP}"

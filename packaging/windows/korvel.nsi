@@ -1,8 +1,9 @@
 ; The Windows installer of Korvel, built by makensis (Debian's nsis) from the files that
 ; the build stages; see packaging/windows/Packaging.cmake for the defines it is given:
 ;   VERSION  the program's version, four numbers (0.1.0.7)
-;   STAGE    the folder holding korvel.exe, korvel-journal.exe, korvel.hlp, Cables.csv,
-;            Journal.csv and readme.txt
+;   STAGE    the folder holding korvel.exe, korvel-journal.exe, korvel.hlp (the help the
+;            program opens), korvel.html (the same page, for a double click in Explorer),
+;            Cables.csv, Journal.csv and readme.txt
 ;   OUTFILE  the installer to write
 ;
 ; A 64-bit installer, because the program is 64-bit: it installs into the 64-bit
@@ -69,6 +70,7 @@ Section "Korvel"
     File "${STAGE}\korvel-journal.exe"
     File "${STAGE}\Journal.csv"
     File "${STAGE}\korvel.hlp"
+    File "${STAGE}\korvel.html"
     File "${STAGE}\Cables.csv"
     File "${STAGE}\readme.txt"
     WriteUninstaller "$INSTDIR\uninstall.exe"
@@ -104,6 +106,7 @@ Section "Uninstall"
     Delete "$INSTDIR\korvel-journal.exe"
     Delete "$INSTDIR\Journal.csv"
     Delete "$INSTDIR\korvel.hlp"
+    Delete "$INSTDIR\korvel.html"
     Delete "$INSTDIR\Cables.csv"
     Delete "$INSTDIR\readme.txt"
     Delete "$INSTDIR\uninstall.exe"

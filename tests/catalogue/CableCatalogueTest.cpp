@@ -271,6 +271,33 @@ TEST(ParseCableCatalogue, LoadsWindows1251LinesInFileOrder)
     }
 }
 
+// What an editor leaves at the end of a file, or between groups of brands, is no brand.
+TEST(ParseCableCatalogue, BlankLinesAreSkipped)
+{
+    struct TCase
+    {
+        const char* Name;
+        std::string_view Bytes;
+        std::vector<TEntryText> Entries;
+    };
+    const TCase Cases[] = {
+        {"an empty line after the final break", "A;M;70\r\n\r\n", {{"A", "M", 70}}},
+        {"several at the end", "A;M;70\r\n\r\n\r\n\r\n", {{"A", "M", 70}}},
+        {"between two lines", "A;M;70\n\nB;M;60", {{"A", "M", 70}, {"B", "M", 60}}},
+        {"LF CR makes one", "A;M;70\n\rB;M;60", {{"A", "M", 70}, {"B", "M", 60}}},
+        {"spaces and tabs", "A;M;70\n   \n\t \t\nB;M;60", {{"A", "M", 70}, {"B", "M", 60}}},
+        {"the first line", "\r\nA;M;70", {{"A", "M", 70}}},
+        {"nothing after a NUL", "\0A;M;70\nB;M;60"sv, {{"B", "M", 60}}},
+        {"a lone line break", "\n", {}},
+        {"blank lines only", "\r\n  \r\n\t", {}},
+    };
+    for (const TCase& Case : Cases)
+    {
+        SCOPED_TRACE(Case.Name);
+        EXPECT_EQ(EntryTexts(ParseCableCatalogue(Case.Bytes)), Case.Entries);
+    }
+}
+
 TEST(ParseCableCatalogue, LineWithFewerThanThreeFieldsStopsTheLoad)
 {
     struct TCase
@@ -282,12 +309,10 @@ TEST(ParseCableCatalogue, LineWithFewerThanThreeFieldsStopsTheLoad)
     const TCase Cases[] = {
         {"two fields", "A;M;70\r\nB;M;60\r\nC;70\r\n", 3},
         {"empty material leaves two fields", "A;;70", 1},
-        {"empty line between two lines", "A;M;70\n\nB;M;60", 2},
-        {"LF CR makes an empty line", "A;M;70\n\rB;M;60", 2},
-        {"extra empty line after the final break", "A;M;70\r\n\r\n", 2},
-        {"line of spaces", "A;M;70\n   \n", 2},
         {"NUL before the third field", "A;M\0;70"sv, 1},
-        {"a lone line break", "\n", 1},
+        {"semicolons and spaces only", "A;M;70\n ; ;\n", 2},
+        {"a no-break space is text", "A;M;70\n\xA0\n", 2},
+        {"blank lines before it are counted", "\r\nA;M;70\r\n \t\r\n\r\nB;70\r\n", 5},
     };
     for (const TCase& Case : Cases)
     {
@@ -331,14 +356,14 @@ TEST(ParseCableCatalogue, ReportNamesFileLineAndCause)
     }
     try
     {
-        ParseCableCatalogue("A;M;70\r\n\r\n", "Cables.csv");
+        ParseCableCatalogue("A;M;70\r\n;;\r\n", "Cables.csv");
         FAIL() << "no error";
     }
     catch (const TCatalogueError& Error)
     {
-        EXPECT_STREQ(Error.what(), "Файл «Cables.csv», строка 2: пустая строка; в каталоге "
-                                   "каждая строка описывает один кабель, пустых строк быть не "
-                                   "должно.");
+        EXPECT_STREQ(Error.what(), "Файл «Cables.csv», строка 2: меньше трёх полей; нужны "
+                                   "марка кабеля, материал изоляции и максимальная "
+                                   "температура жилы, разделённые знаком \";\".");
     }
 }
 
@@ -381,8 +406,9 @@ TEST(ReadCableCatalogue, ReadsTheFileByteForByte)
     }
     catch (const TCatalogueError& Error)
     {
-        // Line 3 is the empty one between LF and CR: the whole file was read.
-        EXPECT_EQ(Error.LineNumber(), 3);
+        // Line 4, after the blank one between LF and CR, ends at its NUL with one field:
+        // the whole file was read.
+        EXPECT_EQ(Error.LineNumber(), 4);
         EXPECT_EQ(Error.FileName(), File.Path().string());
     }
 

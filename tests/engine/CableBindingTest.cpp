@@ -174,18 +174,32 @@ TEST_F(TCableBindingTest, DuplicateBrandsBindTheFirstLine)
     EXPECT_EQ(Calc.GetCoreMaxTemp(), "65");
 }
 
-// A brand written exactly as a catalogue line binds that line, even where an earlier line
-// differs from it in letter case only; written otherwise it binds the first that matches.
-TEST_F(TCableBindingTest, ABrandWrittenAsALineBindsThatLine)
+// Lines that differ in letter case only are one brand: whichever spelling is typed, the
+// first of them binds, even a spelling that a later line writes exactly.
+TEST_F(TCableBindingTest, LinesDifferingInLetterCaseOnlyBindTheFirst)
 {
-    Calc.AppendCatalogueEntry("кнр", "Поливинилхлорид");
-    Calc.SetCableTemperatures(static_cast<std::int32_t>(std::size(Catalogue)), 70);
-    Calc.SetCable("кнр");
-    EXPECT_EQ(Calc.GetCurrentMaterial(), "Поливинилхлорид");
-    EXPECT_EQ(Calc.GetCoreMaxTemp(), "70");
-    Calc.SetCable("Кнр");
-    EXPECT_EQ(Calc.GetIsolMaterial(), imRbr);
-    EXPECT_EQ(Calc.GetCoreMaxTemp(), "65");
+    const TCatalogueLine SameBrand[] = {
+        {"КГ-Р", "Кремнийорганическая резина", 125},
+        {"кг-р", "Этиленпропиленовая резина", 85},
+        {"Кг-Р", "Этиленпропиленовая резина", 85},
+        {"кг-р", "Этиленпропиленовая резина", 85},
+    };
+    auto Index = static_cast<std::int32_t>(std::size(Catalogue));
+    for (const TCatalogueLine& Line : SameBrand)
+    {
+        Calc.AppendCatalogueEntry(Line.Brand, Line.Material);
+        Calc.SetCableTemperatures(Index++, Line.Temperature);
+    }
+    for (const char* Typed : {"кг-р", "Кг-Р", "КГ-Р", "кГ-р"})
+    {
+        SCOPED_TRACE(Typed);
+        Calc.SetCoreMaxTemp("60");
+        Calc.SetCable(Typed);
+        EXPECT_EQ(Calc.GetIsolMaterial(), imOrgSiliconeRbr);
+        EXPECT_EQ(Calc.GetCoreMaxTemp(), "125");
+        EXPECT_EQ(Calc.GetCable(), Typed);
+        EXPECT_EQ(Calc.CableIndex(Typed), std::size(Catalogue));
+    }
 }
 
 TEST_F(TCableBindingTest, UnknownBrandsAreReportedAndChangeNothing)

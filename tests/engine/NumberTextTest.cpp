@@ -1,5 +1,6 @@
 // Text of an input field to a number and back, under both regional separators.
 
+#include "CalcObj.h"
 #include "EStrConst.h"
 #include "EngineFixture.h"
 #include "NumberText.h"
@@ -165,6 +166,33 @@ TEST(TextToNumberTest, TakesTheFirstCharacterOfTheRegionalSeparator)
         EXPECT_DOUBLE_EQ(Number, 2.5);
         EXPECT_EQ(NumberToText(2.5, 1), "2\u066B5");
     }
+}
+
+// A separator given to the call wins over the regional one, for code that runs beside a
+// window on another thread; made from an empty text it is a point, as the regional is.
+TEST(TextToNumberTest, AGivenSeparatorWinsOverTheRegionalOne)
+{
+    const TDecimalSeparatorGuard Regional(".");
+    const TDecimalSeparator Comma(",;");
+    double Number = Unchanged;
+    EXPECT_EQ(TextToNumber("2,5", Number, Comma), 0);
+    EXPECT_DOUBLE_EQ(Number, 2.5);
+    EXPECT_EQ(NumberToText(2.5, 2, Comma), "2,50");
+    EXPECT_EQ(NumberToGeneralText(0.75, Comma), "0,75");
+    EXPECT_EQ(NumberToText(2.5, 2, TDecimalSeparator("")), "2.50");
+    EXPECT_EQ(NumberToText(2.5, 2), "2.50");
+}
+
+// A calculator told to use a separator of its own reads and writes with it, whatever the
+// regional one is, and leaves that alone.
+TEST(TextToNumberTest, ACalculatorsOwnSeparatorWinsOverTheRegionalOne)
+{
+    const TDecimalSeparatorGuard Regional(".");
+    TCalcPwrCrnt Calc{380, csAC, pcThree, 1};
+    Calc.UseDecimalSeparator(TDecimalSeparator(","));
+    Calc.SetCurrent("12,5");
+    EXPECT_EQ(Calc.GetCurrent(), "12,5");
+    EXPECT_EQ(DecimalSeparator(), ".");
 }
 
 // A text beyond the range of a double is refused and never becomes an infinity; a text

@@ -1,4 +1,4 @@
-// Letter-case-insensitive comparison of UTF-8 texts.
+// Letter-case-insensitive comparison of UTF-8 texts, and the folded text it compares.
 
 #include "TextCase.h"
 
@@ -36,6 +36,7 @@ const TCase Cases[] = {
     {"digits and signs", "1,5-Б", "1,5-б", true, false},
     {"stray bytes compare as bytes", "\xD0", "\xD0", true, true},
     {"stray bytes differ", "\xD0", "\xD1", false, false},
+    {"a stray byte is not the character of its value", "\xD0", "\u00D0", false, false},
     {"a stray lead byte is no letter",
      "\xD0"
      "A",
@@ -51,6 +52,7 @@ TEST(TextCaseTest, FoldsLatinAndCyrillicOrLatinOnly)
         SCOPED_TRACE(Case.Name);
         EXPECT_EQ(SameTextIgnoringCase(Case.Left, Case.Right), Case.AnyCase);
         EXPECT_EQ(SameTextIgnoringCase(Case.Right, Case.Left), Case.AnyCase);
+        EXPECT_EQ(CaseFoldedText(Case.Left) == CaseFoldedText(Case.Right), Case.AnyCase);
         EXPECT_EQ(SameMaterialName(Case.Left, Case.Right), Case.LatinCase);
         EXPECT_EQ(SameMaterialName(Case.Right, Case.Left), Case.LatinCase);
     }

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -51,13 +52,16 @@ class TFormFixture : public ::testing::Test
 public:
     void SetUp() override { Start(); }
 
-    void Start(bool EchoWrites = false)
+    void Start(bool EchoWrites = false) { StartWith(Catalogue.Path(), EchoWrites); }
+
+    void StartWith(const std::filesystem::path& CataloguePath, bool EchoWrites = false)
     {
+        Rules.reset();
         View = std::make_unique<TRecordingView>();
         Rules = std::make_unique<TFormRules>(*View);
         View->Rules = Rules.get();
         View->EchoWrites = EchoWrites;
-        Rules->FormCreate(Catalogue.Path());
+        Rules->FormCreate(CataloguePath);
         View->Enter(TControl::EdtPower); // the first focus of the shown window
     }
 

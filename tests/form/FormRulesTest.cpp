@@ -417,6 +417,24 @@ TEST_F(TFormFixture, AWireBrandBindsItsMaterialTemperatureAndOneCore)
     EXPECT_EQ(View->Status, "");
 }
 
+// Both lines of a brand written twice in other letters stand in the list, and either binds
+// the first line's material and temperature.
+TEST_F(TFormFixture, EitherSpellingOfABrandBindsItsFirstLine)
+{
+    const TTempCatalogueFile Cased{Cp1251("КГ-Р;Кремнийорганическая резина;125\r\n"
+                                          "кг-р;Этиленпропиленовая резина;85\r\n")};
+    StartWith(Cased.Path());
+    EXPECT_EQ((*View)[CmbBxCable].Items, (std::vector<std::string>{"КГ-Р", "кг-р"}));
+    for (const int Item : {1, 0})
+    {
+        SCOPED_TRACE(Item);
+        View->ChooseIndex(CmbBxCable, Item);
+        EXPECT_EQ(Shown(CmbBxIsolMaterial), "Кремнийорганическая резина");
+        EXPECT_EQ(Shown(CmbBxMaxCoreTemp), "125");
+        EXPECT_EQ((*View)[CmbBxCable].ItemIndex, Item);
+    }
+}
+
 TEST_F(TFormFixture, AMaterialClearsTheBrandButTheUndefinedOneKeepsIt)
 {
     View->Choose(CmbBxCable, "КНР");

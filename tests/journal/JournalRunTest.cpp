@@ -3,6 +3,7 @@
 
 #include "JournalRun.h"
 
+#include "../DecimalSeparatorGuard.h"
 #include "JournalTestFiles.h"
 #include "SafeOutputFile.h"
 #include "TextEncoding.h"
@@ -598,3 +599,33 @@ TEST_F(TJournalRunTest, TheReportKeepsTheJournalsDecimalMark)
 }
 
 } // namespace
+
+// The journal window runs the journal on a worker thread while its own thread formats
+// with the regional separator: the run must neither change that separator nor depend on it.
+TEST_F(TJournalRunTest, TheRunNeitherChangesNorFollowsTheRegionalSeparator)
+{
+    Options.Journal = Folder.Write("Journal.csv", SmallJournal);
+    std::string Expected;
+    for (const char* Regional : {",", ".", "·"})
+    {
+        SCOPED_TRACE(Regional);
+        const TDecimalSeparatorGuard Guard(Regional);
+        std::vector<std::string> SeenDuringRun;
+        std::ostringstream Out;
+        std::ostringstream Err;
+        const TJournalProgress Progress = [&SeenDuringRun](std::size_t, bool)
+        { SeenDuringRun.push_back(DecimalSeparator()); };
+        EXPECT_EQ(RunJournal(Options, Out, Err, Progress), JournalPassed) << Err.str();
+        ASSERT_FALSE(SeenDuringRun.empty());
+        for (const std::string& Seen : SeenDuringRun)
+        {
+            EXPECT_EQ(Seen, Regional);
+        }
+        const std::string Written = TJournalFolder::Read(DefaultResultPath(Options.Journal));
+        if (Expected.empty())
+        {
+            Expected = Written;
+        }
+        EXPECT_EQ(Written, Expected);
+    }
+}

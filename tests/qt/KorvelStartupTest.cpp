@@ -56,10 +56,11 @@ private slots:
         QTest::addColumn<QString>("Report");
         QTest::newRow("missing file")
             << false << QStringList{} << QStringLiteral("Не удалось прочитать файл «Cables.csv»");
-        QTest::newRow("empty line") << true
-                                    << QStringList{QStringLiteral("КНР;Резина;65"), QString(),
-                                                   QStringLiteral("КГ;Резина теплостойкая;75")}
-                                    << QStringLiteral("Файл «Cables.csv», строка 2: пустая строка");
+        QTest::newRow("semicolons only")
+            << true
+            << QStringList{QStringLiteral("КНР;Резина;65"), QString(), QStringLiteral(";;"),
+                           QStringLiteral("КГ;Резина теплостойкая;75")}
+            << QStringLiteral("Файл «Cables.csv», строка 3: меньше трёх полей");
         QTest::newRow("two fields") << true << QStringList{QStringLiteral("КНР;;65")}
                                     << QStringLiteral("Файл «Cables.csv», строка 1: ");
     }
@@ -81,9 +82,18 @@ private slots:
         QVERIFY2(Run.Errors.contains(Report), qPrintable(Run.Errors));
     }
 
+    void aReadableCatalogueKeepsTheProgramRunning_data()
+    {
+        QTest::addColumn<QStringList>("Lines");
+        QTest::newRow("the test catalogue") << TestCatalogue;
+        // What an editor leaves when one adds a brand and presses Enter.
+        QTest::newRow("blank lines") << TestCatalogue + QStringList{QString(), QStringLiteral(" ")};
+    }
+
     void aReadableCatalogueKeepsTheProgramRunning()
     {
-        const TCatalogueDir Catalogue;
+        QFETCH(QStringList, Lines);
+        const TCatalogueDir Catalogue(Lines);
         const TRun Run = RunProgram(Catalogue.Path(), RunningWait);
         QVERIFY2(!Run.Finished, qPrintable(Run.Errors));
         QVERIFY2(!Run.Errors.contains(QStringLiteral("Cables.csv")), qPrintable(Run.Errors));

@@ -345,9 +345,10 @@ start_from_shortcut() { # shortcut
 install_and_start() { # setup, expected number of brands
     echo "silent install"
     wine_run 180 "$1" /S || fail "the installer failed"
-    for file in korvel.exe korvel-journal.exe korvel.hlp Cables.csv Journal.csv readme.txt uninstall.exe; do
+    for file in korvel.exe korvel-journal.exe korvel.hlp korvel.html Cables.csv Journal.csv readme.txt uninstall.exe; do
         [ -f "$INSTALLED/$file" ] || fail "not installed: $file"
     done
+    cmp -s "$INSTALLED/korvel.html" "$SOURCE/resources/help/korvel.hlp" || fail "the installed korvel.html is not the help"
     cmp -s "$INSTALLED/Cables.csv" "$SOURCE/data/Cables.csv" || fail "the installed catalogue differs"
     [ -f "$SHORTCUT" ] || fail "no Start-menu shortcut"
     wine_run 60 reg query "$UNINSTALL_KEY" /v UninstallString >/dev/null ||
@@ -408,9 +409,15 @@ installer_test() {
     local zip unpacked=$WORK/unzipped
     zip=$(ls "$BUILD"/korvel-*-win64.zip | head -1)
     unzip -q "$zip" -d "$unpacked" || fail "cannot unpack $zip"
-    for file in korvel.exe korvel-journal.exe korvel.hlp Cables.csv Journal.csv readme.txt; do
+    for file in korvel.exe korvel-journal.exe korvel.hlp korvel.html Cables.csv Journal.csv readme.txt; do
         [ -f "$unpacked/$file" ] || fail "not in the zip: $file"
     done
+    cmp -s "$unpacked/korvel.html" "$SOURCE/resources/help/korvel.hlp" || fail "korvel.html in the zip is not the help"
+    # The read-me as every Notepad shows it: a byte-order mark, and CR LF on every line.
+    [ "$(head -c 3 "$unpacked/readme.txt" | od -An -tx1 | tr -d ' ')" = efbbbf ] ||
+        fail "readme.txt has no byte-order mark"
+    [ "$(grep -c $'\r$' "$unpacked/readme.txt")" = "$(wc -l <"$unpacked/readme.txt")" ] ||
+        fail "readme.txt has lines without CR LF"
     start_program "$unpacked" "$unpacked/korvel.exe"
     probe wait 120 || fail "the program from the zip shows no window"
     expect CmbBxCable.Count 46

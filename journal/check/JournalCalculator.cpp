@@ -1,0 +1,399 @@
+#include "JournalCalculator.h"
+
+#include "EStrConst.h"
+#include "FaultChecks.h"
+#include "HeatingCheck.h"
+#include "JournalComma.h"
+#include "NumberText.h"
+#include "QuotedText.h"
+#include "SectionChoice.h"
+#include "StartupInputs.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <utility>
+
+namespace
+{
+
+// The window's start-up values: what a line that leaves a control empty takes.
+constexpr const TStartupInputs& Start = StartupInputs;
+// The most cables in one feeder that the window's spinner offers.
+constexpr std::uint8_t MaxCableCount = 100;
+// The errors after which the engine's current and power mean nothing.
+constexpr std::array LoadErrors = {KVETooBigDigitCount, KVEConvert, KVEInvalidOp, KVEDivByZero};
+
+std::string CablesText(unsigned Count)
+{
+    const unsigned Last = Count % 10;
+    const bool Teen = Count % 100 >= 11 && Count % 100 <= 14;
+    const char* Word = Teen || Last == 0 || Last >= 5 ? " кабелей"
+                       : Last == 1                    ? " кабель"
+                                                      : " кабеля";
+    return std::to_string(Count) + Word;
+}
+
+void AddError(std::string& Error, std::string_view Text)
+{
+    if (Text.empty())
+    {
+        return;
+    }
+    if (!Error.empty())
+    {
+        Error += "; ";
+    }
+    Error += Text;
+}
+
+} // namespace
+
+TJournalCalculator::TJournalCalculator()
+{
+    FCalc.UseDecimalSeparator(JournalComma());
+    ApplyStartupInputs(FCalc);
+    FCalc.OnError = [this](std::uint8_t Code)
+    {
+        if (std::find(FErrors.begin(), FErrors.end(), Code) == FErrors.end())
+        {
+            FErrors.push_back(Code);
+        }
+    };
+    FCalc.OnCalculate = [this](TValue) { FLoadAnnounced = true; };
+}
+
+void TJournalCalculator::LoadCatalogue(const std::vector<TCatalogueEntry>& Entries)
+{
+    for (const TCatalogueEntry& Entry : Entries)
+    {
+        AppendCatalogueEntry(TCatalogueEntry(Entry));
+    }
+}
+
+void TJournalCalculator::AppendCatalogueEntry(TCatalogueEntry&& Entry)
+{
+    FHasLastBrand = false;
+    AppendCatalogueBrand(FCalc, std::move(Entry.Brand), std::move(Entry.Material),
+                         Entry.Temperature);
+}
+
+// The brand, the material, the conductor temperature and the number of cores, which
+// change one another in the engine. Each branch leaves the brand as the line gives it,
+// or cleared, whatever the line before left.
+void TJournalCalculator::ApplyCable(const TLineInput& Line)
+{
+    if (Line.Brand)
+    {
+        if (!Line.Cores)
+        {
+            FCalc.SetCableCores(Start.Cores); // as the window starts, before the brand
+        }
+        FCalc.SetCable(CatalogueBrand(*Line.Brand));
+        if (Line.Cores)
+        {
+            FCalc.SetCableCores(*Line.Cores);
+        }
+        return;
+    }
+    if (Line.Material && *Line.Material != imNone)
+    {
+        FCalc.SetIsolMaterial(*Line.Material);
+    }
+    else
+    {
+        FCalc.SetIsolMaterial(imNone);
+        if (!Line.CoreMaxTemp)
+        {
+            FCalc.SetCoreMaxTemp(Start.CoreMaxTemp);
+        }
+    }
+    if (Line.CoreMaxTemp)
+    {
+        FCalc.SetCoreMaxTemp(*Line.CoreMaxTemp);
+    }
+    FCalc.SetCableCores(Line.Cores.value_or(Start.Cores));
+}
+
+void TJournalCalculator::ApplyLine(const TLineInput& Line)
+{
+    FCalc.SetSectionCalc(true);
+    FCalc.SetMarRegister(Line.MarRegister.value_or(Start.MarRegister));
+    FCalc.SetEnvTemp(Line.EnvTemp.value_or(Start.EnvTemp));
+    FCalc.SetHeavyLaying(Line.HeavyLaying.value_or(Start.HeavyLaying));
+    ApplyCable(Line);
+    FCalc.SetSection(Start.Section);
+    FCalc.SetLoadRegime(Line.LoadRegime.value_or(Start.LoadRegime));
+    FCalc.SetMtlCover(Line.MetalSheath.value_or(Start.MtlCover));
+    // The other load quantity is the one computed, so its start-up value never shows.
+    if (Line.LoadIsPower)
+    {
+        FCalc.SetPower(Line.LoadText);
+    }
+    else
+    {
+        FCalc.SetCurrent(Line.LoadText);
+    }
+    FCalc.SetVoltage(Line.Voltage.value_or(Start.Voltage));
+    FCalc.SetPowerFactor(Line.PowerFactor.value_or(Start.PowerFactor));
+    FCalc.SetCurrentSort(Line.CurrentSort.value_or(Start.CurrentSort));
+    FCalc.SetPhaseCount(Line.Phases.value_or(Start.Phases));
+    FCalc.SetCableCount(Line.CableCount.value_or(Start.CableCount));
+    // The focus enters the field that was typed in.
+    FCalc.SetSectionCalc(true);
+    FCalc.SetPowerCalc(!Line.LoadIsPower);
+}
+
+// A brand binds its own material, temperature and, for "ПВ" wires, one core: a line
+// that says otherwise contradicts the catalogue.
+bool TJournalCalculator::CheckBrand(const TLineInput& Line, TLineResult& Result) const
+{
+    if (!Line.Brand)
+    {
+        return true;
+    }
+    const std::string Brand = QuotedValue(CatalogueBrand(*Line.Brand));
+    if (FCalc.GetCable().empty())
+    {
+        AddError(Result.Error,
+                 "марка " + Brand + " — одножильный провод, а число жил в строке другое");
+        return false;
+    }
+    if (Line.Material && *Line.Material != FCalc.GetIsolMaterial())
+    {
+        AddError(Result.Error, "у марки " + Brand + " по каталогу изоляция " +
+                                   Quoted(FCalc.GetCurrentMaterial()) + ", а в строке " +
+                                   Quoted(IsolMaterials[*Line.Material]));
+        return false;
+    }
+    if (Line.CoreMaxTemp)
+    {
+        double Given = 0.0;
+        TextToNumber(*Line.CoreMaxTemp, Given, JournalComma());
+        if (std::trunc(Given) != FCalc.GetCoreMaxTempValue())
+        {
+            AddError(Result.Error, "у марки " + Brand + " по каталогу температура жилы " +
+                                       FCalc.GetCoreMaxTemp() + " °С, а в строке " +
+                                       ClippedValue(*Line.CoreMaxTemp) + " °С");
+            return false;
+        }
+    }
+    return true;
+}
+
+TDropLine TJournalCalculator::DropLine(const TLineInput& Line) const
+{
+    TDropLine Drop;
+    Drop.CurrentSort = FCalc.GetCurrentSort();
+    Drop.Phases = FCalc.GetPhaseCount();
+    Drop.PowerFactor = Line.PowerFactorValue;
+    Drop.Voltage = Line.VoltageValue;
+    Drop.Current = FCalc.GetCurrentValue();
+    Drop.Length = Line.Length.value_or(0.0);
+    Drop.CableCount = FCalc.GetCableCount();
+    Drop.ConductorTemperature = FCalc.GetCoreMaxTempValue();
+    return Drop;
+}
+
+// The material whose final short-circuit temperature holds for the line: the brand's, or
+// the one the line names; a temperature typed alone belongs to none.
+TIsolMaterial TJournalCalculator::KnownMaterial(const TLineInput& Line) const
+{
+    if (Line.Brand)
+    {
+        return FCalc.GetIsolMaterial();
+    }
+    return Line.Material.value_or(imNone);
+}
+
+// Every check the line has data for, in the order «Определило» prefers on a tie.
+void TJournalCalculator::CheckSections(const TLineInput& Line, TLineResult& Result) const
+{
+    const TSection Highest = FCalc.SectionHighIndex();
+    const auto& Permissible = FCalc.GetRealCurrents();
+    const TDropLine Drop = DropLine(Line);
+    const THeatingCheck Heating(Permissible, Result.Current, FCalc.GetDigits(),
+                                *Result.HeatingSection);
+    const TVoltageDropCheck DropCheck(Drop, Line.DropLimit);
+    std::string Problems;
+    const TFaultChecks Faults(
+        Line,
+        {KnownMaterial(Line), FCalc.GetCoreMaxTempValue(), Result.Current, &Permissible, Highest},
+        Result, Problems);
+
+    TSectionChoice Choice(Highest);
+    Choice.Add(TGoverning::Heating, Heating);
+    if (Line.Length)
+    {
+        Choice.Add(TGoverning::VoltageDrop, DropCheck);
+    }
+    if (const TShortCircuitCheck* ShortCircuit = Faults.ShortCircuit())
+    {
+        Choice.Add(TGoverning::ShortCircuit, *ShortCircuit);
+    }
+    if (const TProtectionCheck* Protection = Faults.Protection())
+    {
+        Choice.Add(TGoverning::Protection, *Protection);
+    }
+
+    if (Line.Section)
+    {
+        Result.CheckedSection = Line.Section;
+        Result.FinalSection = Line.Section;
+        Result.Governing = TGoverning::Given;
+        const std::string Failure = Choice.CheckGiven(*Line.Section);
+        if (!Failure.empty())
+        {
+            AddError(Result.Error, Failure);
+            Result.Replacement = Choice.Choose().Final;
+            Result.ReplacementCableCount = FCalc.GetCableCount();
+        }
+    }
+    else
+    {
+        Result.CheckedSection = Result.HeatingSection;
+        const TSectionChoice::TChosen Chosen = Choice.Choose();
+        Result.FinalSection = Chosen.Final;
+        Result.Governing = Chosen.Governing;
+        AddError(Result.Error, Chosen.Why);
+    }
+    AddError(Result.Error, Problems);
+    Result.PermissibleCurrent = Permissible[*Result.CheckedSection];
+    if (Line.Length)
+    {
+        Result.Drop = VoltageDrop(Drop, Result.FinalSection.value_or(Highest));
+    }
+    if (Result.FinalSection && Line.FaultChecks)
+    {
+        Result.FinalPermissibleCurrent = Permissible[*Result.FinalSection];
+    }
+}
+
+bool TJournalCalculator::LoadWasComputed() const
+{
+    return FLoadAnnounced && std::none_of(FErrors.begin(), FErrors.end(),
+                                          [](std::uint8_t Code) {
+                                              return std::find(LoadErrors.begin(), LoadErrors.end(),
+                                                               Code) != LoadErrors.end();
+                                          });
+}
+
+// The fewest cables, and with that many the smallest cross-section, whose permissible
+// current (and voltage drop, when the length is given) pass: each count is put into the
+// engine as the user would put it into the window's spinner.
+void TJournalCalculator::AdviseParallelCables(const TLineInput& Line, TLineResult& Result)
+{
+    TDropLine Drop = DropLine(Line);
+    const std::size_t ErrorsBefore = FErrors.size();
+    for (unsigned Count = FCalc.GetCableCount() + 1U; Count <= MaxCableCount; ++Count)
+    {
+        FCalc.SetCableCount(static_cast<std::uint8_t>(Count));
+        FCalc.CalcTbl();
+        Drop.CableCount = static_cast<std::uint8_t>(Count);
+        const auto& Permissible = FCalc.GetRealCurrents();
+        for (TSection Section = 0; Section <= FCalc.SectionHighIndex(); ++Section)
+        {
+            if (Permissible[Section] >= Drop.Current &&
+                (!Line.Length || VoltageDrop(Drop, Section).Percent <= Line.DropLimit))
+            {
+                FErrors.resize(ErrorsBefore);
+                Result.Replacement = Section;
+                Result.ReplacementCableCount = static_cast<std::uint8_t>(Count);
+                AddError(Result.Error,
+                         "нужно " + CablesText(Count) + " по " + SectionWithUnit(Section));
+                return;
+            }
+        }
+    }
+    FErrors.resize(ErrorsBefore);
+    AddError(Result.Error, "не хватает и " + CablesText(MaxCableCount) + " по " +
+                               SectionWithUnit(FCalc.SectionHighIndex()));
+}
+
+void TJournalCalculator::Compute(const TLineInput& Line, TLineResult& Result)
+{
+    // A fresh result, but the message keeps its room from line to line.
+    std::string Error = std::move(Result.Error);
+    Error.clear();
+    Result = TLineResult{};
+    Result.Error = std::move(Error);
+    Result.DropLimit = Line.DropLimit;
+
+    FErrors.clear();
+    FLoadAnnounced = false;
+    ApplyLine(Line);
+    FCalc.CalcTbl();
+    // Below the tables' conductor temperatures the engine keeps the permissible currents of
+    // the line before; a selection from them would belong to that line.
+    if (std::find(FErrors.begin(), FErrors.end(), KVETooSmallCoreTemp) == FErrors.end())
+    {
+        FCalc.Calculate();
+    }
+    for (const std::uint8_t Code : FErrors)
+    {
+        // The engine's own words name neither the brand nor the catalogue.
+        AddError(Result.Error, Code == KVECableNotFound && Line.Brand
+                                   ? "марка " + QuotedValue(*Line.Brand) +
+                                         " не найдена в каталоге " + Quoted(FCatalogueName)
+                                   : ErrorStrings(Code));
+    }
+    Result.LoadComputed = LoadWasComputed();
+    if (Result.LoadComputed)
+    {
+        Result.Current = FCalc.GetCurrentValue();
+        Result.Power = FCalc.GetPowerValue();
+        Result.Digits = FCalc.GetDigits();
+    }
+    if (FErrors.size() == 1 && FErrors.front() == KVETooBigCurrent && Result.LoadComputed)
+    {
+        AdviseParallelCables(Line, Result);
+    }
+    if (!FErrors.empty() || !CheckBrand(Line, Result))
+    {
+        return;
+    }
+
+    Result.Computed = true;
+    Result.HeatingSection = FCalc.GetSection();
+    CheckSections(Line, Result);
+    if (Result.PermissibleCurrent > 0.0)
+    {
+        Result.LoadPercent = 100.0 * Result.Current / Result.PermissibleCurrent;
+    }
+    if (!Line.Length)
+    {
+        AddError(Result.Error, "не задана длина — падение напряжения не проверено");
+    }
+    else if (Result.FinalSection)
+    {
+        Result.CableLength = *Line.Length * FCalc.GetCableCount();
+    }
+}
+
+// The engine tells single-core wires by the letters of the brand, so it is given the
+// brand as the window's list would give it, whatever the letter case of the line.
+std::string_view TJournalCalculator::CatalogueBrand(std::string_view Written) const
+{
+    const std::vector<std::string>& Brands = FCalc.GetCables();
+    if (!FHasLastBrand || FLastWritten != Written)
+    {
+        FLastBrand = FCalc.CableIndex(Written);
+        FLastWritten = Written;
+        FHasLastBrand = true;
+    }
+    return FLastBrand < Brands.size() ? std::string_view(Brands[FLastBrand]) : Written;
+}
+
+std::string TJournalCalculator::CableName(const TLineInput& Line) const
+{
+    if (Line.Brand)
+    {
+        return std::string(CatalogueBrand(*Line.Brand));
+    }
+    const std::string Core = "жила " + FCalc.GetCoreMaxTemp() + " °С";
+    if (Line.Material && *Line.Material != imNone)
+    {
+        return std::string(IsolMaterials[*Line.Material]) + ", " + Core;
+    }
+    return "Без марки, " + Core;
+}

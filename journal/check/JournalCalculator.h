@@ -1,0 +1,71 @@
+#pragma once
+
+// The checking room (journal/check/): one line's checks — the engine's run, heating,
+// voltage drop, short-circuit withstand, protection and the choice of the final
+// cross-section, one unit per criterion, each giving the smallest standard cross-section
+// it allows and why. A check sees the line model and the engine only: never a reader,
+// never a writer.
+
+// The journal's one section calculator. It is given the window's start-up inputs once,
+// as the window's creation gives them, and the catalogue after them; then each line is
+// put in as a user would put it into a freshly started window: every control that the
+// line leaves empty back to its start-up value, the line's own values in the order of
+// the window's start-up, the focus on the power or the current field, then CalcTbl and
+// Calculate. So a line's current, power and cross-section are the window's, and nothing
+// of one line reaches the next.
+
+#include "CableCatalogue.h"
+#include "CalcObj.h"
+#include "JournalLine.h"
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+class TJournalCalculator
+{
+public:
+    TJournalCalculator();
+
+    void LoadCatalogue(const std::vector<TCatalogueEntry>& Entries);
+    // The catalogue's file name, for the message about a brand it lacks.
+    void SetCatalogueName(std::string Name) { FCatalogueName = std::move(Name); }
+    void AppendCatalogueEntry(TCatalogueEntry&& Entry);
+
+    // The heating selection or check, the voltage drop, the short-circuit withstand, the
+    // protection and the final cross-section.
+    // Result's texts keep their room from line to line.
+    void Compute(const TLineInput& Line, TLineResult& Result);
+
+    // The cable of the line just computed, as procurement names it: the catalogue's
+    // brand, or the insulation and the conductor temperature of a line without one.
+    std::string CableName(const TLineInput& Line) const;
+
+    const TCalcCableSection& Calc() const { return FCalc; }
+    // The line just computed as its voltage drop is computed.
+    TDropLine DropLine(const TLineInput& Line) const;
+
+private:
+    // The catalogue's spelling of a brand; the brand as written when it is not there.
+    std::string_view CatalogueBrand(std::string_view Written) const;
+    void ApplyCable(const TLineInput& Line);
+    void ApplyLine(const TLineInput& Line);
+    bool CheckBrand(const TLineInput& Line, TLineResult& Result) const;
+    TIsolMaterial KnownMaterial(const TLineInput& Line) const;
+    // The final cross-section, or the given one checked, by every check with its data.
+    void CheckSections(const TLineInput& Line, TLineResult& Result) const;
+    // For a load beyond the largest cross-section: the fewest parallel cables that carry it.
+    void AdviseParallelCables(const TLineInput& Line, TLineResult& Result);
+    bool LoadWasComputed() const;
+
+    TCalcCableSection FCalc;
+    std::vector<std::uint8_t> FErrors;
+    bool FLoadAnnounced = false;
+    std::string FCatalogueName = "Cables.csv";
+    // The brand last looked up and its place in the catalogue (none: past the last), since
+    // each line asks for its brand several times and the catalogue is searched in order.
+    mutable std::string FLastWritten;
+    mutable std::size_t FLastBrand = 0;
+    mutable bool FHasLastBrand = false;
+};

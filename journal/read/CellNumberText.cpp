@@ -1,0 +1,81 @@
+#include "CellNumberText.h"
+
+#include "JournalComma.h"
+#include "NumberText.h"
+
+#include <charconv>
+
+namespace
+{
+
+// True when Xml is a decimal that the General format shows digit for digit: at most 15
+// significant digits, no exponent, no zeros that it would drop (leading, or trailing
+// after the point), and not so small that it would switch to an exponent.
+bool ShownAsWritten(std::string_view Xml)
+{
+    std::size_t Pos = Xml.starts_with('-') ? 1 : 0;
+    const std::size_t Whole = Pos;
+    while (Pos < Xml.size() && Xml[Pos] >= '0' && Xml[Pos] <= '9')
+    {
+        ++Pos;
+    }
+    const std::size_t WholeDigits = Pos - Whole;
+    if (WholeDigits == 0 || (WholeDigits > 1 && Xml[Whole] == '0'))
+    {
+        return false;
+    }
+    const bool ZeroWhole = Xml[Whole] == '0';
+    std::size_t Significant = ZeroWhole ? 0 : WholeDigits;
+    if (Pos == Xml.size())
+    {
+        return !ZeroWhole && Significant <= 15;
+    }
+    if (Xml[Pos] != '.' || Pos + 1 == Xml.size() || Xml.back() == '0')
+    {
+        return false;
+    }
+    std::size_t LeadingZeros = 0;
+    for (++Pos; Pos < Xml.size(); ++Pos)
+    {
+        if (Xml[Pos] < '0' || Xml[Pos] > '9')
+        {
+            return false;
+        }
+        if (Significant == 0 && Xml[Pos] == '0')
+        {
+            ++LeadingZeros;
+        }
+        else
+        {
+            ++Significant;
+        }
+    }
+    return Significant <= 15 && LeadingZeros < 4;
+}
+
+} // namespace
+
+void AppendCellNumberText(std::string_view Xml, std::string& Out)
+{
+    if (ShownAsWritten(Xml))
+    {
+        // Most cells hold such plain decimals; they are copied rather than converted.
+        const std::string& Separator = JournalComma().Text();
+        const std::size_t Point = Xml.find('.');
+        Out.append(Xml.substr(0, Point));
+        if (Point != std::string_view::npos)
+        {
+            Out.append(Separator);
+            Out.append(Xml.substr(Point + 1));
+        }
+        return;
+    }
+    double Value = 0.0;
+    const auto Result = std::from_chars(Xml.data(), Xml.data() + Xml.size(), Value);
+    if (Result.ec != std::errc{} || Result.ptr != Xml.data() + Xml.size())
+    {
+        Out.append(Xml); // not a number after all: the journal's message shows it
+        return;
+    }
+    Out += NumberToGeneralText(Value, JournalComma());
+}

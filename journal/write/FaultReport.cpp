@@ -1,0 +1,48 @@
+#include "FaultReport.h"
+
+#include "JournalComma.h"
+#include "NumberText.h"
+#include "SectionCheck.h"
+
+namespace
+{
+
+void AddPart(std::string& Text, const std::string& Part)
+{
+    if (!Text.empty())
+    {
+        Text += "; ";
+    }
+    Text += Part;
+}
+
+} // namespace
+
+std::string FaultChecksText(const TLineResult& Result)
+{
+    std::string Text;
+    if (Result.K)
+    {
+        AddPart(Text, "k " + NumberToText(*Result.K, 2, JournalComma()));
+    }
+    if (Result.MinimumSection)
+    {
+        std::string Part =
+            "Sмин " + NumberToText(*Result.MinimumSection, 2, JournalComma()) + " мм2";
+        Part += Result.ShortCircuitSection ? " → " + SectionWithUnit(*Result.ShortCircuitSection)
+                                           : " — больше всех сечений";
+        AddPart(Text, Part);
+    }
+    if (Result.ProtectionRating)
+    {
+        AddPart(Text, DeviceName(Result.ProtectionDevice) + " " +
+                          RatingText(*Result.ProtectionRating) + " А" +
+                          (Result.ProtectionChosen ? ", выбран" : ""));
+    }
+    if (Result.FinalPermissibleCurrent)
+    {
+        AddPart(Text,
+                "Iz " + NumberToText(*Result.FinalPermissibleCurrent, 2, JournalComma()) + " А");
+    }
+    return Text;
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+// The writing room (journal/write/): what leaves the program — the result fields, the CSV
+// and workbook writers, the summary and the report. A writer renders lines that the
+// readers and checks produced; it may use both rooms, they never use it.
+
+// Where a journal's result goes, row by row as the journal is read: a CSV file in the
+// journal's own dialect or a workbook. Every row of the journal gives one row of the
+// result: its input cells, then the result columns.
+
+#include "CsvRecord.h"
+#include "JournalLayout.h"
+#include "JournalLine.h"
+#include "JournalSummary.h"
+
+#include <string>
+#include <string_view>
+
+class TJournalResultWriter
+{
+public:
+    virtual ~TJournalResultWriter() = default;
+
+    // A row above the header, as it was.
+    virtual void Title(const TCsvRecord& Record) = 0;
+    // The header row with the result columns' names after the journal's own.
+    virtual void Header(const TCsvRecord& Record, const TJournalLayout& Layout) = 0;
+    // A blank row or a heading between groups: its cells, the results left empty.
+    virtual void Blank(const TCsvRecord& Record, const TJournalLayout& Layout) = 0;
+    // A consumer's row with its results; Error is the whole message, empty when it passed.
+    // Cable names the line's cable when WantsCables, else it is empty.
+    virtual void Line(const TCsvRecord& Record, const TJournalLayout& Layout,
+                      const TLineResult& Result, std::string_view Error,
+                      const std::string& Cable) = 0;
+    // After the last row, with the figures of the whole journal.
+    virtual void Finish(const TJournalSummary& Summary) = 0;
+    // True when Line needs the name of each line's cable.
+    virtual bool WantsCables() const { return false; }
+};

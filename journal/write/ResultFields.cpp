@@ -1,0 +1,265 @@
+#include "ResultFields.h"
+
+#include "CsvRecord.h"
+#include "JournalComma.h"
+#include "NumberText.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+
+std::string_view GoverningText(TGoverning Governing)
+{
+    switch (Governing)
+    {
+    case TGoverning::Heating:
+        return "нагрев";
+    case TGoverning::VoltageDrop:
+        return "падение напряжения";
+    case TGoverning::Given:
+        return "задано";
+    case TGoverning::ShortCircuit:
+        return "ток КЗ";
+    case TGoverning::Protection:
+        return "защита";
+    case TGoverning::SourceDrop:
+        return "падение от источника";
+    case TGoverning::None:
+        break;
+    }
+    return "";
+}
+
+std::string SectionText(TSection Section)
+{
+    return NumberToGeneralText(Sections[Section], JournalComma());
+}
+
+namespace
+{
+
+constexpr std::array<std::int64_t, 4> Powers = {1, 10, 100, 1000};
+
+// Value rounded to Digits fractional digits as a whole number of those digits, when
+// a plain multiplication gives it without doubt: not near a half, within 2^52.
+bool ScaledWhole(double Value, int Digits, std::int64_t& Whole)
+{
+    if (Digits < 0 || Digits >= static_cast<int>(Powers.size()) || !(Value >= 0.0) || Value > 1e12)
+    {
+        return false;
+    }
+    const double Scaled = Value * static_cast<double>(Powers[static_cast<std::size_t>(Digits)]);
+    const auto Floor = static_cast<std::int64_t>(Scaled);
+    const double Fraction = Scaled - static_cast<double>(Floor);
+    if (std::abs(Fraction - 0.5) < 1e-6)
+    {
+        return false;
+    }
+    Whole = Floor + (Fraction > 0.5 ? 1 : 0);
+    return true;
+}
+
+void AppendScaled(std::int64_t Whole, int Digits, char Mark, std::string& Out)
+{
+    const std::int64_t Power = Powers[static_cast<std::size_t>(Digits)];
+    std::array<char, 32> Buffer{};
+    char* End = std::to_chars(Buffer.data(), Buffer.data() + Buffer.size(), Whole / Power).ptr;
+    if (Digits > 0)
+    {
+        *End++ = Mark;
+        std::int64_t Fraction = Whole % Power;
+        for (char* Digit = End + Digits - 1; Digit >= End; --Digit)
+        {
+            *Digit = static_cast<char>('0' + Fraction % 10);
+            Fraction /= 10;
+        }
+        End += Digits;
+    }
+    Out.append(Buffer.data(), End);
+}
+
+} // namespace
+
+void AppendFixed(double Value, int Digits, char Mark, std::string& Out)
+{
+    // Most figures of a journal take the quick way; the rest go as to_chars writes them.
+    if (std::int64_t Whole = 0; ScaledWhole(Value, Digits, Whole))
+    {
+        AppendScaled(Whole, Digits, Mark, Out);
+        return;
+    }
+    std::array<char, 64> Buffer{};
+    const auto Result = std::to_chars(Buffer.data(), Buffer.data() + Buffer.size(), Value,
+                                      std::chars_format::fixed, Digits);
+    if (Result.ec != std::errc{})
+    {
+        Out += NumberToText(Value, static_cast<std::uint8_t>(Digits),
+                            JournalComma()); // beyond any journal
+        return;
+    }
+    std::string_view Text(Buffer.data(), static_cast<std::size_t>(Result.ptr - Buffer.data()));
+    // As the engine writes it: a value shown as nothing but zeros is no negative number.
+    if (Text.starts_with('-') && Text.find_first_of("123456789") == std::string_view::npos)
+    {
+        Text.remove_prefix(1);
+    }
+    const std::size_t Start = Out.size();
+    Out.append(Text);
+    std::replace(Out.begin() + static_cast<std::ptrdiff_t>(Start), Out.end(), '.', Mark);
+}
+
+TResultFields::TResultFields(char DecimalMark, TEncoding Encoding) : FDecimalMark(DecimalMark)
+{
+    for (TSection Section = 0; Section < SectionCount; ++Section)
+    {
+        FSections[Section] = SectionText(Section);
+        std::replace(FSections[Section].begin(), FSections[Section].end(),
+                     JournalComma().Text().front(), DecimalMark);
+    }
+    for (const TGoverning Governing :
+         {TGoverning::None, TGoverning::Heating, TGoverning::VoltageDrop, TGoverning::Given,
+          TGoverning::ShortCircuit, TGoverning::Protection, TGoverning::SourceDrop})
+    {
+        FGoverning[static_cast<std::size_t>(Governing)] =
+            Encoded(GoverningText(Governing), Encoding);
+    }
+}
+
+void TResultFields::WriteNumber(double Value, int Digits, TCsvWriter& Writer)
+{
+    FNumber.clear();
+    AppendFixed(Value, Digits, FDecimalMark, FNumber);
+    Writer.WriteRaw(FNumber);
+}
+
+void TResultFields::WriteSection(const std::optional<TSection>& Section, TCsvWriter& Writer) const
+{
+    if (Section)
+    {
+        Writer.WriteRaw(FSections[*Section]);
+    }
+}
+
+void TResultFields::Write(const TLineResult& Result, std::string_view Error, TCsvWriter& Writer)
+{
+    Writer.WriteSeparator();
+    if (Result.LoadComputed)
+    {
+        WriteNumber(Result.Current, Result.Digits, Writer);
+    }
+    Writer.WriteSeparator();
+    if (Result.LoadComputed)
+    {
+        WriteNumber(Result.Power, Result.Digits, Writer);
+    }
+    if (!Result.Computed)
+    {
+        for (std::size_t Column = 2; Column < BasicResultColumnCount; ++Column)
+        {
+            Writer.WriteSeparator();
+        }
+        Writer.WriteText(Error);
+        for (std::size_t Column = BasicResultColumnCount; Column < FColumns; ++Column)
+        {
+            Writer.WriteSeparator();
+        }
+        WriteNetworkColumns(Result, Error, Writer);
+        return;
+    }
+    Writer.WriteSeparator();
+    WriteSection(Result.HeatingSection, Writer);
+    Writer.WriteSeparator();
+    if (Result.CheckedSection)
+    {
+        WriteNumber(Result.PermissibleCurrent, 2, Writer);
+    }
+    Writer.WriteSeparator();
+    if (Result.LoadPercent)
+    {
+        WriteNumber(*Result.LoadPercent, 1, Writer);
+    }
+    Writer.WriteSeparator();
+    if (Result.Drop)
+    {
+        WriteNumber(Result.Drop->Percent, 2, Writer);
+    }
+    Writer.WriteSeparator();
+    if (Result.Drop)
+    {
+        WriteNumber(Result.Drop->Volts, 2, Writer);
+    }
+    Writer.WriteSeparator();
+    WriteSection(Result.FinalSection, Writer);
+    Writer.WriteSeparator();
+    Writer.WriteRaw(FGoverning[static_cast<std::size_t>(Result.Governing)]);
+    Writer.WriteSeparator();
+    Writer.WriteText(Error);
+    if (FColumns > BasicResultColumnCount)
+    {
+        WriteFaultColumns(Result, Writer);
+    }
+    WriteNetworkColumns(Result, Error, Writer);
+}
+
+std::string_view TResultFields::ColumnName(std::size_t Column, std::size_t Columns)
+{
+    const std::size_t Network = Columns - NetworkResultColumnCount;
+    const bool HasNetwork = Columns == BasicResultColumnCount + NetworkResultColumnCount ||
+                            Columns == ResultColumnCount + NetworkResultColumnCount;
+    return HasNetwork && Column >= Network ? NetworkResultColumnNames()[Column - Network]
+                                           : ResultColumnNames()[Column];
+}
+
+void TResultFields::WriteNetworkColumns(const TLineResult& Result, std::string_view /*Error*/,
+                                        TCsvWriter& Writer)
+{
+    if (!FNetwork)
+    {
+        return;
+    }
+    Writer.WriteSeparator();
+    if (Result.SourceDrop)
+    {
+        WriteNumber(*Result.SourceDrop, 2, Writer);
+    }
+    Writer.WriteSeparator();
+    Writer.WriteText(Result.SourcePath);
+    Writer.WriteSeparator();
+    if (Result.BoardLoad)
+    {
+        WriteNumber(*Result.BoardLoad, Result.Digits, Writer);
+    }
+}
+
+void TResultFields::WriteFaultColumns(const TLineResult& Result, TCsvWriter& Writer)
+{
+    Writer.WriteSeparator();
+    if (Result.K)
+    {
+        WriteNumber(*Result.K, 2, Writer);
+    }
+    Writer.WriteSeparator();
+    WriteSection(Result.ShortCircuitSection, Writer);
+    Writer.WriteSeparator();
+    if (Result.ProtectionRating)
+    {
+        FNumber = NumberToGeneralText(*Result.ProtectionRating, JournalComma());
+        std::replace(FNumber.begin(), FNumber.end(), JournalComma().Text().front(), FDecimalMark);
+        Writer.WriteRaw(FNumber);
+    }
+    Writer.WriteSeparator();
+    if (Result.FinalPermissibleCurrent)
+    {
+        WriteNumber(*Result.FinalPermissibleCurrent, 2, Writer);
+    }
+}
+
+void TResultFields::WriteEmpty(TCsvWriter& Writer) const
+{
+    for (std::size_t Column = 0; Column < Columns(); ++Column)
+    {
+        Writer.WriteSeparator();
+    }
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+// An .xlsx workbook written sheet after sheet and row after row into a stream: each
+// sheet's XML goes into the zip as it is made, so a sheet of any length costs the same
+// small memory. A text is written inline in its cell, or as a number into the table of
+// shared strings: the input workbook's table, carried over whole, and the writer's own
+// few repeated texts after it. A cell that follows the one before it in its row is
+// written without its reference, which a reader counts on its own. The styles are the
+// caller's, given as the styles part's XML.
+
+#include "../zip/ZipWriter.h"
+#include "xlsx/SharedStrings.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+// How a sheet prints.
+struct TSheetPrinting
+{
+    bool Landscape = false;
+    bool FitToWidth = false;  // all columns on the width of one page, as many pages down
+    std::size_t TitleRow = 0; // a row printed atop every page (counted from 1; 0: none)
+};
+
+class TWorkbookWriter
+{
+public:
+    // Base, when given, is the table of shared strings that SharedText refers to; it must
+    // outlive the writer.
+    explicit TWorkbookWriter(std::ostream& Stream, const TSharedStrings* Base = nullptr);
+
+    // Starts a sheet. Rows above FrozenRows stay in view while scrolling (0: none).
+    void BeginSheet(std::string_view Name, std::size_t FrozenRows,
+                    const TSheetPrinting& Printing = {});
+    // The columns' widths in characters (0: the default). The rows written before this
+    // are held until it is called, so that widths can be fitted to the first rows.
+    void SetWidths(const std::vector<double>& Widths);
+    // Rows numbered from 1, in increasing order; cells in increasing column order.
+    void BeginRow(std::size_t Row);
+    void Text(std::size_t Column, std::string_view Utf8, std::uint32_t Style = 0);
+    // The text of that number in the Base table.
+    void SharedText(std::size_t Column, std::size_t Index, std::uint32_t Style = 0);
+    // A text that recurs (a header, a result's word): written once into the table of shared
+    // strings and referred to by its number, as long as the writer's own table has room.
+    void RepeatedText(std::size_t Column, std::string_view Utf8, std::uint32_t Style = 0);
+    // A number written as XML holds it: "0.85", "-1E-3".
+    void Number(std::size_t Column, std::string_view Value, std::uint32_t Style = 0);
+    // A cell with no value, for its style alone.
+    void Blank(std::size_t Column, std::uint32_t Style);
+    void Boolean(std::size_t Column, bool Value, std::uint32_t Style = 0);
+    void Error(std::size_t Column, std::string_view Value, std::uint32_t Style = 0);
+    void EndRow();
+    // Merged ranges ("A1:F1") are declared after the rows.
+    void EndSheet(const std::vector<std::string>& Merged = {});
+
+    // Writes the workbook's own parts and the zip's directory; the caller checks the
+    // stream afterwards.
+    void Finish(std::string_view StylesXml);
+
+private:
+    void Cell(std::size_t Column, std::uint32_t Style, std::string_view Type);
+    void FlushSheet(bool Force);
+    void WritePart(std::string_view Name, std::string_view Xml);
+    void WriteSharedStrings();
+    void AppendPrintTitles(std::string& Workbook) const;
+    void AppendWhole(std::size_t Number);
+
+    TZipWriter FZip;
+    std::vector<std::string> FSheetNames;
+    std::vector<TSheetPrinting> FPrintings;
+    std::string FXml;
+    std::size_t FFrozenRows = 0;
+    bool FHeadWritten = false;
+    std::size_t FRow = 0;
+    std::size_t FNextColumn = 0; // the column a cell without its reference would be in
+    std::vector<std::string> FColumnLetters;
+    const TSharedStrings* FBase;
+    std::vector<std::string> FOwnStrings;
+    std::unordered_map<std::string, std::size_t> FOwnIndex;
+};
