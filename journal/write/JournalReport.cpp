@@ -137,9 +137,6 @@ small.over { color: #a01010; font-weight: bold; }
 tbody.end { break-inside: avoid; }
 tr.note td { border: none; padding: 1mm 0 0; font-size: 7.5pt; color: #333; }
 tr.note div { width: 0; min-width: 100%; }
-h2.diagram { break-before: page; }
-div.diagram { break-inside: avoid; break-after: page; }
-div.diagram svg { width: 100%; height: auto; max-height: 160mm; }
 )";
 
 // Widths in mm of the lines' columns, in the order of LineHeadings: fixed, so that a long
@@ -571,6 +568,10 @@ void TJournalReport::WriteLinesHead(std::ostream& Out) const
 
 void TJournalReport::WriteDiagram(std::ostream& Out) const
 {
+    // Its style here, so that a report without a network reads as it always has.
+    Out << "<style>\nh2.diagram { break-before: page; }\ndiv.diagram { break-inside: avoid; "
+           "break-after: page; }\ndiv.diagram svg { width: 100%; height: auto; max-height: "
+           "160mm; }\n</style>\n";
     Out << "<h2 class=\"diagram\">Однолинейная схема</h2>\n<div class=\"legend\"><p>Сеть, как "
            "её описывают «Откуда» и «Куда» журнала: шины источников и щитов — толстые "
            "вертикальные линии, линии — ветви с позицией, потребителем, кабелем, защитой, "
