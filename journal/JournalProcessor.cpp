@@ -275,6 +275,14 @@ void TJournalProcessor::Collect(const TCsvRecord& Record, std::size_t Row, TRowK
     const std::string To = FLayout->Has(TColumn::To) ? CellText(Record, TColumn::To) : "";
     const std::string FromKey = BoardKey(From);
     const std::string ToKey = BoardKey(To);
+    if (FScout)
+    {
+        FScout->Add(FromKey, ToKey);
+    }
+    if (FCollect->Overflowed())
+    {
+        return;
+    }
     TNetworkLine Line;
     Line.Row = Row;
     Line.From = From;

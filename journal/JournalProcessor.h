@@ -13,6 +13,7 @@
 #include "JournalRows.h"
 #include "JournalSummary.h"
 #include "LineParser.h"
+#include "FeederScout.h"
 #include "NetworkDiagram.h"
 #include "NetworkTree.h"
 
@@ -41,7 +42,12 @@ public:
     // The network step, a pass of its own over the journal: the first pass gives each
     // line's part to Network, the second applies the network's findings to each line, and
     // tells only the failures the network found (the others were told in the first).
-    void CollectNetwork(TNetwork& Network) { FCollect = &Network; }
+    // Scout, when given, hears every line's boards, also those Network does not keep.
+    void CollectNetwork(TNetwork& Network, TFeederScout* Scout)
+    {
+        FCollect = &Network;
+        FScout = Scout;
+    }
     void ApplyNetwork(const TNetwork& Network) { FApply = &Network; }
     // The second pass also gives each line's figures to the diagram.
     void DrawNetwork(TNetworkDiagram& Diagram) { FDiagram = &Diagram; }
@@ -70,6 +76,7 @@ private:
     TNetwork* FCollect = nullptr;
     const TNetwork* FApply = nullptr;
     TNetworkDiagram* FDiagram = nullptr;
+    TFeederScout* FScout = nullptr;
 
     TLineInput FLine;
     TLineResult FResult;

@@ -8,6 +8,7 @@
 #include "JournalFormat.h"
 #include "JournalProcessor.h"
 #include "JournalReport.h"
+#include "FeederScout.h"
 #include "NetworkDiagram.h"
 #include "NumberText.h"
 #include "SafeOutputFile.h"
@@ -19,6 +20,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <optional>
@@ -63,6 +65,21 @@ bool IsWorkbookFile(const std::filesystem::path& File)
     return Stream.gcount() == 4 && std::string_view(Head.data(), Head.size()) == "PK\x03\x04";
 }
 
+// The rows of a reading that only gathers the network go nowhere.
+class TNullResultWriter final : public TJournalResultWriter
+{
+public:
+    void Title(const TCsvRecord& /*Record*/) override {}
+    void Header(const TCsvRecord& /*Record*/, const TJournalLayout& /*Layout*/) override {}
+    void Blank(const TCsvRecord& /*Record*/, const TJournalLayout& /*Layout*/) override {}
+    void Line(const TCsvRecord& /*Record*/, const TJournalLayout& /*Layout*/,
+              const TLineResult& /*Result*/, std::string_view /*Error*/,
+              const std::string& /*Cable*/) override
+    {
+    }
+    void Finish(const TJournalSummary& /*Summary*/) override {}
+};
+
 class TJournalRun
 {
 public:
@@ -86,6 +103,9 @@ private:
     void SetUpNetwork(TJournalProcessor& Processor);
     void Draw(TJournalReport* Report) const;
     bool NetworkPassFollows();
+    void Gather(TJournalRows& Rows, const TJournalFormat& Format);
+    // The failures of a reading after the first, but the network's, were told by the first.
+    TJournalProcessor::TFailureSink FailureSink();
     void CommitReport(TJournalReport* Report) const;
     bool WritesResultFile() const { return !FOptions.ResultRows; }
     void ListFailure(const std::string& Message);
@@ -101,44 +121,95 @@ private:
     TJournalCalculator FCalculator;
     TJournalSummary FSummary;
     std::size_t FFailures = 0;
-    // The lines' parts of the network, from the first pass; when they feed boards, the
-    // journal is read a second time and each line is written with the network's findings.
+    // The network step. The first reading checks and writes each line as it comes, keeps
+    // the first lines' parts of the network and scouts in constant memory whether any line
+    // feeds a board. Without one, what it wrote is the result. With one, the journal is
+    // read again with the network's findings applied; a journal too long to be kept in the
+    // first reading is first read once more only to gather its network, and written plain
+    // when that finds no feeder after all.
+    enum class TPass : std::uint8_t
+    {
+        First,
+        Gather,
+        Plain,
+        Network,
+    };
+    TPass FPass = TPass::First;
+    bool FAnotherPass = false;
+    TFeederScout FScout;
     TNetwork FNetwork;
-    bool FNetworkPass = false;
     std::unique_ptr<TNetworkDiagram> FDiagram; // for the report and the picture file
 };
 
+TJournalProcessor::TFailureSink TJournalRun::FailureSink()
+{
+    if (FPass == TPass::Plain)
+    {
+        return {};
+    }
+    return [this](const std::string& Message) { ListFailure(Message); };
+}
+
 void TJournalRun::SetUpNetwork(TJournalProcessor& Processor)
 {
-    if (FNetworkPass)
+    switch (FPass)
     {
+    case TPass::First:
+        FNetwork.SetLimit(TNetwork::FirstReadingLines);
+        Processor.CollectNetwork(FNetwork, &FScout);
+        break;
+    case TPass::Gather:
+        Processor.CollectNetwork(FNetwork, nullptr);
+        break;
+    case TPass::Network:
         Processor.ApplyNetwork(FNetwork);
         if (FDiagram)
         {
             Processor.DrawNetwork(*FDiagram);
         }
-    }
-    else
-    {
-        Processor.CollectNetwork(FNetwork);
+        break;
+    case TPass::Plain:
+        break;
     }
 }
 
-// After the first pass: true when the lines feed boards, and the result just written is
-// to be written again with the network's findings.
+// After a reading: true when what it wrote is dropped and the journal is read again.
 bool TJournalRun::NetworkPassFollows()
 {
-    if (FNetworkPass)
+    FAnotherPass = false;
+    if (FPass == TPass::First && !FScout.MayHaveFeeders())
     {
         return false;
     }
-    FNetwork.Build();
-    FNetworkPass = FNetwork.HasFeeders();
-    if (FNetworkPass && (!FOptions.Report.empty() || !FOptions.Diagram.empty()))
+    if (FPass == TPass::First && FNetwork.Overflowed())
     {
-        FDiagram = std::make_unique<TNetworkDiagram>(FNetwork);
+        FNetwork = TNetwork{};
+        FPass = TPass::Gather;
+        FAnotherPass = true;
+        return true;
     }
-    return FNetworkPass;
+    if (FPass == TPass::First || FPass == TPass::Gather)
+    {
+        FNetwork.Build();
+        if (FNetwork.HasFeeders() && (!FOptions.Report.empty() || !FOptions.Diagram.empty()))
+        {
+            FDiagram = std::make_unique<TNetworkDiagram>(FNetwork);
+        }
+        FAnotherPass = FNetwork.HasFeeders() || FPass == TPass::Gather;
+        FPass = FNetwork.HasFeeders() ? TPass::Network : TPass::Plain;
+        return FAnotherPass;
+    }
+    return false;
+}
+
+// A reading that only gathers the network: nothing written, nothing told.
+void TJournalRun::Gather(TJournalRows& Rows, const TJournalFormat& Format)
+{
+    TJournalProcessor Processor(FCalculator, Format, nullptr, {});
+    SetUpNetwork(Processor);
+    TNullResultWriter Writer;
+    Processor.Process(Rows, Writer, FProgress);
+    NetworkPassFollows();
 }
 
 // The picture file, and the report's pages of it.
@@ -350,8 +421,7 @@ void TJournalRun::CommitReport(TJournalReport* Report) const
 void TJournalRun::CheckInto(TJournalRows& Rows, const TJournalFormat& Format)
 {
     const std::unique_ptr<TJournalReport> Report = OpenReport(Format.Dialect.DecimalMark);
-    TJournalProcessor Processor(FCalculator, Format, Report.get(),
-                                [this](const std::string& Message) { ListFailure(Message); });
+    TJournalProcessor Processor(FCalculator, Format, Report.get(), FailureSink());
     SetUpNetwork(Processor);
     const std::unique_ptr<TJournalResultWriter> Writer = FOptions.ResultRows(Format);
     Processor.Process(Rows, *Writer, FProgress);
@@ -366,6 +436,11 @@ void TJournalRun::CheckInto(TJournalRows& Rows, const TJournalFormat& Format)
 
 void TJournalRun::Check(TJournalRows& Rows, const TJournalFormat& Format, TXlsxJournalRows* Sheet)
 {
+    if (FPass == TPass::Gather)
+    {
+        Gather(Rows, Format);
+        return;
+    }
     if (!WritesResultFile())
     {
         CheckInto(Rows, Format);
@@ -381,8 +456,7 @@ void TJournalRun::Check(TJournalRows& Rows, const TJournalFormat& Format, TXlsxJ
         throw TUnusable(FileMessage(FResultPath, Error.what()));
     }
     const std::unique_ptr<TJournalReport> Report = OpenReport(Format.Dialect.DecimalMark);
-    TJournalProcessor Processor(FCalculator, Format, Report.get(),
-                                [this](const std::string& Message) { ListFailure(Message); });
+    TJournalProcessor Processor(FCalculator, Format, Report.get(), FailureSink());
     std::optional<TCsvWriter> Csv;
     std::unique_ptr<TJournalResultWriter> Writer;
     if (IsWorkbookPath(FResultPath))
@@ -457,9 +531,12 @@ int TJournalRun::Run()
     try
     {
         CheckJournal();
-        if (FNetworkPass)
+        while (FAnotherPass)
         {
             CheckJournal();
+        }
+        if (FPass == TPass::Network)
+        {
             ListUnexplainedSources();
         }
     }

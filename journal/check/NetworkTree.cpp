@@ -41,6 +41,18 @@ std::uint32_t TNetwork::Board(std::string_view Name, std::string_view Key)
 
 void TNetwork::Add(const TNetworkLine& Line)
 {
+    if (FOverflowed)
+    {
+        return;
+    }
+    if (FLines.size() == FLimit)
+    {
+        FOverflowed = true;
+        std::vector<TNode>().swap(FLines);
+        std::vector<TBoard>().swap(FBoards);
+        std::unordered_map<std::string, std::uint32_t>().swap(FBoardIndex);
+        return;
+    }
     TNode Node;
     Node.Row = Line.Row;
     Node.From = Board(Line.From, Line.FromKey);
@@ -310,12 +322,12 @@ void TNetwork::Sum(std::uint32_t Line)
 
 void TNetwork::Build()
 {
-    FResults.assign(FLines.size(), TNetworkResult{});
     FindFeeders();
     if (!FHasFeeders)
     {
         return;
     }
+    FResults.assign(FLines.size(), TNetworkResult{});
     VisitInOrder();
     for (const TBoard& Board : FBoards)
     {
@@ -348,7 +360,8 @@ std::uint32_t TNetwork::IndexOf(std::size_t Row) const
 const TNetworkResult* TNetwork::Find(std::size_t Row) const
 {
     const std::uint32_t Index = IndexOf(Row);
-    return Index == None || FLines[Index].From == None ? nullptr : &FResults[Index];
+    return Index == None || FLines[Index].From == None || FResults.empty() ? nullptr
+                                                                           : &FResults[Index];
 }
 
 std::string TNetwork::PathText(std::size_t Row) const

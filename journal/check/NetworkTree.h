@@ -73,7 +73,15 @@ public:
         std::size_t FirstRow = 0;           // of the first line leaving it
     };
 
+    // Lines beyond this many are not kept in the first reading of a journal: a journal
+    // without a network is read in constant memory, and a larger one with a network is
+    // gathered in a reading of its own.
+    static constexpr std::size_t FirstReadingLines = 10000;
+
     void Add(const TNetworkLine& Line);
+    // True when lines were given beyond Limit lines and none is kept.
+    bool Overflowed() const { return FOverflowed; }
+    void SetLimit(std::size_t Lines) { FLimit = Lines; }
     // Joins the lines into the tree and sums the drops; after the last Add.
     void Build();
 
@@ -131,4 +139,6 @@ private:
     std::vector<TBoard> FBoards;
     std::unordered_map<std::string, std::uint32_t> FBoardIndex; // by BoardKey
     bool FHasFeeders = false;
+    bool FOverflowed = false;
+    std::size_t FLimit = static_cast<std::size_t>(-1);
 };
