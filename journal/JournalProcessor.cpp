@@ -260,6 +260,21 @@ void TJournalProcessor::ProcessLine(const TCsvRecord& Record, std::size_t Row,
     }
 }
 
+// A journal names few boards in «Откуда», line after line: their keys are kept.
+const std::string& TJournalProcessor::FromBoardKey(const std::string& From)
+{
+    constexpr std::size_t KeptKeys = 1024;
+    if (const auto Found = FFromKeys.find(From); Found != FFromKeys.end())
+    {
+        return Found->second;
+    }
+    if (FFromKeys.size() == KeptKeys)
+    {
+        FFromKeys.clear();
+    }
+    return FFromKeys.emplace(From, BoardKey(From)).first->second;
+}
+
 void TJournalProcessor::Collect(const TCsvRecord& Record, std::size_t Row, TRowKind Kind,
                                 bool Failed)
 {
@@ -273,7 +288,7 @@ void TJournalProcessor::Collect(const TCsvRecord& Record, std::size_t Row, TRowK
         return;
     }
     const std::string To = FLayout->Has(TColumn::To) ? CellText(Record, TColumn::To) : "";
-    const std::string FromKey = BoardKey(From);
+    const std::string& FromKey = FromBoardKey(From);
     const std::string ToKey = BoardKey(To);
     if (FScout)
     {
@@ -354,18 +369,24 @@ void TJournalProcessor::Draw(const TCsvRecord& Record, std::size_t Row, TRowKind
     {
         const TCalcCableSection& Calc = FCalculator.Calc();
         const unsigned Count = FLine.CableCount.value_or(1);
-        Line.Cable =
-            (Count > 1 ? std::to_string(Count) + " × " : "") + FCalculator.CableName(FLine);
+        if (Count > 1)
+        {
+            Line.Cable = std::to_string(Count);
+            Line.Cable += " × ";
+        }
+        Line.Cable += FCalculator.CableName(FLine);
         if (FResult.FinalSection)
         {
-            Line.Cable +=
-                " " +
-                std::string(CoresText(Calc.GetCableCores(), CellText(Record, TColumn::Cores))) +
-                "×" + SectionText(*FResult.FinalSection);
+            Line.Cable += ' ';
+            Line.Cable += CoresText(Calc.GetCableCores(), CellText(Record, TColumn::Cores));
+            Line.Cable += "×";
+            Line.Cable += SectionText(*FResult.FinalSection);
         }
         if (FLine.Length)
         {
-            Line.Cable += ", " + CellText(Record, TColumn::Length) + " м";
+            Line.Cable += ", ";
+            Line.Cable += CellText(Record, TColumn::Length);
+            Line.Cable += " м";
         }
         if (FResult.ProtectionRating)
         {

@@ -21,6 +21,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 class TJournalProcessor
 {
@@ -57,6 +58,7 @@ private:
     void ProcessLine(const TCsvRecord& Record, std::size_t Row, TJournalResultWriter& Writer);
     void Fail(std::size_t Row, const std::string& Message, bool Tell = true);
     void Collect(const TCsvRecord& Record, std::size_t Row, TRowKind Kind, bool Failed);
+    const std::string& FromBoardKey(const std::string& From);
     void Apply(std::size_t Row, std::string& Problem, bool& NetworkFailed);
     void Draw(const TCsvRecord& Record, std::size_t Row, TRowKind Kind, bool Failed);
     void AddToReport(const TCsvRecord& Record, std::size_t Row, TRowKind Kind);
@@ -77,6 +79,7 @@ private:
     const TNetwork* FApply = nullptr;
     TNetworkDiagram* FDiagram = nullptr;
     TFeederScout* FScout = nullptr;
+    std::unordered_map<std::string, std::string> FFromKeys; // «Откуда» and its BoardKey
 
     TLineInput FLine;
     TLineResult FResult;

@@ -47,14 +47,14 @@ void TFeederScout::Add(std::string_view FromKey, std::string_view ToKey)
         return;
     }
     // The lines into a switchboard are its generators and bus-ties, never its feeders.
-    if (!FromKey.empty() && !IsSwitchboardKey(FromKey) && !FBoards.contains(std::string(FromKey)))
+    if (!FromKey.empty() && !IsSwitchboardKey(FromKey) && !FBoards.contains(FromKey))
     {
         FPossible = FPossible || MayHaveGoneTo(FromKey);
         FBoards.emplace(FromKey);
     }
     if (!ToKey.empty() && !IsSwitchboardKey(ToKey))
     {
-        if (FBoards.contains(std::string(ToKey)))
+        if (FBoards.contains(ToKey))
         {
             FFeeder = true;
             return;

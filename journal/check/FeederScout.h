@@ -7,6 +7,7 @@
 // hold makes a feeder possible, and the lines are then gathered in a pass of their own.
 
 #include <bitset>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -25,7 +26,16 @@ private:
     bool MayHaveGoneTo(std::string_view Key) const;
     void GoneTo(std::string_view Key);
 
-    std::unordered_set<std::string> FBoards;
+    // Looked up by a view, without a string made for each line.
+    struct THash
+    {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view Key) const
+        {
+            return std::hash<std::string_view>{}(Key);
+        }
+    };
+    std::unordered_set<std::string, THash, std::equal_to<>> FBoards;
     std::bitset<FilterBits> FFilter;
     bool FFeeder = false;
     bool FPossible = false;
