@@ -4,6 +4,7 @@
 #include "JournalColumns.h"
 #include "JournalRun.h"
 #include "JournalTestFiles.h"
+#include "NetworkTree.h"
 
 #include <gtest/gtest.h>
 
@@ -123,6 +124,32 @@ TEST_F(TNetworkRunTest, ALoopFailsItsLinesAndIsToldOnce)
         << Output.Err;
     EXPECT_NE(Output.Err.find("Строка 3: петля питания"), std::string::npos);
     EXPECT_EQ(Output.Err.find("Строка 4"), std::string::npos);
+}
+
+// Beyond the lines the first reading keeps, the network is gathered in a reading of its
+// own; each failure is still told once.
+TEST_F(TNetworkRunTest, ALongJournalWithANetworkIsGatheredAndToldOnce)
+{
+    std::string Text = Header;
+    const std::size_t Consumers = TNetwork::FirstReadingLines + 5;
+    for (std::size_t Line = 1; Line <= Consumers; ++Line)
+    {
+        Text +=
+            std::to_string(Line) + ";ЩР-1;Насос " + std::to_string(Line) + ";2;380;Резина;20;\r\n";
+    }
+    Text += "Плохая;ЩР-1;Лампа;;380;Резина;20;\r\n"; // no load: fails on its own
+    Text += "Ф1;ГРЩ;ЩР-1;40;380;Резина;60;\r\n";     // the feeder comes last
+    const TJournalRunOutput Output = Run(Text);
+    EXPECT_EQ(Output.Summary.Lines, Consumers + 2);
+    EXPECT_TRUE(Output.Summary.Network);
+    const auto Table = Rows(Result);
+    const std::size_t Path = ColumnOf(Table.at(0), NetworkResultColumnNames()[1]);
+    ASSERT_LT(Path, Table.at(0).size());
+    EXPECT_EQ(Table.at(Consumers).at(Path), "ГРЩ › ЩР-1 › Насос " + std::to_string(Consumers));
+    const std::string Told = "Строка " + std::to_string(Consumers + 2) + ":";
+    const std::size_t First = Output.Err.find(Told);
+    EXPECT_NE(First, std::string::npos) << Output.Err;
+    EXPECT_EQ(Output.Err.find(Told, First + 1), std::string::npos) << Output.Err;
 }
 
 TEST_F(TNetworkRunTest, AJournalWithoutANetworkIsCheckedAsBefore)
