@@ -75,7 +75,8 @@ void Text(double X, double Y, std::string_view Utf8, std::string& Out, std::stri
     Out += "<text x=\"" + Number(X) + "\" y=\"" + Number(Y) + "\"";
     if (!Style.empty())
     {
-        Out += " " + std::string(Style);
+        Out += ' ';
+        Out += Style;
     }
     Out += ">";
     AppendMarkupText(Utf8, Out);
