@@ -260,11 +260,18 @@ void TJournalProcessor::ProcessLine(const TCsvRecord& Record, std::size_t Row,
     }
 }
 
-// A journal names few boards in «Откуда», line after line: their keys are kept.
-const std::string& TJournalProcessor::FromBoardKey(const std::string& From)
+std::string_view TJournalProcessor::CellValue(const TCsvRecord& Record, TColumn Column) const
+{
+    const std::size_t Index = FLayout->At(Column);
+    return Index < Record.Fields.size() ? Record.Fields[Index].Value : std::string_view();
+}
+
+// A journal names few boards in «Откуда», line after line: their keys are kept by the
+// cells as written, and the scout hears of each the first time it is met.
+const std::string& TJournalProcessor::FromBoardKey(std::string_view Cell)
 {
     constexpr std::size_t KeptKeys = 1024;
-    if (const auto Found = FFromKeys.find(From); Found != FFromKeys.end())
+    if (const auto Found = FFromKeys.find(Cell); Found != FFromKeys.end())
     {
         return Found->second;
     }
@@ -272,7 +279,33 @@ const std::string& TJournalProcessor::FromBoardKey(const std::string& From)
     {
         FFromKeys.clear();
     }
-    return FFromKeys.emplace(From, BoardKey(From)).first->second;
+    const std::string Text(TrimmedCell(ToUtf8(Cell, FFormat.Dialect.Encoding)));
+    const std::string& Key = FFromKeys.emplace(std::string(Cell), BoardKey(Text)).first->second;
+    if (FScout)
+    {
+        FScout->LeftFrom(BoardSignature(Text), Key);
+    }
+    return Key;
+}
+
+// Where the line goes, told to the scout by the cell's signature, and by its key only when
+// the signature is a board's.
+void TJournalProcessor::Scout(const TCsvRecord& Record)
+{
+    if (!FLayout->Has(TColumn::To))
+    {
+        return;
+    }
+    const std::uint64_t Signature =
+        BoardSignature(CellValue(Record, TColumn::To), FFormat.Dialect.Encoding);
+    if (FScout->MayBeBoard(Signature))
+    {
+        FScout->GoesTo(Signature, BoardKey(CellText(Record, TColumn::To)));
+    }
+    else
+    {
+        FScout->GoesTo(Signature);
+    }
 }
 
 void TJournalProcessor::Collect(const TCsvRecord& Record, std::size_t Row, TRowKind Kind,
@@ -282,22 +315,22 @@ void TJournalProcessor::Collect(const TCsvRecord& Record, std::size_t Row, TRowK
     {
         return;
     }
-    const std::string From = CellText(Record, TColumn::From);
-    if (From.empty())
+    const std::string& FromKey = FromBoardKey(CellValue(Record, TColumn::From));
+    if (FromKey.empty())
     {
         return;
     }
-    const std::string To = FLayout->Has(TColumn::To) ? CellText(Record, TColumn::To) : "";
-    const std::string& FromKey = FromBoardKey(From);
-    const std::string ToKey = BoardKey(To);
-    if (FScout)
+    if (FScout && !FScout->Found())
     {
-        FScout->Add(FromKey, ToKey);
+        Scout(Record);
     }
     if (FCollect->Overflowed())
     {
         return;
     }
+    const std::string From = CellText(Record, TColumn::From);
+    const std::string To = FLayout->Has(TColumn::To) ? CellText(Record, TColumn::To) : "";
+    const std::string ToKey = BoardKey(To);
     TNetworkLine Line;
     Line.Row = Row;
     Line.From = From;

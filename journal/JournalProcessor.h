@@ -58,7 +58,9 @@ private:
     void ProcessLine(const TCsvRecord& Record, std::size_t Row, TJournalResultWriter& Writer);
     void Fail(std::size_t Row, const std::string& Message, bool Tell = true);
     void Collect(const TCsvRecord& Record, std::size_t Row, TRowKind Kind, bool Failed);
-    const std::string& FromBoardKey(const std::string& From);
+    std::string_view CellValue(const TCsvRecord& Record, TColumn Column) const;
+    const std::string& FromBoardKey(std::string_view Cell);
+    void Scout(const TCsvRecord& Record);
     void Apply(std::size_t Row, std::string& Problem, bool& NetworkFailed);
     void Draw(const TCsvRecord& Record, std::size_t Row, TRowKind Kind, bool Failed);
     void AddToReport(const TCsvRecord& Record, std::size_t Row, TRowKind Kind);
@@ -79,7 +81,16 @@ private:
     const TNetwork* FApply = nullptr;
     TNetworkDiagram* FDiagram = nullptr;
     TFeederScout* FScout = nullptr;
-    std::unordered_map<std::string, std::string> FFromKeys; // «Откуда» and its BoardKey
+    // «Откуда» as the cell holds it, and its BoardKey; looked up by a view.
+    struct TCellHash
+    {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view Cell) const
+        {
+            return std::hash<std::string_view>{}(Cell);
+        }
+    };
+    std::unordered_map<std::string, std::string, TCellHash, std::equal_to<>> FFromKeys;
 
     TLineInput FLine;
     TLineResult FResult;

@@ -76,7 +76,7 @@ public:
     // Lines beyond this many are not kept in the first reading of a journal: a journal
     // without a network is read in constant memory, and a larger one with a network is
     // gathered in a reading of its own.
-    static constexpr std::size_t FirstReadingLines = 10000;
+    static constexpr std::size_t FirstReadingLines = 5000;
 
     void Add(const TNetworkLine& Line);
     // True when lines were given beyond Limit lines and none is kept.

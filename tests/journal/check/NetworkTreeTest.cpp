@@ -5,6 +5,7 @@
 #include "BoardNames.h"
 #include "NetworkTree.h"
 #include "SourceNames.h"
+#include "TextEncoding.h"
 #include "SectionCheck.h"
 
 #include <gtest/gtest.h>
@@ -244,6 +245,26 @@ TEST(NetworkTree, BoardNamesAreComparedAsDesignersWriteThem)
     EXPECT_NE(BoardKey("ЩР-1.1"), BoardKey("ЩР-11"));
     EXPECT_NE(BoardKey("ЩР-1-1"), BoardKey("ЩР-11"));
     EXPECT_EQ(BoardKey("ЩР 1.2"), BoardKey("щр-1.2"));
+    // Spellings of one board share a signature; the scout relies on it never to miss one.
+    for (const auto& [Left, Right] :
+         std::vector<std::pair<const char*, const char*>>{{"ЩР-1", "щр 1"},
+                                                          {"ЩР-1", "ЩP1"},
+                                                          {"ЩР № 1", "щр1"},
+                                                          {"ЩР-1.2", "щр 1.2"},
+                                                          {"ГРЩ, секция 1", "грщ секция1"},
+                                                          {"ЩО—2", "що_2"},
+                                                          {"Щ Р 1", "щр\u00A01"},
+                                                          {"ЩР 1-2", "ЩР1,2"},
+                                                          {"Щит 2°", "щит2"}})
+    {
+        SCOPED_TRACE(std::string(Left) + " / " + Right);
+        ASSERT_EQ(BoardKey(Left), BoardKey(Right));
+        EXPECT_EQ(BoardSignature(Left), BoardSignature(Right));
+        // A Windows-1251 cell, read as it is, signs as its UTF-8 text.
+        EXPECT_EQ(BoardSignature(Encoded(Left, TEncoding::Cp1251), TEncoding::Cp1251),
+                  BoardSignature(Left));
+    }
+    EXPECT_NE(BoardSignature("ЩР-12"), BoardSignature("Щит 12"));
     EXPECT_TRUE(IsKnownSourceKey(BoardKey("ГРЩ, секция 1")));
     EXPECT_TRUE(IsKnownSourceKey(BoardKey("АКБ 24 В")));
     EXPECT_TRUE(IsKnownSourceKey(BoardKey("АБ-2")));
