@@ -1,7 +1,6 @@
 #include "FormAccelerators.h"
 
 #include "FormLayout.h"
-#include "KeyboardLayouts.h"
 #include "TextCase.h"
 
 #include <algorithm>
@@ -110,21 +109,12 @@ std::optional<TAccelerator> AcceleratorOfKey(const TAcceleratorKey& Key, TFocusT
     // The typed letter's controls first, then those of the key's letters in the two
     // layouts: with either layout active the same key reaches the same controls.
     std::vector<TCandidate> Candidates;
-    std::vector<std::string_view> Seen;
-    for (const std::string_view Letter :
-         {Key.Typed, RussianLetterOfKey(Key.ScanCode), EnglishLetterOfKey(Key.ScanCode)})
-    {
-        if (std::any_of(Seen.begin(), Seen.end(),
-                        [Letter](std::string_view Other)
-                        { return SameTextIgnoringCase(Letter, Other); }))
-            continue;
-        Seen.push_back(Letter);
+    for (const std::string_view Letter : LettersOfKey(Key))
         for (const TCandidate& Candidate : CandidatesOf(Letter))
             if (std::none_of(Candidates.begin(), Candidates.end(),
                              [&Candidate](const TCandidate& Other)
                              { return Other.Target == Candidate.Target; }))
                 Candidates.push_back(Candidate);
-    }
     return Choose(std::move(Candidates), Focus, Enabled);
 }
 

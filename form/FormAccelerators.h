@@ -14,6 +14,7 @@
 // key of "с" reaches "&cos" too, after "&Сечение" and "Темп. &среды".
 
 #include "FormControl.h"
+#include "KeyboardLayouts.h"
 
 #include <functional>
 #include <optional>
@@ -35,13 +36,6 @@ struct TAccelerator
     bool Press = false;  // and is pressed
 
     bool operator==(const TAccelerator&) const = default;
-};
-
-// A key pressed with Alt.
-struct TAcceleratorKey
-{
-    std::string_view Typed; // what the active layout makes of it, UTF-8
-    unsigned ScanCode = 0;  // the key's PC scan code; 0 when not known
 };
 
 // Whether a control can take the focus now; a disabled control's accelerator does

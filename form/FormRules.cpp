@@ -7,6 +7,7 @@
 #include "FormHints.h"
 #include "FormLayout.h"
 #include "FormLinks.h"
+#include "HelpFailure.h"
 
 #include <utility>
 #include <vector>
@@ -532,8 +533,11 @@ void TFormRules::SetRdGrpRegister()
 
 void TFormRules::BtnHelpClick()
 {
-    // The help is an HTML page, under a name that no browser knows as one.
-    FView.OpenHtmlPage(FView.ExecutableDirectory() / std::string(HelpFileName));
+    // The help is an HTML page, under a name that no browser knows as one. A help that
+    // does not open says so, as every other failure of the program does.
+    const std::filesystem::path Help = FView.ExecutableDirectory() / std::string(HelpFileName);
+    FView.OpenHtmlPage(Help,
+                       [this, Help] { FView.ShowError(ApplicationTitle, HelpFailureText(Help)); });
 }
 
 void TFormRules::miCopyClick()

@@ -17,6 +17,7 @@
 #include "FormControl.h"
 
 #include <filesystem>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -57,14 +58,20 @@ public:
     // Opens the popup menu at the mouse position.
     virtual void ShowPopupMenu() = 0;
 
+    // A message box of an error over the window, with one OK button, waited for.
+    virtual void ShowError(std::string_view Title, std::string_view Text) = 0;
+
     // Closes the window; the front end then calls FormClose.
     virtual void CloseWindow() = 0;
 
-    // Operating-system services; a failure to open is not reported.
+    // Operating-system services.
     virtual std::filesystem::path ExecutableDirectory() const = 0;
-    // Opens a local HTML page in the browser, whatever its file's extension says.
-    virtual void OpenHtmlPage(const std::filesystem::path& Page) = 0;
-    // Opens OpenableAddress(Address): a web page, or a "mailto:" address.
+    // Opens a local HTML page in the browser, whatever its file's extension says. When the
+    // system cannot (no such file, no program for the page), Failed is called on the
+    // window's thread: at once, or when the system's launcher gives up.
+    virtual void OpenHtmlPage(const std::filesystem::path& Page, std::function<void()> Failed) = 0;
+    // Opens OpenableAddress(Address): a web page, or a "mailto:" address; a failure to
+    // open is not reported.
     virtual void OpenAddress(std::string_view Address) = 0;
     virtual void CopyToClipboard(std::string_view Text) = 0;
 

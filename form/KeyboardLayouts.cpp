@@ -1,5 +1,8 @@
 #include "KeyboardLayouts.h"
 
+#include "TextCase.h"
+
+#include <algorithm>
 #include <array>
 
 namespace
@@ -45,4 +48,18 @@ std::string_view RussianLetterOfKey(unsigned ScanCode)
 std::string_view EnglishLetterOfKey(unsigned ScanCode)
 {
     return LetterOfKey(English, ScanCode);
+}
+
+std::vector<std::string_view> LettersOfKey(const TAcceleratorKey& Key)
+{
+    std::vector<std::string_view> Letters;
+    for (const std::string_view Letter :
+         {Key.Typed, RussianLetterOfKey(Key.ScanCode), EnglishLetterOfKey(Key.ScanCode)})
+    {
+        if (!Letter.empty() && std::none_of(Letters.begin(), Letters.end(),
+                                            [Letter](std::string_view Other)
+                                            { return SameTextIgnoringCase(Letter, Other); }))
+            Letters.push_back(Letter);
+    }
+    return Letters;
 }

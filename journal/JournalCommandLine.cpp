@@ -1,5 +1,6 @@
 #include "JournalCommandLine.h"
 
+#include "CableOrder.h"
 #include "JournalColumns.h"
 
 #include <CLI/CLI.hpp>
@@ -158,7 +159,23 @@ std::optional<TJournalOptions> ParseJournalCommandLine(const std::vector<std::st
     App.add_option("--revision", Options.Revision, "редакция документа")
         ->type_name("ТЕКСТ")
         ->group("Ключи");
-    App.add_option("--author", Options.Author, "кто составил")->type_name("ТЕКСТ")->group("Ключи");
+    App.add_option("--author", Options.Author, "кто разработал: в шапке отчёта и в его подписях")
+        ->type_name("ФИО")
+        ->group("Ключи");
+    App.add_option("--checker", Options.Checker, "кто проверил, в подписях отчёта")
+        ->type_name("ФИО")
+        ->group("Ключи");
+    App.add_option("--norm-control", Options.NormController, "нормоконтролёр, в подписях отчёта")
+        ->type_name("ФИО")
+        ->group("Ключи");
+    App.add_option("--approver", Options.Approver, "кто утвердил, в подписях отчёта")
+        ->type_name("ФИО")
+        ->group("Ключи");
+    std::string Allowance;
+    App.add_option("--allowance", Allowance,
+                   "запас на разделку, % к длинам кабеля к заказу (отчёт и лист «Итог»)")
+        ->type_name("ПРОЦЕНТЫ")
+        ->group("Ключи");
 
     std::vector<std::string> Reversed(Arguments.rbegin(), Arguments.rend());
     if (!Reversed.empty())
@@ -182,6 +199,15 @@ std::optional<TJournalOptions> ParseJournalCommandLine(const std::vector<std::st
         return std::nullopt;
     }
 
+    if (!Allowance.empty() && !AllowanceValue(Allowance))
+    {
+        Err << "korvel-journal: --allowance " << Allowance
+            << ": ожидается запас в процентах, число от 0 до 100. Справка: korvel-journal "
+               "--help\n";
+        ExitCode = JournalUnusable;
+        return std::nullopt;
+    }
+    Options.Allowance = Allowance.empty() ? 0.0 : *AllowanceValue(Allowance);
     Options.Journal = Utf8Path(Journal);
     Options.Sheet = Sheet;
     Options.Result = Result.empty() ? std::filesystem::path() : Utf8Path(Result);

@@ -13,6 +13,14 @@
 #include <string>
 #include <string_view>
 
+// What a journal's row holds, as the line parser reads it.
+enum class TRowKind
+{
+    Blank, // no load and no cable data: a blank row or a heading between groups
+    Line,  // a consumer to compute
+    Bad,   // a consumer with values that cannot be read; the message says which
+};
+
 // A protective device's time-current characteristic, when the journal writes it: a
 // breaker's B, C, D, K or Z, a fuse's gG or aM.
 enum class TTripCharacteristic
@@ -53,7 +61,7 @@ struct TLineInput
     std::optional<TSection> Section; // given: checked instead of selected
     double DropLimit = DefaultDropLimit;
     // The short-circuit and protection checks are made when the journal has a column of
-    // theirs; a line with a blank «Защита, А» then gets the standard rating for its current.
+    // theirs; a line with a blank «Защита, А» then gets a device proposed, never checked.
     bool FaultChecks = false;
     std::optional<double> ShortCircuitCurrent; // kA
     std::optional<double> ClearingTime;        // s
@@ -95,9 +103,12 @@ struct TLineResult
     std::optional<double> K;
     std::optional<double> MinimumSection; // S_min of each cable, mm²
     std::optional<TSection> ShortCircuitSection;
-    std::optional<double> ProtectionRating; // I_n, A: given, or chosen when blank
-    bool ProtectionChosen = false;
+    std::optional<double> ProtectionRating; // I_n, A: given, or a standard one proposed
+    bool ProtectionProposed = false;        // the journal gives no device: one is proposed
     TProtectiveDevice ProtectionDevice = TProtectiveDevice::Breaker;
+    // «задана», «предложена», «предложена уставка 26,8…28,0 А» or why none is proposed;
+    // empty without the protection check.
+    std::string ProtectionChoice;
     std::optional<double> FinalPermissibleCurrent; // I_z at the final cross-section, A
     // For a line that fails, the cross-section that would pass and the number of parallel
     // cables it takes, when there is one.

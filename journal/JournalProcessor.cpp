@@ -23,15 +23,6 @@ TJournalProcessor::TJournalProcessor(TJournalCalculator& Calculator, const TJour
 {
 }
 
-void TJournalProcessor::Fail(std::size_t Row, const std::string& Message, bool Tell)
-{
-    FError = "Строка " + std::to_string(Row) + ": " + Message;
-    if (FOnFailure && Tell)
-    {
-        FOnFailure(FError);
-    }
-}
-
 void TJournalProcessor::ReadHeader(const TCsvRecord& Record)
 {
     try
@@ -130,45 +121,80 @@ std::string_view CoresText(TCoreCount Cores, std::string_view Written)
 
 } // namespace
 
-// The line's conditions as the engine took them, in the report's short codes.
-void TJournalProcessor::AddConditions(const TCsvRecord& Record, TReportLine& Line) const
+// A fresh outcome for the row, nothing of the row before left in it; its texts keep their
+// room from row to row. The calculator makes a consumer's result afresh itself.
+void TJournalProcessor::BeginOutcome(std::size_t Row, TRowKind Kind)
 {
-    const TCalcCableSection& Calc = FCalculator.Calc();
-    Line.Supply = Calc.GetCurrentSort() == csDC     ? "="
-                  : Calc.GetPhaseCount() == pcThree ? "~3"
-                                                    : "~1";
-    Line.Voltage = FLine.Voltage ? std::string(*FLine.Voltage) : Calc.GetVoltage();
-    if (FLine.Brand)
+    FOutcome.Row = Row;
+    FOutcome.Kind = Kind;
+    FOutcome.Message.clear();
+    if (FOutcome.Cable)
     {
-        Line.Brand = FCalculator.CableName(FLine);
+        FOutcome.Cable.reset();
+        FOutcome.Conditions = TLineConditions{};
     }
-    else
+    if (Kind != TRowKind::Line)
     {
-        Line.Material = FCalculator.CableName(FLine);
+        std::string Error = std::move(FOutcome.Result.Error);
+        Error.clear();
+        FOutcome.Result = TLineResult{};
+        FOutcome.Result.Error = std::move(Error);
     }
-    Line.Cores = CoresText(Calc.GetCableCores(), CellText(Record, TColumn::Cores));
-    Line.CableCount = FLine.CableCount.value_or(1);
-    Line.Register = Calc.GetMarRegister() ? "М" : "Р";
-    Line.EnvTemp = Calc.GetEnvTemp();
-    Line.Laying = Calc.GetHeavyLaying() ? "Т" : "Л";
-    Line.Regime = RegimeCode(Calc.GetLoadRegime());
-    Line.Sheath = Calc.GetMtlCover() ? "М" : "—";
-    Line.LengthValue = FLine.Length;
 }
 
-void TJournalProcessor::AddToReport(const TCsvRecord& Record, std::size_t Row, TRowKind Kind)
+// The line's cable and conditions as the engine took them, in the report's short codes.
+void TJournalProcessor::DescribeCable(const TCsvRecord& Record)
+{
+    const TCalcCableSection& Calc = FCalculator.Calc();
+    TLineCable& Cable = FOutcome.Cable.emplace();
+    Cable.Name = FCalculator.CableName(FLine);
+    Cable.Branded = FLine.Brand.has_value();
+    // Without «Число жил» the line is rated as 3–4 cores, which nobody chose; a brand of
+    // single-core wires gives its own.
+    if (FLine.Cores || Calc.GetCableCores() != ccThreeFour)
+    {
+        Cable.Cores = CoresText(Calc.GetCableCores(), CellText(Record, TColumn::Cores));
+    }
+    Cable.Count = FLine.CableCount.value_or(1);
+    Cable.Length = FLine.Length;
+
+    TLineConditions& Conditions = FOutcome.Conditions;
+    Conditions.Supply = Calc.GetCurrentSort() == csDC     ? "="
+                        : Calc.GetPhaseCount() == pcThree ? "~3"
+                                                          : "~1";
+    Conditions.Voltage = FLine.Voltage ? std::string(*FLine.Voltage) : Calc.GetVoltage();
+    Conditions.Register = Calc.GetMarRegister() ? "М" : "Р";
+    Conditions.EnvTemp = Calc.GetEnvTemp();
+    Conditions.Laying = Calc.GetHeavyLaying() ? "Т" : "Л";
+    Conditions.Regime = RegimeCode(Calc.GetLoadRegime());
+    Conditions.Sheath = Calc.GetMtlCover() ? "М" : "—";
+}
+
+void TJournalProcessor::AddToReport(const TCsvRecord& Record)
 {
     TReportLine Line;
-    Line.Row = Row;
+    Line.Row = FOutcome.Row;
     Line.Position = CellText(Record, TColumn::Position);
     Line.Consumer = CellText(Record, TColumn::Consumer);
     Line.From = CellText(Record, TColumn::From);
     Line.To = CellText(Record, TColumn::To);
-    if (Kind == TRowKind::Line)
+    if (FOutcome.Cable)
     {
+        const TLineCable& Cable = *FOutcome.Cable;
+        const TLineConditions& Conditions = FOutcome.Conditions;
         Line.Load = FLine.LoadIsPower ? CellText(Record, TColumn::Power) + " кВт"
                                       : CellText(Record, TColumn::Current) + " А";
-        AddConditions(Record, Line);
+        Line.Supply = Conditions.Supply;
+        Line.Voltage = Conditions.Voltage;
+        (Cable.Branded ? Line.Brand : Line.Material) = Cable.Name;
+        Line.Cores = Cable.Cores;
+        Line.CableCount = Cable.Count;
+        Line.Register = Conditions.Register;
+        Line.EnvTemp = Conditions.EnvTemp;
+        Line.Laying = Conditions.Laying;
+        Line.Regime = Conditions.Regime;
+        Line.Sheath = Conditions.Sheath;
+        Line.LengthValue = Cable.Length;
     }
     else
     {
@@ -179,13 +205,12 @@ void TJournalProcessor::AddToReport(const TCsvRecord& Record, std::size_t Row, T
         Line.Cores = CellText(Record, TColumn::Cores);
     }
     Line.Length = CellText(Record, TColumn::Length);
-    FReport->AddLine(Line, FResult, FError);
+    FReport->AddLine(Line, FOutcome, FCells);
 }
 
 void TJournalProcessor::ProcessLine(const TCsvRecord& Record, std::size_t Row,
                                     TJournalResultWriter& Writer)
 {
-    FError.clear();
     TRowKind Kind = TRowKind::Bad;
     std::string Problem;
     if (Record.UnclosedQuote)
@@ -212,51 +237,51 @@ void TJournalProcessor::ProcessLine(const TCsvRecord& Record, std::size_t Row,
         }
         return;
     }
-    FResult.Computed = false;
-    FResult.LoadComputed = false;
-    FResult.Replacement.reset();
-    FResult.Governing = TGoverning::None;
-    FResult.SourceDrop.reset();
-    FResult.SourcePath.clear();
-    FResult.BoardLoad.reset();
-    FResult.Error.clear();
+    BeginOutcome(Row, Kind);
     if (Kind == TRowKind::Line)
     {
-        FCalculator.Compute(FLine, FResult);
-        Problem = FResult.Error;
+        FCalculator.Compute(FLine, FOutcome.Result);
+        FOutcome.Message.assign(FOutcome.Result.Error);
+        if (Writer.WantsCables() || FReport)
+        {
+            DescribeCable(Record);
+        }
+    }
+    else
+    {
+        FOutcome.Message.assign(Problem);
     }
     if (FCollect)
     {
-        Collect(Record, Row, Kind, !Problem.empty());
+        Collect(Record, Row, Kind, FOutcome.Failed());
     }
     bool NetworkFailed = false;
     if (FApply)
     {
-        Apply(Row, Problem, NetworkFailed);
+        Apply(Row, NetworkFailed);
     }
-    if (!Problem.empty())
+    FillResultCells(FOutcome, FCells);
+    if (FOutcome.Failed() && FOnFailure && (!FApply || NetworkFailed))
     {
-        Fail(Row, Problem, !FApply || NetworkFailed);
+        FOnFailure(FCells.Error);
     }
     if (FDiagram)
     {
-        Draw(Record, Row, Kind, !Problem.empty());
+        Draw(Record, Row, Kind, FOutcome.Failed());
     }
-    Writer.Line(Record, *FLayout, FResult, FError,
-                Kind == TRowKind::Line && Writer.WantsCables() ? FCalculator.CableName(FLine)
-                                                               : std::string());
+    Writer.Line(Record, *FLayout, FOutcome, FCells);
 
-    if (FError.empty())
-    {
-        FSummary.Add(FResult);
-    }
-    else
+    if (FOutcome.Failed())
     {
         FSummary.AddFailed();
     }
+    else
+    {
+        FSummary.Add(FOutcome.Result);
+    }
     if (FReport)
     {
-        AddToReport(Record, Row, Kind);
+        AddToReport(Record);
     }
 }
 
@@ -338,11 +363,11 @@ void TJournalProcessor::Collect(const TCsvRecord& Record, std::size_t Row, TRowK
     Line.FromKey = FromKey;
     Line.ToKey = ToKey;
     Line.Failed = Failed;
-    if (Kind == TRowKind::Line && FResult.LoadComputed)
+    if (Kind == TRowKind::Line && FOutcome.Result.LoadComputed)
     {
         Line.Drop = FCalculator.DropLine(FLine);
-        Line.Own = FResult.Drop;
-        Line.Section = FResult.FinalSection;
+        Line.Own = FOutcome.Result.Drop;
+        Line.Section = FOutcome.Result.FinalSection;
         Line.Highest = FCalculator.Calc().SectionHighIndex();
         Line.SectionGiven = FLine.Section.has_value();
         if (FLayout->Has(TColumn::DropLimit) && !CellText(Record, TColumn::DropLimit).empty())
@@ -355,7 +380,7 @@ void TJournalProcessor::Collect(const TCsvRecord& Record, std::size_t Row, TRowK
 
 // The network's findings for the line: its drop from the source, a larger cross-section
 // the sum needed, or the sum's failure after the line's own.
-void TJournalProcessor::Apply(std::size_t Row, std::string& Problem, bool& NetworkFailed)
+void TJournalProcessor::Apply(std::size_t Row, bool& NetworkFailed)
 {
     FSummary.Network = true;
     const TNetworkResult* Found = FApply->Find(Row);
@@ -363,29 +388,31 @@ void TJournalProcessor::Apply(std::size_t Row, std::string& Problem, bool& Netwo
     {
         return;
     }
-    FResult.SourceDrop = Found->SourceDrop;
-    FResult.SourceDropLimit = Found->Limit;
-    FResult.SourcePath = FApply->PathText(Row);
-    FResult.BoardLoad = Found->BoardLoad;
+    FOutcome.Result.SourceDrop = Found->SourceDrop;
+    FOutcome.Result.SourceDropLimit = Found->Limit;
+    FOutcome.Result.SourcePath = FApply->PathText(Row);
+    FOutcome.Result.BoardLoad = Found->BoardLoad;
+    std::string& Problem = FOutcome.Message;
     if (Found->Raised && Problem.empty())
     {
-        FResult.FinalSection = Found->Raised;
-        FResult.Drop = Found->RaisedDrop;
-        FResult.Governing = TGoverning::SourceDrop;
-        if (FResult.FinalPermissibleCurrent)
+        FOutcome.Result.FinalSection = Found->Raised;
+        FOutcome.Result.Drop = Found->RaisedDrop;
+        FOutcome.Result.Governing = TGoverning::SourceDrop;
+        if (FOutcome.Result.FinalPermissibleCurrent)
         {
-            FResult.FinalPermissibleCurrent = FCalculator.Calc().GetRealCurrents()[*Found->Raised];
+            FOutcome.Result.FinalPermissibleCurrent =
+                FCalculator.Calc().GetRealCurrents()[*Found->Raised];
         }
     }
     if (!Found->Error.empty())
     {
         NetworkFailed = true;
         Problem += (Problem.empty() ? "" : "; ") + Found->Error;
-        FResult.Error = Problem;
+        FOutcome.Result.Error = Problem;
         if (Found->Replacement)
         {
-            FResult.Replacement = Found->Replacement;
-            FResult.ReplacementCableCount = FCalculator.Calc().GetCableCount();
+            FOutcome.Result.Replacement = Found->Replacement;
+            FOutcome.Result.ReplacementCableCount = FCalculator.Calc().GetCableCount();
         }
     }
 }
@@ -398,7 +425,7 @@ void TJournalProcessor::Draw(const TCsvRecord& Record, std::size_t Row, TRowKind
     Line.Consumer = CellText(Record, TColumn::Consumer);
     Line.Failed = Failed;
     const char Mark = FFormat.Dialect.DecimalMark;
-    if (Kind == TRowKind::Line && FResult.Computed)
+    if (Kind == TRowKind::Line && FOutcome.Result.Computed)
     {
         const TCalcCableSection& Calc = FCalculator.Calc();
         const unsigned Count = FLine.CableCount.value_or(1);
@@ -408,12 +435,12 @@ void TJournalProcessor::Draw(const TCsvRecord& Record, std::size_t Row, TRowKind
             Line.Cable += " × ";
         }
         Line.Cable += FCalculator.CableName(FLine);
-        if (FResult.FinalSection)
+        if (FOutcome.Result.FinalSection)
         {
             Line.Cable += ' ';
             Line.Cable += CoresText(Calc.GetCableCores(), CellText(Record, TColumn::Cores));
             Line.Cable += "×";
-            Line.Cable += SectionText(*FResult.FinalSection);
+            Line.Cable += SectionText(*FOutcome.Result.FinalSection);
         }
         if (FLine.Length)
         {
@@ -421,20 +448,21 @@ void TJournalProcessor::Draw(const TCsvRecord& Record, std::size_t Row, TRowKind
             Line.Cable += CellText(Record, TColumn::Length);
             Line.Cable += " м";
         }
-        if (FResult.ProtectionRating)
+        if (FOutcome.Result.ProtectionRating)
         {
-            Line.Device = DeviceName(FResult.ProtectionDevice) + " " +
-                          NumberToGeneralText(*FResult.ProtectionRating, JournalComma()) + " А";
+            Line.Device = DeviceName(FOutcome.Result.ProtectionDevice) + " " +
+                          NumberToGeneralText(*FOutcome.Result.ProtectionRating, JournalComma()) +
+                          " А";
         }
-        AppendFixed(FResult.Current, FResult.Digits, Mark, Line.Current);
-        if (FResult.Drop)
+        AppendFixed(FOutcome.Result.Current, FOutcome.Result.Digits, Mark, Line.Current);
+        if (FOutcome.Result.Drop)
         {
-            AppendFixed(FResult.Drop->Percent, 2, Mark, Line.Drop);
+            AppendFixed(FOutcome.Result.Drop->Percent, 2, Mark, Line.Drop);
         }
     }
-    if (FResult.SourceDrop)
+    if (FOutcome.Result.SourceDrop)
     {
-        AppendFixed(*FResult.SourceDrop, 2, Mark, Line.SourceDrop);
+        AppendFixed(*FOutcome.Result.SourceDrop, 2, Mark, Line.SourceDrop);
     }
     FDiagram->SetLine(Row, std::move(Line));
 }

@@ -12,15 +12,18 @@
 #include "JournalResultWriter.h"
 #include "JournalRows.h"
 #include "JournalSummary.h"
+#include "LineOutcome.h"
 #include "LineParser.h"
 #include "FeederScout.h"
 #include "NetworkDiagram.h"
 #include "NetworkTree.h"
+#include "ResultCells.h"
 
 #include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 class TJournalProcessor
@@ -40,32 +43,32 @@ public:
 
     const TJournalSummary& Summary() const { return FSummary; }
 
-    // The network step, a pass of its own over the journal: the first pass gives each
-    // line's part to Network, the second applies the network's findings to each line, and
-    // tells only the failures the network found (the others were told in the first).
-    // Scout, when given, hears every line's boards, also those Network does not keep.
+    // The network step, readings of their own over the journal: a reading gives each
+    // line's part to Network (Scout, when given, hears every line's boards, also those
+    // Network does not keep); the last applies the network's findings to each line and tells
+    // only the failures the network found (the others were told in the first).
     void CollectNetwork(TNetwork& Network, TFeederScout* Scout)
     {
         FCollect = &Network;
         FScout = Scout;
     }
     void ApplyNetwork(const TNetwork& Network) { FApply = &Network; }
-    // The second pass also gives each line's figures to the diagram.
+    // The last reading also gives each line's figures to the diagram.
     void DrawNetwork(TNetworkDiagram& Diagram) { FDiagram = &Diagram; }
 
 private:
     void ReadHeader(const TCsvRecord& Record);
     void ProcessLine(const TCsvRecord& Record, std::size_t Row, TJournalResultWriter& Writer);
-    void Fail(std::size_t Row, const std::string& Message, bool Tell = true);
+    void BeginOutcome(std::size_t Row, TRowKind Kind);
     void Collect(const TCsvRecord& Record, std::size_t Row, TRowKind Kind, bool Failed);
     std::string_view CellValue(const TCsvRecord& Record, TColumn Column) const;
     const std::string& FromBoardKey(std::string_view Cell);
     void Scout(const TCsvRecord& Record);
-    void Apply(std::size_t Row, std::string& Problem, bool& NetworkFailed);
+    void Apply(std::size_t Row, bool& NetworkFailed);
     void Draw(const TCsvRecord& Record, std::size_t Row, TRowKind Kind, bool Failed);
-    void AddToReport(const TCsvRecord& Record, std::size_t Row, TRowKind Kind);
+    void DescribeCable(const TCsvRecord& Record);
+    void AddToReport(const TCsvRecord& Record);
     void AddHeadingToReport(const TCsvRecord& Record, std::size_t Row);
-    void AddConditions(const TCsvRecord& Record, TReportLine& Line) const;
     std::string TitleText(const TCsvRecord& Record) const;
     std::string CellText(const TCsvRecord& Record, TColumn Column) const;
 
@@ -93,6 +96,7 @@ private:
     std::unordered_map<std::string, std::string, TCellHash, std::equal_to<>> FFromKeys;
 
     TLineInput FLine;
-    TLineResult FResult;
-    std::string FError;
+    // The row being written; made afresh for each row.
+    TLineOutcome FOutcome;
+    TResultCells FCells;
 };

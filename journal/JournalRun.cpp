@@ -73,8 +73,7 @@ public:
     void Header(const TCsvRecord& /*Record*/, const TJournalLayout& /*Layout*/) override {}
     void Blank(const TCsvRecord& /*Record*/, const TJournalLayout& /*Layout*/) override {}
     void Line(const TCsvRecord& /*Record*/, const TJournalLayout& /*Layout*/,
-              const TLineResult& /*Result*/, std::string_view /*Error*/,
-              const std::string& /*Cable*/) override
+              const TLineOutcome& /*Outcome*/, const TResultCells& /*Cells*/) override
     {
     }
     void Finish(const TJournalSummary& /*Summary*/) override {}
@@ -322,8 +321,12 @@ std::unique_ptr<TJournalReport> TJournalRun::OpenReport(char DecimalMark) const
     Head.Project = FOptions.Project;
     Head.Revision = FOptions.Revision;
     Head.Author = FOptions.Author;
+    Head.Checker = FOptions.Checker;
+    Head.NormController = FOptions.NormController;
+    Head.Approver = FOptions.Approver;
     Head.Date = TodayText();
     Head.DecimalMark = DecimalMark;
+    Head.Allowance = FOptions.Allowance;
     try
     {
         return std::make_unique<TJournalReport>(FOptions.Report, std::move(Head));
@@ -463,7 +466,7 @@ void TJournalRun::Check(TJournalRows& Rows, const TJournalFormat& Format, TXlsxJ
     {
         Writer = std::make_unique<TXlsxResultWriter>(
             Result->Stream(), Sheet != nullptr ? Sheet->SheetName() : std::string("Журнал"),
-            Format.HeaderRow, Sheet, Format.Dialect.Encoding);
+            Format.HeaderRow, Sheet, Format.Dialect.Encoding, FOptions.Allowance);
     }
     else
     {

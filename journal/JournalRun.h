@@ -36,7 +36,13 @@ struct TJournalOptions
     std::string Title;
     std::string Project;
     std::string Revision;
-    std::string Author;
+    std::string Author; // «Разработал»
+    // The title block's other names: «Проверил», «Н. контроль», «Утвердил».
+    std::string Checker;
+    std::string NormController;
+    std::string Approver;
+    // Per cent added to the cable to order for cutting, in the report and the workbook.
+    double Allowance = 0.0;
     // When set, the result's rows go to the writer it makes and no result file is
     // written: a window checks first and saves only when it is asked to.
     TResultRowsFactory ResultRows;

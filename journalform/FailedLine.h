@@ -28,7 +28,6 @@ struct TFailedLine
     std::string Cells;
     // What the line came to, for its results' texts when they are asked for.
     TLineResult Result;
-    std::string Error; // the whole message, as the result file writes it
     char DecimalMark = ',';
     bool FaultColumns = false; // the journal has the short-circuit and protection columns
 };

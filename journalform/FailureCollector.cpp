@@ -12,22 +12,19 @@ namespace
 // How often the rows read are told: often enough for a progress bar that moves.
 constexpr std::size_t RowsReadStep = 256;
 
-// "Строка 38: сечение …" -> "сечение …": the list shows the row in a column of its own.
-std::string_view WithoutRow(std::string_view Error)
-{
-    const std::size_t Colon = Error.find(": ");
-    return Error.starts_with("Строка ") && Colon != std::string_view::npos ? Error.substr(Colon + 2)
-                                                                           : Error;
-}
-
 } // namespace
 
 TFailureCollector::TFailureCollector(const TJournalFormat& Format, std::vector<TFailedLine>& Failed,
-                                     std::stop_token Stop, TRowsRead RowsRead)
-    : FFormat(Format), FFailed(Failed), FStop(std::move(Stop)), FRowsRead(std::move(RowsRead))
+                                     std::stop_token Stop, TRowsRead RowsRead, TCableOrder* Order)
+    : FFormat(Format), FFailed(Failed), FStop(std::move(Stop)), FRowsRead(std::move(RowsRead)),
+      FOrder(Order)
 {
-    // A journal whose lines feed boards is read twice; the second reading's lines count.
+    // A journal whose lines feed boards is read again; the last reading's lines count.
     FFailed.clear();
+    if (FOrder != nullptr)
+    {
+        *FOrder = TCableOrder(FOrder->Allowance());
+    }
 }
 
 void TFailureCollector::CountRow()
@@ -88,19 +85,22 @@ std::string TFailureCollector::Cells(const TCsvRecord& Record, const TJournalLay
 }
 
 void TFailureCollector::Line(const TCsvRecord& Record, const TJournalLayout& Layout,
-                             const TLineResult& Result, std::string_view Error,
-                             const std::string& /*Cable*/)
+                             const TLineOutcome& Outcome, const TResultCells& /*Cells*/)
 {
     CountRow();
-    if (Error.empty())
+    if (FOrder != nullptr)
+    {
+        FOrder->Add(Outcome);
+    }
+    if (!Outcome.Failed())
     {
         return;
     }
     TFailedLine Failed;
-    Failed.Row = FRow;
+    Failed.Row = Outcome.Row;
     Failed.Position = Column(Record, Layout, TColumn::Position);
     Failed.Consumer = Column(Record, Layout, TColumn::Consumer);
-    Failed.Message = std::string(WithoutRow(Error));
+    Failed.Message = Outcome.Message;
     if (!FHeaders)
     {
         std::vector<std::string> Kept;
@@ -115,8 +115,7 @@ void TFailureCollector::Line(const TCsvRecord& Record, const TJournalLayout& Lay
     }
     Failed.Headers = FHeaders;
     Failed.Cells = Cells(Record, Layout);
-    Failed.Result = Result;
-    Failed.Error = std::string(Error);
+    Failed.Result = Outcome.Result;
     Failed.DecimalMark = FFormat.Dialect.DecimalMark;
     Failed.FaultColumns = FFaultColumns;
     FFailed.push_back(std::move(Failed));

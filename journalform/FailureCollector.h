@@ -1,9 +1,11 @@
 #pragma once
 
 // The result's rows kept in memory, only as much as the window shows: the lines that
-// failed, with their cells and results. It also counts the rows for the progress and
-// ends the check, by throwing TCheckStopped, as soon as it is asked to stop.
+// failed, with their cells and results, and the cable to order when it is asked for. It also counts
+// the rows for the progress and ends the check, by throwing TCheckStopped, as soon as it is asked
+// to stop.
 
+#include "CableOrder.h"
 #include "FailedLine.h"
 #include "JournalFormat.h"
 #include "JournalResultWriter.h"
@@ -26,15 +28,17 @@ public:
     // Told the number of rows read, now and then.
     using TRowsRead = std::function<void(std::size_t Rows)>;
 
+    // Order, when given, gets every line.
     TFailureCollector(const TJournalFormat& Format, std::vector<TFailedLine>& Failed,
-                      std::stop_token Stop, TRowsRead RowsRead);
+                      std::stop_token Stop, TRowsRead RowsRead, TCableOrder* Order = nullptr);
 
     void Title(const TCsvRecord& Record) override;
     void Header(const TCsvRecord& Record, const TJournalLayout& Layout) override;
     void Blank(const TCsvRecord& Record, const TJournalLayout& Layout) override;
-    void Line(const TCsvRecord& Record, const TJournalLayout& Layout, const TLineResult& Result,
-              std::string_view Error, const std::string& Cable) override;
+    void Line(const TCsvRecord& Record, const TJournalLayout& Layout, const TLineOutcome& Outcome,
+              const TResultCells& Cells) override;
     void Finish(const TJournalSummary& Summary) override;
+    bool WantsCables() const override { return FOrder != nullptr; }
 
 private:
     void CountRow();
@@ -49,4 +53,5 @@ private:
     bool FFaultColumns = false;
     std::shared_ptr<const std::vector<std::string>> FHeaders;
     std::size_t FRow = 0;
+    TCableOrder* FOrder;
 };

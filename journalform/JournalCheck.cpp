@@ -1,5 +1,6 @@
 #include "JournalCheck.h"
 
+#include "CableCatalogue.h"
 #include "FailureCollector.h"
 
 #include <memory>
@@ -26,10 +27,10 @@ TJournalProgress StoppingProgress(const std::stop_token& Stop, const TRowsProgre
     };
 }
 
-// A journal whose lines feed boards is read twice, a collector for each reading; the bar
-// does not go back for the second, it waits at the rows the first has read.
+// A journal whose lines feed boards is read again, a collector for each reading; the bar
+// does not go back for the next, it waits at the rows the first has read.
 TResultRowsFactory Collecting(std::vector<TFailedLine>& Failed, const std::stop_token& Stop,
-                              const TRowsProgress& Progress)
+                              const TRowsProgress& Progress, TCableOrder* Order = nullptr)
 {
     auto Shown = std::make_shared<std::size_t>(0);
     const TRowsProgress Forward = [Shown, Progress](std::size_t Rows)
@@ -40,8 +41,8 @@ TResultRowsFactory Collecting(std::vector<TFailedLine>& Failed, const std::stop_
             Progress(Rows);
         }
     };
-    return [&Failed, Stop, Forward](const TJournalFormat& Format)
-    { return std::make_unique<TFailureCollector>(Format, Failed, Stop, Forward); };
+    return [&Failed, Stop, Forward, Order](const TJournalFormat& Format)
+    { return std::make_unique<TFailureCollector>(Format, Failed, Stop, Forward, Order); };
 }
 
 TJournalWrite Written(int Code, const std::ostringstream& Err)
@@ -55,6 +56,19 @@ TJournalWrite Written(int Code, const std::ostringstream& Err)
 }
 
 } // namespace
+
+std::string CatalogueError(const std::filesystem::path& Catalogue)
+{
+    try
+    {
+        ReadCableCatalogue(Catalogue, [](TCatalogueEntry&&) {});
+    }
+    catch (const TCatalogueError& Error)
+    {
+        return Error.what();
+    }
+    return {};
+}
 
 std::string LastMessage(const std::string& Errors)
 {
@@ -71,8 +85,9 @@ TJournalCheck CheckJournal(TJournalOptions Options, const std::stop_token& Stop,
                            const TRowsProgress& Progress)
 {
     TJournalCheck Check;
+    Check.Order = TCableOrder(Options.Allowance);
     Options.Report.clear();
-    Options.ResultRows = Collecting(Check.Failed, Stop, Progress);
+    Options.ResultRows = Collecting(Check.Failed, Stop, Progress, &Check.Order);
     std::ostringstream Out;
     std::ostringstream Err;
     TJournalSummary Summary;
@@ -84,12 +99,16 @@ TJournalCheck CheckJournal(TJournalOptions Options, const std::stop_token& Stop,
     {
         Check.Stopped = true;
         Check.Failed.clear();
+        Check.Order = TCableOrder(Options.Allowance);
         return Check;
     }
     if (Check.Code == JournalUnusable)
     {
         Check.Error = LastMessage(Err.str());
         Check.Failed.clear();
+        Check.Order = TCableOrder(Options.Allowance);
+        const std::filesystem::path Catalogue = FindCatalogue(Options);
+        Check.CatalogueUnusable = !Catalogue.empty() && !CatalogueError(Catalogue).empty();
     }
     else
     {

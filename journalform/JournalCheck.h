@@ -4,6 +4,7 @@
 // nothing written: the summary as the console prints it and the lines that failed are
 // kept in memory. Ends early when asked to stop.
 
+#include "CableOrder.h"
 #include "FailedLine.h"
 #include "JournalRun.h"
 #include "JournalSummary.h"
@@ -21,8 +22,10 @@ struct TJournalCheck
     int Code = JournalPassed;               // JournalPassed, JournalLinesFailed or JournalUnusable
     bool Stopped = false;                   // asked to stop before the end; nothing else holds then
     std::optional<TJournalSummary> Summary; // the figures, when the journal could be checked
-    std::string Error; // why the file could not be used, as the console says it
+    std::string Error;              // why the file could not be used, as the console says it
+    bool CatalogueUnusable = false; // the catalogue, not the journal, was unusable
     std::vector<TFailedLine> Failed;
+    TCableOrder Order; // as the report and the workbook order it
 };
 
 // Told the number of rows read, now and then, on the checking thread.
@@ -47,6 +50,9 @@ TJournalWrite SaveJournalResult(TJournalOptions Options, const std::filesystem::
 // result file.
 TJournalWrite WriteJournalReport(TJournalOptions Options, const std::filesystem::path& Report,
                                  const std::stop_token& Stop, const TRowsProgress& Progress);
+
+// Why a file is no catalogue, in the words of the check; empty for a catalogue.
+std::string CatalogueError(const std::filesystem::path& Catalogue);
 
 // Writes the single-line diagram to Diagram as `korvel-journal --diagram Diagram` draws
 // it; no result file. Drawn is false for a journal whose lines feed no board.

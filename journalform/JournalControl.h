@@ -18,5 +18,7 @@ enum class TJournalControl
     ReportButton,
     SaveButton,
     CloseButton,
+    AllowanceCaption,
+    Allowance, // the cutting allowance, per cent, of the cable to order
     DiagramButton,
 };

@@ -85,6 +85,7 @@ TJournalOptions TJournalRules::Options() const
     Options.Journal = FJournal;
     Options.Catalogue = FChosenCatalogue;
     Options.CatalogueSearch = FSearch ? FSearch(FJournal) : std::vector<std::filesystem::path>();
+    Options.Allowance = FAllowance.value_or(0.0);
     return Options;
 }
 
@@ -184,16 +185,55 @@ void TJournalRules::Checked(TJournalCheck Check)
     FView.SetText(Status, "");
     if (Check.Code == JournalUnusable)
     {
-        FJournal.clear();
-        FView.SetText(JournalName, NoJournalText);
+        // A catalogue that cannot be read is no fault of the journal: it stays, to be
+        // checked again with another catalogue.
+        if (!Check.CatalogueUnusable)
+        {
+            FJournal.clear();
+            FView.SetText(JournalName, NoJournalText);
+        }
         FView.SetProgress(0, 1);
         ShowError(Check.Error);
         return;
     }
     FView.SetProgress(1, 1);
-    FView.SetText(Summary, Check.Summary ? SummaryLine(*Check.Summary) : std::string());
     FView.SetFailures(FailureRows(Check.Failed));
     FCheck = std::move(Check);
+    ShowSummary();
+}
+
+// The order's figures are the report's and the workbook's, from the same lines, with the
+// allowance the window holds now.
+void TJournalRules::ShowSummary()
+{
+    if (!FCheck || !FCheck->Summary)
+    {
+        FView.SetText(Summary, "");
+        return;
+    }
+    FCheck->Order.SetAllowance(FAllowance.value_or(0.0));
+    FView.SetText(Summary,
+                  SummaryLine(*FCheck->Summary) + "\n" + OrderSummaryLine(FCheck->Order, ','));
+}
+
+void TJournalRules::AllowanceChanged(std::string_view Text)
+{
+    FAllowance = Text.find_first_not_of(' ') == std::string_view::npos ? std::optional(0.0)
+                                                                       : AllowanceValue(Text);
+    if (FAllowance)
+    {
+        ShowSummary();
+    }
+}
+
+// A document is not made with an allowance that cannot be read.
+bool TJournalRules::AllowanceUsable()
+{
+    if (!FAllowance)
+    {
+        ShowError(std::string(BadAllowanceText));
+    }
+    return FAllowance.has_value();
 }
 
 void TJournalRules::ShowError(const std::string& Message)
@@ -216,6 +256,13 @@ void TJournalRules::CatalogueClicked()
     {
         return;
     }
+    // Refused before anything changes: the journal, its check and the catalogue in use
+    // stay as they were.
+    if (const std::string Error = CatalogueError(*Catalogue); !Error.empty())
+    {
+        ShowError(Error);
+        return;
+    }
     FChosenCatalogue = *Catalogue;
     ShowCatalogue();
     if (!FJournal.empty())
@@ -232,7 +279,7 @@ void TJournalRules::CancelClicked()
 
 void TJournalRules::SaveClicked()
 {
-    if (Busy() || !FCheck)
+    if (Busy() || !FCheck || !AllowanceUsable())
     {
         return;
     }
@@ -252,13 +299,25 @@ void TJournalRules::SaveClicked()
         [this, Generation = FGeneration, Options = Options(),
          Result = *Result](const std::stop_token& Stop)
         {
-            const TJournalWrite Write = SaveJournalResult(Options, Result, Stop, {});
+            const TJournalWrite Write =
+                SaveJournalResult(Options, Result, Stop,
+                                  ProgressPoster(Generation, EstimatedRows(Options.Journal, Stop)));
             Finish(Generation, [this, Write, Result] { Saved(Write, Result); });
         });
 }
 
+// A written file leaves the bar full, as the check left it.
+void TJournalRules::ShowWritten(const TJournalWrite& Write)
+{
+    if (!Write.Stopped && Write.Error.empty())
+    {
+        FView.SetProgress(1, 1);
+    }
+}
+
 void TJournalRules::Saved(const TJournalWrite& Write, const std::filesystem::path& Result)
 {
+    ShowWritten(Write);
     FView.SetText(Status, Write.Stopped         ? std::string(SaveCancelledText)
                           : Write.Error.empty() ? std::string(ResultPrefix) + Quoted(Result)
                                                 : std::string());
@@ -270,7 +329,7 @@ void TJournalRules::Saved(const TJournalWrite& Write, const std::filesystem::pat
 
 void TJournalRules::ReportClicked()
 {
-    if (Busy() || !FCheck)
+    if (Busy() || !FCheck || !AllowanceUsable())
     {
         return;
     }
@@ -284,13 +343,16 @@ void TJournalRules::ReportClicked()
     FWorker.Start(
         [this, Generation = FGeneration, Options = Options(), Report](const std::stop_token& Stop)
         {
-            const TJournalWrite Write = WriteJournalReport(Options, Report, Stop, {});
+            const TJournalWrite Write = WriteJournalReport(
+                Options, Report, Stop,
+                ProgressPoster(Generation, EstimatedRows(Options.Journal, Stop)));
             Finish(Generation, [this, Write, Report] { Reported(Write, Report); });
         });
 }
 
 void TJournalRules::Reported(const TJournalWrite& Write, const std::filesystem::path& Report)
 {
+    ShowWritten(Write);
     FView.SetText(Status, Write.Stopped         ? std::string(ReportCancelledText)
                           : Write.Error.empty() ? std::string(ReportPrefix) + Quoted(Report)
                                                 : std::string());

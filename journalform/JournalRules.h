@@ -44,6 +44,8 @@ public:
     void SaveClicked();
     void CloseClicked();                   // the button, Escape and the window's own close box
     void FailureChosen(std::size_t Index); // Enter or a double-click on a row of the list
+    // The cutting allowance as the user has typed it so far; empty is none.
+    void AllowanceChanged(std::string_view Text);
 
     // The window is closing: stops the work and waits for it.
     void Closing();
@@ -69,10 +71,13 @@ private:
     std::function<void(std::size_t Rows)> ProgressPoster(std::size_t Generation, std::size_t Total);
     void Finish(std::size_t Generation, const std::function<void()>& Then);
     void Checked(TJournalCheck Check);
+    void ShowWritten(const TJournalWrite& Write);
     void Saved(const TJournalWrite& Write, const std::filesystem::path& Result);
     void Reported(const TJournalWrite& Write, const std::filesystem::path& Report);
     void Drawn(const TJournalWrite& Write, const std::filesystem::path& Diagram, bool Drawn);
     void ShowError(const std::string& Message);
+    void ShowSummary();
+    bool AllowanceUsable();
 
     TJournalView& FView;
     TJournalWorker& FWorker;
@@ -80,6 +85,7 @@ private:
     std::filesystem::path FJournal;
     std::filesystem::path FChosenCatalogue; // chosen by the user; empty: looked for
     std::optional<TJournalCheck> FCheck;    // of FJournal, once checked to its end
+    std::optional<double> FAllowance = 0.0; // none while the text typed is no allowance
     TTask FTask = TTask::None;
     std::size_t FGeneration = 0; // of the latest job; results of earlier ones are dropped
 };

@@ -30,5 +30,7 @@ inline constexpr std::string_view NoFolderForDiagramText =
 inline constexpr std::string_view NoNetworkText =
     "Схему не из чего нарисовать: ни одна строка журнала не питает щит, от которого уходят "
     "другие строки («Куда» одной строки — «Откуда» других).";
+inline constexpr std::string_view BadAllowanceText =
+    "Запас на разделку — число процентов от 0 до 100, например 5 или 2,5.";
 inline constexpr std::string_view NoTemporaryFolderText =
     "Отчёт не подготовлен: в системе не задана папка для временных файлов.";

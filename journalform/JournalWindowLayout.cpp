@@ -7,6 +7,7 @@ namespace
 
 using enum TJournalControl;
 using TJournalControlKind::Button;
+using TJournalControlKind::Edit;
 using TJournalControlKind::Label;
 using TJournalControlKind::List;
 
@@ -18,11 +19,13 @@ constexpr std::array<TJournalControlInfo, JournalControlCount> Layout = {{
     {CatalogueButton, Button, "&Другой каталог…", "Другой каталог марок", 1, 2, 1},
     {Progress, TJournalControlKind::Progress, "", "Ход проверки", 2, 0, 2},
     {CancelButton, Button, "От&мена", "Отменить проверку", 2, 2, 1},
-    {Summary, Label, "", "Итог проверки", 3, 0, 3},
-    {FailuresCaption, Label, "Строки с о&шибками:", "", 4, 0, 3},
-    {Failures, List, "", "Строки с ошибками", 5, 0, 3},
-    {Status, Label, "", "Состояние", 6, 0, 2},
-    {DiagramButton, Button, "С&хема", "Однолинейная схема", 6, 2, 1},
+    {AllowanceCaption, Label, "Запас на &разделку, %:", "", 3, 0, 1},
+    {Allowance, Edit, "", "Запас на разделку, %", 3, 1, 1},
+    {Summary, Label, "", "Итог проверки", 4, 0, 3},
+    {FailuresCaption, Label, "Строки с о&шибками:", "", 5, 0, 3},
+    {Failures, List, "", "Строки с ошибками", 6, 0, 3},
+    {Status, Label, "", "Состояние", 7, 0, 2},
+    {DiagramButton, Button, "С&хема", "Однолинейная схема", 7, 2, 1},
     {ReportButton, Button, "О&тчёт", "Отчёт", JournalButtonRow, 0, 1},
     {SaveButton, Button, "&Сохранить результат…", "Сохранить результат", JournalButtonRow, 1, 1},
     {CloseButton, Button, "&Закрыть", "Закрыть", JournalButtonRow, 2, 1},

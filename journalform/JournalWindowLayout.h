@@ -17,6 +17,7 @@ enum class TJournalControlKind
     Button,
     Progress, // a progress bar
     List,     // a list of rows in columns, one chosen at a time
+    Edit,     // a line of text the user types
 };
 
 struct TJournalControlInfo
@@ -31,15 +32,15 @@ struct TJournalControlInfo
 };
 
 inline constexpr int JournalGridColumns = 3;
-inline constexpr int JournalButtonRow = 7;
+inline constexpr int JournalButtonRow = 8;
 // The row that takes the height the window gains.
-inline constexpr int JournalStretchRow = 5;
+inline constexpr int JournalStretchRow = 6;
 
 // The window's first size, in pixels at 100 %.
 inline constexpr int JournalWindowWidth = 780;
 inline constexpr int JournalWindowHeight = 520;
 
-inline constexpr std::size_t JournalControlCount = 15;
+inline constexpr std::size_t JournalControlCount = 17;
 
 const std::array<TJournalControlInfo, JournalControlCount>& JournalWindowLayout();
 const TJournalControlInfo& JournalControlInfo(TJournalControl Control);

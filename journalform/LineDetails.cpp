@@ -1,11 +1,9 @@
 #include "LineDetails.h"
 
-#include "CsvRecord.h"
-#include "CsvWriter.h"
 #include "JournalColumns.h"
-#include "ResultFields.h"
+#include "ResultCells.h"
 
-#include <sstream>
+#include <utility>
 
 namespace
 {
@@ -48,32 +46,17 @@ TNamedTexts InputTexts(const TFailedLine& Line)
 
 TNamedTexts ResultTexts(const TFailedLine& Line)
 {
-    const TCsvDialect Dialect{TEncoding::Utf8, ';', "\n", Line.DecimalMark};
-    TResultFields Fields(Dialect.DecimalMark, Dialect.Encoding);
-    if (Line.FaultColumns)
-    {
-        Fields.AddFaultColumns();
-    }
-    std::ostringstream Stream;
-    {
-        TCsvWriter Writer(Stream, Dialect);
-        Fields.Write(Line.Result, Line.Error, Writer);
-        Writer.EndRecord();
-        Writer.Flush();
-    }
-    const std::string Text = Stream.str();
-    TCsvRecord Record;
-    std::size_t Pos = 0;
-    ParseCsvRecord(Text, Pos, true, Dialect.Separator, Text.size() + 1, Record);
+    TResultCells Cells;
+    FillResultCells(Line.Result, Cells);
+    const std::size_t Columns = Line.FaultColumns ? ResultColumnCount : BasicResultColumnCount;
     TNamedTexts Results;
-    for (std::size_t Column = 0; Column < Fields.Columns(); ++Column)
+    for (std::size_t Column = 0; Column < Columns; ++Column)
     {
-        // The first field is the empty one before the first separator.
-        if (Column != static_cast<std::size_t>(TResultColumn::Error) &&
-            Column + 1 < Record.Fields.size() && !Record.Fields[Column + 1].Value.empty())
+        std::string Text;
+        AppendCellText(Cells.Cells[Column], Line.DecimalMark, Text);
+        if (!Text.empty())
         {
-            Results.emplace_back(std::string(ResultColumnNames()[Column]),
-                                 std::string(Record.Fields[Column + 1].Value));
+            Results.emplace_back(std::string(ResultColumnNames()[Column]), std::move(Text));
         }
     }
     return Results;

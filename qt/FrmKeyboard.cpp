@@ -6,6 +6,7 @@
 
 #include "KorvelFrm.h"
 
+#include "AltKeys.h"
 #include "ComboBox.h"
 #include "FormAccelerators.h"
 #include "QtText.h"
@@ -20,44 +21,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
-
-namespace
-{
-// The letter a key event carries: its text, or (from a test's synthetic event, which
-// has none) the character its key code stands for.
-QString TypedLetter(const QKeyEvent& Key)
-{
-    if (!Key.text().isEmpty())
-        return Key.text();
-    const int Code = Key.key();
-    if (Code > 0x20 && Code <= 0xFFFF && QChar(Code).isPrint())
-        return QChar(Code).toLower();
-    return {};
-}
-
-// The key's PC scan code. On Linux the X server and Wayland number keys from 8 (the
-// kernel's codes plus 8); elsewhere the native code is not known here.
-unsigned ScanCodeOf(const QKeyEvent& Key)
-{
-#if defined(Q_OS_LINUX)
-    return Key.nativeScanCode() >= 8 ? Key.nativeScanCode() - 8 : 0;
-#else
-    Q_UNUSED(Key);
-    return 0;
-#endif
-}
-
-constexpr auto Chords = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
-
-// Alt (with Shift or not) and a key that gives a letter, a digit or a sign; Alt with Space
-// stays the window manager's.
-bool IsAltLetter(const QKeyEvent& Key)
-{
-    const QString Letter = TypedLetter(Key);
-    return (Key.modifiers() & Chords) == Qt::AltModifier && !Letter.isEmpty() &&
-           Letter != QLatin1String(" ");
-}
-} // namespace
 
 void TFrm::ConnectKeyboard()
 {

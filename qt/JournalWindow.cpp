@@ -17,6 +17,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
@@ -89,6 +90,7 @@ TJournalWindow::TJournalWindow(QWidget* Parent)
     CreateControls();
     PlaceControls();
     ConnectEvents();
+    ConnectKeyboard();
     new TFileDrop(
         *this, [](const std::filesystem::path&) { return true; },
         [this](const std::filesystem::path& File) { FRules.Open(File); });
@@ -125,6 +127,15 @@ QWidget* TJournalWindow::CreateControl(const TJournalControlInfo& Info)
     case TJournalControlKind::List:
         Control = CreateFailureList(this);
         break;
+    case TJournalControlKind::Edit:
+    {
+        auto* Edit = new QLineEdit(this);
+        Edit->setPlaceholderText(QStringLiteral("0"));
+        // A few digits: the field stays short at the left of its cell.
+        Edit->setMaximumWidth(Edit->fontMetrics().horizontalAdvance(QStringLiteral("000000000")));
+        Control = Edit;
+        break;
+    }
     }
     if (!Info.AccessibleName.empty())
         Control->setAccessibleName(Utf8(Info.AccessibleName));
@@ -135,8 +146,9 @@ void TJournalWindow::CreateControls()
 {
     for (const TJournalControlInfo& Info : JournalWindowLayout())
         FControls[static_cast<std::size_t>(Info.Control)] = CreateControl(Info);
-    // A label's accelerator gives the focus to the list it names.
+    // The buddy underlines the label's letter; the key itself is the accelerators'.
     qobject_cast<QLabel*>(Widget(FailuresCaption))->setBuddy(Widget(Failures));
+    qobject_cast<QLabel*>(Widget(AllowanceCaption))->setBuddy(Widget(Allowance));
 }
 
 void TJournalWindow::PlaceControls()
@@ -149,7 +161,9 @@ void TJournalWindow::PlaceControls()
         if (Info.Row == JournalButtonRow)
             Buttons->addWidget(Widget(Info.Control));
         else
-            Grid->addWidget(Widget(Info.Control), Info.Row, Info.Column, 1, Info.ColumnSpan);
+            Grid->addWidget(Widget(Info.Control), Info.Row, Info.Column, 1, Info.ColumnSpan,
+                            Info.Kind == TJournalControlKind::Edit ? Qt::AlignLeft
+                                                                   : Qt::Alignment());
     }
     Grid->setColumnStretch(1, 1);
     Grid->setRowStretch(JournalStretchRow, 1);
@@ -183,6 +197,8 @@ void TJournalWindow::ConnectEvents()
     Button(DiagramButton, &TJournalRules::DiagramClicked);
     Button(SaveButton, &TJournalRules::SaveClicked);
     Button(CloseButton, &TJournalRules::CloseClicked);
+    connect(qobject_cast<QLineEdit*>(Widget(Allowance)), &QLineEdit::textChanged, this,
+            [this](const QString& Text) { FRules.AllowanceChanged(Text.toStdString()); });
     // Enter or a double-click.
     connect(qobject_cast<QTableView*>(Widget(Failures)), &QTableView::activated, this,
             [this](const QModelIndex& Index)
@@ -203,6 +219,8 @@ void TJournalWindow::SetText(TJournalControl Control, std::string_view Text)
         Label->setText(Utf8(Text));
     else if (auto* Button = qobject_cast<QPushButton*>(Widget(Control)))
         Button->setText(Utf8(Text));
+    else if (auto* Edit = qobject_cast<QLineEdit*>(Widget(Control)))
+        Edit->setText(Utf8(Text));
 }
 
 void TJournalWindow::SetEnabled(TJournalControl Control, bool Enabled)

@@ -4,6 +4,7 @@
 // the layout table, tells the rules of every user event and carries out what they ask.
 // Every decision belongs to the rules; this class only knows Qt.
 
+#include "JournalAccelerators.h"
 #include "JournalRules.h"
 #include "JournalView.h"
 #include "JournalWindowLayout.h"
@@ -36,12 +37,16 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* Event) override;
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
     void CreateControls();
     QWidget* CreateControl(const TJournalControlInfo& Info);
     void PlaceControls();
     void ConnectEvents();
+    // Keyboard (JournalKeyboard.cpp).
+    void ConnectKeyboard();
+    void Carry(const TJournalAccelerator& Accelerator);
 
     // TJournalView.
     void SetText(TJournalControl Control, std::string_view Text) override;

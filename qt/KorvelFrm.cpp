@@ -5,6 +5,7 @@
 #include "CableCatalogue.h"
 #include "CableListModel.h"
 #include "ComboBox.h"
+#include "DesktopOpen.h"
 #include "Hint.h"
 #include "LinkLabel.h"
 #include "OpenableAddress.h"
@@ -24,6 +25,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -254,7 +256,7 @@ std::filesystem::path TFrm::ExecutableDirectory() const
 
 // The desktop chooses a program by the file's name, and knows ".hlp" as another format:
 // the browser gets a copy named ".html" in the user's own cache.
-void TFrm::OpenHtmlPage(const std::filesystem::path& Page)
+void TFrm::OpenHtmlPage(const std::filesystem::path& Page, std::function<void()> Failed)
 {
     const QFileInfo File(QString::fromStdU16String(Page.u16string()));
     const QDir Cache(QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
@@ -262,7 +264,12 @@ void TFrm::OpenHtmlPage(const std::filesystem::path& Page)
     const bool Copied = File.exists() && Cache.mkpath(QStringLiteral(".")) &&
                         (!QFile::exists(Copy) || QFile::remove(Copy)) &&
                         QFile::copy(File.filePath(), Copy);
-    QDesktopServices::openUrl(QUrl::fromLocalFile(Copied ? Copy : File.filePath()));
+    OpenWithDesktop(this, Copied ? Copy : File.filePath(), Failed);
+}
+
+void TFrm::ShowError(std::string_view Title, std::string_view Text)
+{
+    QMessageBox::critical(this, Utf8(Title), Utf8(Text));
 }
 
 void TFrm::OpenAddress(std::string_view Address)

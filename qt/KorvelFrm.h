@@ -86,7 +86,8 @@ private:
     void ShowPopupMenu() override;
     void CloseWindow() override;
     std::filesystem::path ExecutableDirectory() const override;
-    void OpenHtmlPage(const std::filesystem::path& Page) override;
+    void OpenHtmlPage(const std::filesystem::path& Page, std::function<void()> Failed) override;
+    void ShowError(std::string_view Title, std::string_view Text) override;
     void OpenAddress(std::string_view Address) override;
     void CopyToClipboard(std::string_view Text) override;
     void ReplaceItems(TControl Control, std::span<const std::string> Items) override;

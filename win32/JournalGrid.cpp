@@ -10,15 +10,20 @@ constexpr int Gap = 6;
 constexpr int ButtonRowHeight = 25;
 constexpr int TextRowHeight = 20;
 constexpr int TwoLinesHeight = 34;
+constexpr int ThreeLinesHeight = 48;
+constexpr int EditWidth = 60;
 
-// A row with a button is a button's height, a row of text a line's; the summary and the
-// state can take two lines.
+// A row with a button is a button's height, a row of text a line's; the state can take two
+// lines, the summary three (its figures and the cable to order).
 int RowHeight(int Row)
 {
-    if (Row == JournalControlInfo(TJournalControl::Summary).Row ||
-        Row == JournalControlInfo(TJournalControl::Status).Row)
+    if (Row == JournalControlInfo(TJournalControl::Summary).Row)
+        return ThreeLinesHeight;
+    if (Row == JournalControlInfo(TJournalControl::Status).Row)
         return TwoLinesHeight;
-    return Row <= 2 || Row == JournalButtonRow ? ButtonRowHeight : TextRowHeight;
+    return Row <= JournalControlInfo(TJournalControl::Allowance).Row || Row == JournalButtonRow
+               ? ButtonRowHeight
+               : TextRowHeight;
 }
 
 int RowTop(int Row, const TJournalGridSizes& Sizes, int StretchHeight)
@@ -87,5 +92,10 @@ RECT JournalCellBounds(const TJournalControlInfo& Info, const TJournalGridSizes&
         Right - Sizes.ButtonColumnWidth, Right + Dpi.Scale(Gap)};
     const auto Column = static_cast<std::size_t>(Info.Column);
     const std::size_t End = Column + static_cast<std::size_t>(Info.ColumnSpan);
-    return {Edges[Column], Top, Edges[End] - Dpi.Scale(Gap), Top + Height};
+    // A field for a few digits stays short at the left of its cell.
+    const LONG Width = Info.Kind == TJournalControlKind::Edit
+                           ? std::min(Edges[End] - Dpi.Scale(Gap) - Edges[Column],
+                                      static_cast<LONG>(Dpi.Scale(EditWidth)))
+                           : Edges[End] - Dpi.Scale(Gap) - Edges[Column];
+    return {Edges[Column], Top, Edges[Column] + Width, Top + Height};
 }

@@ -3,6 +3,7 @@
 #include "AccessibleName.h"
 #include "ButtonCtrl.h"
 #include "DialogFonts.h"
+#include "EditCtrl.h"
 #include "FileDialogs.h"
 #include "FormLayout.h"
 #include "JournalControlIds.h"
@@ -139,6 +140,13 @@ void TJournalWindow::CreateControl(const TJournalControlInfo& Info)
         Control = std::move(List);
         break;
     }
+    case TJournalControlKind::Edit:
+    {
+        auto Edit = std::make_unique<TEditCtrl>();
+        Edit->Create(Args);
+        Control = std::move(Edit);
+        break;
+    }
     }
     if (!Info.AccessibleName.empty())
         SetAccessibleName(Control->Hwnd, Info.AccessibleName);
@@ -152,6 +160,11 @@ void TJournalWindow::Wire(const TJournalControlInfo& Info)
     if (auto* List = dynamic_cast<TListViewCtrl*>(Wnd(Info.Control)))
     {
         List->OnChosen = [this](std::size_t Row) { FRules.FailureChosen(Row); };
+        return;
+    }
+    if (auto* Edit = dynamic_cast<TEditCtrl*>(Wnd(Info.Control)))
+    {
+        Edit->OnTextChanged = [this, Edit] { FRules.AllowanceChanged(Edit->Text()); };
         return;
     }
     auto* Button = dynamic_cast<TButtonCtrl*>(Wnd(Info.Control));

@@ -6,6 +6,7 @@
 
 #include "DialogFonts.h"
 #include "Dpi.h"
+#include "JournalAccelerators.h"
 #include "JournalRules.h"
 #include "JournalView.h"
 #include "JournalWindowLayout.h"
@@ -60,8 +61,8 @@ private:
     void Layout();
 
     // Keyboard (JournalKeyboard.cpp).
-    bool HandleAccelerator(wchar_t Typed);
-    void Carry(const TJournalControlInfo& Info);
+    void HandleAccelerator(const MSG& Message);
+    void Carry(const TJournalAccelerator& Accelerator);
     void PressFocusedButton();
 
     TWnd* Wnd(TJournalControl Control) const

@@ -8,16 +8,8 @@
 
 #include "ControlIds.h"
 #include "FormAccelerators.h"
+#include "KeyMessage.h"
 #include "WinText.h"
-
-namespace
-{
-// The scan code of a key message (bits 16 to 23 of its lParam).
-unsigned ScanCodeOf(const MSG& Message)
-{
-    return static_cast<unsigned>((static_cast<DWORD_PTR>(Message.lParam) >> 16) & 0xFF);
-}
-} // namespace
 
 bool TWinFrm::HandleKey(const MSG& Message)
 {

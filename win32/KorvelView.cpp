@@ -90,9 +90,15 @@ std::filesystem::path TWinFrm::ExecutableDirectory() const
     return ProgramFolder();
 }
 
-void TWinFrm::OpenHtmlPage(const std::filesystem::path& Page)
+void TWinFrm::OpenHtmlPage(const std::filesystem::path& Page, std::function<void()> Failed)
 {
-    ShellOpenHtmlPage(FWindow.Hwnd(), Page);
+    if (!ShellOpenHtmlPage(FWindow.Hwnd(), Page))
+        Failed();
+}
+
+void TWinFrm::ShowError(std::string_view Title, std::string_view Text)
+{
+    ShowMessageBox(FWindow.Hwnd(), Title, Text, true);
 }
 
 void TWinFrm::OpenAddress(std::string_view Address)

@@ -52,7 +52,8 @@ public:
     void ShowPopupMenu() override;
     void CloseWindow() override;
     std::filesystem::path ExecutableDirectory() const override;
-    void OpenHtmlPage(const std::filesystem::path& Page) override;
+    void OpenHtmlPage(const std::filesystem::path& Page, std::function<void()> Failed) override;
+    void ShowError(std::string_view Title, std::string_view Text) override;
     void OpenAddress(std::string_view Address) override;
     void CopyToClipboard(std::string_view Text) override;
 

@@ -14,16 +14,19 @@ void ShellOpenAddress(HWND Owner, std::string_view Address)
     ShellExecuteW(Owner, nullptr, Wide(Address).c_str(), nullptr, nullptr, SW_SHOW);
 }
 
-void ShellOpenFile(HWND Owner, const std::filesystem::path& File)
+bool ShellOpenFile(HWND Owner, const std::filesystem::path& File)
 {
-    ShellExecuteW(Owner, nullptr, File.c_str(), nullptr, nullptr, SW_SHOW);
+    // Above 32 is success; at most 32 an error, such as a kind of file with no program.
+    const auto Result = reinterpret_cast<INT_PTR>(
+        ShellExecuteW(Owner, nullptr, File.c_str(), nullptr, nullptr, SW_SHOW));
+    return Result > 32;
 }
 
-void ShellOpenHtmlPage(HWND Owner, const std::filesystem::path& Page)
+bool ShellOpenHtmlPage(HWND Owner, const std::filesystem::path& Page)
 {
     std::error_code Error;
     if (!std::filesystem::exists(Page, Error))
-        return;
+        return false;
     std::filesystem::path Copy = std::filesystem::temp_directory_path(Error);
     if (Error)
         return ShellOpenFile(Owner, Page);
@@ -31,7 +34,7 @@ void ShellOpenHtmlPage(HWND Owner, const std::filesystem::path& Page)
     Copy += L".html";
     std::filesystem::copy_file(Page, Copy, std::filesystem::copy_options::overwrite_existing,
                                Error);
-    ShellOpenFile(Owner, Error ? Page : Copy);
+    return ShellOpenFile(Owner, Error ? Page : Copy);
 }
 
 void CopyTextToClipboard(HWND Owner, std::string_view Text)

@@ -8,15 +8,17 @@
 #include <filesystem>
 #include <string_view>
 
-// Opens a document or an address with its default action, owned by Owner; a failure
-// is not reported. The address is taken as it is: OpenableAddress makes it whole.
+// Opens an address with its default action, owned by Owner; a failure is not reported.
+// The address is taken as it is: OpenableAddress makes it whole.
 void ShellOpenAddress(HWND Owner, std::string_view Address);
-void ShellOpenFile(HWND Owner, const std::filesystem::path& File);
+// Opens a document with its default action, owned by Owner; false when Windows could
+// not (no such file, no program for its kind).
+bool ShellOpenFile(HWND Owner, const std::filesystem::path& File);
 
-// Opens an HTML page whatever its file's extension says. Windows no longer has a viewer
-// for ".hlp" help files, and the program's help is an HTML page under that name: the
-// browser gets a copy named ".html" in the temporary folder.
-void ShellOpenHtmlPage(HWND Owner, const std::filesystem::path& Page);
+// Opens an HTML page whatever its file's extension says; false as ShellOpenFile. Windows
+// no longer has a viewer for ".hlp" help files, and the program's help is an HTML page
+// under that name: the browser gets a copy named ".html" in the temporary folder.
+bool ShellOpenHtmlPage(HWND Owner, const std::filesystem::path& Page);
 
 // Replaces the clipboard's content with Text (UTF-8); a failure is not reported.
 void CopyTextToClipboard(HWND Owner, std::string_view Text);

@@ -80,27 +80,33 @@ void TFaultChecks::MakeProtection(const TLineInput& Line, const TFaultConductor&
 {
     const TProtectiveDevice Device = Line.ProtectionType.value_or(TProtectiveDevice::Breaker);
     Result.ProtectionDevice = Device;
-    std::optional<double> Rated = Line.ProtectionRating;
-    Result.ProtectionChosen = !Rated;
-    if (!Rated)
+    if (!Line.ProtectionRating)
     {
-        Rated = StandardRating(Device, Conductor.Current);
-    }
-    if (!Rated)
-    {
-        const std::span<const double> Ratings = StandardRatings(Device);
-        AddProblem(Problems, "нет стандартного тока защиты (" + DeviceName(Device) +
-                                 ") для расчётного тока " +
-                                 NumberToText(Conductor.Current, 3, JournalComma()) +
-                                 " А: наибольший " + RatingText(Ratings.back()) +
-                                 " А — задайте ток защиты");
+        // Nobody chose a device: one is proposed once the cable is known.
+        FPropose = true;
+        Result.ProtectionProposed = true;
         return;
     }
+    const double Rated = *Line.ProtectionRating;
     Result.ProtectionRating = Rated;
-    if (*Rated < Conductor.Current)
+    Result.ProtectionChoice = GivenDeviceText;
+    if (Rated < Conductor.Current)
     {
-        AddProblem(Problems, "защита меньше расчётного тока: " + RatingText(*Rated) + " А при " +
+        AddProblem(Problems, "защита меньше расчётного тока: " + RatingText(Rated) + " А при " +
                                  NumberToText(Conductor.Current, 3, JournalComma()) + " А");
     }
-    FProtection.emplace(TProtection{Device, *Rated}, *Conductor.Permissible);
+    FProtection.emplace(TProtection{Device, Rated}, *Conductor.Permissible);
+}
+
+void TFaultChecks::Propose(const TFaultConductor& Conductor, const std::optional<TSection>& Final,
+                           TLineResult& Result) const
+{
+    if (!FPropose || !Final)
+    {
+        return;
+    }
+    const TProposedDevice Proposed =
+        ProposeDevice(Result.ProtectionDevice, Conductor.Current, (*Conductor.Permissible)[*Final]);
+    Result.ProtectionRating = Proposed.Rated;
+    Result.ProtectionChoice = ProposalText(Result.ProtectionDevice, Proposed);
 }

@@ -1,8 +1,9 @@
 #pragma once
 
 // The short-circuit withstand and protection checks of one line, made from its columns:
-// the fault with its k, the protective device with its rating given or chosen, or, for
-// each, why it cannot be made. What they find goes into the line's result.
+// the fault with its k, the protective device the journal gives (or one proposed where
+// it gives none), or, for each, why it cannot be made. What they find goes into the line's
+// result.
 
 #include "JournalLine.h"
 #include "Protection.h"
@@ -30,7 +31,11 @@ public:
                  std::string& Problems);
 
     const TShortCircuitCheck* ShortCircuit() const;
+    // The check of the device the journal gives; none for a device to propose.
     const TProtectionCheck* Protection() const;
+    // For a line without a device: proposes one at the final cross-section, if any.
+    void Propose(const TFaultConductor& Conductor, const std::optional<TSection>& Final,
+                 TLineResult& Result) const;
 
 private:
     void MakeShortCircuit(const TLineInput& Line, const TFaultConductor& Conductor,
@@ -40,4 +45,5 @@ private:
 
     std::optional<TShortCircuitCheck> FShortCircuit;
     std::optional<TProtectionCheck> FProtection;
+    bool FPropose = false;
 };

@@ -216,10 +216,9 @@ void TJournalCalculator::CheckSections(const TLineInput& Line, TLineResult& Resu
                                 *Result.HeatingSection);
     const TVoltageDropCheck DropCheck(Drop, Line.DropLimit);
     std::string Problems;
-    const TFaultChecks Faults(
-        Line,
-        {KnownMaterial(Line), FCalc.GetCoreMaxTempValue(), Result.Current, &Permissible, Highest},
-        Result, Problems);
+    const TFaultConductor Conductor{KnownMaterial(Line), FCalc.GetCoreMaxTempValue(),
+                                    Result.Current, &Permissible, Highest};
+    const TFaultChecks Faults(Line, Conductor, Result, Problems);
 
     TSectionChoice Choice(Highest);
     Choice.Add(TGoverning::Heating, Heating);
@@ -258,6 +257,7 @@ void TJournalCalculator::CheckSections(const TLineInput& Line, TLineResult& Resu
         AddError(Result.Error, Chosen.Why);
     }
     AddError(Result.Error, Problems);
+    Faults.Propose(Conductor, Result.FinalSection, Result);
     Result.PermissibleCurrent = Permissible[*Result.CheckedSection];
     if (Line.Length)
     {
@@ -324,10 +324,15 @@ void TJournalCalculator::Compute(const TLineInput& Line, TLineResult& Result)
     ApplyLine(Line);
     FCalc.CalcTbl();
     // Below the tables' conductor temperatures the engine keeps the permissible currents of
-    // the line before; a selection from them would belong to that line.
+    // the line before; a selection from them would belong to that line. The load does not
+    // come from the tables: it is computed as for any other line.
     if (std::find(FErrors.begin(), FErrors.end(), KVETooSmallCoreTemp) == FErrors.end())
     {
         FCalc.Calculate();
+    }
+    else
+    {
+        FCalc.TCalcPwrCrnt::Calculate();
     }
     for (const std::uint8_t Code : FErrors)
     {

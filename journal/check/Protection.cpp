@@ -4,13 +4,20 @@
 #include "NumberText.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 
 namespace
 {
 
 constexpr double CableOverloadFactor = 1.45;    // I_2 ≤ 1.45·I_z
 constexpr double BreakerOperatingFactor = 1.45; // I_2 of a circuit-breaker
-constexpr double FuseOperatingFactor = 1.6;     // I_2 of a gG fuse
+// I_2 of gG fuse-links, by rating.
+constexpr double FuseOperatingFactor = 1.6;         // from 16 A
+constexpr double SmallFuseOperatingFactor = 1.9;    // above 4 A, below 16 A
+constexpr double SmallestFuseOperatingFactor = 2.1; // at 4 A and below
+constexpr double SmallFuseLimit = 16.0;
+constexpr double SmallestFuseLimit = 4.0;
 
 std::string AmperesText(double Current)
 {
@@ -39,10 +46,95 @@ std::optional<double> StandardRating(TProtectiveDevice Device, double DesignCurr
     return *Found;
 }
 
+double FuseFusingFactor(double Rated)
+{
+    // A rating between the bands, which the journal may give, takes the band below it:
+    // the larger factor, on the safe side.
+    if (Rated <= SmallestFuseLimit)
+    {
+        return SmallestFuseOperatingFactor;
+    }
+    return Rated < SmallFuseLimit ? SmallFuseOperatingFactor : FuseOperatingFactor;
+}
+
 double ConventionalCurrent(TProtectiveDevice Device, double Rated)
 {
-    return (Device == TProtectiveDevice::Fuse ? FuseOperatingFactor : BreakerOperatingFactor) *
+    return (Device == TProtectiveDevice::Fuse ? FuseFusingFactor(Rated) : BreakerOperatingFactor) *
            Rated;
+}
+
+namespace
+{
+
+bool Protects(TProtectiveDevice Device, double Rated, double Permissible)
+{
+    // A breaker's I_2 and the cable's limit carry the same factor: compared without it.
+    if (Device == TProtectiveDevice::Breaker)
+    {
+        return Rated <= Permissible;
+    }
+    return ConventionalCurrent(Device, Rated) <= CableOverloadFactor * Permissible;
+}
+
+// From Low to High, both kept inside the range when rounded (a setting read off the text
+// stays between I_B and I_z); a ten-thousandth of an ampere is no figure of a device.
+std::string RangeText(double Low, double High)
+{
+    for (const std::uint8_t Digits : {1, 2})
+    {
+        const double Scale = Digits == 1 ? 10.0 : 100.0;
+        const double Up = std::ceil(Low * Scale - 1e-3) / Scale;
+        const double Down = std::floor(High * Scale + 1e-3) / Scale;
+        if (Up <= Down || Digits == 2)
+        {
+            return NumberToText(Up, Digits, JournalComma()) + "…" +
+                   NumberToText(Down, Digits, JournalComma());
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+TProposedDevice ProposeDevice(TProtectiveDevice Device, double DesignCurrent, double Permissible)
+{
+    TProposedDevice Proposed;
+    Proposed.Low = DesignCurrent;
+    Proposed.High = Permissible;
+    const std::span<const double> Ratings = StandardRatings(Device);
+    for (auto Rating = std::lower_bound(Ratings.begin(), Ratings.end(), DesignCurrent);
+         Rating != Ratings.end() && *Rating <= Permissible; ++Rating)
+    {
+        if (Protects(Device, *Rating, Permissible))
+        {
+            Proposed.Rated = *Rating;
+            return Proposed;
+        }
+    }
+    Proposed.Adjustable = Device == TProtectiveDevice::Breaker && DesignCurrent <= Permissible;
+    return Proposed;
+}
+
+std::string ProposalText(TProtectiveDevice Device, const TProposedDevice& Proposed)
+{
+    if (Proposed.Rated)
+    {
+        return std::string(ProposedDeviceText);
+    }
+    if (Proposed.Low > Proposed.High)
+    {
+        return "не предложена: расчётный ток " + NumberToText(Proposed.Low, 3, JournalComma()) +
+               " А больше допустимого тока " + NumberToText(Proposed.High, 2, JournalComma()) +
+               " А";
+    }
+    const std::string Range = RangeText(Proposed.Low, Proposed.High);
+    if (Proposed.Adjustable)
+    {
+        return "предложена уставка " + Range + " А";
+    }
+    return "не предложена: " +
+           std::string(Device == TProtectiveDevice::Fuse ? "в ряду предохранителей" : "в ряду") +
+           " нет тока от Iб до Iz (" + Range + " А)";
 }
 
 std::string DeviceName(TProtectiveDevice Device)
@@ -63,14 +155,7 @@ TProtectionCheck::TProtectionCheck(const TProtection& Protection,
 
 bool TProtectionCheck::Passes(TSection Section) const
 {
-    const double Permissible = FPermissible[Section];
-    // A breaker's I_2 and the cable's limit carry the same factor: compared without it.
-    if (FProtection.Device == TProtectiveDevice::Breaker)
-    {
-        return FProtection.Rated <= Permissible;
-    }
-    return ConventionalCurrent(FProtection.Device, FProtection.Rated) <=
-           CableOverloadFactor * Permissible;
+    return Protects(FProtection.Device, FProtection.Rated, FPermissible[Section]);
 }
 
 std::string TProtectionCheck::Shortfall(TSection Section) const
@@ -82,7 +167,8 @@ std::string TProtectionCheck::Shortfall(TSection Section) const
     {
         return Device + " больше допустимого тока " + AmperesText(Permissible);
     }
-    return Device + ": I2 = " + NumberToGeneralText(FuseOperatingFactor, JournalComma()) +
+    return Device +
+           ": I2 = " + NumberToGeneralText(FuseFusingFactor(FProtection.Rated), JournalComma()) +
            "·Iн = " + AmperesText(ConventionalCurrent(FProtection.Device, FProtection.Rated)) +
            " больше " + NumberToGeneralText(CableOverloadFactor, JournalComma()) +
            "·Iz = " + AmperesText(CableOverloadFactor * Permissible);

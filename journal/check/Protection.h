@@ -4,8 +4,14 @@
 //   I_B ≤ I_n ≤ I_z   and   I_2 ≤ 1.45·I_z
 // with I_B the design current, I_n the device's rated current or setting, I_z the feeder's
 // permissible current after every correction and the cable count, and I_2 the current
-// that surely operates the device in its conventional time: 1.45·I_n for a circuit-breaker,
-// 1.6·I_n for a gG fuse. So a breaker needs I_n ≤ I_z and a fuse I_n ≤ 1.45/1.6·I_z.
+// that surely operates the device in its conventional time: 1.45·I_n for a circuit-breaker;
+// for a gG fuse-link 1.6·I_n from 16 A, 1.9·I_n above 4 A and 2.1·I_n at 4 A and below
+// (IEC 60269; the 2.1 is not confirmed). So a breaker needs I_n ≤ I_z and a fuse of 16 A or
+// more I_n ≤ 1.45/1.6·I_z.
+//
+// A device the journal gives is checked, and may ask for a larger cross-section. Where
+// the journal gives none, a device is only proposed, at the cross-section the other
+// checks chose: it never changes the cable.
 
 #include "CalcTypes.h"
 #include "SectionCheck.h"
@@ -37,6 +43,29 @@ std::optional<double> StandardRating(TProtectiveDevice Device, double DesignCurr
 
 // I_2 of the device, A.
 double ConventionalCurrent(TProtectiveDevice Device, double Rated);
+// I_2 / I_n of a gG fuse-link of that rating.
+double FuseFusingFactor(double Rated);
+
+// What is proposed for a line without a device: the smallest standard rating with
+// I_B ≤ I_n and the overload condition at the line's I_z, else, for a breaker, an
+// adjustable one set between I_B and I_z, else nothing.
+struct TProposedDevice
+{
+    std::optional<double> Rated; // a standard rating, A
+    bool Adjustable = false;     // a breaker set between Low and High
+    double Low = 0.0;            // I_B, A
+    double High = 0.0;           // I_z, A
+};
+
+TProposedDevice ProposeDevice(TProtectiveDevice Device, double DesignCurrent, double Permissible);
+
+// What «Выбор защиты» says of a device the journal gives, and of a standard one proposed.
+inline constexpr std::string_view GivenDeviceText = "задана";
+inline constexpr std::string_view ProposedDeviceText = "предложена";
+
+// What the result and the report say of a proposed device: «предложена»,
+// «предложена уставка 26,8…28,0 А», or why none is proposed.
+std::string ProposalText(TProtectiveDevice Device, const TProposedDevice& Proposed);
 
 struct TProtection
 {

@@ -24,11 +24,16 @@ const std::array<std::string_view, ResultColumnCount> ResultNames = {
     "Сечение итоговое, мм2",
     "Определило",
     "Ошибка",
-    "k",
+    "k принятый",
     "Сечение по КЗ, мм2",
-    "Защита, А",
+    "Ток аппарата защиты, А",
     "Iz, А",
+    "Выбор защиты",
 };
+
+// What an earlier version called two of its results: the names of input columns, which
+// a result checked again still gets replaced when they come after another result.
+constexpr std::array<std::string_view, 2> EarlierResultNames = {"k", "Защита, А"};
 
 std::array<TColumnInfo, ColumnCount> MakeColumns()
 {
@@ -129,7 +134,8 @@ std::array<TColumnInfo, ColumnCount> MakeColumns()
          "Защита, А",
          {"Ток защиты, А", "Номинальный ток защиты, А", "Iн защиты, А"},
          "число больше 0, амперы: номинальный ток или уставка аппарата",
-         "наименьший стандартный ток не меньше расчётного"},
+         "не задана: предлагается наименьший стандартный ток от расчётного до допустимого, "
+         "сечение по ней не выбирается"},
         {TCol::ProtectionType,
          "Тип защиты",
          {"Защита тип"},
@@ -196,5 +202,6 @@ bool IsResultColumn(std::string_view HeaderUtf8)
     const std::string Folded = SpreadsheetKey(HeaderUtf8);
     const auto Same = [&Folded](std::string_view Name) { return SpreadsheetKey(Name) == Folded; };
     return std::any_of(ResultNames.begin(), ResultNames.end(), Same) ||
+           std::any_of(EarlierResultNames.begin(), EarlierResultNames.end(), Same) ||
            std::any_of(NetworkResultNames.begin(), NetworkResultNames.end(), Same);
 }

@@ -81,8 +81,9 @@ enum class TResultColumn
     ShortCircuitSection,
     ProtectionRating,
     FinalPermissibleCurrent,
+    ProtectionChoice, // the device given, or proposed where the journal gives none
 };
-inline constexpr std::size_t ResultColumnCount = 14;
+inline constexpr std::size_t ResultColumnCount = 15;
 // The results of a journal without the short-circuit and protection columns.
 inline constexpr std::size_t BasicResultColumnCount = 10;
 
@@ -94,6 +95,7 @@ inline constexpr std::size_t NetworkResultColumnCount = 3;
 const std::array<std::string_view, NetworkResultColumnCount>& NetworkResultColumnNames();
 
 // True when a header text is one of the result columns: a result file checked again
-// gets fresh results instead of a second set beside the stale ones. Two of them, «k» and
-// «Защита, А», are also input columns' names: they are results only after another result.
+// gets fresh results instead of a second set beside the stale ones. No result carries an
+// input column's name; an earlier version's «k» and «Защита, А» did, and are taken for
+// results only after another result.
 bool IsResultColumn(std::string_view HeaderUtf8);

@@ -12,13 +12,6 @@
 #include <string>
 #include <string_view>
 
-enum class TRowKind
-{
-    Blank, // no load and no cable data: a blank row or a heading between groups
-    Line,  // a consumer to compute
-    Bad,   // a consumer with values that cannot be read; the message says which
-};
-
 class TLineParser
 {
 public:

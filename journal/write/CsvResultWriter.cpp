@@ -112,11 +112,10 @@ void TCsvResultWriter::Blank(const TCsvRecord& Record, const TJournalLayout& Lay
 }
 
 void TCsvResultWriter::Line(const TCsvRecord& Record, const TJournalLayout& Layout,
-                            const TLineResult& Result, std::string_view Error,
-                            const std::string& /*Cable*/)
+                            const TLineOutcome& /*Outcome*/, const TResultCells& Cells)
 {
     WriteInputFields(Record, Layout);
-    FResultFields.Write(Result, Error, FWriter);
+    FResultFields.Write(Cells, FWriter);
     WriteExtraFields(Record, Layout);
     FWriter.EndRecord();
 }

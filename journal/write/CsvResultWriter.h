@@ -16,8 +16,8 @@ public:
     void Title(const TCsvRecord& Record) override;
     void Header(const TCsvRecord& Record, const TJournalLayout& Layout) override;
     void Blank(const TCsvRecord& Record, const TJournalLayout& Layout) override;
-    void Line(const TCsvRecord& Record, const TJournalLayout& Layout, const TLineResult& Result,
-              std::string_view Error, const std::string& Cable) override;
+    void Line(const TCsvRecord& Record, const TJournalLayout& Layout, const TLineOutcome& Outcome,
+              const TResultCells& Cells) override;
     void Finish(const TJournalSummary& Summary) override;
 
 private:

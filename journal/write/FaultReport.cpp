@@ -21,6 +21,10 @@ void AddPart(std::string& Text, const std::string& Part)
 std::string FaultChecksText(const TLineResult& Result)
 {
     std::string Text;
+    if (!Result.Computed)
+    {
+        return Text; // nothing was checked
+    }
     if (Result.K)
     {
         AddPart(Text, "k " + NumberToText(*Result.K, 2, JournalComma()));
@@ -37,7 +41,12 @@ std::string FaultChecksText(const TLineResult& Result)
     {
         AddPart(Text, DeviceName(Result.ProtectionDevice) + " " +
                           RatingText(*Result.ProtectionRating) + " А" +
-                          (Result.ProtectionChosen ? ", выбран" : ""));
+                          (Result.ProtectionProposed ? ", предложен" : ""));
+    }
+    else if (Result.ProtectionProposed && !Result.ProtectionChoice.empty())
+    {
+        // An adjustable device's setting, or why none is proposed.
+        AddPart(Text, DeviceName(Result.ProtectionDevice) + ": " + Result.ProtectionChoice);
     }
     if (Result.FinalPermissibleCurrent)
     {

@@ -7,6 +7,6 @@
 
 #include <string>
 
-// UTF-8, "k 122,19; Sмин 25,88 мм2 → 35 мм2; автомат 10 А, выбран; Iz 52,98 А"; empty when
-// no check was made.
+// UTF-8, "k 122,19; Sмин 25,88 мм2 → 35 мм2; автомат 10 А, предложен; Iz 52,98 А"; empty
+// when no check was made. A device the journal does not give is marked as proposed.
 std::string FaultChecksText(const TLineResult& Result);

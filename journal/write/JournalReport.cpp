@@ -1,10 +1,15 @@
 #include "JournalReport.h"
 
+#include "CalcTypes.h"
 #include "FaultReport.h"
+#include "JournalReportStyle.h"
+#include "ResultCells.h"
 #include "MarkupText.h"
 #include "JournalComma.h"
 #include "NumberText.h"
 #include "ResultFields.h"
+#include "SoftHyphens.h"
+#include "UnitSpaces.h"
 
 #include <algorithm>
 #include <array>
@@ -28,6 +33,15 @@ std::string Escaped(std::string_view Text)
     return Out;
 }
 
+// A text as it is printed: its words with their places to break, a number kept with its
+// unit.
+std::string Printed(std::string_view Text)
+{
+    std::string Out;
+    AppendMarkupText(WithSoftHyphens(WithUnitsJoined(Text)), Out);
+    return Out;
+}
+
 // The bar's track shows 0 to 125 % of the limit; the mark at 80 % of it is the limit.
 constexpr double BarRange = 1.25;
 
@@ -36,20 +50,21 @@ const char* BarLevel(double Share)
     return Share > 1.0 ? "over" : Share > 0.85 ? "near" : "ok";
 }
 
+// A bar and the share it stands for, on one line.
 std::string Bar(double Share, const std::string& Caption)
 {
     std::string Width; // CSS wants a decimal point
     AppendFixed(std::clamp(Share / BarRange, 0.0, 1.0) * 100.0, 1, '.', Width);
     const char* Level = BarLevel(Share);
-    return "<div class=\"bar\"><span class=\"" + std::string(Level) + "\" style=\"width:" + Width +
-           "%\"></span><i></i>" + (Share > BarRange ? "<b>▶</b>" : "") + "</div><small class=\"" +
-           Level + "\">" + Escaped(Caption) + "</small>";
+    return "<span class=\"bar\"><span class=\"" + std::string(Level) + "\" style=\"width:" + Width +
+           "%\"></span><i></i>" + (Share > BarRange ? "<b>▶</b>" : "") + "</span><small class=\"" +
+           Level + "\">" + Printed(Caption) + "</small>";
 }
 
 std::string Cell(std::string_view Text, std::string_view Class = "")
 {
     std::string Out = Class.empty() ? "<td>" : "<td class=\"" + std::string(Class) + "\">";
-    AppendMarkupText(Text, Out);
+    Out += Printed(Text);
     Out += "</td>";
     return Out;
 }
@@ -94,77 +109,35 @@ std::string Joined(std::initializer_list<std::string_view> Parts, std::string_vi
     return Out;
 }
 
-constexpr std::string_view Style = R"(
-* { -webkit-print-color-adjust: exact; print-color-adjust: exact; }
-body { font: 8.5pt "Liberation Sans", "DejaVu Sans", Arial, sans-serif; color: #111; margin: 0; }
-h1 { font-size: 14pt; margin: 0 0 2mm; }
-h2 { font-size: 11pt; margin: 4mm 0 1.5mm; break-after: avoid; }
-table { border-collapse: collapse; }
-th, td { border: 0.5pt solid #999; padding: 1pt 3pt; vertical-align: top; }
-th { background: #e8e8e8; font-weight: bold; text-align: left; }
-thead { display: table-header-group; }
-tr { break-inside: avoid; }
-td.n { text-align: right; }
-td.c { text-align: center; white-space: nowrap; }
-td.w { white-space: nowrap; }
-table.head td { border: none; padding: 0.5pt 6mm 0.5pt 0; }
-table.head td:first-child { color: #444; }
-table.lines { width: 100%; table-layout: fixed; }
-table.lines td { overflow-wrap: anywhere; }
-table.lines th { font-size: 7pt; }
-table.lines td { font-size: 7.5pt; }
-table.lines td small.path { display: block; color: #555; }
-tr.fail td { background: #fbe3e0; }
-td.error { color: #a01010; font-weight: bold; }
-tr.heading { break-after: avoid; }
-tr.heading td { background: #eef2f6; font-weight: bold; }
-.summary td:first-child { padding-right: 8mm; }
-.failed { color: #a01010; font-weight: bold; }
-.bar { position: relative; width: 20mm; height: 2.6mm; background: #e4e4e4; border: 0.4pt solid #888; }
-.bar span { position: absolute; left: 0; top: 0; bottom: 0; }
-.bar span.ok { background: #4b9a57; }
-.bar span.near { background: #d9a21b; }
-.bar span.over { background: #c8362b; }
-.bar i { position: absolute; left: 80%; top: -0.6mm; bottom: -0.6mm; border-left: 0.9pt solid #111; }
-.bar b { position: absolute; right: -3.2mm; top: -1.1mm; font-size: 7pt; color: #c8362b; }
-small { font-size: 6.5pt; color: #333; }
-small.over { color: #a01010; font-weight: bold; }
-.legend { margin: 1mm 0 2mm; font-size: 7.5pt; color: #222; }
-.legend p { margin: 0.5mm 0; }
-.scale { display: inline-block; position: relative; width: 20mm; height: 5.5mm; vertical-align: middle; margin: 0 6mm 0 1mm; }
-.scale .bar { position: absolute; top: 0; }
-.scale em { position: absolute; top: 3.1mm; font-size: 6pt; font-style: normal; white-space: nowrap; }
-tbody.end { break-inside: avoid; }
-tr.note td { border: none; padding: 1mm 0 0; font-size: 7.5pt; color: #333; }
-tr.note div { width: 0; min-width: 100%; }
-)";
+// The insulation of a line without a brand as the dense table writes it, by the names of
+// the data's materials: "Поливинилхлорид теплостойкий, жила 75 °С" is "ПВХ т/с 75°".
+constexpr std::array<std::string_view, IsolMaterialCount> ShortMaterials = {
+    "б/м",       "ПВХ",       "рез.",         "ПВХ т/с",    "рез. т/с",
+    "бут. рез.", "лакоткань", "асбестоткань", "лакостекло", "ЭПР",
+    "ПЭ сетч.",  "минер.",    "сил. рез.",    "КО рез.",    "ПЭ"};
 
-// Widths in mm of the lines' columns, in the order of LineHeadings: fixed, so that a long
-// message wraps in its own column and the table keeps to the page.
-constexpr std::array<int, 17> LineWidths = {8, 10, 36, 14, 15, 26, 8,  9, 9,
-                                            9, 8,  9,  13, 17, 25, 25, 33};
-
-// The same with the short-circuit and protection figures before the last column.
-constexpr std::array<int, 18> FaultLineWidths = {8, 10, 30, 13, 13, 24, 8,  9,  9,
-                                                 9, 8,  9,  12, 15, 25, 25, 22, 25};
-
-constexpr std::array<std::string_view, 17> LineHeadings = {"Стр.",
-                                                           "Поз.",
-                                                           "Потребитель; откуда — куда",
-                                                           "Нагрузка",
-                                                           "Сеть",
-                                                           "Кабель",
-                                                           "Рег.",
-                                                           "t, °С",
-                                                           "Прокл.",
-                                                           "Режим",
-                                                           "Обол.",
-                                                           "L, м",
-                                                           "Ток, А",
-                                                           "Сечение, мм2",
-                                                           "Загрузка",
-                                                           "Падение напряжения",
-                                                           "Определило / ошибка"};
+std::string ShortMaterial(std::string_view Material)
+{
+    constexpr std::string_view Core = ", жила ";
+    const std::size_t At = Material.find(Core);
+    if (At == std::string_view::npos)
+    {
+        return std::string(Material);
+    }
+    const std::string_view Name = Material.substr(0, At);
+    std::string_view Temperature = Material.substr(At + Core.size());
+    if (Temperature.ends_with(" °С"))
+    {
+        Temperature.remove_suffix(std::string_view(" °С").size());
+    }
+    const auto Found = std::find(IsolMaterials.begin(), IsolMaterials.end(), Name);
+    const std::string_view Short =
+        Found != IsolMaterials.end()
+            ? ShortMaterials[static_cast<std::size_t>(Found - IsolMaterials.begin())]
+        : Name == "Без марки" ? ShortMaterials[0]
+                              : Name;
+    return std::string(Short) + " " + std::string(Temperature) + "°";
+}
 
 // A note under a table goes to its page with the table's last row: alone at the top of a
 // page it would explain nothing in sight. It is a row of the table, as wide as the table
@@ -183,7 +156,7 @@ void EndTableWithNote(std::ostream& Out, int Columns, std::string_view Note)
 } // namespace
 
 TJournalReport::TJournalReport(std::filesystem::path Final, TReportHead Head)
-    : FFinal(std::move(Final)), FHead(std::move(Head))
+    : FFinal(std::move(Final)), FHead(std::move(Head)), FOrder(FHead.Allowance)
 {
     FLinesPath = FFinal;
     FLinesPath += ".lines.part";
@@ -253,7 +226,29 @@ std::string TJournalReport::CableText(const TReportLine& Line, std::optional<TSe
     Text += Line.Brand.empty() ? "марка не указана" : Line.Brand;
     if (Value)
     {
-        Text += " " + Line.Cores + "×" + Section(*Value);
+        // Appended piece by piece: GCC 12 warns of a false overlap in " " + text.
+        Text.append(" ").append(OrderSizeText(Line.Cores, *Value, FHead.DecimalMark));
+        if (Line.Cores.empty())
+        {
+            Text.append(" мм2, ").append(CoresNotGivenText);
+        }
+    }
+    return Text;
+}
+
+// The same in the dense table, a line without a brand by its insulation, shortened.
+std::string TJournalReport::ShortCableText(const TReportLine& Line, std::optional<TSection> Value,
+                                           unsigned Count) const
+{
+    if (!Line.Brand.empty() || Line.Material.empty())
+    {
+        return CableText(Line, Value, Count);
+    }
+    std::string Text = Count > 1 ? std::to_string(Count) + " × " : "";
+    Text += ShortMaterial(Line.Material);
+    if (Value)
+    {
+        Text += " · " + Line.Cores + "×" + Section(*Value);
     }
     return Text;
 }
@@ -296,35 +291,7 @@ void TJournalReport::AddTitle(const std::string& Text)
     }
 }
 
-void TJournalReport::Order(const TReportLine& Line, const TLineResult& Result)
-{
-    std::optional<TSection> Value;
-    double Length = 0.0;
-    bool Replacing = false;
-    if (!Result.Failed() && Result.FinalSection)
-    {
-        Value = Result.FinalSection;
-        Length = Result.CableLength;
-    }
-    else if (Result.Failed() && Result.Replacement && Line.LengthValue)
-    {
-        Value = Result.Replacement;
-        Length = *Line.LengthValue * Result.ReplacementCableCount;
-        Replacing = true;
-    }
-    if (!Value)
-    {
-        return;
-    }
-    std::map<TOrderKey, TOrderItem>& Items = Line.Brand.empty() ? FUnbranded : FOrder;
-    TOrderItem& Item = Items[{Line.Brand.empty() ? Line.Material : Line.Brand, Line.Cores, *Value}];
-    Item.Length += Length;
-    Item.Replacing += Replacing ? Length : 0.0;
-    ++Item.Lines;
-}
-
-void TJournalReport::AddReplacement(const TReportLine& Line, const TLineResult& Result,
-                                    const std::string& Error)
+void TJournalReport::AddReplacement(const TReportLine& Line, const TLineResult& Result)
 {
     ++FReplacementCount;
     FRow = "<tr>" + Cell(std::to_string(Line.Row), "n") + Cell(Line.Position) + Cell(Line.Consumer);
@@ -336,100 +303,144 @@ void TJournalReport::AddReplacement(const TReportLine& Line, const TLineResult& 
                        : "—");
     FRow += Result.Replacement
                 ? Cell(CableText(Line, Result.Replacement, Result.ReplacementCableCount) + Material)
-                : Cell("не подобрано — см. причину", "error");
-    FRow += Cell(Marked(Error)) + "</tr>\n";
+                : Cell("не подобрано", "error");
+    FRow += "</tr>\n";
     FReplacements.write(FRow.data(), static_cast<std::streamsize>(FRow.size()));
 }
 
-void TJournalReport::AddLine(const TReportLine& Line, const TLineResult& Result,
-                             const std::string& Message)
+// The cross-section's governing check as the dense table names it; the legend explains ΔU.
+std::string_view TJournalReport::GoverningCode(TGoverning Governing)
 {
+    return Governing == TGoverning::VoltageDrop ? "ΔU" : GoverningText(Governing);
+}
+
+void TJournalReport::AddLine(const TReportLine& Line, const TLineOutcome& Outcome,
+                             const TResultCells& Cells)
+{
+    const TLineResult& Result = Outcome.Result;
     // The row stands in a column of its own.
-    const std::string Prefix = "Строка " + std::to_string(Line.Row) + ": ";
-    const std::string Error = Message.starts_with(Prefix) ? Message.substr(Prefix.size()) : Message;
-    const bool Failed = Result.Failed() || !Error.empty();
-    Order(Line, Result);
+    const std::string& Error = Outcome.Message;
+    const bool Failed = Outcome.Failed();
+    FOrder.Add(Outcome);
     if (Failed)
     {
-        AddReplacement(Line, Result, Error);
+        AddReplacement(Line, Result);
     }
+    FMarine = FMarine || Line.Register == "М";
+    FRiver = FRiver || Line.Register == "Р";
     FRow.clear();
-    FRow += Failed ? "<tr class=\"fail\">" : "<tr>";
+    // A failed line and the story under it are printed on one page.
+    FRow += Failed ? "</tbody>\n<tbody class=\"f\">\n<tr class=\"fail\">" : "<tr>";
     FRow += Cell(std::to_string(Line.Row), "n");
-    FRow += Cell(Line.Position);
-    FRow += "<td>" + Escaped(Line.Consumer);
-    if (!Line.From.empty() || !Line.To.empty())
-    {
-        FRow += "<small class=\"path\">" + Escaped(Line.From + " — " + Line.To) + "</small>";
-    }
-    if (Result.BoardLoad)
-    {
-        // For information: the designer applies demand factors of their own.
-        FRow +=
-            "<small class=\"path\">потребители щита: " + Number(*Result.BoardLoad, Result.Digits) +
-            " А (фидер " + Number(Result.Current, Result.Digits) + " А)</small>";
-    }
-    FRow += "</td>";
+    FRow += Cell(Line.Position) + Cell(Line.Consumer) + Cell(Line.From) + Cell(Line.To);
     FRow += Cell(Line.Load, "n");
     FRow += Cell(Joined({Line.Voltage.empty() ? "" : Line.Voltage + " В", Line.Supply}, " "), "n");
     const bool Replaced = Result.Failed() && Result.Replacement;
     const std::optional<TSection> Shown = Replaced ? Result.Replacement : Result.FinalSection;
     const unsigned Count = Replaced ? Result.ReplacementCableCount : Line.CableCount;
-    std::string Cable = CableText(Line, Shown, Count);
-    if (Line.Brand.empty() && !Line.Material.empty())
-    {
-        Cable += " (" + Line.Material + ")";
-    }
-    FRow += Cell(Cable);
+    FRow += Cell(ShortCableText(Line, Shown, Count));
     FRow += Cell(Line.Register, "c") + Cell(Line.EnvTemp, "n") + Cell(Line.Laying, "c") +
             Cell(Line.Regime, "c") + Cell(Line.Sheath, "c");
     FRow += Cell(Line.Length, "n");
-    FRow += Cell(Result.LoadComputed ? Number(Result.Current, Result.Digits) : "", "n");
+    std::string Current;
+    AppendCellText(Cells[TResultColumn::Current], FHead.DecimalMark, Current);
+    FRow += Cell(Current, "n");
     FRow += Cell(SectionStory(Result), "n");
-    FRow += "<td>";
-    if (Result.Computed && Result.LoadPercent)
-    {
-        FRow +=
-            Bar(*Result.LoadPercent / 100.0, (*Result.LoadPercent > 100.0 ? "перегрузка " : "") +
-                                                 Number(*Result.LoadPercent, 1) + " % от " +
-                                                 Number(Result.PermissibleCurrent, 2) + " А");
-    }
-    FRow += "</td><td>";
-    if (Result.Computed && Result.Drop && Result.DropLimit > 0.0)
-    {
-        FRow += Bar(Result.Drop->Percent / Result.DropLimit,
-                    Number(Result.Drop->Percent, 2) + " % из " +
-                        Marked(NumberToGeneralText(Result.DropLimit, JournalComma())) + " %, " +
-                        Number(Result.Drop->Volts, 2) + " В");
-    }
-    AddSourceDrop(Result);
-    FRow += "</td>";
+    AddBars(Result, Cells);
     if (FFaultColumn)
     {
         FRow += Cell(Marked(FaultChecksText(Result)));
     }
-    FRow += Error.empty() ? Cell(GoverningText(Result.Governing)) : Cell(Marked(Error), "error");
+    FRow += Failed ? Cell("не прошла", "error w") : Cell(GoverningCode(Result.Governing));
     FRow += "</tr>\n";
+    if (Failed)
+    {
+        AddStory(Result, Error);
+    }
     FLines.write(FRow.data(), static_cast<std::streamsize>(FRow.size()));
 }
 
-// Of a journal whose lines feed boards: the drop from the source against its limit; its
-// path is the diagram's.
+// The load and the drop as short bars with their shares; their limits in columns of their own.
+void TJournalReport::AddBars(const TLineResult& Result, const TResultCells& Cells)
+{
+    const bool Loaded = !Cells[TResultColumn::Load].Empty();
+    FRow += "<td class=\"b\">";
+    if (Loaded)
+    {
+        FRow += Bar(*Result.LoadPercent / 100.0, Number(*Result.LoadPercent, 1) + " %");
+    }
+    FRow += "</td>" + Cell(Loaded ? Number(Result.PermissibleCurrent, 2) : "", "n");
+    const bool Dropped = !Cells[TResultColumn::DropPercent].Empty() && Result.DropLimit > 0.0;
+    FRow += "<td class=\"b\">";
+    if (Dropped)
+    {
+        FRow +=
+            Bar(Result.Drop->Percent / Result.DropLimit, Number(Result.Drop->Percent, 2) + " %");
+    }
+    AddSourceDrop(Result);
+    FRow += "</td>" +
+            Cell(Dropped ? Marked(NumberToGeneralText(Result.DropLimit, JournalComma())) : "", "n");
+}
+
+// Of a journal whose lines feed boards: the drop from the source against its limit, and a
+// feeder's board load, for information (the designer applies demand factors of their own).
 void TJournalReport::AddSourceDrop(const TLineResult& Result)
 {
     if (Result.SourceDrop && Result.SourceDropLimit > 0.0)
     {
         FRow += Bar(*Result.SourceDrop / Result.SourceDropLimit,
-                    "от источника " + Number(*Result.SourceDrop, 2) + " % из " +
-                        Marked(NumberToGeneralText(Result.SourceDropLimit, JournalComma())) + " %");
+                    "от ист. " + Number(*Result.SourceDrop, 2) + " % из " +
+                        NumberToGeneralText(Result.SourceDropLimit, JournalComma()) + " %");
     }
+    if (Result.BoardLoad)
+    {
+        FRow += "<small>щит: " + Number(*Result.BoardLoad, Result.Digits) + " А</small>";
+    }
+}
+
+void TJournalReport::WriteDiagram(std::ostream& Out) const
+{
+    // Its style here, so that a report without a network reads as it always has.
+    Out << "<style>\nh2.diagram { break-before: page; }\ndiv.diagram { break-inside: avoid; "
+           "break-after: page; }\ndiv.diagram svg { width: 100%; height: auto; max-height: "
+           "160mm; }\n</style>\n";
+    Out << "<h2 class=\"diagram\">Однолинейная схема</h2>\n<div class=\"legend\"><p>Сеть, как "
+           "её описывают «Откуда» и «Куда» журнала: шины источников и щитов — толстые "
+           "вертикальные линии, линии — ветви с позицией, потребителем, кабелем, защитой, "
+           "расчётным током, падением напряжения на линии и падением от шин источника (сумма "
+           "по пути; после смены напряжения — от трансформатора). Красным — линии, не "
+           "прошедшие проверку; синим и толще — путь с наибольшим падением от каждого "
+           "источника. Щит с несколькими фидерами нарисован под первым из них.</p>"
+           "<p><b>Щит</b> у падения фидера в таблице линий — сумма расчётных токов линий его "
+           "щита, для сведения: фидер выбирают по нагрузке щита с коэффициентами спроса и "
+           "одновременности проектанта, программа их не применяет.</p></div>\n"
+        << FDiagram;
+}
+
+// Under a failed line, across the table, what is wrong with it, and the one figure its row
+// leaves out: the drop in volts.
+void TJournalReport::AddStory(const TLineResult& Result, const std::string& Error)
+{
+    const bool Dropped = Result.Computed && Result.Drop && Result.DropLimit > 0.0;
+    FRow += "<tr class=\"story fail\"><td></td><td colspan=\"" +
+            std::to_string(LineColumnCount() - 1) + "\"><b class=\"failed\">" +
+            Printed(Marked(Error)) + "</b>" +
+            (Dropped ? Printed(" · ΔU " + Number(Result.Drop->Volts, 2) + " В") : std::string()) +
+            "</td></tr>\n</tbody>\n<tbody>\n";
+}
+
+std::size_t TJournalReport::LineColumnCount() const
+{
+    const std::span<const TReportColumn> Columns = ReportLineColumns();
+    return static_cast<std::size_t>(std::count_if(Columns.begin(), Columns.end(),
+                                                  [this](const TReportColumn& Column)
+                                                  { return FFaultColumn || Column.Width > 0; }));
 }
 
 void TJournalReport::AddHeading(std::size_t Row, const std::string& Text)
 {
     FRow = "<tr class=\"heading\">" + Cell(std::to_string(Row), "n") + "<td colspan=\"" +
-           std::to_string(LineHeadings.size() - (FFaultColumn ? 0 : 1)) + "\">" + Escaped(Text) +
-           "</td></tr>\n";
+           std::to_string(LineColumnCount() - 1) + "\">" + Printed(Text) + "</td></tr>\n";
     FLines.write(FRow.data(), static_cast<std::streamsize>(FRow.size()));
 }
 
@@ -449,7 +460,7 @@ void TJournalReport::WriteHead(std::ostream& Out) const
         << CssString(Joined({FHead.JournalName, "проверен " + FHead.Date, Program}, " · "))
         << "; font: 7.5pt sans-serif; color: #444; }"
         << "\n  @bottom-right { content: \"Лист \" counter(page) \" из \" counter(pages);"
-        << " font: 8pt sans-serif; }\n}" << Style << "</style>\n</head>\n<body>\n";
+        << " font: 8pt sans-serif; }\n}" << ReportStyle() << "</style>\n</head>\n<body>\n";
     Out << "<h1>" << Escaped(Title) << "</h1>\n<table class=\"head\">\n";
     const auto Row = [&Out](std::string_view Name, const std::string& Value)
     {
@@ -460,7 +471,8 @@ void TJournalReport::WriteHead(std::ostream& Out) const
     };
     Row("Судно, проект", FHead.Project);
     Row("Редакция", FHead.Revision);
-    Row("Составил", FHead.Author);
+    Row("Разработал", FHead.Author);
+    Row("Проверено по", RulesText());
     for (const std::string& Text : FTitles)
     {
         Row("Из заголовка журнала", Text);
@@ -470,6 +482,34 @@ void TJournalReport::WriteHead(std::ostream& Out) const
     Row("Дата проверки", FHead.Date);
     Row("Программа", Program);
     Out << "</table>\n";
+}
+
+// The registers whose rules the lines follow, as the surveyor looks for them.
+std::string TJournalReport::RulesText() const
+{
+    const std::string Marine = FMarine ? "Правила РС (Российский морской регистр судоходства)" : "";
+    const std::string River = FRiver ? "Правила РРР (Российский Речной Регистр)" : "";
+    return FMarine && FRiver ? Marine + "; " + River + " — по линиям, столбец «Рег.»"
+                             : Marine + River;
+}
+
+// The title block for the signatures, at the end: the names given, blank lines otherwise.
+void TJournalReport::WriteSignatures(std::ostream& Out) const
+{
+    Out << "<table class=\"signatures\">\n<thead><tr><th></th><th>Фамилия</th><th>Подпись</th>"
+           "<th>Дата</th></tr></thead>\n<tbody>\n";
+    const std::array<std::pair<std::string_view, const std::string*>, 4> Roles = {{
+        {"Разработал", &FHead.Author},
+        {"Проверил", &FHead.Checker},
+        {"Н. контроль", &FHead.NormController},
+        {"Утвердил", &FHead.Approver},
+    }};
+    for (const auto& [Role, Name] : Roles)
+    {
+        Out << "<tr><td>" << Role << "</td><td class=\"name\">" << Escaped(*Name)
+            << "</td><td class=\"sign\"></td><td class=\"date\"></td></tr>\n";
+    }
+    Out << "</tbody>\n</table>\n";
 }
 
 void TJournalReport::WriteSummary(std::ostream& Out, const TJournalSummary& Summary) const
@@ -487,45 +527,71 @@ void TJournalReport::WriteSummary(std::ostream& Out, const TJournalSummary& Summ
     Out << "</table>\n";
 }
 
+void TJournalReport::WriteOrderRows(std::ostream& Out, TOrderGroup Group) const
+{
+    const TOrderItems& Items = FOrder.Items(Group);
+    const std::vector<TOrderTotal> Totals = FOrder.Totals(Group);
+    auto Total = Totals.begin();
+    const auto Row = [&](std::string_view Class, const std::string& Cable, const std::string& Size,
+                         const TOrderItem& Item)
+    {
+        Out << (Class.empty() ? "<tr>" : "<tr class=\"" + std::string(Class) + "\">") << Cell(Cable)
+            << Cell(Size, "n") << Cell(Number(FOrder.Ordered(Item.Length), 1), "n")
+            << Cell(std::to_string(Item.Lines), "n")
+            << Cell(Item.Replacing > 0.0 ? Number(FOrder.Ordered(Item.Replacing), 1) : "", "n")
+            << "</tr>\n";
+    };
+    for (auto Entry = Items.begin(); Entry != Items.end(); ++Entry)
+    {
+        const auto& [Key, Item] = *Entry;
+        const auto Next = std::next(Entry);
+        const bool LastOfCable = Next == Items.end() || Next->first.Cable != Key.Cable;
+        // A cable of more than one size gets its total after its last size.
+        const bool Summed = LastOfCable && Total != Totals.end() && Total->Sum.Lines > Item.Lines;
+        if (Next == Items.end() && !Summed)
+        {
+            BeginLastRow(Out);
+        }
+        Row("", Key.Cable, OrderSizeText(Key.Cores, Key.Section, FHead.DecimalMark), Item);
+        if (LastOfCable)
+        {
+            if (Summed)
+            {
+                if (Next == Items.end())
+                {
+                    BeginLastRow(Out);
+                }
+                Row("total", Key.Cable + ", всего", "", Total->Sum);
+            }
+            ++Total;
+        }
+    }
+}
+
 void TJournalReport::WriteOrder(std::ostream& Out) const
 {
     Out << "<h2>Кабель к заказу</h2>\n<table class=\"order\">\n<thead><tr><th>Марка</th><th>"
            "Жилы × сечение, мм2</th><th>Длина к заказу, м</th><th>Линий</th><th>В т. ч. "
            "взамен не прошедших, м</th></tr></thead>\n<tbody>\n";
-    for (auto Entry = FOrder.begin(); Entry != FOrder.end(); ++Entry)
+    WriteOrderRows(Out, TOrderGroup::Ready);
+    EndTableWithNote(Out, 5, Escaped(OrderNote(FOrder, FHead.DecimalMark)));
+    if (!FOrder.Items(TOrderGroup::CoresNotGiven).empty())
     {
-        const auto& [Key, Item] = *Entry;
-        if (std::next(Entry) == FOrder.end())
-        {
-            BeginLastRow(Out);
-        }
-        Out << "<tr>" << Cell(std::get<0>(Key))
-            << Cell(std::get<1>(Key) + "×" + Section(std::get<2>(Key)), "n")
-            << Cell(Number(Item.Length, 1), "n") << Cell(std::to_string(Item.Lines), "n")
-            << Cell(Item.Replacing > 0.0 ? Number(Item.Replacing, 1) : "", "n") << "</tr>\n";
+        Out << "<h2>Число жил не указано — к заказу не готово</h2>\n<table>\n<thead><tr><th>"
+               "Марка</th><th>Сечение, мм2</th><th>Длина, м</th><th>Линий</th><th>В т. ч. "
+               "взамен не прошедших, м</th></tr></thead>\n<tbody>\n";
+        WriteOrderRows(Out, TOrderGroup::CoresNotGiven);
+        EndTableWithNote(Out, 5,
+                         "Сечение рассчитано для 3–4 жил, как окно программы принимает без "
+                         "«Число жил». Укажите число жил в журнале и проверьте его снова.");
     }
-    EndTableWithNote(Out, 5,
-                     "Длина к заказу — сумма длин линий, умноженных на число параллельных "
-                     "кабелей. Для строк, не прошедших проверку, заказано сечение, которое "
-                     "проходит (см. «Заменить»); строки, для которых такого нет, не заказаны.");
-    if (!FUnbranded.empty())
+    if (!FOrder.Items(TOrderGroup::Unbranded).empty())
     {
         Out << "<h2>Марка не указана — к заказу не готово</h2>\n<table>\n<thead><tr><th>"
                "Изоляция, температура жилы</th><th>Жилы × сечение, мм2</th><th>Длина, м</th>"
-               "<th>Линий</th></tr></thead>\n<tbody>\n";
-        for (auto Entry = FUnbranded.begin(); Entry != FUnbranded.end(); ++Entry)
-        {
-            const auto& [Key, Item] = *Entry;
-            if (std::next(Entry) == FUnbranded.end())
-            {
-                BeginLastRow(Out);
-            }
-            Out << "<tr>" << Cell(std::get<0>(Key))
-                << Cell(std::get<1>(Key) + "×" + Section(std::get<2>(Key)), "n")
-                << Cell(Number(Item.Length, 1), "n") << Cell(std::to_string(Item.Lines), "n")
-                << "</tr>\n";
-        }
-        EndTableWithNote(Out, 4,
+               "<th>Линий</th><th>В т. ч. взамен не прошедших, м</th></tr></thead>\n<tbody>\n";
+        WriteOrderRows(Out, TOrderGroup::Unbranded);
+        EndTableWithNote(Out, 5,
                          "Выберите марку кабеля с такой изоляцией и температурой жилы и "
                          "проверьте журнал снова.");
     }
@@ -533,56 +599,24 @@ void TJournalReport::WriteOrder(std::ostream& Out) const
 
 void TJournalReport::WriteLinesHead(std::ostream& Out) const
 {
-    Out << "<h2>Линии</h2>\n<div class=\"legend\">\n<p><span class=\"scale\"><span "
-           "class=\"bar\" style=\"display:block\"><span class=\"ok\" style=\"width:60%\">"
-           "</span><i></i></span>"
-           "<em style=\"left:-0.5mm\">0</em><em style=\"left:74%\">100 %</em></span>"
-           "<b>Загрузка</b> — ток линии в % от допустимого тока сечения при её условиях; "
-           "<b>Падение напряжения</b> — в % от допустимого для линии. Полоса — от 0 до 125 %, "
-           "черта — предел (100 %); зелёная — до 85 %, жёлтая — 85–100 %, красная — "
-           "перегрузка, ▶ — больше 125 %.</p>\n"
-           "<p><b>Кабель</b>: «2 × КНР 3×150» — два параллельных кабеля КНР, 3 жилы по "
-           "150 мм2. <b>Сечение</b>: «25 → 35» — нагрев дал 25, итог 35; «35 (задано) → 70» — "
-           "заданное не проходит, нужно 70. <b>Сеть</b>: ~3 — переменный трёхфазный, ~1 — "
-           "переменный однофазный, = — постоянный ток. <b>Рег.</b>: М — морской регистр, Р — "
-           "речной. <b>Прокл.</b>: Л — лёгкая, Т — тяжёлая. <b>Режим</b>: П — продолжительный, "
-           "ПК — повторно-кратковременный, К30, К60 — кратковременный 30 и 60 мин. "
-           "<b>Обол.</b>: М — металлическая оболочка.</p>\n</div>\n"
-           "<table class=\"lines\">\n<colgroup>";
-    for (const int Width :
-         FFaultColumn ? std::span<const int>(FaultLineWidths) : std::span<const int>(LineWidths))
+    Out << ReportLinesLegend() << "<table class=\"lines\">\n<colgroup>";
+    for (const TReportColumn& Column : ReportLineColumns())
     {
-        Out << "<col style=\"width:" << Width << "mm\">";
+        const int Width = FFaultColumn ? Column.WidthWithFault : Column.Width;
+        if (Width > 0)
+        {
+            Out << "<col style=\"width:" << Width << "mm\">";
+        }
     }
     Out << "</colgroup>\n<thead><tr>";
-    for (const std::string_view Heading : LineHeadings)
+    for (const TReportColumn& Column : ReportLineColumns())
     {
-        if (FFaultColumn && Heading == LineHeadings.back())
+        if (FFaultColumn || Column.Width > 0)
         {
-            Out << "<th>Ток КЗ и защита</th>";
+            Out << "<th>" << Column.Heading << "</th>";
         }
-        Out << "<th>" << Heading << "</th>";
     }
     Out << "</tr></thead>\n<tbody>\n";
-}
-
-void TJournalReport::WriteDiagram(std::ostream& Out) const
-{
-    // Its style here, so that a report without a network reads as it always has.
-    Out << "<style>\nh2.diagram { break-before: page; }\ndiv.diagram { break-inside: avoid; "
-           "break-after: page; }\ndiv.diagram svg { width: 100%; height: auto; max-height: "
-           "160mm; }\n</style>\n";
-    Out << "<h2 class=\"diagram\">Однолинейная схема</h2>\n<div class=\"legend\"><p>Сеть, как "
-           "её описывают «Откуда» и «Куда» журнала: шины источников и щитов — толстые "
-           "вертикальные линии, линии — ветви с позицией, потребителем, кабелем, защитой, "
-           "расчётным током, падением напряжения на линии и падением от шин источника (сумма "
-           "по пути; после смены напряжения — от трансформатора). Красным — линии, не "
-           "прошедшие проверку; синим и толще — путь с наибольшим падением от каждого "
-           "источника. Щит с несколькими фидерами нарисован под первым из них.</p>"
-           "<p><b>Потребители щита</b> у фидера — сумма расчётных токов линий щита, для "
-           "сведения: фидер выбирают по нагрузке щита с коэффициентами спроса и "
-           "одновременности проектанта, программа их не применяет.</p></div>\n"
-        << FDiagram;
 }
 
 void TJournalReport::Commit(const TJournalSummary& Summary)
@@ -609,9 +643,10 @@ void TJournalReport::Commit(const TJournalSummary& Summary)
     };
     if (FReplacementCount > 0)
     {
-        Out << "<h2>Заменить</h2>\n<table>\n<thead><tr><th>Стр.</th><th>Поз.</th><th>"
-               "Потребитель</th><th>Было</th><th>Заказать</th><th>Причина</th></tr></thead>\n"
-               "<tbody>\n";
+        Out << "<h2>Заменить</h2>\n<p class=\"legend\">Что не так с линией — "
+               "под её строкой в «Линиях».</p>\n<table class=\"replace\">\n<thead><tr><th>Стр."
+               "</th><th>Поз.</th><th>Потребитель</th><th>Было</th><th>Заказать</th></tr></thead>"
+               "\n<tbody>\n";
         Copy(FReplacementsPath);
         Out << "</tbody>\n</table>\n";
     }
@@ -621,6 +656,8 @@ void TJournalReport::Commit(const TJournalSummary& Summary)
     }
     WriteLinesHead(Out);
     Copy(FLinesPath);
-    Out << "</tbody>\n</table>\n</body>\n</html>\n";
+    Out << "</tbody>\n</table>\n";
+    WriteSignatures(Out);
+    Out << "</body>\n</html>\n";
     Report.Commit();
 }

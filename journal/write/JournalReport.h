@@ -2,15 +2,19 @@
 
 // The journal's report: one self-contained HTML file in Russian, laid out for A4
 // landscape, for the two who read it: the buyer who orders the cable and the register's
-// surveyor who approves the design. A head with the document's particulars, a summary,
-// the cable to order by brand, cores and cross-section (replacements for failed lines
-// included and marked), the lines to change, then every line with its conditions and a
-// bar of its load and of its voltage drop against their limits. The lines go to side
-// files as they come, so a long journal is never held in memory; the order is kept by
-// cable, and the report is put together at the end.
+// surveyor who approves the design. A head with the document's particulars and the
+// register's rules the lines follow, a summary, the cable to order by brand, cores and
+// cross-section (replacements for failed lines included and marked), the lines to change,
+// then every line in one row with its conditions and short bars of its load and of its
+// voltage drop against their limits, what is wrong with a failed line under its row, and
+// the title block for the signatures. The lines go to side files as they come, so a long
+// journal is never held in memory; the order is kept by cable, and the report is put
+// together at the end.
 
-#include "JournalLine.h"
+#include "CableOrder.h"
 #include "JournalSummary.h"
+#include "LineOutcome.h"
+#include "ResultCells.h"
 #include "SafeOutputFile.h"
 
 #include <cstdint>
@@ -18,6 +22,7 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <string_view>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -31,9 +36,13 @@ struct TReportHead
     std::string Title;
     std::string Project; // vessel or project
     std::string Revision;
-    std::string Author;
-    std::string Date; // of the check
+    std::string Author;         // «Разработал»
+    std::string Checker;        // «Проверил»
+    std::string NormController; // «Н. контроль»
+    std::string Approver;       // «Утвердил»
+    std::string Date;           // of the check
     char DecimalMark = ',';
+    double Allowance = 0.0; // per cent added to the cable to order for cutting
 };
 
 struct TReportLine
@@ -48,7 +57,7 @@ struct TReportLine
     std::string Supply;   // "~3", "~1" or "=": alternating current and phases, or direct
     std::string Brand;    // the catalogue's spelling; empty for a line without one
     std::string Material; // insulation and conductor temperature of a line without a brand
-    std::string Cores;    // "1", "2", "3" or "4"
+    std::string Cores;    // "1", "2", "3" or "4"; empty when the journal does not say
     unsigned CableCount = 1;
     std::string Register; // short codes, explained under the table
     std::string EnvTemp;
@@ -71,35 +80,34 @@ public:
     void AddTitle(const std::string& Text);
     // Each line gets a note of its short-circuit and protection checks.
     void AddFaultColumn() { FFaultColumn = true; }
-    void AddLine(const TReportLine& Line, const TLineResult& Result, const std::string& Error);
-    // The network's single-line diagram, inline SVG pages, put before the lines.
-    void SetDiagram(std::string Pages) { FDiagram = std::move(Pages); }
+    // The line's outcome, with the result cells made of it.
+    void AddLine(const TReportLine& Line, const TLineOutcome& Outcome, const TResultCells& Cells);
     // A row that heads a group of lines ("Машинное отделение").
     void AddHeading(std::size_t Row, const std::string& Text);
+    // The network's single-line diagram, inline SVG pages, put before the lines.
+    void SetDiagram(std::string Pages) { FDiagram = std::move(Pages); }
     // Writes the report and renames it into place.
     void Commit(const TJournalSummary& Summary);
 
 private:
-    struct TOrderItem
-    {
-        double Length = 0.0; // m, parallel cables counted each
-        double Replacing = 0.0;
-        std::size_t Lines = 0;
-    };
-    // Brand (or insulation), cores, cross-section.
-    using TOrderKey = std::tuple<std::string, std::string, TSection>;
-
-    void Order(const TReportLine& Line, const TLineResult& Result);
-    void AddReplacement(const TReportLine& Line, const TLineResult& Result,
-                        const std::string& Error);
+    void AddReplacement(const TReportLine& Line, const TLineResult& Result);
     std::string Number(double Value, int Digits) const;
     std::string Section(TSection Value) const;
     std::string Marked(const std::string& Text) const;
     std::string CableText(const TReportLine& Line, std::optional<TSection> Section,
                           unsigned Count) const;
+    std::string ShortCableText(const TReportLine& Line, std::optional<TSection> Section,
+                               unsigned Count) const;
     std::string SectionStory(const TLineResult& Result) const;
+    static std::string_view GoverningCode(TGoverning Governing);
+    void AddBars(const TLineResult& Result, const TResultCells& Cells);
+    void AddStory(const TLineResult& Result, const std::string& Error);
+    std::size_t LineColumnCount() const;
+    std::string RulesText() const;
+    void WriteSignatures(std::ostream& Out) const;
     void WriteHead(std::ostream& Out) const;
     void WriteSummary(std::ostream& Out, const TJournalSummary& Summary) const;
+    void WriteOrderRows(std::ostream& Out, TOrderGroup Group) const;
     void WriteOrder(std::ostream& Out) const;
     void WriteLinesHead(std::ostream& Out) const;
     void WriteDiagram(std::ostream& Out) const;
@@ -112,10 +120,11 @@ private:
     std::ofstream FReplacements;
     TReportHead FHead;
     std::vector<std::string> FTitles;
-    std::map<TOrderKey, TOrderItem> FOrder;
-    std::map<TOrderKey, TOrderItem> FUnbranded;
+    TCableOrder FOrder;
     std::size_t FReplacementCount = 0;
     std::string FRow;
     bool FFaultColumn = false;
     std::string FDiagram;
+    bool FMarine = false; // a line follows the marine register's rules
+    bool FRiver = false;
 };

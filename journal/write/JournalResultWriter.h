@@ -10,8 +10,9 @@
 
 #include "CsvRecord.h"
 #include "JournalLayout.h"
-#include "JournalLine.h"
 #include "JournalSummary.h"
+#include "LineOutcome.h"
+#include "ResultCells.h"
 
 #include <string>
 #include <string_view>
@@ -27,13 +28,12 @@ public:
     virtual void Header(const TCsvRecord& Record, const TJournalLayout& Layout) = 0;
     // A blank row or a heading between groups: its cells, the results left empty.
     virtual void Blank(const TCsvRecord& Record, const TJournalLayout& Layout) = 0;
-    // A consumer's row with its results; Error is the whole message, empty when it passed.
-    // Cable names the line's cable when WantsCables, else it is empty.
+    // A consumer's row with what it came to, and its result cells made of that. The
+    // outcome's cable and conditions are given when WantsCables.
     virtual void Line(const TCsvRecord& Record, const TJournalLayout& Layout,
-                      const TLineResult& Result, std::string_view Error,
-                      const std::string& Cable) = 0;
+                      const TLineOutcome& Outcome, const TResultCells& Cells) = 0;
     // After the last row, with the figures of the whole journal.
     virtual void Finish(const TJournalSummary& Summary) = 0;
-    // True when Line needs the name of each line's cable.
+    // True when Line needs each line's cable.
     virtual bool WantsCables() const { return false; }
 };

@@ -3,6 +3,7 @@
 #include "CsvRecord.h"
 #include "JournalComma.h"
 #include "NumberText.h"
+#include "TextEncoding.h"
 
 #include <algorithm>
 #include <array>
@@ -119,88 +120,76 @@ TResultFields::TResultFields(char DecimalMark, TEncoding Encoding) : FDecimalMar
                      JournalComma().Text().front(), DecimalMark);
     }
     for (const TGoverning Governing :
-         {TGoverning::None, TGoverning::Heating, TGoverning::VoltageDrop, TGoverning::Given,
-          TGoverning::ShortCircuit, TGoverning::Protection, TGoverning::SourceDrop})
+         {TGoverning::Heating, TGoverning::VoltageDrop, TGoverning::Given, TGoverning::ShortCircuit,
+          TGoverning::Protection, TGoverning::SourceDrop})
     {
-        FGoverning[static_cast<std::size_t>(Governing)] =
-            Encoded(GoverningText(Governing), Encoding);
+        FWords.emplace_back(GoverningText(Governing), Encoded(GoverningText(Governing), Encoding));
+    }
+    for (const std::string_view Choice : {GivenDeviceText, ProposedDeviceText})
+    {
+        FWords.emplace_back(Choice, Encoded(Choice, Encoding));
     }
 }
 
-void TResultFields::WriteNumber(double Value, int Digits, TCsvWriter& Writer)
+const std::string* TResultFields::EncodedWord(std::string_view Utf8) const
 {
-    FNumber.clear();
-    AppendFixed(Value, Digits, FDecimalMark, FNumber);
-    Writer.WriteRaw(FNumber);
+    for (const auto& [Word, Encoded] : FWords)
+    {
+        if (Word == Utf8)
+        {
+            return &Encoded;
+        }
+    }
+    return nullptr;
 }
 
-void TResultFields::WriteSection(const std::optional<TSection>& Section, TCsvWriter& Writer) const
+void TResultFields::WriteCell(const TResultCell& Cell, TCsvWriter& Writer)
 {
-    if (Section)
+    switch (Cell.Kind)
     {
-        Writer.WriteRaw(FSections[*Section]);
+    case TResultCell::TKind::Empty:
+        break;
+    case TResultCell::TKind::Section:
+        Writer.WriteRaw(FSections[Cell.Section]);
+        break;
+    case TResultCell::TKind::Text:
+        if (const std::string* Encoded = EncodedWord(Cell.Text))
+        {
+            Writer.WriteRaw(*Encoded); // no separator or quote in any of them
+        }
+        else
+        {
+            Writer.WriteText(Cell.Text);
+        }
+        break;
+    default:
+        FNumber.clear();
+        AppendCellText(Cell, FDecimalMark, FNumber);
+        Writer.WriteRaw(FNumber);
+        break;
     }
 }
 
-void TResultFields::Write(const TLineResult& Result, std::string_view Error, TCsvWriter& Writer)
+void TResultFields::Write(const TResultCells& Cells, TCsvWriter& Writer)
 {
-    Writer.WriteSeparator();
-    if (Result.LoadComputed)
+    for (std::size_t Column = 0; Column < FColumns; ++Column)
     {
-        WriteNumber(Result.Current, Result.Digits, Writer);
+        Writer.WriteSeparator();
+        if (Column == static_cast<std::size_t>(TResultColumn::Error))
+        {
+            Writer.WriteText(Cells.Error);
+            continue;
+        }
+        WriteCell(Cells.Cells[Column], Writer);
     }
-    Writer.WriteSeparator();
-    if (Result.LoadComputed)
+    if (FNetwork)
     {
-        WriteNumber(Result.Power, Result.Digits, Writer);
-    }
-    if (!Result.Computed)
-    {
-        for (std::size_t Column = 2; Column < BasicResultColumnCount; ++Column)
+        for (const TResultCell& Cell : Cells.Network)
         {
             Writer.WriteSeparator();
+            WriteCell(Cell, Writer);
         }
-        Writer.WriteText(Error);
-        for (std::size_t Column = BasicResultColumnCount; Column < FColumns; ++Column)
-        {
-            Writer.WriteSeparator();
-        }
-        WriteNetworkColumns(Result, Error, Writer);
-        return;
     }
-    Writer.WriteSeparator();
-    WriteSection(Result.HeatingSection, Writer);
-    Writer.WriteSeparator();
-    if (Result.CheckedSection)
-    {
-        WriteNumber(Result.PermissibleCurrent, 2, Writer);
-    }
-    Writer.WriteSeparator();
-    if (Result.LoadPercent)
-    {
-        WriteNumber(*Result.LoadPercent, 1, Writer);
-    }
-    Writer.WriteSeparator();
-    if (Result.Drop)
-    {
-        WriteNumber(Result.Drop->Percent, 2, Writer);
-    }
-    Writer.WriteSeparator();
-    if (Result.Drop)
-    {
-        WriteNumber(Result.Drop->Volts, 2, Writer);
-    }
-    Writer.WriteSeparator();
-    WriteSection(Result.FinalSection, Writer);
-    Writer.WriteSeparator();
-    Writer.WriteRaw(FGoverning[static_cast<std::size_t>(Result.Governing)]);
-    Writer.WriteSeparator();
-    Writer.WriteText(Error);
-    if (FColumns > BasicResultColumnCount)
-    {
-        WriteFaultColumns(Result, Writer);
-    }
-    WriteNetworkColumns(Result, Error, Writer);
 }
 
 std::string_view TResultFields::ColumnName(std::size_t Column, std::size_t Columns)
@@ -210,50 +199,6 @@ std::string_view TResultFields::ColumnName(std::size_t Column, std::size_t Colum
                             Columns == ResultColumnCount + NetworkResultColumnCount;
     return HasNetwork && Column >= Network ? NetworkResultColumnNames()[Column - Network]
                                            : ResultColumnNames()[Column];
-}
-
-void TResultFields::WriteNetworkColumns(const TLineResult& Result, std::string_view /*Error*/,
-                                        TCsvWriter& Writer)
-{
-    if (!FNetwork)
-    {
-        return;
-    }
-    Writer.WriteSeparator();
-    if (Result.SourceDrop)
-    {
-        WriteNumber(*Result.SourceDrop, 2, Writer);
-    }
-    Writer.WriteSeparator();
-    Writer.WriteText(Result.SourcePath);
-    Writer.WriteSeparator();
-    if (Result.BoardLoad)
-    {
-        WriteNumber(*Result.BoardLoad, Result.Digits, Writer);
-    }
-}
-
-void TResultFields::WriteFaultColumns(const TLineResult& Result, TCsvWriter& Writer)
-{
-    Writer.WriteSeparator();
-    if (Result.K)
-    {
-        WriteNumber(*Result.K, 2, Writer);
-    }
-    Writer.WriteSeparator();
-    WriteSection(Result.ShortCircuitSection, Writer);
-    Writer.WriteSeparator();
-    if (Result.ProtectionRating)
-    {
-        FNumber = NumberToGeneralText(*Result.ProtectionRating, JournalComma());
-        std::replace(FNumber.begin(), FNumber.end(), JournalComma().Text().front(), FDecimalMark);
-        Writer.WriteRaw(FNumber);
-    }
-    Writer.WriteSeparator();
-    if (Result.FinalPermissibleCurrent)
-    {
-        WriteNumber(*Result.FinalPermissibleCurrent, 2, Writer);
-    }
 }
 
 void TResultFields::WriteEmpty(TCsvWriter& Writer) const

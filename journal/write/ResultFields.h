@@ -1,15 +1,19 @@
 #pragma once
 
 // The result columns of one line, as texts in the journal's own decimal mark and
-// encoding. Numbers go straight into the output; the fixed words are encoded once.
+// encoding. Numbers go straight into the output; the cross-sections and the recurring
+// words are made once.
 
 #include "CsvWriter.h"
 #include "JournalColumns.h"
 #include "JournalLine.h"
+#include "ResultCells.h"
 
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 // The name of what governed the cross-section, as the result and the report write it.
 std::string_view GoverningText(TGoverning Governing);
@@ -34,21 +38,20 @@ public:
     // The name of result column Column, counted as Columns counts them.
     static std::string_view ColumnName(std::size_t Column, std::size_t Columns);
 
-    // Writes the result columns, each after a separator. Error is the line's whole
-    // message (empty when it passed).
-    void Write(const TLineResult& Result, std::string_view Error, TCsvWriter& Writer);
+    // Writes the result columns, each after a separator.
+    void Write(const TResultCells& Cells, TCsvWriter& Writer);
     // The result columns left empty, each after a separator.
     void WriteEmpty(TCsvWriter& Writer) const;
 
 private:
-    void WriteNumber(double Value, int Digits, TCsvWriter& Writer);
-    void WriteSection(const std::optional<TSection>& Section, TCsvWriter& Writer) const;
-    void WriteFaultColumns(const TLineResult& Result, TCsvWriter& Writer);
-    void WriteNetworkColumns(const TLineResult& Result, std::string_view Error, TCsvWriter& Writer);
+    // A fixed word of a result cell already encoded, when it is one.
+    const std::string* EncodedWord(std::string_view Utf8) const;
+    void WriteCell(const TResultCell& Cell, TCsvWriter& Writer);
 
     char FDecimalMark;
     std::array<std::string, SectionCount> FSections;
-    std::array<std::string, 7> FGoverning; // by TGoverning, encoded
+    // The words that recur from line to line («нагрев», «задана», …), UTF-8 and encoded.
+    std::vector<std::pair<std::string_view, std::string>> FWords;
     std::string FNumber;
     std::size_t FColumns = BasicResultColumnCount;
     bool FNetwork = false;

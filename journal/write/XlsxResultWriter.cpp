@@ -8,6 +8,7 @@
 #include "XlsxJournalRows.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace
@@ -34,11 +35,6 @@ TOwn FixedStyle(int Digits, bool Failed)
     default:
         return Failed ? TOwn::Failed : TOwn::Plain;
     }
-}
-
-constexpr std::size_t ToIndex(TResultColumn Column)
-{
-    return static_cast<std::size_t>(Column);
 }
 
 std::size_t Characters(std::string_view Utf8)
@@ -85,23 +81,75 @@ bool PlainNumber(std::string_view Text, std::string& Xml)
     return Pos == Text.size();
 }
 
+// The columns that name a line, position and consumer, when they lead the sheet: printed at
+// the left of every page across, so that each page says whose figures it shows. Only the
+// first few: a block of repeated columns wider than that would leave no room for the rest.
+std::size_t NamingColumns(const TJournalLayout& Layout)
+{
+    constexpr std::size_t MostRepeated = 3;
+    std::size_t Count = 0;
+    for (const TColumn Naming : {TColumn::Position, TColumn::Consumer})
+    {
+        if (!Layout.Has(Naming) || !Layout.Kept[Layout.At(Naming)])
+        {
+            continue;
+        }
+        // Its place in the result: the kept fields before it.
+        const auto Kept = static_cast<std::size_t>(
+            std::count(Layout.Kept.begin(),
+                       Layout.Kept.begin() + static_cast<std::ptrdiff_t>(Layout.At(Naming)), true));
+        if (Kept < MostRepeated)
+        {
+            Count = std::max(Count, Kept + 1);
+        }
+    }
+    return Count;
+}
+
+// The characters of a line of the order's note on the sheet «Итог»: as wide as its table.
+constexpr std::size_t NoteLineLength = 110;
+
+// Text broken between words into lines of at most Length characters.
+std::vector<std::string> WrappedLines(std::string_view Text, std::size_t Length)
+{
+    std::vector<std::string> Lines(1);
+    std::size_t Start = 0;
+    while (Start < Text.size())
+    {
+        const std::size_t Space = Text.find(' ', Start);
+        const std::string_view Word = Text.substr(
+            Start, Space == std::string_view::npos ? Text.size() - Start : Space - Start);
+        if (!Lines.back().empty() && Characters(Lines.back()) + 1 + Characters(Word) > Length)
+        {
+            Lines.emplace_back();
+        }
+        Lines.back().append(Lines.back().empty() ? "" : " ").append(Word);
+        Start = Space == std::string_view::npos ? Text.size() : Space + 1;
+    }
+    return Lines;
+}
+
 } // namespace
 
 TXlsxResultWriter::TXlsxResultWriter(std::ostream& Stream, std::string SheetName,
                                      std::size_t HeaderRow, const TXlsxJournalRows* Source,
-                                     TEncoding Encoding)
+                                     TEncoding Encoding, double Allowance)
     : FWriter(Stream, Source != nullptr ? &Source->SharedStrings() : nullptr),
       FStyles(Source != nullptr ? std::string_view(Source->StylesXml()) : std::string_view()),
-      FSheetName(std::move(SheetName)), FHeaderRow(HeaderRow), FSource(Source), FEncoding(Encoding)
+      FSheetName(std::move(SheetName)), FHeaderRow(HeaderRow), FSource(Source), FEncoding(Encoding),
+      FOrder(Allowance)
 {
     for (TSection Section = 0; Section < SectionCount; ++Section)
     {
         FSections[Section] = SectionText(Section);
         std::replace(FSections[Section].begin(), FSections[Section].end(), ',', '.');
     }
-    // The checked sheet is wide: it prints across, fitted to the page's width, with the
-    // header on every page.
-    FWriter.BeginSheet(FSheetName, HeaderRow, {true, true, HeaderRow});
+    // The checked sheet is wide: it prints across, on the paper and at the scale its
+    // columns need, with the header on every page.
+    TSheetPrinting Printing;
+    Printing.TitleRow = HeaderRow;
+    Printing.Wide = true;
+    FWriter.BeginSheet(FSheetName, HeaderRow, Printing);
 }
 
 void TXlsxResultWriter::Measure(std::size_t Column, std::size_t Count)
@@ -328,41 +376,29 @@ void TXlsxResultWriter::ResultSection(std::size_t Column, const std::optional<TS
     }
 }
 
-void TXlsxResultWriter::FaultCells(std::size_t First, const TLineResult& Result, bool Failed)
+void TXlsxResultWriter::ResultCell(std::size_t Column, const TResultCell& Cell, bool Failed)
 {
     const TOwn Base = Failed ? TOwn::Failed : TOwn::Plain;
-    if (Result.K)
+    switch (Cell.Kind)
     {
-        ResultNumber(First + ToIndex(TResultColumn::K), *Result.K, 2, Failed);
-    }
-    ResultSection(First + ToIndex(TResultColumn::ShortCircuitSection), Result.ShortCircuitSection,
-                  Base);
-    if (Result.ProtectionRating)
-    {
-        PadTo(First + ToIndex(TResultColumn::ProtectionRating));
-        FText = NumberToGeneralText(*Result.ProtectionRating, JournalComma());
-        std::replace(FText.begin(), FText.end(), JournalComma().Text().front(), '.');
-        Measure(First + ToIndex(TResultColumn::ProtectionRating), FText.size());
-        FWriter.Number(First + ToIndex(TResultColumn::ProtectionRating), FText, FStyles.Own(Base));
-    }
-    if (Result.FinalPermissibleCurrent)
-    {
-        ResultNumber(First + ToIndex(TResultColumn::FinalPermissibleCurrent),
-                     *Result.FinalPermissibleCurrent, 2, Failed);
-    }
-}
-
-// The drop from the source, its path and a feeder's board load, from First on.
-void TXlsxResultWriter::NetworkCells(std::size_t First, const TLineResult& Result, bool Failed)
-{
-    if (Result.SourceDrop)
-    {
-        ResultNumber(First, *Result.SourceDrop, 2, Failed);
-    }
-    ResultText(First + 1, Result.SourcePath, Failed ? TOwn::Failed : TOwn::Plain, false);
-    if (Result.BoardLoad)
-    {
-        ResultNumber(First + 2, *Result.BoardLoad, Result.Digits, Failed);
+    case TResultCell::TKind::Empty:
+        return;
+    case TResultCell::TKind::Number:
+        ResultNumber(Column, Cell.Value, Cell.Digits, Failed);
+        return;
+    case TResultCell::TKind::Section:
+        ResultSection(Column, Cell.Section, Base);
+        return;
+    case TResultCell::TKind::Rating:
+        PadTo(Column);
+        FText.clear();
+        AppendCellText(Cell, '.', FText);
+        Measure(Column, FText.size());
+        FWriter.Number(Column, FText, FStyles.Own(Base));
+        return;
+    case TResultCell::TKind::Text:
+        ResultText(Column, Cell.Text, Base);
+        return;
     }
 }
 
@@ -379,14 +415,18 @@ void TXlsxResultWriter::Title(const TCsvRecord& Record)
 void TXlsxResultWriter::Header(const TCsvRecord& Record, const TJournalLayout& Layout)
 {
     FKeepsAll = Layout.KeepsAll;
-    FResultColumns = (Layout.HasFaultColumns() ? ResultColumnCount : BasicResultColumnCount) +
-                     (Layout.Network ? NetworkResultColumnCount : 0);
-    FNetwork = Layout.Network;
+    FResultColumns = Layout.HasFaultColumns() ? ResultColumnCount : BasicResultColumnCount;
+    FNetworkColumns = Layout.Network ? NetworkResultColumnCount : 0;
+    FWriter.RepeatColumns(NamingColumns(Layout));
     BeginRow();
     std::size_t Column = InputCells(Record, Layout, TOwn::Bold);
     for (std::size_t Result = 0; Result < FResultColumns; ++Result)
     {
-        ResultText(Column++, TResultFields::ColumnName(Result, FResultColumns), TOwn::Bold);
+        ResultText(Column++, ResultColumnNames()[Result], TOwn::Bold);
+    }
+    for (std::size_t Result = 0; Result < FNetworkColumns; ++Result)
+    {
+        ResultText(Column++, NetworkResultColumnNames()[Result], TOwn::Bold);
     }
     ExtraCells(Record, Layout, Column, TOwn::Bold);
     EndRow();
@@ -400,64 +440,98 @@ void TXlsxResultWriter::Blank(const TCsvRecord& Record, const TJournalLayout& La
 }
 
 void TXlsxResultWriter::Line(const TCsvRecord& Record, const TJournalLayout& Layout,
-                             const TLineResult& Result, std::string_view Error,
-                             const std::string& Cable)
+                             const TLineOutcome& Outcome, const TResultCells& Cells)
 {
-    if (Error.empty() && Result.Computed && Result.FinalSection)
-    {
-        auto& [Metres, Lines] = FOrder[{Cable, *Result.FinalSection}];
-        Metres += Result.CableLength;
-        ++Lines;
-    }
-    const bool Failed = !Error.empty();
+    FOrder.Add(Outcome);
+    const bool Failed = Outcome.Failed();
     const TOwn Base = Failed ? TOwn::Failed : TOwn::Plain;
     BeginRow();
     const std::size_t First = InputCells(Record, Layout, Base);
     // A failing row's empty result cells are filled too, so that the whole row shows red.
     FPadding = Failed;
     FNextColumn = First;
-    const auto At = [First](TResultColumn Column)
-    { return First + static_cast<std::size_t>(Column); };
-    if (Result.LoadComputed)
+    for (std::size_t Column = 0; Column < FResultColumns; ++Column)
     {
-        ResultNumber(At(TResultColumn::Current), Result.Current, Result.Digits, Failed);
-        ResultNumber(At(TResultColumn::Power), Result.Power, Result.Digits, Failed);
-    }
-    if (Result.Computed)
-    {
-        ResultSection(At(TResultColumn::HeatingSection), Result.HeatingSection, Base);
-        if (Result.CheckedSection)
+        if (Column == static_cast<std::size_t>(TResultColumn::Error))
         {
-            ResultNumber(At(TResultColumn::PermissibleCurrent), Result.PermissibleCurrent, 2,
-                         Failed);
+            // A message names its line's own values, so it is no text that recurs.
+            ResultText(First + Column, Cells.Error, TOwn::FailedError, false);
         }
-        if (Result.LoadPercent)
+        else
         {
-            ResultNumber(At(TResultColumn::Load), *Result.LoadPercent, 1, Failed);
+            ResultCell(First + Column, Cells.Cells[Column], Failed);
         }
-        if (Result.Drop)
-        {
-            ResultNumber(At(TResultColumn::DropPercent), Result.Drop->Percent, 2, Failed);
-            ResultNumber(At(TResultColumn::DropVolts), Result.Drop->Volts, 2, Failed);
-        }
-        ResultSection(At(TResultColumn::FinalSection), Result.FinalSection, Base);
-        ResultText(At(TResultColumn::Governing), GoverningText(Result.Governing), Base);
     }
-    // A message names its line's own values, so it is no text that recurs.
-    ResultText(At(TResultColumn::Error), Error, TOwn::FailedError, false);
-    const std::size_t NetworkColumns = FNetwork ? NetworkResultColumnCount : 0;
-    if (FResultColumns - NetworkColumns > BasicResultColumnCount && Result.Computed)
+    for (std::size_t Column = 0; Column < FNetworkColumns; ++Column)
     {
-        FaultCells(First, Result, Failed);
+        ResultCell(First + FResultColumns + Column, Cells.Network[Column], Failed);
     }
-    if (FNetwork)
-    {
-        NetworkCells(First + FResultColumns - NetworkColumns, Result, Failed);
-    }
-    PadTo(First + FResultColumns);
+    PadTo(First + FResultColumns + FNetworkColumns);
     FPadding = false;
-    ExtraCells(Record, Layout, First + FResultColumns, Base);
+    ExtraCells(Record, Layout, First + FResultColumns + FNetworkColumns, Base);
     EndRow();
+}
+
+// The same rows as the report's, with numbers as numbers.
+void TXlsxResultWriter::WriteOrder(std::string_view Title, TOrderGroup Group, std::size_t& Longest)
+{
+    const TOwn Bold = TOwn::Bold;
+    ++FRow;
+    FWriter.BeginRow(++FRow);
+    FWriter.Text(0, Title, FStyles.Own(Bold));
+    FWriter.EndRow();
+    FWriter.BeginRow(++FRow);
+    FWriter.Text(0, Group == TOrderGroup::Unbranded ? "Изоляция, температура жилы" : "Марка",
+                 FStyles.Own(Bold));
+    FWriter.Text(1, Group == TOrderGroup::CoresNotGiven ? "Сечение, мм2" : "Жилы × сечение, мм2",
+                 FStyles.Own(Bold));
+    FWriter.Text(2, "Длина к заказу, м", FStyles.Own(Bold));
+    FWriter.Text(3, "Линий", FStyles.Own(Bold));
+    FWriter.Text(4, "В т. ч. взамен не прошедших, м", FStyles.Own(Bold));
+    FWriter.EndRow();
+    const auto Metres = [this](std::size_t Column, double Length, TOwn Style)
+    {
+        FText.clear();
+        AppendFixed(FOrder.Ordered(Length), 1, '.', FText);
+        FWriter.Number(Column, FText, FStyles.Own(Style));
+    };
+    const TOrderItems& Items = FOrder.Items(Group);
+    const std::vector<TOrderTotal> Totals = FOrder.Totals(Group);
+    auto Total = Totals.begin();
+    for (auto Entry = Items.begin(); Entry != Items.end(); ++Entry)
+    {
+        const auto& [Key, Item] = *Entry;
+        FWriter.BeginRow(++FRow);
+        FWriter.Text(0, Key.Cable);
+        FWriter.Text(1, OrderSizeText(Key.Cores, Key.Section, ','));
+        Metres(2, Item.Length, TOwn::Fixed1);
+        FWriter.Number(3, std::to_string(Item.Lines));
+        if (Item.Replacing > 0.0)
+        {
+            Metres(4, Item.Replacing, TOwn::Fixed1);
+        }
+        FWriter.EndRow();
+        Longest = std::max(Longest, Characters(Key.Cable) + 2);
+        const auto Next = std::next(Entry);
+        if (Next != Items.end() && Next->first.Cable == Key.Cable)
+        {
+            continue;
+        }
+        // A cable of more than one size gets its total after its last size.
+        if (Total != Totals.end() && Total->Sum.Lines > Item.Lines)
+        {
+            FWriter.BeginRow(++FRow);
+            FWriter.Text(0, Key.Cable + ", всего", FStyles.Own(Bold));
+            Metres(2, Total->Sum.Length, TOwn::Fixed1);
+            FWriter.Number(3, std::to_string(Total->Sum.Lines));
+            if (Total->Sum.Replacing > 0.0)
+            {
+                Metres(4, Total->Sum.Replacing, TOwn::Fixed1);
+            }
+            FWriter.EndRow();
+        }
+        ++Total;
+    }
 }
 
 void TXlsxResultWriter::WriteSummary(const TJournalSummary& Summary)
@@ -479,34 +553,25 @@ void TXlsxResultWriter::WriteSummary(const TJournalSummary& Summary)
     {
         Count(Counted.Label, Counted.Value);
     }
-    ++FRow;
-    FWriter.BeginRow(++FRow);
-    FWriter.Text(0, "Кабель к заказу", FStyles.Own(TOwn::Bold));
-    FWriter.EndRow();
-    FWriter.BeginRow(++FRow);
-    FWriter.Text(0, "Марка кабеля", FStyles.Own(TOwn::Bold));
-    FWriter.Text(1, "Сечение, мм2", FStyles.Own(TOwn::Bold));
-    FWriter.Text(2, "Длина к заказу, м", FStyles.Own(TOwn::Bold));
-    FWriter.Text(3, "Строк", FStyles.Own(TOwn::Bold));
-    FWriter.EndRow();
     std::size_t Longest = 40;
-    for (const auto& [Key, Total] : FOrder)
+    WriteOrder("Кабель к заказу", TOrderGroup::Ready, Longest);
+    // A long text would run past the table and shrink the printed page: a row per line.
+    for (const std::string& Line : WrappedLines(OrderNote(FOrder, ','), NoteLineLength))
     {
         FWriter.BeginRow(++FRow);
-        FWriter.Text(0, Key.first);
-        FWriter.Number(1, FSections[Key.second]);
-        FText.clear();
-        AppendFixed(Total.first, 1, '.', FText);
-        FWriter.Number(2, FText, FStyles.Own(TOwn::Fixed1));
-        FWriter.Number(3, std::to_string(Total.second));
+        FWriter.Text(0, Line);
         FWriter.EndRow();
-        Longest = std::max(Longest, Characters(Key.first) + 2);
     }
-    FWriter.BeginRow(++FRow);
-    FWriter.Text(0, "Длина к заказу — сумма длин линий, умноженных на число кабелей в фидере; "
-                    "строки с ошибками не учтены.");
-    FWriter.EndRow();
-    FWriter.SetWidths({std::min(static_cast<double>(Longest), MaxWidth), 14.0, 18.0, 8.0});
+    if (!FOrder.Items(TOrderGroup::CoresNotGiven).empty())
+    {
+        WriteOrder("Число жил не указано — к заказу не готово", TOrderGroup::CoresNotGiven,
+                   Longest);
+    }
+    if (!FOrder.Items(TOrderGroup::Unbranded).empty())
+    {
+        WriteOrder("Марка не указана — к заказу не готово", TOrderGroup::Unbranded, Longest);
+    }
+    FWriter.SetWidths({std::min(static_cast<double>(Longest), MaxWidth), 22.0, 18.0, 8.0, 30.0});
     FWriter.EndSheet();
 }
 

@@ -4,8 +4,9 @@
 // result columns after the last input column (numbers as numeric cells with the window's
 // decimals, the header bold and frozen, failing rows filled light red with their message
 // in red, column widths fitted to the first rows), then a sheet «Итог» with the summary
-// and the cable to order.
+// and the cable to order, as the report orders it.
 
+#include "CableOrder.h"
 #include "CalcTypes.h"
 #include "JournalColumns.h"
 #include "JournalResultWriter.h"
@@ -31,13 +32,13 @@ public:
     // what the sheet declares besides; without it (a CSV journal in Encoding) a field
     // that is a plain decimal number becomes a number cell.
     TXlsxResultWriter(std::ostream& Stream, std::string SheetName, std::size_t HeaderRow,
-                      const TXlsxJournalRows* Source, TEncoding Encoding);
+                      const TXlsxJournalRows* Source, TEncoding Encoding, double Allowance = 0.0);
 
     void Title(const TCsvRecord& Record) override;
     void Header(const TCsvRecord& Record, const TJournalLayout& Layout) override;
     void Blank(const TCsvRecord& Record, const TJournalLayout& Layout) override;
-    void Line(const TCsvRecord& Record, const TJournalLayout& Layout, const TLineResult& Result,
-              std::string_view Error, const std::string& Cable) override;
+    void Line(const TCsvRecord& Record, const TJournalLayout& Layout, const TLineOutcome& Outcome,
+              const TResultCells& Cells) override;
     void Finish(const TJournalSummary& Summary) override;
     bool WantsCables() const override { return true; }
 
@@ -60,12 +61,12 @@ private:
                     bool Recurring = true);
     void ResultSection(std::size_t Column, const std::optional<TSection>& Section,
                        TStyleSheet::TOwn Style);
-    void FaultCells(std::size_t First, const TLineResult& Result, bool Failed);
-    void NetworkCells(std::size_t First, const TLineResult& Result, bool Failed);
+    void ResultCell(std::size_t Column, const TResultCell& Cell, bool Failed);
     // In a failing row, fills the result cells before Column with empty red cells.
     void PadTo(std::size_t Column);
     void Measure(std::size_t Column, std::size_t Characters);
     void FitWidths();
+    void WriteOrder(std::string_view Title, TOrderGroup Group, std::size_t& Longest);
     void WriteSummary(const TJournalSummary& Summary);
 
     TWorkbookWriter FWriter;
@@ -76,15 +77,13 @@ private:
     TEncoding FEncoding;
     std::size_t FRow = 0;
     bool FKeepsAll = true;
-    std::size_t FResultColumns = BasicResultColumnCount; // the network's included
-    bool FNetwork = false;
+    std::size_t FResultColumns = BasicResultColumnCount;
+    std::size_t FNetworkColumns = 0; // the network's, after the others
     bool FPadding = false;
     std::size_t FNextColumn = 0;
     std::vector<std::size_t> FLongest; // characters, per column, over the first rows
     std::vector<int> FCellOfField;     // the source's cell of each field, or -1
     std::string FText;
     std::array<std::string, SectionCount> FSections;
-    // The cable to order, by cable and cross-section: metres (parallel cables counted
-    // each) and lines; lines that failed are left out, their cable still to be chosen.
-    std::map<std::pair<std::string, TSection>, std::pair<double, std::size_t>> FOrder;
+    TCableOrder FOrder;
 };

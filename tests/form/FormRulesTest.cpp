@@ -1,6 +1,7 @@
 // The window's rules without a toolkit, against a recording view.
 
 #include "FormFixture.h"
+#include "../TestFolder.h"
 
 #include "CableCatalogue.h"
 #include "FormLinks.h"
@@ -655,6 +656,47 @@ TEST_F(TFormFixture, LinksOpenOnClickAndTheMenuCopiesTheLabelItWasOpenedOn)
     Rules->Clicked(miCopy);
     EXPECT_EQ(View->Clipboard, EMailAddress); // without "mailto:"
     EXPECT_EQ(View->Opened.size(), 3u);       // a right click opens nothing
+}
+
+TEST_F(TFormFixture, HelpThatDoesNotOpenSaysSoWithTheHelpFilesPath)
+{
+    const TTestFolder Folder("help");
+    View->ProgramFolder = Folder.Path();
+    const std::u8string Path = (Folder / "korvel.hlp").u8string();
+    const std::string Help(Path.begin(), Path.end());
+    struct TCase
+    {
+        const char* Name;
+        bool FilePresent;
+        bool PagesOpen;
+        std::string Error; // after the title and a line end; empty: none
+    };
+    const TCase Cases[] = {
+        {"no browser", true, false,
+         "Справка не открылась: в системе не задана программа для просмотра страниц HTML "
+         "(браузер).\nФайл справки — страница HTML, её можно открыть в браузере:\n" +
+             Help},
+        {"no help file", false, false, "Справка не открылась: нет файла справки\n" + Help},
+        {"opened", true, true, ""},
+    };
+    for (const TCase& Case : Cases)
+    {
+        SCOPED_TRACE(Case.Name);
+        if (Case.FilePresent)
+            Folder.Write("korvel.hlp", "<html></html>");
+        else
+            std::filesystem::remove(Folder / "korvel.hlp");
+        View->PagesOpen = Case.PagesOpen;
+        View->Errors.clear();
+        View->Opened.clear();
+        Rules->Clicked(BtnHelp);
+        EXPECT_EQ(View->Opened.size(), 1u);
+        if (Case.Error.empty())
+            EXPECT_TRUE(View->Errors.empty());
+        else
+            EXPECT_EQ(View->Errors,
+                      std::vector<std::string>{std::string(ApplicationTitle) + "\n" + Case.Error});
+    }
 }
 
 TEST_F(TFormFixture, AfterCloseNothingReachesTheCalculator)

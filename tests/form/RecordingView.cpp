@@ -149,12 +149,19 @@ void TRecordingView::CloseWindow()
 
 std::filesystem::path TRecordingView::ExecutableDirectory() const
 {
-    return "/opt/korvel";
+    return ProgramFolder;
 }
 
-void TRecordingView::OpenHtmlPage(const std::filesystem::path& Page)
+void TRecordingView::OpenHtmlPage(const std::filesystem::path& Page, std::function<void()> Failed)
 {
     Opened.push_back(Page.generic_string());
+    if (!PagesOpen)
+        Failed();
+}
+
+void TRecordingView::ShowError(std::string_view Title, std::string_view Text)
+{
+    Errors.push_back(std::string(Title) + "\n" + std::string(Text));
 }
 
 void TRecordingView::OpenAddress(std::string_view Address)

@@ -36,7 +36,10 @@ public:
     std::map<TControl, TControlState> Controls;
     std::vector<std::string> Log; // "SetText EdtCurrent 7,597", in call order
     std::string Status;
-    std::vector<std::string> Opened; // files and addresses
+    std::vector<std::string> Opened;                     // files and addresses
+    std::filesystem::path ProgramFolder = "/opt/korvel"; // ExecutableDirectory's
+    bool PagesOpen = true;                               // false: the system opens no HTML page
+    std::vector<std::string> Errors; // message boxes: the title, a line end, the text
     std::string Clipboard;
     int PopupsShown = 0;
     int CloseRequests = 0;
@@ -63,9 +66,10 @@ public:
     void SetHint(TControl Control, std::string_view Hint) override;
     void SetStatusText(std::string_view Text) override;
     void ShowPopupMenu() override;
+    void ShowError(std::string_view Title, std::string_view Text) override;
     void CloseWindow() override;
     std::filesystem::path ExecutableDirectory() const override;
-    void OpenHtmlPage(const std::filesystem::path& Page) override;
+    void OpenHtmlPage(const std::filesystem::path& Page, std::function<void()> Failed) override;
     void OpenAddress(std::string_view Address) override;
     void CopyToClipboard(std::string_view Text) override;
 

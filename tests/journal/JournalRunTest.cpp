@@ -474,15 +474,15 @@ TEST_F(TJournalRunTest, TheReportSumsUpAndMarksTheFailedLines)
     Options.Report = Folder / "Report.html";
     Options.Project = "Буксир <проект 1>";
     Options.Revision = "2";
+    const std::string_view Header =
+        "Поз.;Потребитель;Ток, А;Марка кабеля;Кабелей в фидере;Длина, м;Сечение, мм2;Число жил";
     const std::string Bytes = Encoded(
-        Journal({"Кабельный журнал;;;;;;",
-                 "Поз.;Потребитель;Ток, А;Марка кабеля;Кабелей в фидере;Длина, м;Сечение, мм2",
-                 "1;Насос <резервный>;20;КНР;1;20;", "2;Насос 2;20;кнр;2;15;", "3;Огонь;2;;;30;",
-                 "4;Прожектор;20;КНР;;50;1"}),
+        Journal({"Кабельный журнал;;;;;;", Header, "1;Насос <резервный>;20;КНР;1;20;;3",
+                 "2;Насос 2;20;кнр;2;15;;3", "3;Огонь;2;;;30;;3", "4;Прожектор;20;КНР;;50;1;3"}),
         TEncoding::Cp1251);
     const TJournalRunOutput Output = Run(Bytes);
     EXPECT_EQ(Output.ExitCode, JournalLinesFailed);
-    const std::string Report = TJournalFolder::Read(Options.Report);
+    const std::string Report = ReportAsRead(TJournalFolder::Read(Options.Report));
     EXPECT_EQ(Report.rfind("<!DOCTYPE html>", 0), 0U);
     EXPECT_NE(Report.find("size: A4 landscape"), std::string::npos);
     EXPECT_NE(Report.find("\"Лист \" counter(page) \" из \" counter(pages)"), std::string::npos);
@@ -519,13 +519,13 @@ TEST_F(TJournalRunTest, TheReportSumsUpAndMarksTheFailedLines)
     EXPECT_NE(Report.find("<td>2 × КНР 3×2,5</td>"), std::string::npos);
     EXPECT_NE(Report.find("Насос &lt;резервный&gt;"), std::string::npos);
     EXPECT_NE(Report.find("<tr class=\"fail\"><td class=\"n\">6</td>"), std::string::npos);
-    EXPECT_NE(Report.find("перегрузка "), std::string::npos);
+    EXPECT_NE(Report.find("<small class=\"over\">"), std::string::npos); // the overload
     // A note under a table is printed on one page with the table's last row, never alone.
     for (const char* Note : {"Длина к заказу — сумма", "Выберите марку кабеля"})
     {
         const std::size_t At = Report.find(Note);
         ASSERT_NE(At, std::string::npos) << Note;
-        const std::size_t Group = Report.rfind("<tbody class=\"end\">\n<tr>", At);
+        const std::size_t Group = Report.rfind("<tbody class=\"end\">\n<tr", At);
         ASSERT_NE(Group, std::string::npos) << Note;
         EXPECT_GT(Group, Report.rfind("<table", At)) << Note;
         EXPECT_EQ(Report.find("</tbody>", Group), Report.find("</tbody>", At)) << Note;
@@ -547,19 +547,25 @@ TEST_F(TJournalRunTest, TheFaultColumnsAreCheckedAndTheirResultsWritten)
         TEncoding::Cp1251));
     EXPECT_EQ(Output.ExitCode, JournalLinesFailed);
     EXPECT_EQ(Output.Summary.ByShortCircuit, 2U);
-    EXPECT_EQ(Output.Summary.ByProtection, 2U);
-    EXPECT_NE(Output.Out.find("ток КЗ: 2, защита: 2"), std::string::npos) << Output.Out;
+    // Only the breaker the journal gives sets a cable; the others are proposed.
+    EXPECT_EQ(Output.Summary.ByProtection, 1U);
+    EXPECT_NE(Output.Out.find("ток КЗ: 2, защита: 1"), std::string::npos) << Output.Out;
     const std::string Text = ToUtf8(Result, TEncoding::Cp1251);
     const std::vector<std::string> Lines = Column(Text, 0, '\n');
     ASSERT_GE(Lines.size(), 6U);
-    EXPECT_NE(Lines[0].find(";Определило;Ошибка;k;Сечение по КЗ, мм2;Защита, А;Iz, А"),
+    EXPECT_NE(Lines[0].find(";Определило;Ошибка;k принятый;Сечение по КЗ, мм2;Ток аппарата "
+                            "защиты, А;Iz, А;Выбор защиты"),
               std::string::npos)
         << Lines[0];
-    // «Сечение итоговое», «Определило», «Ошибка», «k», «Сечение по КЗ», «Защита», «Iz».
-    EXPECT_TRUE(Lines[1].ends_with(";35;ток КЗ;;122,19;35;10;60,90")) << Lines[1];
-    EXPECT_TRUE(Lines[2].ends_with(";10;защита;;;;20;28,00")) << Lines[2];
-    EXPECT_TRUE(Lines[3].ends_with(";10;защита;;;;25;28,00")) << Lines[3];
-    EXPECT_TRUE(Lines[4].ends_with(";35;ток КЗ;;115,00;35;10;60,90")) << Lines[4];
+    // «Сечение итоговое», «Определило», «Ошибка», «k», «Сечение по КЗ», «Защита», «Iz»,
+    // «Выбор защиты».
+    EXPECT_TRUE(Lines[1].ends_with(";35;ток КЗ;;122,19;35;10;60,90;предложена")) << Lines[1];
+    // A 20 A fuse would need 22.07 A: it is not proposed, and the cable stays at 6 mm².
+    EXPECT_TRUE(Lines[2].ends_with(";6;нагрев;;;;;20,30;не предложена: в ряду предохранителей "
+                                   "нет тока от Iб до Iz (17,9…20,3 А)"))
+        << Lines[2];
+    EXPECT_TRUE(Lines[3].ends_with(";10;защита;;;;25;28,00;задана")) << Lines[3];
+    EXPECT_TRUE(Lines[4].ends_with(";35;ток КЗ;;115,00;35;10;60,90;предложена")) << Lines[4];
     for (const char* Message :
          {"Строка 6: «Ток КЗ, кА» = «-5» — ожидается ток КЗ в килоамперах, больше 0",
           "«Время отключения, с» = «0» — ожидается время в секундах, больше 0",
@@ -570,8 +576,7 @@ TEST_F(TJournalRunTest, TheFaultColumnsAreCheckedAndTheirResultsWritten)
         EXPECT_NE(Output.Err.find(Message), std::string::npos) << Message << "\n" << Output.Err;
     }
 
-    // The result's «k» and «Защита, А» come after the other results: they are not read as
-    // the line's own, and the result comes back the same.
+    // The result checked again comes back the same.
     const std::string First = Result;
     Options.Journal = Folder.Write("Again.csv", First);
     Options.Result = Folder / "Again.result.csv";
@@ -585,7 +590,7 @@ TEST_F(TJournalRunTest, TheReportKeepsTheJournalsDecimalMark)
     Options.Report = Folder / "Report.html";
     Run(Encoded(Journal({"Мощность, кВт;Длина, м;Сечение, мм2", "2.5;10.5;", "20;40;2.5"}),
                 TEncoding::Cp1251));
-    const std::string Report = TJournalFolder::Read(Options.Report);
+    const std::string Report = ReportAsRead(TJournalFolder::Read(Options.Report));
     // 2.5 kW at 380 V, three phases: 3.798 A.
     EXPECT_NE(Report.find(">3.798<"), std::string::npos) << Report;
     const std::size_t Body = Report.find("<body>");

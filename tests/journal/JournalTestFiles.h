@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string_view>
 #include <string>
 
 // Each test's journal files in a folder of their own.
@@ -32,4 +33,30 @@ inline TJournalRunOutput RunOn(const TJournalOptions& Options)
     Output.Out = Out.str();
     Output.Err = Err.str();
     return Output;
+}
+
+// A report's markup as a reader sees its text: the soft hyphens, shown only where a line
+// breaks, left out, and the no-break spaces read as spaces.
+inline std::string ReportAsRead(std::string Report)
+{
+    std::string Out;
+    Out.reserve(Report.size());
+    for (std::size_t Pos = 0; Pos < Report.size(); ++Pos)
+    {
+        const std::string_view Rest = std::string_view(Report).substr(Pos);
+        if (Rest.starts_with("\u00AD"))
+        {
+            ++Pos;
+        }
+        else if (Rest.starts_with("\u00A0"))
+        {
+            Out += ' ';
+            ++Pos;
+        }
+        else
+        {
+            Out += Report[Pos];
+        }
+    }
+    return Out;
 }

@@ -31,11 +31,11 @@ TEST(SampleJournal, IsCheckedWithTheThreeCablesThatFailOnPurpose)
     EXPECT_GT(Output.Summary.BySourceDrop, 0U);
     // The report counts them and notes each line's figures of the two new checks: Ф1, rubber
     // at 65 °C (k 137.86), 20 kA for 0.04 s needs 20 000·0.2/137.86 = 29.02 mm².
-    const std::string Report = TJournalFolder::Read(Options.Report);
+    const std::string Report = ReportAsRead(TJournalFolder::Read(Options.Report));
     EXPECT_NE(Report.find("<tr><td>Сечение определил ток КЗ</td><td class=\"n\">2</td></tr>"),
               std::string::npos);
     EXPECT_NE(Report.find("<th>Ток КЗ и защита</th>"), std::string::npos);
-    EXPECT_NE(Report.find("<td>k 137,86; Sмин 29,02 мм2 → 35 мм2; автомат 10 А, выбран; Iz "
+    EXPECT_NE(Report.find("<td>k 137,86; Sмин 29,02 мм2 → 35 мм2; автомат 10 А, предложен; Iz "
                           "52,98 А</td><td>ток КЗ</td>"),
               std::string::npos)
         << Report;

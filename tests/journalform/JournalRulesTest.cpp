@@ -60,8 +60,11 @@ TEST_F(TJournalFormTest, OpenedJournalShowsTheConsoleSummaryAndItsFailedLines)
     Work();
 
     const TConsoleRun Run = Console(Journal, Folder / "console.csv");
-    EXPECT_EQ(Text(Summary), FirstLine(Run.Out));
+    EXPECT_EQ(FirstLine(Text(Summary)), FirstLine(Run.Out));
     EXPECT_EQ(Text(Summary).rfind("Проверено строк: 49, не прошли проверку: 3 (", 0), 0u);
+    // Under it the cable to order, as the report and the workbook order it.
+    EXPECT_EQ(Text(Summary).substr(Text(Summary).find('\n') + 1),
+              "Кабель к заказу: 1595,0 м (позиций: 28); не готово к заказу: 53,0 м (позиций: 3).");
     EXPECT_EQ(Text(JournalName), PathText(Journal));
     ASSERT_EQ(View.Failures.size(), 3u);
     EXPECT_EQ(View.Failures[0][0], "38");
@@ -104,7 +107,9 @@ TEST_F(TJournalFormTest, ChosenLineShowsItsInputsAndResults)
     EXPECT_NE(Shown.Text.find("Данные строки:\n    Поз.: " + View.Failures[1][1]),
               std::string::npos);
     EXPECT_NE(Shown.Text.find("Результаты:"), std::string::npos);
-    EXPECT_NE(Shown.Text.find("Защита, А: 200"), std::string::npos);
+    // Nobody chose a device for it, and none fits its overloaded cable.
+    EXPECT_NE(Shown.Text.find("Выбор защиты: не предложена: расчётный ток"), std::string::npos)
+        << Shown.Text;
 
     Rules.FailureChosen(3); // past the list: nothing
     EXPECT_EQ(View.Messages.size(), 1u);
@@ -171,6 +176,33 @@ TEST_F(TJournalFormTest, SaveProposesTheResultBesideTheJournalAndWritesWhatTheCo
     EXPECT_EQ(TTestFolder::Read(Result), TTestFolder::Read(Folder / "console.csv"));
     EXPECT_TRUE(View.Messages.empty());
     EXPECT_TRUE(View.IsEnabled(SaveButton));
+}
+
+// The bar shows the writing, as it showed the check, and stays full when it is done.
+TEST_F(TJournalFormTest, SavingAndReportingShowTheirProgressThenStayFull)
+{
+    using TClick = void (TJournalRules::*)();
+    const std::pair<const char*, TClick> Cases[] = {
+        {"save", &TJournalRules::SaveClicked},
+        {"report", &TJournalRules::ReportClicked},
+    };
+    Rules.Open(LongJournal(400)); // 18,401 rows: a save tells its progress every 8,192
+    Work();
+    for (const auto& [Name, Click] : Cases)
+    {
+        SCOPED_TRACE(Name);
+        View.SaveAnswers.push_back(Folder / "Long.result.csv");
+        View.Progress.clear();
+        (Rules.*Click)();
+        Work();
+        ASSERT_TRUE(View.Messages.empty());
+        const auto Shares =
+            std::count_if(View.Progress.begin(), View.Progress.end(),
+                          [](const auto& Value) { return Value.second > 1 && Value.first > 0; });
+        EXPECT_GE(Shares, 2);
+        EXPECT_EQ(View.Progress.back(), std::make_pair(std::size_t{1}, std::size_t{1}));
+    }
+    std::filesystem::remove(std::filesystem::temp_directory_path() / "Long.report.html");
 }
 
 TEST_F(TJournalFormTest, SaveAsWorkbookWritesTheConsolesWorkbook)
@@ -320,17 +352,109 @@ TEST_F(TJournalErrorTest, UnusableFileShowsTheConsolesMessageAndTheWindowStaysRe
     EXPECT_TRUE(View.IsEnabled(SaveButton));
 }
 
-TEST_F(TJournalErrorTest, UnusableCatalogueShowsTheConsolesMessage)
+TEST_F(TJournalErrorTest, UnusableCatalogueIsRefusedAndTheJournalAndItsCatalogueStay)
 {
-    View.OpenAnswers.push_back(Folder.Write("Плохой.csv", "КНР;Резина\r\n"));
+    struct TCase
+    {
+        const char* Name;
+        const char* File;
+        const char* Contents; // nullptr: no such file
+    };
+    const TCase Cases[] = {
+        {"a line of two fields", "Плохой.csv", "КНР;Резина\r\n"},
+        {"a workbook", "Книга.xlsx", "PK\x03\x04\x14\x00\x06\x00"},
+        {"gone since it was chosen", "Нет.csv", nullptr},
+    };
     Rules.Open(Journal);
     Work();
-    Rules.CatalogueClicked(); // the journal is checked again with the catalogue chosen
-    EXPECT_EQ(Text(CatalogueName), "Каталог марок: " + PathText(Folder / "Плохой.csv"));
+    const std::string Summary = Text(TJournalControl::Summary);
+    const std::string CatalogueShown = Text(CatalogueName);
+    for (const TCase& Case : Cases)
+    {
+        SCOPED_TRACE(Case.Name);
+        const std::filesystem::path File = Folder / Case.File;
+        if (Case.Contents != nullptr)
+        {
+            Folder.Write(Case.File, Case.Contents);
+        }
+        View.Messages.clear();
+        View.OpenAnswers.push_back(File);
+        Rules.CatalogueClicked();
+        EXPECT_FALSE(Worker.Pending()); // nothing is checked again
+
+        // The console's message for the same catalogue.
+        TJournalOptions Options;
+        Options.Journal = Journal;
+        Options.Catalogue = File;
+        Options.Result = Folder / "console.csv";
+        std::ostringstream Out;
+        std::ostringstream Err;
+        ASSERT_EQ(RunJournal(Options, Out, Err), JournalUnusable);
+        ASSERT_EQ(View.Messages.size(), 1u);
+        EXPECT_EQ(View.Messages[0].Kind, TMessageKind::Error);
+        EXPECT_EQ(View.Messages[0].Text, LastMessage(Err.str()));
+        EXPECT_NE(View.Messages[0].Text.find(Case.File), std::string::npos);
+
+        EXPECT_EQ(Text(JournalName), PathText(Journal));
+        EXPECT_EQ(Text(CatalogueName), CatalogueShown);
+        EXPECT_EQ(Text(TJournalControl::Summary), Summary);
+        EXPECT_EQ(View.Failures.size(), 3u);
+        EXPECT_TRUE(View.IsEnabled(SaveButton));
+    }
+    // The journal is checked again with the catalogue it had.
+    Rules.Open(Journal);
     Work();
+    EXPECT_EQ(Text(TJournalControl::Summary), Summary);
+}
+
+TEST_F(TJournalErrorTest, UnusableCatalogueBeforeAnyJournalIsRefusedToo)
+{
+    View.OpenAnswers.push_back(Folder.Write("Плохой.csv", "КНР;Резина\r\n"));
+    Rules.CatalogueClicked();
     ASSERT_EQ(View.Messages.size(), 1u);
     EXPECT_NE(View.Messages[0].Text.find("Плохой.csv"), std::string::npos);
+    EXPECT_EQ(Text(CatalogueName), "Каталог марок: не найден");
+    Rules.Open(Journal); // the catalogue beside it, not the one refused
+    Work();
+    EXPECT_EQ(Text(CatalogueName), "Каталог марок: " + PathText(Catalogue));
+    EXPECT_EQ(View.Failures.size(), 3u);
+}
+
+// The catalogue beside the journal is broken: the journal is not to blame, and stays
+// for another catalogue.
+TEST_F(TJournalErrorTest, UnusableCatalogueFoundForAJournalKeepsTheJournal)
+{
+    const std::string Good = TTestFolder::Read(Catalogue);
+    Folder.Write("Cables.csv", "КНР;Резина\r\n");
+    Rules.Open(Journal);
+    Work();
+    ASSERT_EQ(View.Messages.size(), 1u);
+    EXPECT_NE(View.Messages[0].Text.find("Cables.csv"), std::string::npos);
+    EXPECT_EQ(Text(JournalName), PathText(Journal));
     EXPECT_FALSE(View.IsEnabled(SaveButton));
+    EXPECT_TRUE(View.Failures.empty());
+
+    View.OpenAnswers.push_back(Folder.Write("Другой.csv", Good));
+    Rules.CatalogueClicked();
+    Work();
+    EXPECT_EQ(View.Messages.size(), 1u);
+    EXPECT_EQ(View.Failures.size(), 3u);
+    EXPECT_TRUE(View.IsEnabled(SaveButton));
+}
+
+TEST_F(TJournalFormTest, AGoodCatalogueChosenChecksTheJournalAgainWithIt)
+{
+    Rules.Open(Journal);
+    Work();
+    const std::filesystem::path Other =
+        Folder.Write("Другой.csv", TTestFolder::Read(KORVEL_SAMPLE_CATALOGUE));
+    View.OpenAnswers.push_back(Other);
+    Rules.CatalogueClicked();
+    EXPECT_EQ(Text(CatalogueName), "Каталог марок: " + PathText(Other));
+    EXPECT_TRUE(Worker.Pending());
+    Work();
+    EXPECT_TRUE(View.Messages.empty());
+    EXPECT_EQ(View.Failures.size(), 3u);
 }
 
 TEST_F(TJournalFormTest, CloseStopsTheWorkAndClosesTheWindow)
@@ -363,4 +487,34 @@ TEST_F(TJournalFormTest, CancelOnAThreadIsAnsweredWithinATenthOfASecond)
               << " ms\n";
     // A tenth of a second is the aim; a busy machine is allowed five times that.
     EXPECT_LT(Latency, std::chrono::milliseconds(500));
+}
+
+// The cutting allowance typed in the window: the order under the summary follows it, the
+// report orders with it, and one that is no percentage makes no document.
+TEST_F(TJournalFormTest, TheAllowanceTypedGoesIntoTheOrderAndTheReport)
+{
+    Rules.Open(Journal);
+    Work();
+    Rules.AllowanceChanged("5");
+    const std::string Order = Text(Summary).substr(Text(Summary).find('\n') + 1);
+    EXPECT_EQ(Order, "Кабель к заказу: 1674,8 м (позиций: 28), с запасом 5 %; не готово к "
+                     "заказу: 55,7 м (позиций: 3).");
+
+    Rules.ReportClicked();
+    Work();
+    ASSERT_EQ(View.Opened.size(), 1u);
+    const std::string Html = TTestFolder::Read(View.Opened[0]);
+    EXPECT_NE(Html.find("с запасом на разделку 5 %"), std::string::npos);
+    std::filesystem::remove(View.Opened[0]);
+
+    Rules.AllowanceChanged("5%");
+    EXPECT_EQ(Text(Summary).substr(Text(Summary).find('\n') + 1), Order); // as last read
+    Rules.ReportClicked();
+    ASSERT_EQ(View.Messages.size(), 1u);
+    EXPECT_EQ(View.Messages[0].Text, BadAllowanceText);
+    EXPECT_EQ(View.Messages[0].Kind, TMessageKind::Error);
+    EXPECT_EQ(View.Opened.size(), 1u);
+    Rules.AllowanceChanged("");
+    EXPECT_EQ(Text(Summary).substr(Text(Summary).find('\n') + 1),
+              "Кабель к заказу: 1595,0 м (позиций: 28); не готово к заказу: 53,0 м (позиций: 3).");
 }

@@ -1,6 +1,7 @@
 // The journal window offscreen: the sample journal given on the command line is checked
 // on the worker and its summary and failed lines shown; Enter on a line tells its
-// details; a journal dropped on the window opens; Escape closes it.
+// details; a journal dropped on the window opens; Escape closes it; Alt with a key
+// answers with either keyboard layout active.
 
 #include "JournalArguments.h"
 #include "JournalWindow.h"
@@ -11,6 +12,8 @@
 #include <vector>
 
 #include <QApplication>
+#include <QDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMimeData>
@@ -42,6 +45,26 @@ void OpenFromCommandLine(TJournalWindow& Window, const QString& File)
     const std::optional<TJournalStart> Start = JournalStartOf(Arguments);
     QVERIFY(Start.has_value());
     Window.Open(Start->Journal);
+}
+
+// The title of the modal dialog that Action opens, which is then cancelled; empty when
+// none opens.
+template <class TAction> QString DialogOpenedBy(QObject& Context, TAction Action)
+{
+    QString Title;
+    QTimer::singleShot(0, &Context,
+                       [&Title]
+                       {
+                           if (auto* Dialog =
+                                   qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                           {
+                               Title = Dialog->windowTitle();
+                               Dialog->reject();
+                           }
+                       });
+    Action();
+    QCoreApplication::processEvents();
+    return Title;
 }
 
 } // namespace
@@ -111,6 +134,57 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(FailureList(Window)->model()->rowCount(), 3, CheckWait);
         QCOMPARE(LabelText(Window, TJournalControl::JournalName),
                  QtPath(StdPath(QStringLiteral(KORVEL_SAMPLE_JOURNAL))));
+    }
+
+    void altWithEitherLayoutsLetter_data()
+    {
+        QTest::addColumn<int>("Key");
+        QTest::addColumn<QString>("Text");
+        QTest::addColumn<int>("ScanCode");
+        QTest::addColumn<QString>("Dialog");
+        QTest::addColumn<int>("Focus");
+        const int Save = int(TJournalControl::SaveButton);
+        const int List = int(TJournalControl::Failures);
+        const int Catalogue = int(TJournalControl::CatalogueButton);
+        QTest::newRow("С, Russian layout")
+            << 0x0421 << "с" << 0x2E << "Сохранить результат" << Save;
+        QTest::newRow("c on the same key, English layout")
+            << int(Qt::Key_C) << "c" << 0x2E << "Сохранить результат" << Save;
+        QTest::newRow("l on the key of д")
+            << int(Qt::Key_L) << "l" << 0x26 << "Каталог марок" << Catalogue;
+        QTest::newRow("i on the key of ш: the list") << int(Qt::Key_I) << "i" << 0x17 << "" << List;
+        QTest::newRow("q: no caption has й")
+            << int(Qt::Key_Q) << "q" << 0x10 << "" << int(TJournalControl::OpenButton);
+    }
+
+    void altWithEitherLayoutsLetter()
+    {
+        QFETCH(int, Key);
+        QFETCH(QString, Text);
+        QFETCH(int, ScanCode);
+        QFETCH(QString, Dialog);
+        QFETCH(int, Focus);
+        TJournalWindow Window;
+        Window.show();
+        Window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&Window));
+        Window.Open(StdPath(QStringLiteral(KORVEL_SAMPLE_JOURNAL)));
+        QTRY_COMPARE_WITH_TIMEOUT(FailureList(Window)->model()->rowCount(), 3, CheckWait);
+        Window.Widget(TJournalControl::OpenButton)->setFocus();
+        QWidget* Focused = QApplication::focusWidget();
+        const auto Native = static_cast<quint32>(ScanCode + 8);
+        QKeyEvent Override(QEvent::ShortcutOverride, Key, Qt::AltModifier, Native, 0, 0, Text);
+        QApplication::sendEvent(Focused, &Override);
+        QVERIFY(Override.isAccepted()); // no mnemonic of Qt's takes it
+        const QString Opened = DialogOpenedBy(
+            *this,
+            [&]
+            {
+                QKeyEvent Press(QEvent::KeyPress, Key, Qt::AltModifier, Native, 0, 0, Text);
+                QApplication::sendEvent(Focused, &Press);
+            });
+        QCOMPARE(Opened, Dialog);
+        QCOMPARE(Window.focusWidget(), Window.Widget(TJournalControl(Focus)));
     }
 
     void escapeClosesTheWindow()

@@ -21,10 +21,12 @@
 #include <QDesktopServices>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolButton>
 #include <QUrl>
 #include <QWindow>
@@ -495,6 +497,37 @@ private slots:
         const QUrl HelpFile = QUrl::fromLocalFile(
             QDir(QCoreApplication::applicationDirPath()).filePath("korvel.hlp"));
         QCOMPARE(Recorder.Opened, QList<QUrl>({HelpFile, HelpFile}));
+    }
+
+    // Offscreen no desktop opens anything: the help that did not open says so, over the
+    // window, naming the file.
+    void helpThatDoesNotOpenSaysSoInAMessageBox()
+    {
+        const QString Help = QDir(QCoreApplication::applicationDirPath()).filePath("korvel.hlp");
+        QVERIFY(!QFile::exists(Help));
+        for (const bool ByKey : {false, true})
+        {
+            FForm->activateWindow(); // the box that went gave the window nothing back
+            QVERIFY(QTest::qWaitForWindowActive(FForm));
+            QString Shown;
+            QTimer::singleShot(
+                0, this,
+                [&Shown]
+                {
+                    if (auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                    {
+                        Shown = Box->windowTitle() + u'\n' + Box->text();
+                        Box->accept();
+                    }
+                });
+            if (ByKey)
+                QTest::keyClick(FForm->focusWidget(), Qt::Key_F1);
+            else
+                QTest::mouseClick(Find<QPushButton>(*FForm, "BtnHelp"), Qt::LeftButton);
+            QCOMPARE(Shown, QStringLiteral("Выбор кабеля по нагрузке\nСправка не открылась: нет "
+                                           "файла справки\n%1")
+                                .arg(QDir::toNativeSeparators(Help)));
+        }
     }
 
     void copyPutsTheLabelOfTheMenuOnTheClipboard()

@@ -5,11 +5,13 @@
 #   gui-test.sh window    BUILD_DIR   the view's promises, the first screen, the focus modes, the register, error 18,
 #                                     the Alt accelerators with the Russian and the English
 #                                     keyboard layout, the decimal keys б and ю, Escape, the
-#                                     start-up failure, screenshots at 100 % and 150 %
+#                                     help that cannot open, the start-up failure,
+#                                     screenshots at 100 % and 150 %
 #   gui-test.sh journal   BUILD_DIR   the journal window: korvel.exe --journal Journal.csv shows
 #                                     the summary and the failing lines, Enter on a line shows it,
 #                                     the result saved through the save dialog equals the console's,
-#                                     Escape closes; a journal alone as the argument; screenshots
+#                                     Escape closes; a journal alone as the argument; Alt
+#                                     accelerators with the English layout; screenshots
 #                                     at 100 % and 150 %
 #   gui-test.sh installer BUILD_DIR   the zip unpacked and its program started; the installer run
 #                                     silently, the program started through its shortcut with and
@@ -319,6 +321,32 @@ window_test() {
     wait_program_exit 0
     set_dpi 96
 
+    echo "a help that cannot open says so, with its file: no program for HTML pages"
+    # As on a Windows that lost the association of ".html".
+    wine_run 60 reg delete 'HKCR\.html' /f >/dev/null
+    start_program "$WORK/run" "$EXE"
+    probe wait 120 || fail "no window without a program for HTML pages"
+    keys F1
+    probe error-box 30 >"$WORK/help-box.txt" || fail "F1 showed no message box"
+    tr -d '\r' <"$WORK/help-box.txt" | grep -qF 'Справка не открылась: в системе не задана программа' ||
+        fail "message box: $(cat "$WORK/help-box.txt")"
+    grep -qF 'korvel.hlp' "$WORK/help-box.txt" || fail "no help file in: $(cat "$WORK/help-box.txt")"
+    wine_run 60 reg add 'HKCR\.html' /ve /d htmlfile /f >/dev/null
+    wine_run 60 reg add 'HKCR\.html' /v 'Content Type' /d text/html /f >/dev/null
+    probe close
+    wait_program_exit 0
+    echo "... and without its file beside the program"
+    mkdir -p "$WORK/no-help"
+    cp "$EXE" "$SOURCE/data/Cables.csv" "$WORK/no-help/"
+    start_program "$WORK/no-help" "$WORK/no-help/korvel.exe"
+    probe wait 120 || fail "no window without the help file"
+    click BtnHelp
+    probe error-box 30 >"$WORK/help-box.txt" || fail "«Помощь» showed no message box"
+    tr -d '\r' <"$WORK/help-box.txt" | grep -qF 'Справка не открылась: нет файла справки' ||
+        fail "message box: $(cat "$WORK/help-box.txt")"
+    probe close
+    wait_program_exit 0
+
     echo "no catalogue: a message box, no window, exit code 1"
     mkdir -p "$WORK/empty"
     start_program "$WORK/empty" "$EXE"
@@ -530,6 +558,25 @@ journal_test() {
     expect_sample_checked
     keys_to "$JOURNAL_CAPTION" Escape
     wait_program_exit 0
+
+    echo "Alt accelerators with the English layout active: the same keys"
+    wineserver -k
+    setxkbmap -display "$DISPLAY" us
+    start_program "$WORK/run" "$EXE" --journal Journal.csv
+    probe journal-wait 120 || fail "no journal window with the English layout"
+    expect_sample_checked
+    keys_to "$JOURNAL_CAPTION" alt+i
+    expect Frm.Focus Failures
+    sleep 1
+    screenshot "$BUILD/korvel-win32-journal-100-us.png"
+    keys_to "$JOURNAL_CAPTION" alt+c
+    keys_to 'Сохранить результат' Escape
+    keys_to "$JOURNAL_CAPTION" alt+l
+    keys_to 'Каталог марок' Escape
+    keys_to "$JOURNAL_CAPTION" Escape
+    wait_program_exit 0
+    wineserver -k
+    setxkbmap -display "$DISPLAY" ru
 
     echo "150 % DPI: the window grows with its fonts"
     set_dpi 144

@@ -87,7 +87,12 @@ void TWorkbookWriter::SetWidths(const std::vector<double>& Widths)
     std::string Body;
     Body.swap(FXml);
     FXml.assign(SheetHead);
-    if (FPrintings.back().FitToWidth)
+    const TSheetPrinting& Printing = FPrintings.back();
+    if (Printing.Wide)
+    {
+        FPagePlan = WideSheetPagePlan(Widths);
+    }
+    if (Printing.Wide ? FPagePlan.FitToWidth : Printing.FitToWidth)
     {
         FXml += "<sheetPr><pageSetUpPr fitToPage=\"1\"/></sheetPr>";
     }
@@ -247,18 +252,38 @@ void TWorkbookWriter::EndSheet(const std::vector<std::string>& Merged)
         }
         FXml += "</mergeCells>";
     }
-    FXml += "<pageMargins left=\"0.7\" right=\"0.7\" top=\"0.75\" bottom=\"0.75\" header=\"0.3\" "
-            "footer=\"0.3\"/>";
-    const TSheetPrinting& Printing = FPrintings.back();
-    if (Printing.Landscape || Printing.FitToWidth)
-    {
-        FXml += "<pageSetup paperSize=\"9\"";
-        FXml += Printing.FitToWidth ? " fitToWidth=\"1\" fitToHeight=\"0\"" : "";
-        FXml += Printing.Landscape ? " orientation=\"landscape\"/>" : "/>";
-    }
+    AppendPageSetup();
     FXml += "</worksheet>";
     FlushSheet(true);
     FZip.EndEntry();
+}
+
+void TWorkbookWriter::AppendPageSetup()
+{
+    const TSheetPrinting& Printing = FPrintings.back();
+    if (!Printing.Wide)
+    {
+        FXml += "<pageMargins left=\"0.7\" right=\"0.7\" top=\"0.75\" bottom=\"0.75\" "
+                "header=\"0.3\" footer=\"0.3\"/>";
+        if (Printing.Landscape || Printing.FitToWidth)
+        {
+            FXml += "<pageSetup paperSize=\"9\"";
+            FXml += Printing.FitToWidth ? " fitToWidth=\"1\" fitToHeight=\"0\"" : "";
+            FXml += Printing.Landscape ? " orientation=\"landscape\"/>" : "/>";
+        }
+        return;
+    }
+    FXml += "<pageMargins left=\"" + WidthText(WideSheetSideMargin) + "\" right=\"" +
+            WidthText(WideSheetSideMargin) +
+            "\" top=\"0.6\" bottom=\"0.6\" header=\"0.3\" footer=\"0.3\"/>";
+    FXml += "<pageSetup paperSize=\"" + Whole(FPagePlan.PaperSize) + "\" scale=\"" +
+            Whole(FPagePlan.Scale) + "\"";
+    // Pages across read on: the right part of the same rows comes next.
+    FXml += FPagePlan.FitToWidth ? " fitToWidth=\"1\" fitToHeight=\"0\""
+                                 : " pageOrder=\"overThenDown\"";
+    FXml += " orientation=\"landscape\"/>";
+    FXml += "<headerFooter><oddFooter>&amp;L&amp;A&amp;RЛист &amp;P из &amp;N</oddFooter>"
+            "</headerFooter>";
 }
 
 void TWorkbookWriter::WriteSharedStrings()
@@ -303,19 +328,30 @@ void TWorkbookWriter::AppendPrintTitles(std::string& Workbook) const
     for (std::size_t Index = 0; Index < FSheetNames.size(); ++Index)
     {
         const std::size_t Row = FPrintings[Index].TitleRow;
-        if (Row == 0)
+        const std::size_t Columns = FPrintings[Index].TitleColumns;
+        if (Row == 0 && Columns == 0)
         {
             continue;
         }
         Workbook += Any ? "" : "<definedNames>";
         Any = true;
-        // 'Sheet name'!$3:$3, the name's quotes doubled.
-        std::string Reference = "'";
+        // 'Sheet name'!$A:$B,'Sheet name'!$3:$3, the name's quotes doubled.
+        std::string Sheet = "'";
         for (const char C : FSheetNames[Index])
         {
-            Reference += C == '\'' ? std::string("''") : std::string(1, C);
+            Sheet += C == '\'' ? std::string("''") : std::string(1, C);
         }
-        Reference += "'!$" + Whole(Row) + ":$" + Whole(Row);
+        Sheet += "'!";
+        std::string Reference;
+        if (Columns > 0)
+        {
+            Reference = Sheet + "$A:$" + ColumnLetters(Columns - 1);
+        }
+        if (Row > 0)
+        {
+            Reference +=
+                (Reference.empty() ? "" : ",") + Sheet + "$" + Whole(Row) + ":$" + Whole(Row);
+        }
         Workbook +=
             "<definedName name=\"_xlnm.Print_Titles\" localSheetId=\"" + Whole(Index) + "\">";
         AppendXmlText(Reference, Workbook);

@@ -10,6 +10,7 @@
 
 #include "../zip/ZipWriter.h"
 #include "xlsx/SharedStrings.h"
+#include "xlsx/SheetPagePlan.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -25,6 +26,11 @@ struct TSheetPrinting
     bool Landscape = false;
     bool FitToWidth = false;  // all columns on the width of one page, as many pages down
     std::size_t TitleRow = 0; // a row printed atop every page (counted from 1; 0: none)
+    // Many columns: landscape, the paper and the scale chosen from the columns' widths
+    // (SheetPagePlan.h), Landscape and FitToWidth aside.
+    bool Wide = false;
+    // The first columns, printed at the left of every page across (0: none).
+    std::size_t TitleColumns = 0;
 };
 
 class TWorkbookWriter
@@ -40,6 +46,8 @@ public:
     // The columns' widths in characters (0: the default). The rows written before this
     // are held until it is called, so that widths can be fitted to the first rows.
     void SetWidths(const std::vector<double>& Widths);
+    // The first Count columns of the sheet begun print at the left of every page across.
+    void RepeatColumns(std::size_t Count) { FPrintings.back().TitleColumns = Count; }
     // Rows numbered from 1, in increasing order; cells in increasing column order.
     void BeginRow(std::size_t Row);
     void Text(std::size_t Column, std::string_view Utf8, std::uint32_t Style = 0);
@@ -68,6 +76,7 @@ private:
     void WritePart(std::string_view Name, std::string_view Xml);
     void WriteSharedStrings();
     void AppendPrintTitles(std::string& Workbook) const;
+    void AppendPageSetup();
     void AppendWhole(std::size_t Number);
 
     TZipWriter FZip;
@@ -75,6 +84,7 @@ private:
     std::vector<TSheetPrinting> FPrintings;
     std::string FXml;
     std::size_t FFrozenRows = 0;
+    TSheetPagePlan FPagePlan; // of a wide sheet, from its widths
     bool FHeadWritten = false;
     std::size_t FRow = 0;
     std::size_t FNextColumn = 0; // the column a cell without its reference would be in

@@ -243,6 +243,10 @@ TEST_F(TJournalCalculatorTest, WhatCannotBeComputedIsSaidInTheEnginesWords)
         Line.CoreMaxTemp = "50"; // below every table: reported once, not per section
         const TLineResult Result = Compute(Line);
         EXPECT_EQ(Result.Error, ErrorStrings(KVETooSmallCoreTemp));
+        // The load does not depend on the tables: the engine's current and power stand.
+        EXPECT_TRUE(Result.LoadComputed);
+        EXPECT_DOUBLE_EQ(Result.Current, 1.0);
+        EXPECT_NEAR(Result.Power, 0.658, 0.001);
     }
     {
         TLineInput Line = CurrentLine("1");
@@ -557,8 +561,8 @@ TEST_F(TJournalCalculatorTest, EachCheckGovernsWhereItAsksForTheLargestSection)
         TLineInput Line;
         TSection Final;
         TGoverning Governing;
-        double Rating;      // A, given or chosen
-        double Permissible; // I_z at the final cross-section, A
+        std::optional<double> Rating; // A, given or proposed
+        double Permissible;           // I_z at the final cross-section, A
     };
     using TDevice = TProtectiveDevice;
     const TLineInput Direct = []
@@ -582,13 +586,17 @@ TEST_F(TJournalCalculatorTest, EachCheckGovernsWhereItAsksForTheLargestSection)
         // k = 122.19; 10 000·√0.1 / 122.19 = 25.88 mm²: 35 mm² instead of 2.5 mm².
         {"short circuit", WithFault(FaultLine("10"), 10.0, 0.1), 8, TGoverning::ShortCircuit, 10,
          60.9},
-        // 17.875 A: heating 6 mm² (20.3 A); a 20 A fuse needs 1.6·20/1.45 = 22.07 A.
-        {"a fuse chosen for the current",
-         WithDevice(FaultLine("17,875"), TDevice::Fuse, std::nullopt), 5, TGoverning::Protection,
-         20, 28.0},
+        // 17.875 A: heating 6 mm² (20.3 A); a 20 A fuse would need 1.6·20/1.45 = 22.07 A, but
+        // a fuse nobody chose is only proposed: none fits, and the cable stays.
+        {"a fuse to propose leaves the cable",
+         WithDevice(FaultLine("17,875"), TDevice::Fuse, std::nullopt), 4, TGoverning::Heating,
+         std::nullopt, 20.3},
+        // A 15 kW motor, 26.8 A on 10 mm² (28 A): no breaker of the series fits, a setting does.
+        {"a breaker to propose leaves the cable", FaultLine("26,8"), 5, TGoverning::Heating,
+         std::nullopt, 28.0},
         {"a breaker given above Iz", WithDevice(FaultLine("17,875"), TDevice::Breaker, 25), 5,
          TGoverning::Protection, 25, 28.0},
-        // The chosen 20 A breaker fits 20.3 A; 1.9 kA for 0.1 s needs 4.92 mm²: 6 mm², a tie.
+        // The proposed 20 A breaker fits 20.3 A; 1.9 kA for 0.1 s needs 4.92 mm²: 6 mm², a tie.
         {"heating, on a tie with the short circuit", WithFault(FaultLine("17,875"), 1.9, 0.1), 4,
          TGoverning::Heating, 20, 20.3},
         {"voltage drop", WithFault(Direct, 0.5, 0.1), 4, TGoverning::VoltageDrop, 10, 24.65},
@@ -609,7 +617,10 @@ TEST_F(TJournalCalculatorTest, EachCheckGovernsWhereItAsksForTheLargestSection)
     EXPECT_NEAR(*ShortCircuit.K, 122.19, 0.005);
     EXPECT_NEAR(*ShortCircuit.MinimumSection, 25.88, 0.005);
     EXPECT_EQ(ShortCircuit.ShortCircuitSection, 8);
-    EXPECT_TRUE(ShortCircuit.ProtectionChosen);
+    EXPECT_TRUE(ShortCircuit.ProtectionProposed);
+    EXPECT_EQ(ShortCircuit.ProtectionChoice, "предложена");
+    EXPECT_EQ(Compute(Cases[2].Line).ProtectionChoice, "предложена уставка 26,8…28,0 А");
+    EXPECT_EQ(Compute(Cases[3].Line).ProtectionChoice, "задана");
     EXPECT_EQ(Compute(Parallel).ShortCircuitSection, 6); // 12.94 mm²: 16 mm²
 }
 
@@ -626,16 +637,17 @@ TEST_F(TJournalCalculatorTest, AGivenSectionFailsEachCheckWithWhatWouldPass)
     const TCase Cases[] = {
         {"short circuit", WithFault(FaultLine("17,875"), 10.0, 0.1), 5,
          "сечение 10 мм2 не проходит по току КЗ: нужно не меньше 25,88 мм2; подходит 35 мм2"},
-        {"fuse", WithDevice(FaultLine("17,875"), TDevice::Fuse, std::nullopt), 4,
+        {"fuse", WithDevice(FaultLine("17,875"), TDevice::Fuse, 20), 4,
          "сечение 6 мм2 не проходит по защите: предохранитель 20 А: I2 = 1,6·Iн = 32,00 А "
          "больше 1,45·Iz = 29,43 А; подходит 10 мм2"},
+        // A device the journal does not give is only proposed: it fails nothing.
+        {"fuse to propose", WithDevice(FaultLine("17,875"), TDevice::Fuse, std::nullopt), 4, ""},
         {"breaker", WithDevice(FaultLine("17,875"), TDevice::Breaker, 25), 4,
          "сечение 6 мм2 не проходит по защите: автомат 25 А больше допустимого тока 20,30 А; "
          "подходит 10 мм2"},
         {"three at once", WithFault(FaultLine("17,875"), 10.0, 0.1), 3,
          "сечение 4 мм2 не проходит по нагреву: ток 17,875 А больше допустимого 15,40 А; по "
-         "току КЗ: нужно не меньше 25,88 мм2; по защите: автомат 20 А больше допустимого тока "
-         "15,40 А; подходит 35 мм2"},
+         "току КЗ: нужно не меньше 25,88 мм2; подходит 35 мм2"},
     };
     for (TCase Case : Cases)
     {
@@ -691,9 +703,8 @@ TEST_F(TJournalCalculatorTest, ACheckThatCannotBeMadeSaysWhyAndTheOthersStillRep
          4, "защита меньше расчётного тока: 16 А при 17,875 А"},
         {"no section for the device", WithDevice(FaultLine("10"), TDevice::Breaker, 1600),
          std::nullopt, "защита: даже при 300 мм2 автомат 1600 А больше допустимого тока 234,50 А"},
-        {"no standard device for the current", Feeder, 15,
-         "нет стандартного тока защиты (предохранитель) для расчётного тока 1100,000 А: "
-         "наибольший 1000 А — задайте ток защиты"},
+        // Nothing to propose beyond the series: said, and no failure.
+        {"no standard device for the current", Feeder, 15, ""},
     };
     for (const TCase& Case : Cases)
     {
@@ -703,6 +714,8 @@ TEST_F(TJournalCalculatorTest, ACheckThatCannotBeMadeSaysWhyAndTheOthersStillRep
         EXPECT_EQ(Result.Error, Case.Error);
         EXPECT_EQ(Result.FinalSection, Case.Final);
     }
+    EXPECT_EQ(Compute(Feeder).ProtectionChoice,
+              "не предложена: в ряду предохранителей нет тока от Iб до Iz (1100,0…1218,0 А)");
 }
 
 TEST_F(TJournalCalculatorTest, WithoutTheColumnsNoFaultIsChecked)

@@ -1,5 +1,6 @@
-// The protective device and its cable: the standard ratings, and I_n ≤ I_z for a breaker,
-// 1.6·I_n ≤ 1.45·I_z for a fuse, on both sides of each limit.
+// The protective device and its cable: the standard ratings, I_n ≤ I_z for a breaker,
+// k·I_n ≤ 1.45·I_z for a fuse with k by its rating, on both sides of each limit, and the
+// device proposed where the journal gives none.
 
 #include "Protection.h"
 
@@ -8,6 +9,9 @@
 #include "../../DecimalSeparatorGuard.h"
 
 #include <gtest/gtest.h>
+
+#include <array>
+#include <optional>
 
 namespace
 {
@@ -76,6 +80,82 @@ TEST(Protection, BreakerAndFuseOnBothSidesOfTheirLimits)
     EXPECT_EQ(ConventionalCurrent(TDevice::Fuse, 20), 32.0);
 }
 
+// Below 16 A a gG fuse-link needs more: 1.9·I_n above 4 A, 2.1·I_n at 4 A and below.
+TEST(Protection, SmallFusesTakeTheirOwnFusingFactor)
+{
+    struct TCase
+    {
+        const char* Name;
+        double Rated;
+        double Permissible; // I_z, A
+        bool Passes;
+    };
+    const TCase Cases[] = {
+        {"10 A on 12 A: 19 A > 17.4 A", 10, 12.0, false},
+        {"10 A on 13.2 A: 19 A ≤ 19.14 A", 10, 13.2, true},
+        {"4 A on 5.7 A: 8.4 A > 8.27 A", 4, 5.7, false},
+        {"4 A on 5.8 A: 8.4 A ≤ 8.41 A", 4, 5.8, true},
+        {"16 A on 17.7 A: 25.6 A ≤ 25.67 A", 16, 17.7, true},
+        {"a rating between the bands takes the larger factor", 15, 19.5, false},
+    };
+    for (const TCase& Case : Cases)
+    {
+        SCOPED_TRACE(Case.Name);
+        std::array<double, SectionCount> Feeder{};
+        Feeder.fill(Case.Permissible);
+        EXPECT_EQ(TProtectionCheck({TProtectiveDevice::Fuse, Case.Rated}, Feeder).Passes(0),
+                  Case.Passes);
+    }
+    EXPECT_DOUBLE_EQ(FuseFusingFactor(2), 2.1);
+    EXPECT_DOUBLE_EQ(FuseFusingFactor(6), 1.9);
+    EXPECT_DOUBLE_EQ(FuseFusingFactor(16), 1.6);
+    const TDecimalSeparatorGuard Separator(",");
+    std::array<double, SectionCount> Feeder{};
+    Feeder.fill(12.0);
+    EXPECT_EQ(TProtectionCheck({TProtectiveDevice::Fuse, 10}, Feeder).Failure(0),
+              "по защите: предохранитель 10 А: I2 = 1,9·Iн = 19,00 А больше 1,45·Iz = 17,40 А");
+}
+
+// For a line without a device: the smallest standard rating between I_B and what I_z
+// allows, else an adjustable breaker set between them, else nothing.
+TEST(Protection, ADeviceIsProposedWithinTheCablesLimit)
+{
+    struct TCase
+    {
+        const char* Name;
+        TProtectiveDevice Device;
+        double Design;
+        double Permissible;
+        std::optional<double> Rated;
+        bool Adjustable;
+        const char* Text;
+    };
+    using TDevice = TProtectiveDevice;
+    const TCase Cases[] = {
+        {"breaker on a rating", TDevice::Breaker, 20, 20.3, 20, false, "предложена"},
+        {"breaker between", TDevice::Breaker, 17.875, 28, 20, false, "предложена"},
+        {"no breaker from 26.8 to 28 A", TDevice::Breaker, 26.8, 28, std::nullopt, true,
+         "предложена уставка 26,8…28,0 А"},
+        {"fuse 20 A needs 22.07 A", TDevice::Fuse, 17.875, 28, 20, false, "предложена"},
+        {"no fuse on 20.3 A", TDevice::Fuse, 17.875, 20.3, std::nullopt, false,
+         "не предложена: в ряду предохранителей нет тока от Iб до Iz (17,9…20,3 А)"},
+        {"fuse 10 A needs 13.1 A", TDevice::Fuse, 7, 13.2, 10, false, "предложена"},
+        {"fuse 10 A is too much for 12 A", TDevice::Fuse, 7, 12, std::nullopt, false,
+         "не предложена: в ряду предохранителей нет тока от Iб до Iz (7,0…12,0 А)"},
+        {"an overloaded cable", TDevice::Breaker, 30, 28, std::nullopt, false,
+         "не предложена: расчётный ток 30,000 А больше допустимого тока 28,00 А"},
+    };
+    const TDecimalSeparatorGuard Separator(",");
+    for (const TCase& Case : Cases)
+    {
+        SCOPED_TRACE(Case.Name);
+        const TProposedDevice Proposed = ProposeDevice(Case.Device, Case.Design, Case.Permissible);
+        EXPECT_EQ(Proposed.Rated, Case.Rated);
+        EXPECT_EQ(Proposed.Adjustable, Case.Adjustable);
+        EXPECT_EQ(ProposalText(Case.Device, Proposed), Case.Text);
+    }
+}
+
 TEST(Protection, AFailureSaysWhichLimitAndByHowMuch)
 {
     const TDecimalSeparatorGuard Separator(",");
@@ -101,15 +181,24 @@ TEST(Protection, TheReportNamesTheFiguresOfBothChecks)
     Result.MinimumSection = 25.879;
     Result.ShortCircuitSection = 8;
     Result.ProtectionRating = 10.0;
-    Result.ProtectionChosen = true;
+    Result.ProtectionProposed = true;
     Result.FinalPermissibleCurrent = 52.98;
+    // A line that was not computed has nothing checked, whatever its fields hold.
+    EXPECT_EQ(FaultChecksText(Result), "");
+    Result.Computed = true;
     EXPECT_EQ(FaultChecksText(Result),
-              "k 122,19; Sмин 25,88 мм2 → 35 мм2; автомат 10 А, выбран; Iz 52,98 А");
+              "k 122,19; Sмин 25,88 мм2 → 35 мм2; автомат 10 А, предложен; Iz 52,98 А");
     Result.ShortCircuitSection.reset();
     Result.ProtectionDevice = TProtectiveDevice::Fuse;
-    Result.ProtectionChosen = false;
+    Result.ProtectionProposed = false;
     EXPECT_EQ(FaultChecksText(Result), "k 122,19; Sмин 25,88 мм2 — больше всех сечений; "
                                        "предохранитель 10 А; Iz 52,98 А");
+    Result.ProtectionRating.reset();
+    Result.ProtectionDevice = TProtectiveDevice::Breaker;
+    Result.ProtectionProposed = true;
+    Result.ProtectionChoice = "предложена уставка 26,8…28,0 А";
+    EXPECT_EQ(FaultChecksText(Result), "k 122,19; Sмин 25,88 мм2 — больше всех сечений; "
+                                       "автомат: предложена уставка 26,8…28,0 А; Iz 52,98 А");
 }
 
 } // namespace

@@ -73,26 +73,6 @@ TEST(JournalColumns, NoNameMeansTwoThings)
             EXPECT_EQ(ColumnNamed(Other), Info.Column);
         }
     }
-    // Two results are the line's own input, given or chosen: the same meaning, told apart
-    // by coming after the other results.
-    const auto Shared = [](std::string_view Result) -> std::optional<TColumn>
-    {
-        if (Result == "k")
-        {
-            return TColumn::KFactor;
-        }
-        if (Result == "Защита, А")
-        {
-            return TColumn::ProtectionRating;
-        }
-        return std::nullopt;
-    };
-    for (const std::string_view Result : ResultColumnNames())
-    {
-        SCOPED_TRACE(std::string(Result));
-        EXPECT_EQ(ColumnNamed(Result), Shared(Result));
-        EXPECT_TRUE(IsResultColumn(Result));
-    }
 }
 
 // The README and the help give the exact header names a journal may use.
@@ -288,6 +268,26 @@ TEST(ResultFields, NumbersAreWrittenAsTheEngineWritesThem)
         std::replace(Expected.begin(), Expected.end(), ',', '.');
         ASSERT_EQ(Written, Expected) << Value;
     }
+}
+
+} // namespace
+
+namespace
+{
+
+// A result column that repeats an input column's name (or one of its other names) would
+// be read back as that input, or confuse a filter that looks for it.
+TEST(JournalColumns, NoResultCarriesTheNameOfAnInput)
+{
+    for (const std::string_view Result : ResultColumnNames())
+    {
+        SCOPED_TRACE(std::string(Result));
+        EXPECT_FALSE(ColumnNamed(Result).has_value());
+        EXPECT_TRUE(IsResultColumn(Result));
+    }
+    // The names an earlier version gave its results are still results after another one.
+    EXPECT_TRUE(IsResultColumn("k"));
+    EXPECT_TRUE(IsResultColumn("Защита, А"));
 }
 
 } // namespace

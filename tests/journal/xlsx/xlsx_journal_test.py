@@ -149,6 +149,17 @@ def test_sample_equals_csv():
     assert sheet["F38"].value is None and sheet["F38"].fill.fgColor.rgb == "FFFFC7CE"
     summary = {row[0]: row[1] for row in book["Итог"].iter_rows(values_only=True) if row[0]}
     assert summary["Проверено строк"] == 49 and summary["Не прошли проверку"] == 3, summary
+    # Its 43 columns fit no page at a readable scale: A3 landscape at 55 %, pages across
+    # in reading order, position and consumer at the left of each, the header atop each.
+    setup = sheet.page_setup
+    assert (setup.paperSize, setup.orientation, setup.scale) == (8, "landscape", 55), setup
+    assert setup.pageOrder == "overThenDown", setup.pageOrder
+    assert not sheet.sheet_properties.pageSetUpPr or not sheet.sheet_properties.pageSetUpPr.fitToPage
+    assert sheet.print_title_cols == "$A:$B", sheet.print_title_cols
+    assert sheet.print_title_rows == "$1:$1", sheet.print_title_rows
+    assert "&P" in sheet.oddFooter.right.text, sheet.oddFooter.right.text
+    # The summary still fits its page's width.
+    assert book["Итог"].sheet_properties.pageSetUpPr.fitToPage
 
 
 def test_cells_as_spreadsheets_write_them():
@@ -167,11 +178,21 @@ def test_cells_as_spreadsheets_write_them():
     assert sheet.freeze_panes == "A4", sheet.freeze_panes
     assert "A1:J1" in [str(r) for r in sheet.merged_cells.ranges], sheet.merged_cells.ranges
     assert sheet["C4"].value == 30 and sheet["F4"].value == 0.85, "numbers stay numbers"
-    # It prints across the page, fitted to its width, the header atop every page.
+    # It prints across the page, the header atop every page, position and consumer at the
+    # left of every page across: its 20 columns, about 2100 pt, would need 54 % on A3.
     assert sheet.page_setup.orientation == "landscape", sheet.page_setup.orientation
+    assert (sheet.page_setup.paperSize, sheet.page_setup.scale) == (8, 55), sheet.page_setup
+    assert sheet.print_title_rows == "$3:$3", sheet.print_title_rows
+    assert sheet.print_title_cols == "$A:$B", sheet.print_title_cols
+    # A few columns fewer, and the sheet is fitted to the width of its page.
+    narrow = [row[:9] for row in [HEADER] + LINES[:4]]
+    make_workbook("Narrow.xlsx", narrow)
+    code, _, err = run("Narrow.xlsx")
+    assert code == 1, err
+    sheet = openpyxl.load_workbook(path("Narrow.result.xlsx")).worksheets[0]
     assert sheet.sheet_properties.pageSetUpPr.fitToPage
     assert (sheet.page_setup.fitToWidth, sheet.page_setup.fitToHeight) == (1, 0)
-    assert sheet.print_title_rows == "$3:$3", sheet.print_title_rows
+    assert sheet.page_setup.orientation == "landscape", sheet.page_setup.orientation
     # The same journal written as CSV and as a workbook from the CSV.
     code, _, _ = run("Cells.csv", "-o", "FromCsv.xlsx")
     compare("FromCsv.xlsx", result_csv)
