@@ -388,13 +388,13 @@ void TJournalReport::AddSourceDrop(const TLineResult& Result)
 {
     if (Result.SourceDrop && Result.SourceDropLimit > 0.0)
     {
-        FRow += Bar(*Result.SourceDrop / Result.SourceDropLimit,
-                    "от ист. " + Number(*Result.SourceDrop, 2) + " % из " +
-                        NumberToGeneralText(Result.SourceDropLimit, JournalComma()) + " %");
+        // The second bar: the sum from the source against its limit, as the legend says.
+        FRow += "<br>" + Bar(*Result.SourceDrop / Result.SourceDropLimit,
+                             "Σ " + Number(*Result.SourceDrop, 2) + " %");
     }
     if (Result.BoardLoad)
     {
-        FRow += "<small>щит: " + Number(*Result.BoardLoad, Result.Digits) + " А</small>";
+        FRow += "<br><small>щит: " + Number(*Result.BoardLoad, Result.Digits) + " А</small>";
     }
 }
 
@@ -411,9 +411,12 @@ void TJournalReport::WriteDiagram(std::ostream& Out) const
            "по пути; после смены напряжения — от трансформатора). Красным — линии, не "
            "прошедшие проверку; синим и толще — путь с наибольшим падением от каждого "
            "источника. Щит с несколькими фидерами нарисован под первым из них.</p>"
-           "<p><b>Щит</b> у падения фидера в таблице линий — сумма расчётных токов линий его "
-           "щита, для сведения: фидер выбирают по нагрузке щита с коэффициентами спроса и "
-           "одновременности проектанта, программа их не применяет.</p></div>\n"
+           "<p>В таблице линий под полосой ΔU линии — полоса <b>Σ</b>: падение от шин источника "
+           "до конца линии против его предела (для строки — её «Допустимое падение», иначе "
+           "6 %, для постоянного тока 50 В и ниже 10 %). <b>Щит</b> у фидера — сумма "
+           "расчётных токов линий его щита, для сведения: фидер выбирают по нагрузке щита с "
+           "коэффициентами спроса и одновременности проектанта, программа их не применяет.</p>"
+           "</div>\n"
         << FDiagram;
 }
 
