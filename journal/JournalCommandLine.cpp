@@ -8,9 +8,25 @@
 #include <filesystem>
 #include <iterator>
 #include <sstream>
+#include <string>
+#include <utility>
 
 namespace
 {
+
+// «FILE:SHEET» split at its last colon, unless that colon is a drive's («C:\…») or is
+// followed by a folder's separator.
+std::pair<std::string, std::string> SplitLoads(const std::string& Loads)
+{
+    const std::size_t Colon = Loads.rfind(':');
+    if (Colon == std::string::npos ||
+        (Colon == 1 && Loads.size() > 2 && (Loads[2] == '\\' || Loads[2] == '/')) ||
+        Loads.find_first_of("/\\", Colon) != std::string::npos)
+    {
+        return {Loads, {}};
+    }
+    return {Loads.substr(0, Colon), Loads.substr(Colon + 1)};
+}
 
 std::filesystem::path Utf8Path(const std::string& Text)
 {
@@ -136,6 +152,13 @@ std::optional<TJournalOptions> ParseJournalCommandLine(const std::vector<std::st
                    "рядом с книгой, ИМЯ.result.csv рядом с CSV")
         ->type_name("RESULT")
         ->group("Ключи");
+    std::string Loads;
+    App.add_option("--loads", Loads,
+                   "нагрузки из списка потребителей: CSV или книга, после двоеточия — лист "
+                   "(«:ЛИСТ» — лист этой же книги); связь по обозначению кабеля, позиции или "
+                   "наименованию")
+        ->type_name("FILE[:SHEET]")
+        ->group("Ключи");
     App.add_option("--report", Report, "отчёт HTML для просмотра и печати (A4, альбомная)")
         ->type_name("REPORT.html")
         ->group("Ключи");
@@ -214,5 +237,12 @@ std::optional<TJournalOptions> ParseJournalCommandLine(const std::vector<std::st
     Options.Report = Report.empty() ? std::filesystem::path() : Utf8Path(Report);
     Options.Diagram = Diagram.empty() ? std::filesystem::path() : Utf8Path(Diagram);
     Options.Catalogue = Catalogue.empty() ? std::filesystem::path() : Utf8Path(Catalogue);
+    if (!Loads.empty())
+    {
+        Options.JoinLoads = true;
+        const auto [File, LoadsSheet] = SplitLoads(Loads);
+        Options.Loads = File.empty() ? std::filesystem::path() : Utf8Path(File);
+        Options.LoadsSheet = LoadsSheet;
+    }
     return Options;
 }

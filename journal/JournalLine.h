@@ -57,7 +57,10 @@ struct TLineInput
     std::optional<bool> HeavyLaying;
     std::optional<bool> MetalSheath;
     std::optional<std::uint8_t> CableCount;
-    std::optional<double> Length;    // m
+    std::optional<double> Length; // m
+    // «проложен КНР 3×2,5 вместо КНР 3×4 по проекту» when the line gives a laid cable that
+    // differs from the designed one: the laid one is the cable checked.
+    std::optional<std::string_view> LaidNote;
     std::optional<TSection> Section; // given: checked instead of selected
     double DropLimit = DefaultDropLimit;
     // The short-circuit and protection checks are made when the journal has a column of
@@ -67,6 +70,7 @@ struct TLineInput
     std::optional<double> ClearingTime;        // s
     std::optional<double> ProtectionRating;    // A
     std::optional<TProtectiveDevice> ProtectionType;
+    std::optional<TTripCharacteristic> ProtectionCharacteristic;
     std::optional<double> K;
 };
 

@@ -5,6 +5,7 @@
 #include "JournalValues.h"
 #include "NumberText.h"
 #include "ResultFields.h"
+#include "QuotedText.h"
 
 #include <string_view>
 #include <utility>
@@ -27,14 +28,26 @@ void TJournalProcessor::ReadHeader(const TCsvRecord& Record)
 {
     try
     {
-        FLayout = ReadLayout(Record, FFormat.Dialect.Encoding);
+        FLayout = FFormat.Header.empty() ? ReadLayout(Record, FFormat.Dialect.Encoding)
+                                         : ReadLayout(FFormat.Header);
     }
     catch (const TLayoutError& Error)
     {
         throw TJournalFormatError(Error.what());
     }
     FLayout->Network = FApply != nullptr;
+    if (FLoads != nullptr)
+    {
+        FLoads->JoinOn(*FLayout);
+        FLayout->JoinedFaultColumns = FLoads->Layout().HasFaultColumns();
+    }
     FParser.emplace(*FLayout, FFormat.Dialect.Encoding);
+    if (FLoads != nullptr)
+    {
+        FParser->JoinLoads(*FLoads);
+    }
+    DescribeColumnsRead();
+    FUnreadWatch.emplace(*FLayout, FFormat.Dialect.Encoding);
     if (FLayout->HasFaultColumns())
     {
         FSummary.FaultChecks = true;
@@ -45,14 +58,30 @@ void TJournalProcessor::ReadHeader(const TCsvRecord& Record)
     }
 }
 
+// How each column was read, told to the designer with the summary.
+void TJournalProcessor::DescribeColumnsRead()
+{
+    FSummary.Columns = DescribeColumns(*FLayout);
+    const auto HasLoad = [](const TJournalLayout& Layout)
+    { return Layout.Has(TColumn::Power) || Layout.Has(TColumn::Current); };
+    if (!HasLoad(*FLayout) && (FLoads == nullptr || !HasLoad(FLoads->Layout())))
+    {
+        FSummary.Columns.emplace_back("внимание: в журнале нет ни мощности, ни тока — возьмите "
+                                      "нагрузки из списка потребителей (--loads ФАЙЛ[:ЛИСТ])");
+    }
+    if (FLoads != nullptr)
+    {
+        for (std::string& Line :
+             DescribeJoinedColumns(*FLayout, FLoads->Layout(), FLoads->Key(), FLoads->Name()))
+        {
+            FSummary.Columns.push_back(std::move(Line));
+        }
+    }
+}
+
 std::string TJournalProcessor::CellText(const TCsvRecord& Record, TColumn Column) const
 {
-    const std::size_t Index = FLayout->At(Column);
-    if (Index >= Record.Fields.size())
-    {
-        return {};
-    }
-    return std::string(TrimmedCell(ToUtf8(Record.Fields[Index].Value, FFormat.Dialect.Encoding)));
+    return FParser->CellText(Record, Column);
 }
 
 std::string TJournalProcessor::TitleText(const TCsvRecord& Record) const
@@ -182,8 +211,8 @@ void TJournalProcessor::AddToReport(const TCsvRecord& Record)
     {
         const TLineCable& Cable = *FOutcome.Cable;
         const TLineConditions& Conditions = FOutcome.Conditions;
-        Line.Load = FLine.LoadIsPower ? CellText(Record, TColumn::Power) + " кВт"
-                                      : CellText(Record, TColumn::Current) + " А";
+        // The number as read, without a unit the cell may have written after it.
+        Line.Load = std::string(FLine.LoadText) + (FLine.LoadIsPower ? " кВт" : " А");
         Line.Supply = Conditions.Supply;
         Line.Voltage = Conditions.Voltage;
         (Cable.Branded ? Line.Brand : Line.Material) = Cable.Name;
@@ -208,6 +237,19 @@ void TJournalProcessor::AddToReport(const TCsvRecord& Record)
     FReport->AddLine(Line, FOutcome, FCells);
 }
 
+// A laid cable that fails says what was laid, and whether the designed one would have
+// passed: then the fault is the laying's, not the design's.
+void TJournalProcessor::LaidFailure()
+{
+    TLineResult Designed;
+    FCalculator.Compute(*FParser->DesignedLine(), Designed);
+    std::string Failure = std::string(*FLine.LaidNote);
+    Failure += Designed.Failed() ? ": " : "; кабель по проекту проходит, проложенный — нет: ";
+    Failure += FOutcome.Message;
+    FCalculator.Compute(FLine, FOutcome.Result); // the engine left as the laid cable's
+    FOutcome.Message = std::move(Failure);
+}
+
 void TJournalProcessor::ProcessLine(const TCsvRecord& Record, std::size_t Row,
                                     TJournalResultWriter& Writer)
 {
@@ -228,6 +270,10 @@ void TJournalProcessor::ProcessLine(const TCsvRecord& Record, std::size_t Row,
         Kind = FParser->Parse(Record, FLine, Problem);
     }
 
+    if (Kind != TRowKind::Blank)
+    {
+        FUnreadWatch->Watch(Record);
+    }
     if (Kind == TRowKind::Blank)
     {
         Writer.Blank(Record, *FLayout);
@@ -242,6 +288,10 @@ void TJournalProcessor::ProcessLine(const TCsvRecord& Record, std::size_t Row,
     {
         FCalculator.Compute(FLine, FOutcome.Result);
         FOutcome.Message.assign(FOutcome.Result.Error);
+        if (FOutcome.Result.Failed() && FLine.LaidNote)
+        {
+            LaidFailure();
+        }
         if (Writer.WantsCables() || FReport)
         {
             DescribeCable(Record);
@@ -278,6 +328,11 @@ void TJournalProcessor::ProcessLine(const TCsvRecord& Record, std::size_t Row,
     else
     {
         FSummary.Add(FOutcome.Result);
+        if (FLine.LaidNote && Kind == TRowKind::Line)
+        {
+            FSummary.Laid.push_back("Строка " + std::to_string(Row) + ": " +
+                                    std::string(*FLine.LaidNote));
+        }
     }
     if (FReport)
     {
@@ -475,7 +530,7 @@ void TJournalProcessor::Process(TJournalRows& Rows, TJournalResultWriter& Writer
     while (Rows.Next(Record))
     {
         ++Row;
-        if (Row < FFormat.HeaderRow)
+        if (Row < FFormat.HeaderTop())
         {
             Writer.Title(Record);
             if (FReport)
@@ -483,10 +538,26 @@ void TJournalProcessor::Process(TJournalRows& Rows, TJournalResultWriter& Writer
                 FReport->AddTitle(TitleText(Record));
             }
         }
+        else if (Row < FFormat.HeaderRow)
+        {
+            // A header row over the lowest: its cells as they are, no results under it.
+            if (!FLayout)
+            {
+                ReadHeader(Record);
+            }
+            Writer.Blank(Record, *FLayout);
+        }
         else if (Row == FFormat.HeaderRow)
         {
-            ReadHeader(Record);
+            if (!FLayout)
+            {
+                ReadHeader(Record);
+            }
             Writer.Header(Record, *FLayout);
+        }
+        else if (Row == FFormat.HeaderRow + 1 && IsColumnNumbering(Record))
+        {
+            Writer.Blank(Record, *FLayout);
         }
         else
         {
@@ -495,6 +566,21 @@ void TJournalProcessor::Process(TJournalRows& Rows, TJournalResultWriter& Writer
         if (Progress && Row % ProgressStep == 0)
         {
             Progress(Row, false);
+        }
+    }
+    if (FLoads != nullptr)
+    {
+        for (const std::string& Load : FLoads->Unused())
+        {
+            FSummary.Columns.push_back("нагрузка из " + FLoads->Name() +
+                                       " без строки в журнале: " + Load);
+        }
+    }
+    if (FUnreadWatch)
+    {
+        for (std::string& Warning : FUnreadWatch->Warnings())
+        {
+            FSummary.Columns.push_back(std::move(Warning));
         }
     }
     Writer.Finish(FSummary);

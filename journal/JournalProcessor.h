@@ -12,11 +12,13 @@
 #include "JournalResultWriter.h"
 #include "JournalRows.h"
 #include "JournalSummary.h"
+#include "ColumnReport.h"
 #include "LineOutcome.h"
 #include "LineParser.h"
 #include "FeederScout.h"
 #include "NetworkDiagram.h"
 #include "NetworkTree.h"
+#include "LoadTable.h"
 #include "ResultCells.h"
 
 #include <cstddef>
@@ -55,9 +57,13 @@ public:
     void ApplyNetwork(const TNetwork& Network) { FApply = &Network; }
     // The last reading also gives each line's figures to the diagram.
     void DrawNetwork(TNetworkDiagram& Diagram) { FDiagram = &Diagram; }
+    // Lines take the columns the journal lacks from their consumer in Loads (--loads).
+    void JoinLoads(TLoadTable& Loads) { FLoads = &Loads; }
 
 private:
     void ReadHeader(const TCsvRecord& Record);
+    void DescribeColumnsRead();
+    void LaidFailure();
     void ProcessLine(const TCsvRecord& Record, std::size_t Row, TJournalResultWriter& Writer);
     void BeginOutcome(std::size_t Row, TRowKind Kind);
     void Collect(const TCsvRecord& Record, std::size_t Row, TRowKind Kind, bool Failed);
@@ -78,6 +84,8 @@ private:
     TFailureSink FOnFailure;
     std::optional<TJournalLayout> FLayout;
     std::optional<TLineParser> FParser;
+    std::optional<TUnreadColumnWatch> FUnreadWatch;
+    TLoadTable* FLoads = nullptr;
     TJournalSummary FSummary;
 
     TNetwork* FCollect = nullptr;

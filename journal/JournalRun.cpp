@@ -105,6 +105,7 @@ private:
     void Gather(TJournalRows& Rows, const TJournalFormat& Format);
     // The failures of a reading after the first, but the network's, were told by the first.
     TJournalProcessor::TFailureSink FailureSink();
+    std::optional<TLoadTable> OpenLoads(const TJournalFormat& Format) const;
     void CommitReport(TJournalReport* Report) const;
     bool WritesResultFile() const { return !FOptions.ResultRows; }
     void ListFailure(const std::string& Message);
@@ -205,6 +206,11 @@ bool TJournalRun::NetworkPassFollows()
 void TJournalRun::Gather(TJournalRows& Rows, const TJournalFormat& Format)
 {
     TJournalProcessor Processor(FCalculator, Format, nullptr, {});
+    std::optional<TLoadTable> Loads = OpenLoads(Format);
+    if (Loads)
+    {
+        Processor.JoinLoads(*Loads);
+    }
     SetUpNetwork(Processor);
     TNullResultWriter Writer;
     Processor.Process(Rows, Writer, FProgress);
@@ -382,6 +388,22 @@ void TJournalRun::Finish()
              << "» результата).\n";
     }
     FOut << SummaryLine(FSummary) << '\n';
+    if (!FSummary.Laid.empty())
+    {
+        FOut << "Проложено не по проекту и проходит проверку:\n";
+        for (const std::string& Line : FSummary.Laid)
+        {
+            FOut << "  " << Line << '\n';
+        }
+    }
+    if (!FSummary.Columns.empty())
+    {
+        FOut << "Столбцы журнала:\n";
+        for (const std::string& Line : FSummary.Columns)
+        {
+            FOut << "  " << Line << '\n';
+        }
+    }
     if (WritesResultFile())
     {
         FOut << "Результат: «" << PathText(FResultPath) << "»\n";
@@ -420,11 +442,66 @@ void TJournalRun::CommitReport(TJournalReport* Report) const
     }
 }
 
+// The consumer list of --loads, read whole before the journal's first line.
+std::optional<TLoadTable> TJournalRun::OpenLoads(const TJournalFormat& Format) const
+{
+    if (!FOptions.JoinLoads)
+    {
+        return std::nullopt;
+    }
+    const std::filesystem::path& File = FOptions.Loads.empty() ? FOptions.Journal : FOptions.Loads;
+    const std::string Name =
+        "«" + PathText(File.filename()) + "»" +
+        (FOptions.LoadsSheet.empty() ? "" : ", лист «" + FOptions.LoadsSheet + "»");
+    try
+    {
+        if (IsWorkbookFile(File))
+        {
+            TXlsxJournalRows Rows(File, FOptions.LoadsSheet);
+            const TJournalFormat Loads = Rows.DetectFormat();
+            return TLoadTable(Rows, Loads, Name, Format.Dialect.Encoding);
+        }
+        std::ifstream Stream(File, std::ios::in | std::ios::binary);
+        if (!Stream.is_open())
+        {
+            throw TUnusable(FileMessage(File, "файл не открывается для чтения"));
+        }
+        TCsvReader Reader(Stream);
+        const TJournalFormat Loads = DetectJournalFormat(Reader);
+        return TLoadTable(Reader, Loads, Name, Format.Dialect.Encoding);
+    }
+    catch (const TJournalFormatError& Error)
+    {
+        throw TUnusable(FileMessage(File, Error.what()));
+    }
+    catch (const TCsvReadError& Error)
+    {
+        throw TUnusable(FileMessage(File, Error.what()));
+    }
+    catch (const TWorkbookError& Error)
+    {
+        throw TUnusable(FileMessage(File, Error.what()));
+    }
+    catch (const TZipError& Error)
+    {
+        throw TUnusable(FileMessage(File, Error.what()));
+    }
+    catch (const TXmlError& Error)
+    {
+        throw TUnusable(FileMessage(File, Error.what()));
+    }
+}
+
 // The rows go to the caller's writer; no result file.
 void TJournalRun::CheckInto(TJournalRows& Rows, const TJournalFormat& Format)
 {
     const std::unique_ptr<TJournalReport> Report = OpenReport(Format.Dialect.DecimalMark);
     TJournalProcessor Processor(FCalculator, Format, Report.get(), FailureSink());
+    std::optional<TLoadTable> Loads = OpenLoads(Format);
+    if (Loads)
+    {
+        Processor.JoinLoads(*Loads);
+    }
     SetUpNetwork(Processor);
     const std::unique_ptr<TJournalResultWriter> Writer = FOptions.ResultRows(Format);
     Processor.Process(Rows, *Writer, FProgress);
@@ -460,6 +537,11 @@ void TJournalRun::Check(TJournalRows& Rows, const TJournalFormat& Format, TXlsxJ
     }
     const std::unique_ptr<TJournalReport> Report = OpenReport(Format.Dialect.DecimalMark);
     TJournalProcessor Processor(FCalculator, Format, Report.get(), FailureSink());
+    std::optional<TLoadTable> Loads = OpenLoads(Format);
+    if (Loads)
+    {
+        Processor.JoinLoads(*Loads);
+    }
     std::optional<TCsvWriter> Csv;
     std::unique_ptr<TJournalResultWriter> Writer;
     if (IsWorkbookPath(FResultPath))

@@ -31,6 +31,12 @@ struct TJournalOptions
     std::filesystem::path Report;    // empty: no report
     std::filesystem::path Diagram;   // the network's single-line diagram, SVG; empty: none
     std::filesystem::path Catalogue; // empty: the first of CatalogueSearch that exists
+    // The consumer list the lines take their loads from (--loads FILE[:SHEET]) when
+    // JoinLoads: a CSV file or a workbook's sheet (the first when LoadsSheet is empty);
+    // an empty Loads is the journal's own workbook.
+    bool JoinLoads = false;
+    std::filesystem::path Loads;
+    std::string LoadsSheet;
     std::vector<std::filesystem::path> CatalogueSearch;
     // The report's particulars, UTF-8; empty ones are left out.
     std::string Title;

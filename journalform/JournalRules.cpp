@@ -175,6 +175,28 @@ void TJournalRules::Open(const std::filesystem::path& Journal)
         });
 }
 
+namespace
+{
+
+// What the console lists after its summary: the cables laid otherwise than designed and
+// how the journal's columns were read, each as one paragraph.
+std::string ReadingNotes(const TJournalSummary& Summary)
+{
+    std::string Text;
+    for (std::size_t Line = 0; Line < Summary.Laid.size(); ++Line)
+    {
+        Text += (Line == 0 ? "\nПроложено не по проекту и проходит проверку: " : "; ") +
+                Summary.Laid[Line];
+    }
+    for (std::size_t Line = 0; Line < Summary.Columns.size(); ++Line)
+    {
+        Text += (Line == 0 ? "\nСтолбцы журнала: " : "; ") + Summary.Columns[Line];
+    }
+    return Text;
+}
+
+} // namespace
+
 void TJournalRules::Checked(TJournalCheck Check)
 {
     if (Check.Stopped)
@@ -212,8 +234,9 @@ void TJournalRules::ShowSummary()
         return;
     }
     FCheck->Order.SetAllowance(FAllowance.value_or(0.0));
-    FView.SetText(Summary,
-                  SummaryLine(*FCheck->Summary) + "\n" + OrderSummaryLine(FCheck->Order, ','));
+    FView.SetText(Summary, SummaryLine(*FCheck->Summary) + "\n" +
+                               OrderSummaryLine(FCheck->Order, ',') +
+                               ReadingNotes(*FCheck->Summary));
 }
 
 void TJournalRules::AllowanceChanged(std::string_view Text)

@@ -13,6 +13,7 @@
 enum class TColumn
 {
     Position,
+    Designation, // the cable's own designation, as a cable journal numbers its cables
     Consumer,
     From,
     To,
@@ -29,12 +30,18 @@ enum class TColumn
     EnvTemp,
     LoadRegime,
     Cores,
+    CoreSizes, // «3×2,5»: cores and cross-section, and the cables in parallel
     Laying,
     MetalSheath,
     CableCount,
     Length,
     Section,
     DropLimit,
+    // The cable on board, when it is laid otherwise than designed: a header's «проложен»
+    // above «Марка», «Кол., число и сечение жил» and «Длина, м».
+    LaidBrand,
+    LaidCoreSizes,
+    LaidLength,
     // The short-circuit and protection checks', made when a journal has any of these.
     ShortCircuitCurrent,
     ClearingTime,
@@ -42,10 +49,13 @@ enum class TColumn
     ProtectionType,
     KFactor,
 };
-inline constexpr std::size_t ColumnCount = 28;
+inline constexpr std::size_t ColumnCount = 33;
 
 // True for the columns of the short-circuit and protection checks.
 bool IsFaultColumn(TColumn Column);
+
+// The laid cable's column of a designed cable's one (brand, sizes, length), if it has one.
+std::optional<TColumn> LaidColumnOf(TColumn Designed);
 
 struct TColumnInfo
 {

@@ -13,14 +13,16 @@ namespace
 // Rows after the header whose numbers tell the journal's decimal mark.
 constexpr std::size_t DecimalMarkRows = 200;
 
-// The separator and the row of the header: the first of ";", tab and "," with which one
-// of the first rows names the power or the current column.
+// The separator and the rows of the header: the first of ";", tab and "," with which the
+// first rows hold a header.
 std::optional<TJournalFormat> FindHeader(std::string_view Head, bool AtEnd, TEncoding Encoding)
 {
     TCsvRecord Record;
     for (const char Separator : {';', '\t', ','})
     {
         std::size_t Pos = 0;
+        THeaderCells Rows;
+        std::string LineEnd;
         for (std::size_t Row = 1; Row <= HeaderSearchRows; ++Row)
         {
             if (ParseCsvRecord(Head, Pos, AtEnd, Separator, TCsvReader::MaxQuoted, Record) !=
@@ -28,16 +30,16 @@ std::optional<TJournalFormat> FindHeader(std::string_view Head, bool AtEnd, TEnc
             {
                 break;
             }
-            if (IsHeaderRecord(Record, Encoding))
-            {
-                TJournalFormat Format;
-                Format.Dialect.Encoding = Encoding;
-                Format.Dialect.Separator = Separator;
-                Format.HeaderRow = Row;
-                Format.Dialect.LineEnd =
-                    Record.LineEnd.empty() ? std::string("\r\n") : std::string(Record.LineEnd);
-                return Format;
-            }
+            Rows.push_back(HeaderTexts(Record, Encoding));
+            LineEnd = LineEnd.empty() ? std::string(Record.LineEnd) : LineEnd;
+        }
+        TJournalFormat Format;
+        if (SetHeader(Rows, Format))
+        {
+            Format.Dialect.Encoding = Encoding;
+            Format.Dialect.Separator = Separator;
+            Format.Dialect.LineEnd = LineEnd.empty() ? std::string("\r\n") : LineEnd;
+            return Format;
         }
     }
     return std::nullopt;
@@ -68,7 +70,7 @@ char FindDecimalMark(std::string_view Head, bool AtEnd, const TJournalFormat& Fo
         {
             try
             {
-                Layout = ReadLayout(Record, Format.Dialect.Encoding);
+                Layout = ReadLayout(Format.Header);
             }
             catch (const TLayoutError& Error)
             {
@@ -96,6 +98,19 @@ char FindDecimalMark(std::string_view Head, bool AtEnd, const TJournalFormat& Fo
 }
 
 } // namespace
+
+bool SetHeader(const THeaderCells& Rows, TJournalFormat& Format)
+{
+    const std::optional<THeaderSpan> Span = FindHeaderRows(Rows);
+    if (!Span)
+    {
+        return false;
+    }
+    Format.HeaderRow = Span->Lowest + 1;
+    Format.Header.assign(Rows.begin() + static_cast<std::ptrdiff_t>(Span->Top),
+                         Rows.begin() + static_cast<std::ptrdiff_t>(Span->Lowest) + 1);
+    return true;
+}
 
 TJournalFormat DetectJournalFormat(TCsvReader& Reader)
 {

@@ -11,6 +11,7 @@
 
 #include "CsvDialect.h"
 #include "CsvReader.h"
+#include "HeaderRows.h"
 
 #include <cstddef>
 #include <stdexcept>
@@ -25,8 +26,21 @@ public:
 struct TJournalFormat
 {
     TCsvDialect Dialect;
-    std::size_t HeaderRow = 1; // counted from 1, as a spreadsheet numbers its rows
+    // The header's lowest row, counted from 1 as a spreadsheet numbers its rows: the one
+    // the result's column names go into.
+    std::size_t HeaderRow = 1;
+    // The header's rows, top to bottom, UTF-8; its top row is HeaderRow + 1 - Header.size().
+    // Empty when the header is the one row HeaderRow, read as it comes.
+    THeaderCells Header;
+
+    std::size_t HeaderTop() const
+    {
+        return Header.empty() ? HeaderRow : HeaderRow + 1 - Header.size();
+    }
 };
+
+// The format's header found among the first rows' texts; false when there is none.
+bool SetHeader(const THeaderCells& Rows, TJournalFormat& Format);
 
 // The header must stand among the first rows; above it a title may stand.
 inline constexpr std::size_t HeaderSearchRows = 50;

@@ -3,6 +3,7 @@
 // Where a journal keeps each column, read from its header row.
 
 #include "CsvRecord.h"
+#include "HeaderRows.h"
 #include "JournalColumns.h"
 #include "TextEncoding.h"
 
@@ -25,9 +26,16 @@ struct TJournalLayout
     static constexpr std::size_t Absent = static_cast<std::size_t>(-1);
 
     std::array<std::size_t, ColumnCount> Index{}; // field of each column, or Absent
-    std::vector<std::string> Headers;             // every header text, UTF-8
+    // Every column's name, UTF-8: its lowest header cell, or its path through the header
+    // rows («проложен › Марка») when another column's lowest cell reads the same.
+    std::vector<std::string> Headers;
+    std::size_t HeaderRows = 1; // the rows the header spans
     // Fields passed through to the result: all but earlier results of this program.
     std::vector<bool> Kept;
+
+    // True when a loads list joined to the journal has a column of the short-circuit and
+    // protection checks.
+    bool JoinedFaultColumns = false;
 
     // True when every field is passed through, so that a record is copied as a whole.
     bool KeepsAll = true;
@@ -51,3 +59,6 @@ bool HasExtraFields(const TCsvRecord& Record, const TJournalLayout& Layout);
 
 // The layout of a header row; throws TLayoutError for a column named twice.
 TJournalLayout ReadLayout(const TCsvRecord& Header, TEncoding Encoding);
+// The layout of a header of one or more rows: each column matched by its lowest cell, a
+// designed cable's column under «проложен» taken for the laid cable's.
+TJournalLayout ReadLayout(const THeaderCells& HeaderRows);

@@ -1,6 +1,9 @@
 #include "LineParser.h"
 
+#include "CellUnits.h"
+#include "DeviceNotation.h"
 #include "JournalValues.h"
+#include "LoadTable.h"
 #include "QuotedText.h"
 #include "Tables.h"
 
@@ -11,18 +14,31 @@ namespace
 
 // The columns that describe a consumer; a row with all of them empty is no consumer.
 constexpr std::array DataColumns = {
-    TColumn::Power,          TColumn::Current,
-    TColumn::Voltage,        TColumn::CurrentSort,
-    TColumn::Phases,         TColumn::PowerFactor,
-    TColumn::Register,       TColumn::Brand,
-    TColumn::Material,       TColumn::CoreMaxTemp,
-    TColumn::EnvTemp,        TColumn::LoadRegime,
-    TColumn::Cores,          TColumn::Laying,
-    TColumn::MetalSheath,    TColumn::CableCount,
-    TColumn::Length,         TColumn::Section,
-    TColumn::DropLimit,      TColumn::ShortCircuitCurrent,
-    TColumn::ClearingTime,   TColumn::ProtectionRating,
-    TColumn::ProtectionType, TColumn::KFactor,
+    TColumn::Power,
+    TColumn::Current,
+    TColumn::Voltage,
+    TColumn::CurrentSort,
+    TColumn::Phases,
+    TColumn::PowerFactor,
+    TColumn::Register,
+    TColumn::Brand,
+    TColumn::Material,
+    TColumn::CoreMaxTemp,
+    TColumn::EnvTemp,
+    TColumn::LoadRegime,
+    TColumn::Cores,
+    TColumn::CoreSizes,
+    TColumn::Laying,
+    TColumn::MetalSheath,
+    TColumn::CableCount,
+    TColumn::Length,
+    TColumn::Section,
+    TColumn::DropLimit,
+    TColumn::ShortCircuitCurrent,
+    TColumn::ClearingTime,
+    TColumn::ProtectionRating,
+    TColumn::ProtectionType,
+    TColumn::KFactor,
 };
 
 } // namespace
@@ -30,16 +46,57 @@ constexpr std::array DataColumns = {
 TLineParser::TLineParser(const TJournalLayout& Layout, TEncoding Encoding)
     : FLayout(Layout), FEncoding(Encoding)
 {
+    for (std::size_t Column = 0; Column < ColumnCount; ++Column)
+    {
+        FHasUnit[Column] = HasUnit(static_cast<TColumn>(Column));
+    }
+}
+
+void TLineParser::JoinLoads(TLoadTable& Loads)
+{
+    FLoads = &Loads;
+}
+
+const std::string& TLineParser::HeaderName(TColumn Column) const
+{
+    if (!FLayout.Has(Column) && FLoads != nullptr && FLoads->Layout().Has(Column))
+    {
+        return FLoads->Layout().HeaderOf(Column);
+    }
+    return FLayout.HeaderOf(Column);
+}
+
+std::string_view TLineParser::FieldOf(const TCsvRecord& Record, TColumn Column) const
+{
+    if (FLayout.Has(Column))
+    {
+        const std::size_t Index = FLayout.At(Column);
+        return Index < Record.Fields.size() ? Record.Fields[Index].Value : std::string_view();
+    }
+    if (FLoad != nullptr && FLoads->Layout().Has(Column))
+    {
+        const std::size_t Index = FLoads->Layout().At(Column);
+        return Index < FLoad->size() ? std::string_view((*FLoad)[Index]) : std::string_view();
+    }
+    return {};
+}
+
+std::string TLineParser::CellText(const TCsvRecord& Record, TColumn Column) const
+{
+    return ToUtf8(TrimmedCell(FieldOf(Record, Column)), FEncoding);
 }
 
 std::string_view TLineParser::Cell(const TCsvRecord& Record, TColumn Column) const
 {
-    const std::size_t Index = FLayout.At(Column);
-    if (Index >= Record.Fields.size())
+    const std::string_view Text = TrimmedCell(FieldOf(Record, Column));
+    // «15 кВт» is 15 in «Мощность, кВт»; a unit of another quantity stays, to be refused.
+    if (!FHasUnit[static_cast<std::size_t>(Column)])
     {
-        return {};
+        return Text;
     }
-    return TrimmedCell(Record.Fields[Index].Value);
+    const TNumberAndUnit Split = SplitUnit(Text);
+    return !Split.Unit.empty() && IsUnitOf(Column, ToUtf8(Split.Unit, FEncoding)) ? Split.Number
+                                                                                  : Text;
 }
 
 bool TLineParser::HasData(const TCsvRecord& Record) const
@@ -72,8 +129,15 @@ void TLineParser::Bad(std::string& Error, TColumn Column, std::string_view Raw,
     {
         Error += "; ";
     }
-    Error +=
-        QuotedValue(FLayout.HeaderOf(Column)) + " = " + QuotedValue(ToUtf8(Raw, FEncoding)) + " — ";
+    Error += QuotedValue(HeaderName(Column)) + " = " + QuotedValue(ToUtf8(Raw, FEncoding)) + " — ";
+    const std::string Unit = ToUtf8(SplitUnit(Raw).Unit, FEncoding);
+    if (FHasUnit[static_cast<std::size_t>(Column)] && !Unit.empty() && IsKnownUnit(Unit))
+    {
+        // Refused rather than converted: the designer says which value was meant.
+        Error += "единица " + QuotedValue(Unit) + " не та: в этом столбце пишут " +
+                 Quoted(UnitOf(Column));
+        return;
+    }
     Error += Why;
 }
 
@@ -279,9 +343,40 @@ void TLineParser::ReadPositive(const TCsvRecord& Record, TColumn Column, std::st
     Value = Cached->Value;
 }
 
+void TLineParser::ReadDevice(const TCsvRecord& Record, TLineInput& Line, std::string& Error)
+{
+    const std::string_view Raw = Cell(Record, TColumn::ProtectionRating);
+    double Rating = 0.0;
+    if (Raw.empty() || (ReadNumber(Raw, Rating) && Rating > 0.0))
+    {
+        ReadPositive(Record, TColumn::ProtectionRating, "ток защиты в амперах",
+                     Line.ProtectionRating, Error);
+        return;
+    }
+    const std::optional<TDeviceNotation> Device = ReadDeviceNotation(ToUtf8(Raw, FEncoding));
+    if (!Device)
+    {
+        Bad(Error, TColumn::ProtectionRating, Raw,
+            "ожидается ток защиты в амперах, больше 0, или аппарат: «C16», «ВА47-29 C16», «gG 20»");
+        return;
+    }
+    if (Device->Device && Line.ProtectionType && *Line.ProtectionType != *Device->Device)
+    {
+        Bad(Error, TColumn::ProtectionRating, Raw, Disagreement(Record, TColumn::ProtectionType));
+        return;
+    }
+    Line.ProtectionRating = Device->Rating;
+    if (Device->Device)
+    {
+        Line.ProtectionType = Device->Device;
+    }
+    Line.ProtectionCharacteristic = Device->Characteristic;
+}
+
 void TLineParser::ReadFaultChecks(const TCsvRecord& Record, TLineInput& Line, std::string& Error)
 {
-    Line.FaultChecks = FLayout.HasFaultColumns();
+    Line.FaultChecks =
+        FLayout.HasFaultColumns() || (FLoads != nullptr && FLoads->Layout().HasFaultColumns());
     if (!Line.FaultChecks)
     {
         return;
@@ -289,25 +384,41 @@ void TLineParser::ReadFaultChecks(const TCsvRecord& Record, TLineInput& Line, st
     ReadPositive(Record, TColumn::ShortCircuitCurrent, "ток КЗ в килоамперах",
                  Line.ShortCircuitCurrent, Error);
     ReadPositive(Record, TColumn::ClearingTime, "время в секундах", Line.ClearingTime, Error);
-    ReadPositive(Record, TColumn::ProtectionRating, "ток защиты в амперах", Line.ProtectionRating,
-                 Error);
     ReadWordColumn(Record, TColumn::ProtectionType, ReadProtectiveDevice, Line.ProtectionType,
                    Error);
+    ReadDevice(Record, Line, Error);
     ReadPositive(Record, TColumn::KFactor, "число", Line.K, Error);
 }
 
 TRowKind TLineParser::Parse(const TCsvRecord& Record, TLineInput& Line, std::string& Error)
 {
     Error.clear();
+    FHasDesigned = false;
+    FLoad = nullptr;
     if (!HasData(Record))
     {
         return TRowKind::Blank;
+    }
+    if (FLoads != nullptr)
+    {
+        const std::string Key = CellText(Record, FLoads->Key());
+        FLoad = Key.empty() ? nullptr : FLoads->Find(Key);
+        if (FLoad == nullptr)
+        {
+            Error = "нагрузка не найдена в " + FLoads->Name() +
+                    (Key.empty() ? ": не задан столбец " + QuotedValue(HeaderName(FLoads->Key()))
+                                 : " по " + QuotedValue(HeaderName(FLoads->Key())) + " = " +
+                                       QuotedValue(Key));
+            return TRowKind::Bad;
+        }
     }
     Line = TLineInput();
     ReadLoad(Record, Line, Error);
     ReadElectrical(Record, Line, Error);
     ReadCable(Record, Line, Error);
     ReadRoute(Record, Line, Error);
+    ReadSizes(Record, TColumn::CoreSizes, TColumn::Brand, Line, Error);
+    ReadLaid(Record, Line, Error);
     ReadFaultChecks(Record, Line, Error);
     return Error.empty() ? TRowKind::Line : TRowKind::Bad;
 }

@@ -6,6 +6,7 @@
 #include "CsvRecord.h"
 #include "JournalLayout.h"
 #include "JournalLine.h"
+#include "LoadTable.h"
 #include "TextEncoding.h"
 
 #include <array>
@@ -19,6 +20,17 @@ public:
 
     // Line's texts look into Record and into this parser until the next call.
     TRowKind Parse(const TCsvRecord& Record, TLineInput& Line, std::string& Error);
+
+    // Takes the columns the journal lacks from the consumer of Loads that shares the line's
+    // key; Loads has chosen its key for this journal.
+    void JoinLoads(TLoadTable& Loads);
+    // A column's cell of the record, or of its consumer in the loads joined, as UTF-8
+    // without the blanks at its edges.
+    std::string CellText(const TCsvRecord& Record, TColumn Column) const;
+
+    // The line with the designed cable when the last line parsed was given a laid cable
+    // that differs from it (Line is then the laid one); nullptr otherwise.
+    const TLineInput* DesignedLine() const { return FHasDesigned ? &FDesigned : nullptr; }
 
 private:
     // The texts last read in an enumerated column and what they gave, so that the few
@@ -37,7 +49,10 @@ private:
         std::size_t Next = 0; // the entry to replace when all are taken
     };
 
+    std::string_view FieldOf(const TCsvRecord& Record, TColumn Column) const;
     std::string_view Cell(const TCsvRecord& Record, TColumn Column) const;
+    // The column's name in the messages: the journal's header, or the loads list's.
+    const std::string& HeaderName(TColumn Column) const;
     bool HasData(const TCsvRecord& Record) const;
     void Bad(std::string& Error, TColumn Column, std::string_view Raw, std::string_view Why) const;
     std::string_view Utf8(std::string_view Raw, std::string& Room) const;
@@ -57,9 +72,40 @@ private:
     void ReadPositive(const TCsvRecord& Record, TColumn Column, std::string_view Expected,
                       std::optional<double>& Value, std::string& Error);
     void ReadFaultChecks(const TCsvRecord& Record, TLineInput& Line, std::string& Error);
+    // «Защита, А»: a rating, or a device as designers write it.
+    void ReadDevice(const TCsvRecord& Record, TLineInput& Line, std::string& Error);
+
+    // The cable's size written the designers' way (LineParserSizes.cpp).
+    struct TWrittenSize
+    {
+        TSection Section = 0;
+        TCoreCount Cores = ccThreeFour;
+        std::uint8_t Cables = 1;
+    };
+    void ReadSizes(const TCsvRecord& Record, TColumn SizeColumn, TColumn BrandColumn,
+                   TLineInput& Line, std::string& Error);
+    // The laid cable's columns, when filled: the cable checked, the designed one kept.
+    void ReadLaid(const TCsvRecord& Record, TLineInput& Line, std::string& Error);
+    std::string CableText(const TCsvRecord& Record, TColumn Brand, TColumn Sizes) const;
+    // «не сходится с «Сечение, мм2» = «25»».
+    std::string Disagreement(const TCsvRecord& Record, TColumn Other) const;
+    std::optional<TWrittenSize> ResolveSize(std::string_view SizeUtf8, TColumn Column,
+                                            std::string_view Raw, const TLineInput& Line,
+                                            std::string& Error) const;
+    void AgreeWithColumns(const TWrittenSize& Size, TColumn Column, std::string_view Raw,
+                          const TCsvRecord& Record, TLineInput& Line, std::string& Error) const;
 
     const TJournalLayout& FLayout;
     TEncoding FEncoding;
     std::array<TWordCache, ColumnCount> FWords;
+    std::array<bool, ColumnCount> FHasUnit{};
     std::string FBrand;
+    std::string FSizes;
+    std::string FLaidBrand;
+    std::string FLaidSizes;
+    std::string FLaidNote;
+    TLineInput FDesigned;
+    TLoadTable* FLoads = nullptr;
+    const std::vector<std::string>* FLoad = nullptr; // the line's consumer in FLoads
+    bool FHasDesigned = false;
 };

@@ -21,6 +21,47 @@ std::string SheetList(const std::vector<TSheetInfo>& Sheets)
     return List;
 }
 
+// The first and last columns and rows of a merged range «B2:D3», counted from 0.
+struct TRange
+{
+    std::size_t FirstColumn = 0;
+    std::size_t LastColumn = 0;
+    std::size_t FirstRow = 0;
+    std::size_t LastRow = 0;
+};
+
+bool ReadCorner(std::string_view Reference, std::size_t& Column, std::size_t& Row)
+{
+    const std::size_t Digits = Reference.find_first_of("0123456789");
+    if (Digits == std::string_view::npos || !ColumnOfReference(Reference, Column))
+    {
+        return false;
+    }
+    Row = 0;
+    for (const char C : Reference.substr(Digits))
+    {
+        if (C < '0' || C > '9' || Row > TSheetReader::MaxRows)
+        {
+            return false;
+        }
+        Row = Row * 10 + static_cast<std::size_t>(C - '0');
+    }
+    return Row >= 1 && (--Row, true);
+}
+
+std::optional<TRange> ReadRange(std::string_view Text)
+{
+    const std::size_t Colon = Text.find(':');
+    TRange Range;
+    if (Colon == std::string_view::npos ||
+        !ReadCorner(Text.substr(0, Colon), Range.FirstColumn, Range.FirstRow) ||
+        !ReadCorner(Text.substr(Colon + 1), Range.LastColumn, Range.LastRow))
+    {
+        return std::nullopt;
+    }
+    return Range;
+}
+
 } // namespace
 
 bool IsWorkbookPath(const std::filesystem::path& File)
@@ -59,15 +100,13 @@ void TXlsxJournalRows::Restart()
 TJournalFormat TXlsxJournalRows::DetectFormat()
 {
     TCsvRecord Record;
-    std::size_t HeaderRow = 0;
-    while (HeaderRow == 0 && FRow < HeaderSearchRows && Next(Record))
+    THeaderCells Rows;
+    while (FRow < HeaderSearchRows && Next(Record))
     {
-        if (IsHeaderRecord(Record, TEncoding::Utf8))
-        {
-            HeaderRow = FRow;
-        }
+        Rows.push_back(HeaderTexts(Record, TEncoding::Utf8));
     }
-    if (HeaderRow == 0)
+    TJournalFormat Format;
+    if (!SetHeader(Rows, Format))
     {
         throw TJournalFormatError("на листе «" + FSheet->Name +
                                   "» нет строки заголовка: ни в одной из первых " +
@@ -75,13 +114,15 @@ TJournalFormat TXlsxJournalRows::DetectFormat()
                                   std::string(ColumnInfo(TColumn::Power).Name) + "» или «" +
                                   std::string(ColumnInfo(TColumn::Current).Name) + "»");
     }
+    if (Format.Header.size() > 1)
+    {
+        WidenByMerges(Format);
+    }
     Restart();
-    TJournalFormat Format;
     Format.Dialect.Encoding = TEncoding::Utf8WithBom;
     Format.Dialect.Separator = ';';
     Format.Dialect.LineEnd = "\r\n";
     Format.Dialect.DecimalMark = JournalComma().Text().front();
-    Format.HeaderRow = HeaderRow;
     return Format;
 }
 
@@ -124,6 +165,37 @@ void TXlsxJournalRows::FillRecord(TCsvRecord& Record)
         const std::string_view Text =
             std::string_view(FTexts).substr(Spans[Column].first, Spans[Column].second);
         Record.Fields[Column] = {Text, Text};
+    }
+}
+
+// A merged cell over the header's last columns holds no cell there, yet the results must
+// go after it. The sheet declares its merged ranges after its rows, so a header of
+// several rows — a designer's form, seldom long — is read through once to find them.
+void TXlsxJournalRows::WidenByMerges(TJournalFormat& Format)
+{
+    const std::unique_ptr<TOpenSheet> Sheet = FWorkbook.Open(*FSheet);
+    std::size_t Row = 0;
+    std::vector<TSheetCell> Cells;
+    while (Sheet->Rows().NextRow(Row, Cells))
+    {
+    }
+    const std::size_t Top = Format.HeaderTop() - 1;
+    const std::size_t Lowest = Format.HeaderRow - 1;
+    for (const std::string& Text : Sheet->Rows().Merged())
+    {
+        const std::optional<TRange> Range = ReadRange(Text);
+        if (!Range || Range->LastRow < Top || Range->FirstRow > Lowest ||
+            Range->LastColumn >= TSheetReader::MaxColumns)
+        {
+            continue;
+        }
+        for (std::vector<std::string>& Cells : Format.Header)
+        {
+            if (Cells.size() <= Range->LastColumn)
+            {
+                Cells.resize(Range->LastColumn + 1);
+            }
+        }
     }
 }
 

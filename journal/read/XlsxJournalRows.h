@@ -46,6 +46,7 @@ public:
 
 private:
     void Restart();
+    void WidenByMerges(TJournalFormat& Format);
     void FillRecord(TCsvRecord& Record);
 
     TWorkbook FWorkbook;

@@ -530,6 +530,27 @@ void TJournalReport::WriteSummary(std::ostream& Out, const TJournalSummary& Summ
     Out << "</table>\n";
 }
 
+// How the journal's columns were read, so that a column the program did not understand is
+// seen on paper too.
+void TJournalReport::WriteColumns(std::ostream& Out, const TJournalSummary& Summary)
+{
+    const auto List = [&Out](std::string_view Heading, const std::vector<std::string>& Lines)
+    {
+        if (Lines.empty())
+        {
+            return;
+        }
+        Out << "<h2>" << Heading << "</h2>\n<ul class=\"columns\">\n";
+        for (const std::string& Line : Lines)
+        {
+            Out << "<li>" << Escaped(Line) << "</li>\n";
+        }
+        Out << "</ul>\n";
+    };
+    List("Столбцы журнала", Summary.Columns);
+    List("Проложено не по проекту и проходит проверку", Summary.Laid);
+}
+
 void TJournalReport::WriteOrderRows(std::ostream& Out, TOrderGroup Group) const
 {
     const TOrderItems& Items = FOrder.Items(Group);
@@ -634,6 +655,7 @@ void TJournalReport::Commit(const TJournalSummary& Summary)
     std::ostream& Out = Report.Stream();
     WriteHead(Out);
     WriteSummary(Out, Summary);
+    WriteColumns(Out, Summary);
     WriteOrder(Out);
     // Streaming an empty buffer would mark the report as failed.
     const auto Copy = [&Out](const std::filesystem::path& Path)

@@ -106,6 +106,7 @@ private:
     std::string RulesText() const;
     void WriteSignatures(std::ostream& Out) const;
     void WriteHead(std::ostream& Out) const;
+    static void WriteColumns(std::ostream& Out, const TJournalSummary& Summary);
     void WriteSummary(std::ostream& Out, const TJournalSummary& Summary) const;
     void WriteOrderRows(std::ostream& Out, TOrderGroup Group) const;
     void WriteOrder(std::ostream& Out) const;

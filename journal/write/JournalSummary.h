@@ -25,6 +25,12 @@ struct TJournalSummary
     // Counted for a journal whose lines feed boards.
     bool Network = false;
     std::size_t BySourceDrop = 0;
+    // How each input column was read, the columns left unread and the warnings on them,
+    // as the console, the window and the report list them (UTF-8).
+    std::vector<std::string> Columns;
+    // The lines whose laid cable differs from the design and passes: «Строка 12: проложен
+    // НРШМ 3×10 вместо НРШМ 3×6 по проекту» (one that fails says so in its failure).
+    std::vector<std::string> Laid;
 
     void AddFailed() { ++Lines, ++Failed; }
     void Add(const TLineResult& Result);

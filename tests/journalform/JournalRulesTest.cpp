@@ -35,6 +35,13 @@ std::string FirstLine(const std::string& Text)
     return Text.substr(0, Text.find('\n'));
 }
 
+// The summary's second line, the cable to order; how the columns were read follows it.
+std::string SecondLine(const std::string& Text)
+{
+    const std::string After = Text.substr(Text.find('\n') + 1);
+    return After.substr(0, After.find('\n'));
+}
+
 } // namespace
 
 TEST_F(TJournalFormTest, StartsWithNothingToSaveAndFindsTheCatalogueOfTheJournalOpened)
@@ -61,9 +68,15 @@ TEST_F(TJournalFormTest, OpenedJournalShowsTheConsoleSummaryAndItsFailedLines)
 
     const TConsoleRun Run = Console(Journal, Folder / "console.csv");
     EXPECT_EQ(FirstLine(Text(Summary)), FirstLine(Run.Out));
+    // How the columns were read, as the console lists them.
+    EXPECT_NE(
+        Text(Summary).find("\nСтолбцы журнала: «Поз.» → позиция; «Потребитель» → потребитель;"),
+        std::string::npos)
+        << Text(Summary);
+    EXPECT_NE(Run.Out.find("\n  «Мощность, кВт» → мощность\n"), std::string::npos) << Run.Out;
     EXPECT_EQ(Text(Summary).rfind("Проверено строк: 49, не прошли проверку: 3 (", 0), 0u);
     // Under it the cable to order, as the report and the workbook order it.
-    EXPECT_EQ(Text(Summary).substr(Text(Summary).find('\n') + 1),
+    EXPECT_EQ(SecondLine(Text(Summary)),
               "Кабель к заказу: 1595,0 м (позиций: 28); не готово к заказу: 53,0 м (позиций: 3).");
     EXPECT_EQ(Text(JournalName), PathText(Journal));
     ASSERT_EQ(View.Failures.size(), 3u);
@@ -496,7 +509,7 @@ TEST_F(TJournalFormTest, TheAllowanceTypedGoesIntoTheOrderAndTheReport)
     Rules.Open(Journal);
     Work();
     Rules.AllowanceChanged("5");
-    const std::string Order = Text(Summary).substr(Text(Summary).find('\n') + 1);
+    const std::string Order = SecondLine(Text(Summary));
     EXPECT_EQ(Order, "Кабель к заказу: 1674,8 м (позиций: 28), с запасом 5 %; не готово к "
                      "заказу: 55,7 м (позиций: 3).");
 
@@ -508,13 +521,13 @@ TEST_F(TJournalFormTest, TheAllowanceTypedGoesIntoTheOrderAndTheReport)
     std::filesystem::remove(View.Opened[0]);
 
     Rules.AllowanceChanged("5%");
-    EXPECT_EQ(Text(Summary).substr(Text(Summary).find('\n') + 1), Order); // as last read
+    EXPECT_EQ(SecondLine(Text(Summary)), Order); // as last read
     Rules.ReportClicked();
     ASSERT_EQ(View.Messages.size(), 1u);
     EXPECT_EQ(View.Messages[0].Text, BadAllowanceText);
     EXPECT_EQ(View.Messages[0].Kind, TMessageKind::Error);
     EXPECT_EQ(View.Opened.size(), 1u);
     Rules.AllowanceChanged("");
-    EXPECT_EQ(Text(Summary).substr(Text(Summary).find('\n') + 1),
+    EXPECT_EQ(SecondLine(Text(Summary)),
               "Кабель к заказу: 1595,0 м (позиций: 28); не готово к заказу: 53,0 м (позиций: 3).");
 }

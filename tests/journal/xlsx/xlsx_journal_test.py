@@ -298,6 +298,63 @@ def test_the_journal_is_never_written_over():
     assert open(path("Own.xlsx"), "rb").read() == before
 
 
+def input_cells(name, sheet=0):
+    book = openpyxl.load_workbook(path(name))
+    return book.worksheets[sheet], [list(row) for row in book.worksheets[sheet].iter_rows(values_only=True)]
+
+
+def test_two_row_header_with_merged_cells():
+    """«Трасса» over «Начало» and «Конец», a note merged over two columns and both rows:
+    every line is checked, no input cell moves, the results go after the merged note."""
+    book = openpyxl.Workbook()
+    sheet = book.active
+    sheet.title = "Журнал"
+    rows = [["Кабельный журнал"] + [None] * 9,
+            ["Поз.", "Потребитель", "Pн, кВт", "Трасса", None, "Кабель по проекту", None, None,
+             "Примечание", None],
+            [None, None, None, "Начало", "Конец", "Марка", "Кол., число и сечение жил",
+             "Длина, м", None, None],
+            [1, "Насос", 30, "ГРЩ", "Н1", "КНР", "3х16", 40, "мал", None],
+            [2, "Насос", 30, "ГРЩ", "Н2", "КНР 3×35", None, 40, None, "в J"]]
+    for row in rows:
+        sheet.append(row)
+    merged = ["A1:J1", "A2:A3", "B2:B3", "C2:C3", "D2:E2", "F2:H2", "I2:J3", "I4:J4"]
+    for cells in merged:
+        sheet.merge_cells(cells)
+    book.save(path("Form.xlsx"))
+    code, out, err = run("Form.xlsx")
+    assert code == 1 and "Проверено строк: 2, не прошли проверку: 1" in out, (code, out, err)
+    assert "больше полей" not in err and "Строка 4: сечение 16 мм2" in err, err
+    result = openpyxl.load_workbook(path("Form.result.xlsx")).worksheets[0]
+    cells = [list(row) for row in result.iter_rows(values_only=True)]
+    for number, row in enumerate(rows):
+        assert cells[number][:10] == row, (number, cells[number][:10], row)
+    assert cells[2][10] == "Ток расчётный, А" and cells[2][19] == "Ошибка", cells[2]
+    assert cells[1][10:] == [None] * 10, cells[1]
+    assert sorted(str(r) for r in result.merged_cells.ranges) == sorted(merged)
+    assert cells[4][10] == 45.58 and cells[4][19] is None, cells[4]
+
+
+def test_gost_form_with_its_loads_on_another_sheet():
+    shutil.copy(os.path.join(SOURCE, "data", "Journal-GOST.xlsx"), path("Journal-GOST.xlsx"))
+    code, out, err = run("Journal-GOST.xlsx", "--loads", ":Потребители")
+    assert code == 1 and "Проверено строк: 46, не прошли проверку: 3" in out, (code, out, err)
+    assert "проложен НРШМ 3×4 вместо НРШМ 3×10 по проекту; кабель по проекту проходит" in err, err
+    code_csv, _, _ = run("Journal-GOST.xlsx", "--loads", ":Потребители", "-o", "Journal-GOST.csv")
+    assert code_csv == 1
+    compare("Journal-GOST.result.xlsx", read_csv("Journal-GOST.csv"))
+    _, given = input_cells("Journal-GOST.xlsx")
+    sheet, cells = input_cells("Journal-GOST.result.xlsx")
+    assert len(cells) == len(given)
+    for number, row in enumerate(given):
+        assert cells[number][:11] == row[:11], (number, cells[number][:11], row[:11])
+    # The results after «Примечание», their names in the header's lowest row; the row of
+    # column numbers under it holds none.
+    assert cells[2][11] == "Ток расчётный, А", cells[2]
+    assert cells[0][11:] == [None] * len(cells[0][11:]) and cells[3][11:] == [None] * len(cells[3][11:])
+    assert sheet.freeze_panes == "A4", sheet.freeze_panes
+
+
 def main():
     tests = [value for name, value in globals().items() if name.startswith("test_")]
     failed = 0
