@@ -33,7 +33,7 @@ bool TFeederScout::MayHaveGoneTo(std::uint64_t Signature) const
 void TFeederScout::LeftFrom(std::uint64_t Signature, std::string_view Key)
 {
     // The lines into a switchboard are its generators and bus-ties, never its feeders.
-    if (FFeeder || Key.empty() || FBoards.contains(Key) || IsSwitchboardKey(Key))
+    if (FFeeder || Key.empty() || FBoards.contains(std::string(Key)) || IsSwitchboardKey(Key))
     {
         return;
     }
@@ -48,7 +48,7 @@ void TFeederScout::GoesTo(std::uint64_t Signature, std::string_view Key)
     {
         return;
     }
-    if (!Key.empty() && FBoards.contains(Key) && !IsSwitchboardKey(Key))
+    if (!Key.empty() && FBoards.contains(std::string(Key)) && !IsSwitchboardKey(Key))
     {
         FFeeder = true;
         return;

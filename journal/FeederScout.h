@@ -34,16 +34,7 @@ private:
 
     bool MayHaveGoneTo(std::uint64_t Signature) const;
 
-    // Looked up by a view, without a string made for each line.
-    struct THash
-    {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view Key) const
-        {
-            return std::hash<std::string_view>{}(Key);
-        }
-    };
-    std::unordered_set<std::string, THash, std::equal_to<>> FBoards;
+    std::unordered_set<std::string> FBoards;
     std::unordered_set<std::uint64_t> FBoardSignatures;
     std::bitset<FilterBits> FFilter;
     bool FFeeder = false;

@@ -95,7 +95,8 @@ private:
     // «Откуда» as the cell holds it, and its BoardKey; looked up by a view.
     struct TCellHash
     {
-        using is_transparent = void;
+        // The standard library's own name for a hash that takes views.
+        using is_transparent = void; // NOLINT(readability-identifier-naming)
         std::size_t operator()(std::string_view Cell) const
         {
             return std::hash<std::string_view>{}(Cell);
