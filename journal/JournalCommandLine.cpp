@@ -137,6 +137,7 @@ std::optional<TJournalOptions> ParseJournalCommandLine(const std::vector<std::st
     std::string Journal;
     std::string Result;
     std::string Report;
+    std::string Diagram;
     std::string Catalogue;
     std::string Sheet;
     App.add_option("JOURNAL", Journal, "кабельный журнал: книга Excel (.xlsx) или CSV")
@@ -160,6 +161,10 @@ std::optional<TJournalOptions> ParseJournalCommandLine(const std::vector<std::st
         ->group("Ключи");
     App.add_option("--report", Report, "отчёт HTML для просмотра и печати (A4, альбомная)")
         ->type_name("REPORT.html")
+        ->group("Ключи");
+    App.add_option("--diagram", Diagram,
+                   "однолинейная схема сети по «Откуда» и «Куда» — рисунок SVG")
+        ->type_name("FILE.svg")
         ->group("Ключи");
     App.add_option("--catalogue", Catalogue,
                    "каталог марок кабелей; по умолчанию Cables.csv в текущей папке, рядом с "
@@ -230,6 +235,7 @@ std::optional<TJournalOptions> ParseJournalCommandLine(const std::vector<std::st
     Options.Sheet = Sheet;
     Options.Result = Result.empty() ? std::filesystem::path() : Utf8Path(Result);
     Options.Report = Report.empty() ? std::filesystem::path() : Utf8Path(Report);
+    Options.Diagram = Diagram.empty() ? std::filesystem::path() : Utf8Path(Diagram);
     Options.Catalogue = Catalogue.empty() ? std::filesystem::path() : Utf8Path(Catalogue);
     if (!Loads.empty())
     {

@@ -82,6 +82,7 @@ enum class TGoverning
     Given,        // the journal gave the cross-section and it was checked
     ShortCircuit, // the short-circuit withstand needed a larger one
     Protection,   // the protective device needed a larger one
+    SourceDrop,   // the drop summed from the source needed a larger one
 };
 
 struct TLineResult
@@ -117,6 +118,12 @@ struct TLineResult
     // cables it takes, when there is one.
     std::optional<TSection> Replacement;
     std::uint8_t ReplacementCableCount = 1;
+    // Of a journal whose lines feed boards: the drop from the source's busbars, %, the path
+    // it was summed along (UTF-8), and for a feeder the design currents its board feeds, A.
+    std::optional<double> SourceDrop;
+    double SourceDropLimit = 0.0; // %, the sum's
+    std::string SourcePath;
+    std::optional<double> BoardLoad;
     std::string Error; // UTF-8; empty when the line passed
 
     bool Failed() const { return !Error.empty(); }

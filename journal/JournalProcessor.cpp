@@ -1,6 +1,10 @@
 #include "JournalProcessor.h"
 
+#include "BoardNames.h"
+#include "JournalComma.h"
 #include "JournalValues.h"
+#include "NumberText.h"
+#include "ResultFields.h"
 #include "QuotedText.h"
 
 #include <string_view>
@@ -31,6 +35,7 @@ void TJournalProcessor::ReadHeader(const TCsvRecord& Record)
     {
         throw TJournalFormatError(Error.what());
     }
+    FLayout->Network = FApply != nullptr;
     if (FLoads != nullptr)
     {
         FLoads->JoinOn(*FLayout);
@@ -296,10 +301,23 @@ void TJournalProcessor::ProcessLine(const TCsvRecord& Record, std::size_t Row,
     {
         FOutcome.Message.assign(Problem);
     }
+    if (FCollect)
+    {
+        Collect(Record, Row, Kind, FOutcome.Failed());
+    }
+    bool NetworkFailed = false;
+    if (FApply)
+    {
+        Apply(Row, NetworkFailed);
+    }
     FillResultCells(FOutcome, FCells);
-    if (FOutcome.Failed() && FOnFailure)
+    if (FOutcome.Failed() && FOnFailure && (!FApply || NetworkFailed))
     {
         FOnFailure(FCells.Error);
+    }
+    if (FDiagram)
+    {
+        Draw(Record, Row, Kind, FOutcome.Failed());
     }
     Writer.Line(Record, *FLayout, FOutcome, FCells);
 
@@ -320,6 +338,188 @@ void TJournalProcessor::ProcessLine(const TCsvRecord& Record, std::size_t Row,
     {
         AddToReport(Record);
     }
+}
+
+std::string_view TJournalProcessor::CellValue(const TCsvRecord& Record, TColumn Column) const
+{
+    const std::size_t Index = FLayout->At(Column);
+    return Index < Record.Fields.size() ? Record.Fields[Index].Value : std::string_view();
+}
+
+// A journal names few boards in «Откуда», line after line: their keys are kept by the
+// cells as written, and the scout hears of each the first time it is met.
+const std::string& TJournalProcessor::FromBoardKey(std::string_view Cell)
+{
+    constexpr std::size_t KeptKeys = 1024;
+    if (const auto Found = FFromKeys.find(Cell); Found != FFromKeys.end())
+    {
+        return Found->second;
+    }
+    if (FFromKeys.size() == KeptKeys)
+    {
+        FFromKeys.clear();
+    }
+    const std::string Text(TrimmedCell(ToUtf8(Cell, FFormat.Dialect.Encoding)));
+    const std::string& Key = FFromKeys.emplace(std::string(Cell), BoardKey(Text)).first->second;
+    if (FScout)
+    {
+        FScout->LeftFrom(BoardSignature(Text), Key);
+    }
+    return Key;
+}
+
+// Where the line goes, told to the scout by the cell's signature, and by its key only when
+// the signature is a board's.
+void TJournalProcessor::Scout(const TCsvRecord& Record)
+{
+    if (!FLayout->Has(TColumn::To))
+    {
+        return;
+    }
+    const std::uint64_t Signature =
+        BoardSignature(CellValue(Record, TColumn::To), FFormat.Dialect.Encoding);
+    if (FScout->MayBeBoard(Signature))
+    {
+        FScout->GoesTo(Signature, BoardKey(CellText(Record, TColumn::To)));
+    }
+    else
+    {
+        FScout->GoesTo(Signature);
+    }
+}
+
+void TJournalProcessor::Collect(const TCsvRecord& Record, std::size_t Row, TRowKind Kind,
+                                bool Failed)
+{
+    if (!FLayout->Has(TColumn::From))
+    {
+        return;
+    }
+    const std::string& FromKey = FromBoardKey(CellValue(Record, TColumn::From));
+    if (FromKey.empty())
+    {
+        return;
+    }
+    if (FScout && !FScout->Found())
+    {
+        Scout(Record);
+    }
+    if (FCollect->Overflowed())
+    {
+        return;
+    }
+    const std::string From = CellText(Record, TColumn::From);
+    const std::string To = FLayout->Has(TColumn::To) ? CellText(Record, TColumn::To) : "";
+    const std::string ToKey = BoardKey(To);
+    TNetworkLine Line;
+    Line.Row = Row;
+    Line.From = From;
+    Line.To = To;
+    Line.FromKey = FromKey;
+    Line.ToKey = ToKey;
+    Line.Failed = Failed;
+    if (Kind == TRowKind::Line && FOutcome.Result.LoadComputed)
+    {
+        Line.Drop = FCalculator.DropLine(FLine);
+        Line.Own = FOutcome.Result.Drop;
+        Line.Section = FOutcome.Result.FinalSection;
+        Line.Highest = FCalculator.Calc().SectionHighIndex();
+        Line.SectionGiven = FLine.Section.has_value();
+        if (FLayout->Has(TColumn::DropLimit) && !CellText(Record, TColumn::DropLimit).empty())
+        {
+            Line.GivenLimit = FLine.DropLimit;
+        }
+    }
+    FCollect->Add(Line);
+}
+
+// The network's findings for the line: its drop from the source, a larger cross-section
+// the sum needed, or the sum's failure after the line's own.
+void TJournalProcessor::Apply(std::size_t Row, bool& NetworkFailed)
+{
+    FSummary.Network = true;
+    const TNetworkResult* Found = FApply->Find(Row);
+    if (Found == nullptr)
+    {
+        return;
+    }
+    FOutcome.Result.SourceDrop = Found->SourceDrop;
+    FOutcome.Result.SourceDropLimit = Found->Limit;
+    FOutcome.Result.SourcePath = FApply->PathText(Row);
+    FOutcome.Result.BoardLoad = Found->BoardLoad;
+    std::string& Problem = FOutcome.Message;
+    if (Found->Raised && Problem.empty())
+    {
+        FOutcome.Result.FinalSection = Found->Raised;
+        FOutcome.Result.Drop = Found->RaisedDrop;
+        FOutcome.Result.Governing = TGoverning::SourceDrop;
+        if (FOutcome.Result.FinalPermissibleCurrent)
+        {
+            FOutcome.Result.FinalPermissibleCurrent =
+                FCalculator.Calc().GetRealCurrents()[*Found->Raised];
+        }
+    }
+    if (!Found->Error.empty())
+    {
+        NetworkFailed = true;
+        Problem += (Problem.empty() ? "" : "; ") + Found->Error;
+        FOutcome.Result.Error = Problem;
+        if (Found->Replacement)
+        {
+            FOutcome.Result.Replacement = Found->Replacement;
+            FOutcome.Result.ReplacementCableCount = FCalculator.Calc().GetCableCount();
+        }
+    }
+}
+
+// The line's figures as the result writes them.
+void TJournalProcessor::Draw(const TCsvRecord& Record, std::size_t Row, TRowKind Kind, bool Failed)
+{
+    TDiagramLine Line;
+    Line.Position = CellText(Record, TColumn::Position);
+    Line.Consumer = CellText(Record, TColumn::Consumer);
+    Line.Failed = Failed;
+    const char Mark = FFormat.Dialect.DecimalMark;
+    if (Kind == TRowKind::Line && FOutcome.Result.Computed)
+    {
+        const TCalcCableSection& Calc = FCalculator.Calc();
+        const unsigned Count = FLine.CableCount.value_or(1);
+        if (Count > 1)
+        {
+            Line.Cable = std::to_string(Count);
+            Line.Cable += " × ";
+        }
+        Line.Cable += FCalculator.CableName(FLine);
+        if (FOutcome.Result.FinalSection)
+        {
+            Line.Cable += ' ';
+            Line.Cable += CoresText(Calc.GetCableCores(), CellText(Record, TColumn::Cores));
+            Line.Cable += "×";
+            Line.Cable += SectionText(*FOutcome.Result.FinalSection);
+        }
+        if (FLine.Length)
+        {
+            Line.Cable += ", ";
+            Line.Cable += CellText(Record, TColumn::Length);
+            Line.Cable += " м";
+        }
+        if (FOutcome.Result.ProtectionRating)
+        {
+            Line.Device = DeviceName(FOutcome.Result.ProtectionDevice) + " " +
+                          NumberToGeneralText(*FOutcome.Result.ProtectionRating, JournalComma()) +
+                          " А";
+        }
+        AppendFixed(FOutcome.Result.Current, FOutcome.Result.Digits, Mark, Line.Current);
+        if (FOutcome.Result.Drop)
+        {
+            AppendFixed(FOutcome.Result.Drop->Percent, 2, Mark, Line.Drop);
+        }
+    }
+    if (FOutcome.Result.SourceDrop)
+    {
+        AppendFixed(*FOutcome.Result.SourceDrop, 2, Mark, Line.SourceDrop);
+    }
+    FDiagram->SetLine(Row, std::move(Line));
 }
 
 void TJournalProcessor::Process(TJournalRows& Rows, TJournalResultWriter& Writer,

@@ -15,6 +15,9 @@
 #include "ColumnReport.h"
 #include "LineOutcome.h"
 #include "LineParser.h"
+#include "FeederScout.h"
+#include "NetworkDiagram.h"
+#include "NetworkTree.h"
 #include "LoadTable.h"
 #include "ResultCells.h"
 
@@ -22,6 +25,8 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 class TJournalProcessor
 {
@@ -40,6 +45,18 @@ public:
 
     const TJournalSummary& Summary() const { return FSummary; }
 
+    // The network step, readings of their own over the journal: a reading gives each
+    // line's part to Network (Scout, when given, hears every line's boards, also those
+    // Network does not keep); the last applies the network's findings to each line and tells
+    // only the failures the network found (the others were told in the first).
+    void CollectNetwork(TNetwork& Network, TFeederScout* Scout)
+    {
+        FCollect = &Network;
+        FScout = Scout;
+    }
+    void ApplyNetwork(const TNetwork& Network) { FApply = &Network; }
+    // The last reading also gives each line's figures to the diagram.
+    void DrawNetwork(TNetworkDiagram& Diagram) { FDiagram = &Diagram; }
     // Lines take the columns the journal lacks from their consumer in Loads (--loads).
     void JoinLoads(TLoadTable& Loads) { FLoads = &Loads; }
 
@@ -49,6 +66,12 @@ private:
     void LaidFailure();
     void ProcessLine(const TCsvRecord& Record, std::size_t Row, TJournalResultWriter& Writer);
     void BeginOutcome(std::size_t Row, TRowKind Kind);
+    void Collect(const TCsvRecord& Record, std::size_t Row, TRowKind Kind, bool Failed);
+    std::string_view CellValue(const TCsvRecord& Record, TColumn Column) const;
+    const std::string& FromBoardKey(std::string_view Cell);
+    void Scout(const TCsvRecord& Record);
+    void Apply(std::size_t Row, bool& NetworkFailed);
+    void Draw(const TCsvRecord& Record, std::size_t Row, TRowKind Kind, bool Failed);
     void DescribeCable(const TCsvRecord& Record);
     void AddToReport(const TCsvRecord& Record);
     void AddHeadingToReport(const TCsvRecord& Record, std::size_t Row);
@@ -64,6 +87,22 @@ private:
     std::optional<TUnreadColumnWatch> FUnreadWatch;
     TLoadTable* FLoads = nullptr;
     TJournalSummary FSummary;
+
+    TNetwork* FCollect = nullptr;
+    const TNetwork* FApply = nullptr;
+    TNetworkDiagram* FDiagram = nullptr;
+    TFeederScout* FScout = nullptr;
+    // «Откуда» as the cell holds it, and its BoardKey; looked up by a view.
+    struct TCellHash
+    {
+        // The standard library's own name for a hash that takes views.
+        using is_transparent = void; // NOLINT(readability-identifier-naming)
+        std::size_t operator()(std::string_view Cell) const
+        {
+            return std::hash<std::string_view>{}(Cell);
+        }
+    };
+    std::unordered_map<std::string, std::string, TCellHash, std::equal_to<>> FFromKeys;
 
     TLineInput FLine;
     // The row being written; made afresh for each row.

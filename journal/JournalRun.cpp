@@ -8,6 +8,8 @@
 #include "JournalFormat.h"
 #include "JournalProcessor.h"
 #include "JournalReport.h"
+#include "FeederScout.h"
+#include "NetworkDiagram.h"
 #include "NumberText.h"
 #include "SafeOutputFile.h"
 #include "XlsxJournalRows.h"
@@ -18,6 +20,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <optional>
@@ -33,6 +36,9 @@ namespace
 
 // How many failed lines are listed on the error stream; all are in the result.
 constexpr std::size_t ListedFailures = 20;
+
+// Rows of the single-line diagram on a page of the report, A4 landscape.
+constexpr std::size_t DiagramPageRows = 32;
 
 // A file that the journal program cannot use at all; what() names it.
 class TUnusable : public std::runtime_error
@@ -101,6 +107,20 @@ private:
     std::size_t FRecords = 0;
 };
 
+// The rows of a reading that only gathers the network go nowhere.
+class TNullResultWriter final : public TJournalResultWriter
+{
+public:
+    void Title(const TCsvRecord& /*Record*/) override {}
+    void Header(const TCsvRecord& /*Record*/, const TJournalLayout& /*Layout*/) override {}
+    void Blank(const TCsvRecord& /*Record*/, const TJournalLayout& /*Layout*/) override {}
+    void Line(const TCsvRecord& /*Record*/, const TJournalLayout& /*Layout*/,
+              const TLineOutcome& /*Outcome*/, const TResultCells& /*Cells*/) override
+    {
+    }
+    void Finish(const TJournalSummary& /*Summary*/) override {}
+};
+
 class TJournalRun
 {
 public:
@@ -118,14 +138,22 @@ private:
     void CheckPaths() const;
     void LoadCatalogue();
     std::unique_ptr<TJournalReport> OpenReport(char DecimalMark) const;
+    void CheckJournal();
     void Check(TJournalRows& Rows, const TJournalFormat& Format, TXlsxJournalRows* Sheet);
     void CheckInto(TJournalRows& Rows, const TJournalFormat& Format, TXlsxJournalRows* Sheet);
     void Process(TJournalProcessor& Processor, TJournalRows& Rows, TJournalResultWriter& Writer,
                  const TXlsxJournalRows* Sheet);
+    void SetUpNetwork(TJournalProcessor& Processor);
+    void Draw(TJournalReport* Report) const;
+    bool NetworkPassFollows();
+    void Gather(TJournalRows& Rows, const TJournalFormat& Format, const TXlsxJournalRows* Sheet);
+    // The failures of a reading after the first, but the network's, were told by the first.
+    TJournalProcessor::TFailureSink FailureSink();
     std::optional<TLoadTable> OpenLoads(const TJournalFormat& Format) const;
     void CommitReport(TJournalReport* Report) const;
     bool WritesResultFile() const { return !FOptions.ResultRows; }
     void ListFailure(const std::string& Message);
+    void ListUnexplainedSources() const;
     void Finish();
 
     const TJournalOptions& FOptions;
@@ -137,7 +165,129 @@ private:
     TJournalCalculator FCalculator;
     TJournalSummary FSummary;
     std::size_t FFailures = 0;
+    // The network step. The first reading checks and writes each line as it comes, keeps
+    // the first lines' parts of the network and scouts in constant memory whether any line
+    // feeds a board. Without one, what it wrote is the result. With one, the journal is
+    // read again with the network's findings applied; a journal too long to be kept in the
+    // first reading is first read once more only to gather its network, and written plain
+    // when that finds no feeder after all.
+    enum class TPass : std::uint8_t
+    {
+        First,
+        Gather,
+        Plain,
+        Network,
+    };
+    TPass FPass = TPass::First;
+    bool FAnotherPass = false;
+    TFeederScout FScout;
+    TNetwork FNetwork;
+    std::unique_ptr<TNetworkDiagram> FDiagram; // for the report and the picture file
 };
+
+TJournalProcessor::TFailureSink TJournalRun::FailureSink()
+{
+    if (FPass == TPass::Plain)
+    {
+        return {};
+    }
+    return [this](const std::string& Message) { ListFailure(Message); };
+}
+
+void TJournalRun::SetUpNetwork(TJournalProcessor& Processor)
+{
+    switch (FPass)
+    {
+    case TPass::First:
+        FNetwork.SetLimit(TNetwork::FirstReadingLines);
+        Processor.CollectNetwork(FNetwork, &FScout);
+        break;
+    case TPass::Gather:
+        Processor.CollectNetwork(FNetwork, nullptr);
+        break;
+    case TPass::Network:
+        Processor.ApplyNetwork(FNetwork);
+        if (FDiagram)
+        {
+            Processor.DrawNetwork(*FDiagram);
+        }
+        break;
+    case TPass::Plain:
+        break;
+    }
+}
+
+// After a reading: true when what it wrote is dropped and the journal is read again.
+bool TJournalRun::NetworkPassFollows()
+{
+    FAnotherPass = false;
+    if (FPass == TPass::First && !FScout.MayHaveFeeders())
+    {
+        return false;
+    }
+    if (FPass == TPass::First && FNetwork.Overflowed())
+    {
+        FNetwork = TNetwork{};
+        FPass = TPass::Gather;
+        FAnotherPass = true;
+        return true;
+    }
+    if (FPass == TPass::First || FPass == TPass::Gather)
+    {
+        FNetwork.Build();
+        if (FNetwork.HasFeeders() && (!FOptions.Report.empty() || !FOptions.Diagram.empty()))
+        {
+            FDiagram = std::make_unique<TNetworkDiagram>(FNetwork);
+        }
+        FAnotherPass = FNetwork.HasFeeders() || FPass == TPass::Gather;
+        FPass = FNetwork.HasFeeders() ? TPass::Network : TPass::Plain;
+        return FAnotherPass;
+    }
+    return false;
+}
+
+// A reading that only gathers the network: nothing written, nothing told.
+void TJournalRun::Gather(TJournalRows& Rows, const TJournalFormat& Format,
+                         const TXlsxJournalRows* Sheet)
+{
+    TJournalProcessor Processor(FCalculator, Format, nullptr, {});
+    std::optional<TLoadTable> Loads = OpenLoads(Format);
+    if (Loads)
+    {
+        Processor.JoinLoads(*Loads);
+    }
+    SetUpNetwork(Processor);
+    TNullResultWriter Writer;
+    Process(Processor, Rows, Writer, Sheet);
+    NetworkPassFollows();
+}
+
+// The picture file, and the report's pages of it.
+void TJournalRun::Draw(TJournalReport* Report) const
+{
+    if (!FDiagram)
+    {
+        return;
+    }
+    if (Report != nullptr)
+    {
+        Report->SetDiagram(FDiagram->Pages(DiagramPageRows));
+    }
+    if (FOptions.Diagram.empty())
+    {
+        return;
+    }
+    try
+    {
+        TSafeOutputFile File(FOptions.Diagram);
+        File.Stream() << FDiagram->Svg();
+        File.Commit();
+    }
+    catch (const TOutputError& Error)
+    {
+        throw TUnusable(FileMessage(FOptions.Diagram, Error.what()));
+    }
+}
 
 void TJournalRun::CheckPaths() const
 {
@@ -163,6 +313,14 @@ void TJournalRun::CheckPaths() const
     {
         throw TUnusable(
             FileMessage(FOptions.Report, "отчёт нельзя записать поверх журнала или результата"));
+    }
+    if (!FOptions.Diagram.empty() &&
+        (IsSameFile(Journal, FOptions.Diagram) ||
+         (WritesResultFile() && IsSameFile(FResultPath, FOptions.Diagram)) ||
+         (!FOptions.Report.empty() && IsSameFile(FOptions.Report, FOptions.Diagram))))
+    {
+        throw TUnusable(FileMessage(FOptions.Diagram,
+                                    "схему нельзя записать поверх журнала, результата или отчёта"));
     }
 }
 
@@ -242,6 +400,30 @@ void TJournalRun::ListFailure(const std::string& Message)
     }
 }
 
+// A board that lines leave from, fed by no line, whose name is no known source: said
+// once, as a notice; its lines are summed from its busbars.
+void TJournalRun::ListUnexplainedSources() const
+{
+    const std::vector<std::string> Names = FNetwork.UnexplainedSources();
+    if (Names.empty())
+    {
+        return;
+    }
+    if (FProgress)
+    {
+        FProgress(TJournalProgressStep{.Done = true});
+    }
+    std::string Text;
+    for (const std::string& Name : Names)
+    {
+        Text += (Text.empty() ? "" : ", ") + Name;
+    }
+    FErr << "Внимание: «Откуда» называет щиты, которые не питает ни одна строка журнала и "
+            "которые не похожи на источник (ГРЩ, АРЩ, генератор, аккумуляторы, питание с "
+            "берега): "
+         << Text << "; падение для их потребителей считается от их шин.\n";
+}
+
 void TJournalRun::Finish()
 {
     if (FFailures > ListedFailures)
@@ -274,6 +456,18 @@ void TJournalRun::Finish()
     if (!FOptions.Report.empty())
     {
         FOut << "Отчёт: «" << PathText(FOptions.Report) << "»\n";
+    }
+    if (!FOptions.Diagram.empty())
+    {
+        if (FDiagram)
+        {
+            FOut << "Схема: «" << PathText(FOptions.Diagram) << "»\n";
+        }
+        else
+        {
+            FOut << "Схема не нарисована: ни одна строка журнала не питает щит, от которого "
+                    "уходят другие строки («Куда» одной строки — «Откуда» других).\n";
+        }
     }
 }
 
@@ -358,21 +552,31 @@ void TJournalRun::CheckInto(TJournalRows& Rows, const TJournalFormat& Format,
                             TXlsxJournalRows* Sheet)
 {
     const std::unique_ptr<TJournalReport> Report = OpenReport(Format.Dialect.DecimalMark);
-    TJournalProcessor Processor(FCalculator, Format, Report.get(),
-                                [this](const std::string& Message) { ListFailure(Message); });
+    TJournalProcessor Processor(FCalculator, Format, Report.get(), FailureSink());
     std::optional<TLoadTable> Loads = OpenLoads(Format);
     if (Loads)
     {
         Processor.JoinLoads(*Loads);
     }
+    SetUpNetwork(Processor);
     const std::unique_ptr<TJournalResultWriter> Writer = FOptions.ResultRows(Format);
     Process(Processor, Rows, *Writer, Sheet);
     FSummary = Processor.Summary();
+    if (NetworkPassFollows())
+    {
+        return;
+    }
+    Draw(Report.get());
     CommitReport(Report.get());
 }
 
 void TJournalRun::Check(TJournalRows& Rows, const TJournalFormat& Format, TXlsxJournalRows* Sheet)
 {
+    if (FPass == TPass::Gather)
+    {
+        Gather(Rows, Format, Sheet);
+        return;
+    }
     if (!WritesResultFile())
     {
         CheckInto(Rows, Format, Sheet);
@@ -388,8 +592,7 @@ void TJournalRun::Check(TJournalRows& Rows, const TJournalFormat& Format, TXlsxJ
         throw TUnusable(FileMessage(FResultPath, Error.what()));
     }
     const std::unique_ptr<TJournalReport> Report = OpenReport(Format.Dialect.DecimalMark);
-    TJournalProcessor Processor(FCalculator, Format, Report.get(),
-                                [this](const std::string& Message) { ListFailure(Message); });
+    TJournalProcessor Processor(FCalculator, Format, Report.get(), FailureSink());
     std::optional<TLoadTable> Loads = OpenLoads(Format);
     if (Loads)
     {
@@ -409,6 +612,7 @@ void TJournalRun::Check(TJournalRows& Rows, const TJournalFormat& Format, TXlsxJ
         Csv->WriteBom();
         Writer = std::make_unique<TCsvResultWriter>(*Csv, Sheet == nullptr);
     }
+    SetUpNetwork(Processor);
     try
     {
         Process(Processor, Rows, *Writer, Sheet);
@@ -418,6 +622,11 @@ void TJournalRun::Check(TJournalRows& Rows, const TJournalFormat& Format, TXlsxJ
         throw TUnusable(FileMessage(FResultPath, Error.what()));
     }
     FSummary = Processor.Summary();
+    if (NetworkPassFollows())
+    {
+        return;
+    }
+    Draw(Report.get());
     try
     {
         Result->Commit();
@@ -427,6 +636,28 @@ void TJournalRun::Check(TJournalRows& Rows, const TJournalFormat& Format, TXlsxJ
         throw TUnusable(FileMessage(FResultPath, Error.what()));
     }
     CommitReport(Report.get());
+}
+
+// One pass over the journal, read from its start.
+void TJournalRun::CheckJournal()
+{
+    if (IsWorkbookFile(FOptions.Journal))
+    {
+        TXlsxJournalRows Sheet(FOptions.Journal, FOptions.Sheet);
+        const TJournalFormat Format = Sheet.DetectFormat();
+        Check(Sheet, Format, &Sheet);
+    }
+    else
+    {
+        std::ifstream Journal(FOptions.Journal, std::ios::in | std::ios::binary);
+        if (!Journal.is_open())
+        {
+            throw TUnusable(FileMessage(FOptions.Journal, "файл не открывается для чтения"));
+        }
+        TCsvReader Reader(Journal);
+        const TJournalFormat Format = DetectJournalFormat(Reader);
+        Check(Reader, Format, nullptr);
+    }
 }
 
 int TJournalRun::Run()
@@ -440,22 +671,14 @@ int TJournalRun::Run()
     }
     try
     {
-        if (IsWorkbookFile(FOptions.Journal))
+        CheckJournal();
+        while (FAnotherPass)
         {
-            TXlsxJournalRows Sheet(FOptions.Journal, FOptions.Sheet);
-            const TJournalFormat Format = Sheet.DetectFormat();
-            Check(Sheet, Format, &Sheet);
+            CheckJournal();
         }
-        else
+        if (FPass == TPass::Network)
         {
-            std::ifstream Journal(FOptions.Journal, std::ios::in | std::ios::binary);
-            if (!Journal.is_open())
-            {
-                throw TUnusable(FileMessage(FOptions.Journal, "файл не открывается для чтения"));
-            }
-            TCsvReader Reader(Journal);
-            const TJournalFormat Format = DetectJournalFormat(Reader);
-            Check(Reader, Format, nullptr);
+            ListUnexplainedSources();
         }
     }
     catch (const TJournalFormatError& Error)

@@ -30,6 +30,7 @@ struct TJournalOptions
     std::string Sheet;               // a workbook's sheet to check; empty: the first
     std::filesystem::path Result;    // empty: beside the journal, NAME.result.csv or .xlsx
     std::filesystem::path Report;    // empty: no report
+    std::filesystem::path Diagram;   // the network's single-line diagram, SVG; empty: none
     std::filesystem::path Catalogue; // empty: the first of CatalogueSearch that exists
     // The consumer list the lines take their loads from (--loads FILE[:SHEET]) when
     // JoinLoads: a CSV file or a workbook's sheet (the first when LoadsSheet is empty);

@@ -10,6 +10,12 @@ TFailureCollector::TFailureCollector(const TJournalFormat& Format, std::vector<T
                                      std::stop_token Stop, TCableOrder* Order)
     : FFormat(Format), FFailed(Failed), FStop(std::move(Stop)), FOrder(Order)
 {
+    // A journal whose lines feed boards is read again; the last reading's lines count.
+    FFailed.clear();
+    if (FOrder != nullptr)
+    {
+        *FOrder = TCableOrder(FOrder->Allowance());
+    }
 }
 
 void TFailureCollector::StopWhenAsked() const

@@ -3,6 +3,7 @@
 #include "CableCatalogue.h"
 #include "FailureCollector.h"
 
+#include <cstdint>
 #include <memory>
 #include <sstream>
 #include <utility>
@@ -11,17 +12,22 @@ namespace
 {
 
 // The run's own progress is also where a result file being written hears that it should
-// stop; the rows kept for the window hear it at every row.
+// stop; the rows kept for the window hear it at every row. A journal whose lines feed
+// boards is read again: the bar does not go back for the next reading, it waits where the
+// first has come to.
 TJournalProgress StoppingProgress(const std::stop_token& Stop, const TRowsProgress& Progress)
 {
-    return [Stop, Progress](const TJournalProgressStep& Step)
+    auto Shown = std::make_shared<std::uint64_t>(0);
+    return [Stop, Progress, Shown](const TJournalProgressStep& Step)
     {
         if (Stop.stop_requested())
         {
             throw TCheckStopped{};
         }
-        if (!Step.Done && Progress)
+        const std::uint64_t Reached = Step.Size > 0 ? Step.Read : Step.Records;
+        if (!Step.Done && Progress && Reached >= *Shown)
         {
+            *Shown = Reached;
             Progress(Step);
         }
     };
@@ -117,6 +123,29 @@ TJournalWrite SaveJournalResult(TJournalOptions Options, const std::filesystem::
     try
     {
         return Written(RunJournal(Options, Out, Err, StoppingProgress(Stop, Progress)), Err);
+    }
+    catch (const TCheckStopped&)
+    {
+        return TJournalWrite{true, {}};
+    }
+}
+
+TJournalWrite WriteJournalDiagram(TJournalOptions Options, const std::filesystem::path& Diagram,
+                                  const std::stop_token& Stop, bool& Drawn)
+{
+    std::vector<TFailedLine> Failed;
+    Options.Diagram = Diagram;
+    Options.Report.clear();
+    Options.ResultRows = Collecting(Failed, Stop, {});
+    std::error_code Ignored;
+    std::filesystem::remove(Diagram, Ignored); // one drawn before of the same journal
+    std::ostringstream Out;
+    std::ostringstream Err;
+    try
+    {
+        const TJournalWrite Write = Written(RunJournal(Options, Out, Err), Err);
+        Drawn = std::filesystem::exists(Diagram, Ignored);
+        return Write;
     }
     catch (const TCheckStopped&)
     {

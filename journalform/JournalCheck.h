@@ -54,5 +54,10 @@ TJournalWrite WriteJournalReport(TJournalOptions Options, const std::filesystem:
 // Why a file is no catalogue, in the words of the check; empty for a catalogue.
 std::string CatalogueError(const std::filesystem::path& Catalogue);
 
+// Writes the single-line diagram to Diagram as `korvel-journal --diagram Diagram` draws
+// it; no result file. Drawn is false for a journal whose lines feed no board.
+TJournalWrite WriteJournalDiagram(TJournalOptions Options, const std::filesystem::path& Diagram,
+                                  const std::stop_token& Stop, bool& Drawn);
+
 // The message of a file that could not be used: the last line of the console's errors.
 std::string LastMessage(const std::string& Errors);

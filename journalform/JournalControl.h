@@ -20,4 +20,5 @@ enum class TJournalControl
     CloseButton,
     AllowanceCaption,
     Allowance, // the cutting allowance, per cent, of the cable to order
+    DiagramButton,
 };

@@ -40,7 +40,8 @@ std::vector<TFailureRow> FailureRows(const std::vector<TFailedLine>& Failed)
 // The report goes where temporary files go, named after the journal; a report of the
 // same journal made before is replaced.
 // Empty when the system has no folder for temporary files.
-std::filesystem::path ReportPath(const std::filesystem::path& Journal)
+std::filesystem::path ReportPath(const std::filesystem::path& Journal,
+                                 std::string_view Extension = ".report.html")
 {
     std::error_code Error;
     const std::filesystem::path Folder = std::filesystem::temp_directory_path(Error);
@@ -49,7 +50,7 @@ std::filesystem::path ReportPath(const std::filesystem::path& Journal)
         return {};
     }
     std::filesystem::path Name = Journal.filename();
-    Name.replace_extension(".report.html");
+    Name.replace_extension(Extension);
     return Folder / Name;
 }
 
@@ -114,6 +115,7 @@ void TJournalRules::ShowState()
     FView.SetEnabled(CancelButton, !Idle);
     FView.SetEnabled(Progress, !Idle);
     FView.SetEnabled(ReportButton, Usable);
+    FView.SetEnabled(DiagramButton, Usable);
     FView.SetEnabled(SaveButton, Usable);
     FView.SetEnabled(Failures, Usable && !FCheck->Failed.empty());
 }
@@ -409,6 +411,54 @@ void TJournalRules::Reported(const TJournalWrite& Write, const std::filesystem::
     {
         FView.OpenFile(Report);
     }
+}
+
+// The diagram goes where the report goes, beside it, and opens in the browser.
+void TJournalRules::DiagramClicked()
+{
+    if (Busy() || !FCheck)
+    {
+        return;
+    }
+    const std::filesystem::path Diagram = ReportPath(FJournal, ".diagram.svg");
+    if (Diagram.empty())
+    {
+        ShowError(std::string(NoFolderForDiagramText));
+        return;
+    }
+    Begin(TTask::Drawing, DrawingText);
+    FWorker.Start(
+        [this, Generation = FGeneration, Options = Options(), Diagram](const std::stop_token& Stop)
+        {
+            bool Drawn = false;
+            const TJournalWrite Write = WriteJournalDiagram(Options, Diagram, Stop, Drawn);
+            Finish(Generation,
+                   [this, Write, Diagram, Drawn] { TJournalRules::Drawn(Write, Diagram, Drawn); });
+        });
+}
+
+void TJournalRules::Drawn(const TJournalWrite& Write, const std::filesystem::path& Diagram,
+                          bool Drawn)
+{
+    const bool Shown = Write.Error.empty() && !Write.Stopped && Drawn;
+    FView.SetText(Status, Write.Stopped ? std::string(DiagramCancelledText)
+                          : Shown       ? std::string(DiagramPrefix) + Quoted(Diagram)
+                                        : std::string());
+    if (!Write.Error.empty())
+    {
+        ShowError(Write.Error);
+        return;
+    }
+    if (Write.Stopped)
+    {
+        return;
+    }
+    if (!Drawn)
+    {
+        FView.ShowMessage(DiagramTitle, NoNetworkText, TMessageKind::Information);
+        return;
+    }
+    FView.OpenFile(Diagram);
 }
 
 void TJournalRules::FailureChosen(std::size_t Index)

@@ -40,6 +40,7 @@ public:
     void CatalogueClicked();
     void CancelClicked();
     void ReportClicked();
+    void DiagramClicked();
     void SaveClicked();
     void CloseClicked();                   // the button, Escape and the window's own close box
     void FailureChosen(std::size_t Index); // Enter or a double-click on a row of the list
@@ -59,6 +60,7 @@ private:
         Checking,
         Saving,
         Reporting,
+        Drawing,
     };
 
     TJournalOptions Options() const;
@@ -72,6 +74,7 @@ private:
     void ShowWritten(const TJournalWrite& Write);
     void Saved(const TJournalWrite& Write, const std::filesystem::path& Result);
     void Reported(const TJournalWrite& Write, const std::filesystem::path& Report);
+    void Drawn(const TJournalWrite& Write, const std::filesystem::path& Diagram, bool Drawn);
     void ShowError(const std::string& Message);
     void ShowSummary();
     bool AllowanceUsable();

@@ -21,6 +21,15 @@ inline constexpr std::string_view OverJournalText =
     "Результат не записывается поверх журнала: выберите другое имя файла.";
 inline constexpr std::string_view SaveCancelledText = "Запись результата прервана.";
 inline constexpr std::string_view ReportCancelledText = "Подготовка отчёта прервана.";
+inline constexpr std::string_view DrawingText = "Идёт подготовка схемы…";
+inline constexpr std::string_view DiagramPrefix = "Схема: ";
+inline constexpr std::string_view DiagramCancelledText = "Подготовка схемы прервана.";
+inline constexpr std::string_view DiagramTitle = "Однолинейная схема";
+inline constexpr std::string_view NoFolderForDiagramText =
+    "Схема не подготовлена: в системе не задана папка для временных файлов.";
+inline constexpr std::string_view NoNetworkText =
+    "Схему не из чего нарисовать: ни одна строка журнала не питает щит, от которого уходят "
+    "другие строки («Куда» одной строки — «Откуда» других).";
 inline constexpr std::string_view BadAllowanceText =
     "Запас на разделку — число процентов от 0 до 100, например 5 или 2,5.";
 inline constexpr std::string_view NoTemporaryFolderText =

@@ -40,7 +40,7 @@ inline constexpr int JournalStretchRow = 6;
 inline constexpr int JournalWindowWidth = 780;
 inline constexpr int JournalWindowHeight = 520;
 
-inline constexpr std::size_t JournalControlCount = 16;
+inline constexpr std::size_t JournalControlCount = 17;
 
 const std::array<TJournalControlInfo, JournalControlCount>& JournalWindowLayout();
 const TJournalControlInfo& JournalControlInfo(TJournalControl Control);

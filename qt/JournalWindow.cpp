@@ -194,6 +194,7 @@ void TJournalWindow::ConnectEvents()
     Button(CatalogueButton, &TJournalRules::CatalogueClicked);
     Button(CancelButton, &TJournalRules::CancelClicked);
     Button(ReportButton, &TJournalRules::ReportClicked);
+    Button(DiagramButton, &TJournalRules::DiagramClicked);
     Button(SaveButton, &TJournalRules::SaveClicked);
     Button(CloseButton, &TJournalRules::CloseClicked);
     connect(qobject_cast<QLineEdit*>(Widget(Allowance)), &QLineEdit::textChanged, this,

@@ -184,6 +184,9 @@ void TJournalWindow::Wire(const TJournalControlInfo& Info)
     case ReportButton:
         Button->OnClicked = [this] { FRules.ReportClicked(); };
         break;
+    case DiagramButton:
+        Button->OnClicked = [this] { FRules.DiagramClicked(); };
+        break;
     case SaveButton:
         Button->OnClicked = [this] { FRules.SaveClicked(); };
         break;

@@ -43,6 +43,8 @@ public:
     std::string CableName(const TLineInput& Line) const;
 
     const TCalcCableSection& Calc() const { return FCalc; }
+    // The line just computed as its voltage drop is computed.
+    TDropLine DropLine(const TLineInput& Line) const;
 
 private:
     // The catalogue's spelling of a brand; the brand as written when it is not there.
@@ -50,7 +52,6 @@ private:
     void ApplyCable(const TLineInput& Line);
     void ApplyLine(const TLineInput& Line);
     bool CheckBrand(const TLineInput& Line, TLineResult& Result) const;
-    TDropLine DropLine(const TLineInput& Line) const;
     TIsolMaterial KnownMaterial(const TLineInput& Line) const;
     // The final cross-section, or the given one checked, by every check with its data.
     void CheckSections(const TLineInput& Line, TLineResult& Result) const;

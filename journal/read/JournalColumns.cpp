@@ -7,6 +7,12 @@
 namespace
 {
 
+const std::array<std::string_view, NetworkResultColumnCount> NetworkResultNames = {
+    "Падение от источника, %",
+    "Путь от источника",
+    "Ток потребителей щита, А",
+};
+
 const std::array<std::string_view, ResultColumnCount> ResultNames = {
     "Ток расчётный, А",
     "Мощность расчётная, кВт",
@@ -232,10 +238,16 @@ const std::array<std::string_view, ResultColumnCount>& ResultColumnNames()
     return ResultNames;
 }
 
+const std::array<std::string_view, NetworkResultColumnCount>& NetworkResultColumnNames()
+{
+    return NetworkResultNames;
+}
+
 bool IsResultColumn(std::string_view HeaderUtf8)
 {
     const std::string Folded = SpreadsheetKey(HeaderUtf8);
     const auto Same = [&Folded](std::string_view Name) { return SpreadsheetKey(Name) == Folded; };
     return std::any_of(ResultNames.begin(), ResultNames.end(), Same) ||
-           std::any_of(EarlierResultNames.begin(), EarlierResultNames.end(), Same);
+           std::any_of(EarlierResultNames.begin(), EarlierResultNames.end(), Same) ||
+           std::any_of(NetworkResultNames.begin(), NetworkResultNames.end(), Same);
 }

@@ -99,6 +99,11 @@ inline constexpr std::size_t BasicResultColumnCount = 10;
 
 const std::array<std::string_view, ResultColumnCount>& ResultColumnNames();
 
+// The results of the network, written after the others for a journal whose lines feed
+// boards: the drop from the source, the path it was summed along, a feeder's board load.
+inline constexpr std::size_t NetworkResultColumnCount = 3;
+const std::array<std::string_view, NetworkResultColumnCount>& NetworkResultColumnNames();
+
 // True when a header text is one of the result columns: a result file checked again
 // gets fresh results instead of a second set beside the stale ones. No result carries an
 // input column's name; an earlier version's «k» and «Защита, А» did, and are taken for

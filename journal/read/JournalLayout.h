@@ -39,6 +39,8 @@ struct TJournalLayout
 
     // True when every field is passed through, so that a record is copied as a whole.
     bool KeepsAll = true;
+    // True when the journal's lines feed boards: the network's results are written too.
+    bool Network = false;
 
     bool Has(TColumn Column) const { return At(Column) != Absent; }
     // True when the journal has a column of the short-circuit and protection checks.

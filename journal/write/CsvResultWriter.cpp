@@ -90,11 +90,15 @@ void TCsvResultWriter::Header(const TCsvRecord& Record, const TJournalLayout& La
     {
         FResultFields.AddFaultColumns();
     }
+    if (Layout.Network)
+    {
+        FResultFields.AddNetworkColumns();
+    }
     WriteInputFields(Record, Layout);
     for (std::size_t Column = 0; Column < FResultFields.Columns(); ++Column)
     {
         FWriter.WriteSeparator();
-        FWriter.WriteText(ResultColumnNames()[Column]);
+        FWriter.WriteText(TResultFields::ColumnName(Column, FResultFields.Columns()));
     }
     WriteExtraFields(Record, Layout);
     FWriter.EndRecord();

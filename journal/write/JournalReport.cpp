@@ -377,8 +377,47 @@ void TJournalReport::AddBars(const TLineResult& Result, const TResultCells& Cell
         FRow +=
             Bar(Result.Drop->Percent / Result.DropLimit, Number(Result.Drop->Percent, 2) + " %");
     }
+    AddSourceDrop(Result);
     FRow += "</td>" +
             Cell(Dropped ? Marked(NumberToGeneralText(Result.DropLimit, JournalComma())) : "", "n");
+}
+
+// Of a journal whose lines feed boards: the drop from the source against its limit, and a
+// feeder's board load, for information (the designer applies demand factors of their own).
+void TJournalReport::AddSourceDrop(const TLineResult& Result)
+{
+    if (Result.SourceDrop && Result.SourceDropLimit > 0.0)
+    {
+        // The second bar: the sum from the source against its limit, as the legend says.
+        FRow += "<br>" + Bar(*Result.SourceDrop / Result.SourceDropLimit,
+                             "Σ " + Number(*Result.SourceDrop, 2) + " %");
+    }
+    if (Result.BoardLoad)
+    {
+        FRow += "<br><small>щит: " + Number(*Result.BoardLoad, Result.Digits) + " А</small>";
+    }
+}
+
+void TJournalReport::WriteDiagram(std::ostream& Out) const
+{
+    // Its style here, so that a report without a network reads as it always has.
+    Out << "<style>\nh2.diagram { break-before: page; }\ndiv.diagram { break-inside: avoid; "
+           "break-after: page; }\ndiv.diagram svg { width: 100%; height: auto; max-height: "
+           "160mm; }\n</style>\n";
+    Out << "<h2 class=\"diagram\">Однолинейная схема</h2>\n<div class=\"legend\"><p>Сеть, как "
+           "её описывают «Откуда» и «Куда» журнала: шины источников и щитов — толстые "
+           "вертикальные линии, линии — ветви с позицией, потребителем, кабелем, защитой, "
+           "расчётным током, падением напряжения на линии и падением от шин источника (сумма "
+           "по пути; после смены напряжения — от трансформатора). Красным — линии, не "
+           "прошедшие проверку; синим и толще — путь с наибольшим падением от каждого "
+           "источника. Щит с несколькими фидерами нарисован под первым из них.</p>"
+           "<p>В таблице линий под полосой ΔU линии — полоса <b>Σ</b>: падение от шин источника "
+           "до конца линии против его предела (для строки — её «Допустимое падение», иначе "
+           "6 %, для постоянного тока 50 В и ниже 10 %). <b>Щит</b> у фидера — сумма "
+           "расчётных токов линий его щита, для сведения: фидер выбирают по нагрузке щита с "
+           "коэффициентами спроса и одновременности проектанта, программа их не применяет.</p>"
+           "</div>\n"
+        << FDiagram;
 }
 
 // Under a failed line, across the table, what is wrong with it, and the one figure its row
@@ -635,6 +674,10 @@ void TJournalReport::Commit(const TJournalSummary& Summary)
                "\n<tbody>\n";
         Copy(FReplacementsPath);
         Out << "</tbody>\n</table>\n";
+    }
+    if (!FDiagram.empty())
+    {
+        WriteDiagram(Out);
     }
     WriteLinesHead(Out);
     Copy(FLinesPath);

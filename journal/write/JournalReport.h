@@ -25,6 +25,7 @@
 #include <string_view>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 // The document's particulars; empty ones are left out.
@@ -83,6 +84,8 @@ public:
     void AddLine(const TReportLine& Line, const TLineOutcome& Outcome, const TResultCells& Cells);
     // A row that heads a group of lines ("Машинное отделение").
     void AddHeading(std::size_t Row, const std::string& Text);
+    // The network's single-line diagram, inline SVG pages, put before the lines.
+    void SetDiagram(std::string Pages) { FDiagram = std::move(Pages); }
     // Writes the report and renames it into place.
     void Commit(const TJournalSummary& Summary);
 
@@ -108,6 +111,8 @@ private:
     void WriteOrderRows(std::ostream& Out, TOrderGroup Group) const;
     void WriteOrder(std::ostream& Out) const;
     void WriteLinesHead(std::ostream& Out) const;
+    void WriteDiagram(std::ostream& Out) const;
+    void AddSourceDrop(const TLineResult& Result);
 
     std::filesystem::path FFinal;
     std::filesystem::path FLinesPath;
@@ -120,6 +125,7 @@ private:
     std::size_t FReplacementCount = 0;
     std::string FRow;
     bool FFaultColumn = false;
+    std::string FDiagram;
     bool FMarine = false; // a line follows the marine register's rules
     bool FRiver = false;
 };

@@ -25,6 +25,9 @@ void TJournalSummary::Add(const TLineResult& Result)
     case TGoverning::Protection:
         ++ByProtection;
         break;
+    case TGoverning::SourceDrop:
+        ++BySourceDrop;
+        break;
     case TGoverning::None:
         break;
     }
@@ -46,6 +49,10 @@ std::vector<TSummaryRow> SummaryRows(const TJournalSummary& Summary)
     {
         Rows.push_back({"Сечение определила защита", Summary.ByProtection});
     }
+    if (Summary.Network)
+    {
+        Rows.push_back({"Сечение определило падение от источника", Summary.BySourceDrop});
+    }
     Rows.push_back({"Заданное сечение проверено и подходит", Summary.Given});
     return Rows;
 }
@@ -61,6 +68,10 @@ std::string SummaryLine(const TJournalSummary& Summary)
     {
         Line += ", ток КЗ: " + Count(Summary.ByShortCircuit) +
                 ", защита: " + Count(Summary.ByProtection);
+    }
+    if (Summary.Network)
+    {
+        Line += ", падение от источника: " + Count(Summary.BySourceDrop);
     }
     Line += ", заданное сечение подходит: " + Count(Summary.Given) + ").";
     return Line;

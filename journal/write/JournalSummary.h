@@ -22,6 +22,9 @@ struct TJournalSummary
     std::size_t ByShortCircuit = 0;
     std::size_t ByProtection = 0;
     std::size_t Given = 0; // given cross-sections that passed the check
+    // Counted for a journal whose lines feed boards.
+    bool Network = false;
+    std::size_t BySourceDrop = 0;
     // How each input column was read, the columns left unread and the warnings on them,
     // as the console, the window and the report list them (UTF-8).
     std::vector<std::string> Columns;

@@ -82,6 +82,16 @@ void FillResultCells(const TLineResult& Result, TResultCells& Line)
     Line.Error.clear();
     std::array<TResultCell, ResultColumnCount>& Cells = Line.Cells;
     Cells.fill(TResultCell{});
+    Line.Network.fill(TResultCell{});
+    if (Result.SourceDrop)
+    {
+        Line.Network[0] = Number(*Result.SourceDrop, 2);
+    }
+    Line.Network[1] = Text(Result.SourcePath);
+    if (Result.BoardLoad)
+    {
+        Line.Network[2] = Number(*Result.BoardLoad, Result.Digits);
+    }
     if (Result.LoadComputed)
     {
         Cells[At(TResultColumn::Current)] = Number(Result.Current, Result.Digits);

@@ -36,6 +36,9 @@ struct TResultCells
     // By TResultColumn; the one of «Ошибка» is left empty for Error.
     std::array<TResultCell, ResultColumnCount> Cells;
     std::string Error; // «Строка 12: …» as the result writes it; empty when the line passed
+    // The network's, by NetworkResultColumnNames: written for a journal whose lines feed
+    // boards.
+    std::array<TResultCell, NetworkResultColumnCount> Network;
 
     const TResultCell& operator[](TResultColumn Column) const
     {

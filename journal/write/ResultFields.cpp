@@ -25,6 +25,8 @@ std::string_view GoverningText(TGoverning Governing)
         return "ток КЗ";
     case TGoverning::Protection:
         return "защита";
+    case TGoverning::SourceDrop:
+        return "падение от источника";
     case TGoverning::None:
         break;
     }
@@ -119,7 +121,7 @@ TResultFields::TResultFields(char DecimalMark, TEncoding Encoding) : FDecimalMar
     }
     for (const TGoverning Governing :
          {TGoverning::Heating, TGoverning::VoltageDrop, TGoverning::Given, TGoverning::ShortCircuit,
-          TGoverning::Protection})
+          TGoverning::Protection, TGoverning::SourceDrop})
     {
         FWords.emplace_back(GoverningText(Governing), Encoded(GoverningText(Governing), Encoding));
     }
@@ -141,6 +143,33 @@ const std::string* TResultFields::EncodedWord(std::string_view Utf8) const
     return nullptr;
 }
 
+void TResultFields::WriteCell(const TResultCell& Cell, TCsvWriter& Writer)
+{
+    switch (Cell.Kind)
+    {
+    case TResultCell::TKind::Empty:
+        break;
+    case TResultCell::TKind::Section:
+        Writer.WriteRaw(FSections[Cell.Section]);
+        break;
+    case TResultCell::TKind::Text:
+        if (const std::string* Encoded = EncodedWord(Cell.Text))
+        {
+            Writer.WriteRaw(*Encoded); // no separator or quote in any of them
+        }
+        else
+        {
+            Writer.WriteText(Cell.Text);
+        }
+        break;
+    default:
+        FNumber.clear();
+        AppendCellText(Cell, FDecimalMark, FNumber);
+        Writer.WriteRaw(FNumber);
+        break;
+    }
+}
+
 void TResultFields::Write(const TResultCells& Cells, TCsvWriter& Writer)
 {
     for (std::size_t Column = 0; Column < FColumns; ++Column)
@@ -151,36 +180,30 @@ void TResultFields::Write(const TResultCells& Cells, TCsvWriter& Writer)
             Writer.WriteText(Cells.Error);
             continue;
         }
-        const TResultCell& Cell = Cells.Cells[Column];
-        switch (Cell.Kind)
+        WriteCell(Cells.Cells[Column], Writer);
+    }
+    if (FNetwork)
+    {
+        for (const TResultCell& Cell : Cells.Network)
         {
-        case TResultCell::TKind::Empty:
-            break;
-        case TResultCell::TKind::Section:
-            Writer.WriteRaw(FSections[Cell.Section]);
-            break;
-        case TResultCell::TKind::Text:
-            if (const std::string* Encoded = EncodedWord(Cell.Text))
-            {
-                Writer.WriteRaw(*Encoded); // no separator or quote in any of them
-            }
-            else
-            {
-                Writer.WriteText(Cell.Text);
-            }
-            break;
-        default:
-            FNumber.clear();
-            AppendCellText(Cell, FDecimalMark, FNumber);
-            Writer.WriteRaw(FNumber);
-            break;
+            Writer.WriteSeparator();
+            WriteCell(Cell, Writer);
         }
     }
 }
 
+std::string_view TResultFields::ColumnName(std::size_t Column, std::size_t Columns)
+{
+    const std::size_t Network = Columns - NetworkResultColumnCount;
+    const bool HasNetwork = Columns == BasicResultColumnCount + NetworkResultColumnCount ||
+                            Columns == ResultColumnCount + NetworkResultColumnCount;
+    return HasNetwork && Column >= Network ? NetworkResultColumnNames()[Column - Network]
+                                           : ResultColumnNames()[Column];
+}
+
 void TResultFields::WriteEmpty(TCsvWriter& Writer) const
 {
-    for (std::size_t Column = 0; Column < FColumns; ++Column)
+    for (std::size_t Column = 0; Column < Columns(); ++Column)
     {
         Writer.WriteSeparator();
     }

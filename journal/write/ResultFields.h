@@ -32,7 +32,11 @@ public:
 
     // The results of the short-circuit and protection checks are written too.
     void AddFaultColumns() { FColumns = ResultColumnCount; }
-    std::size_t Columns() const { return FColumns; }
+    // The network's results are written after all the others.
+    void AddNetworkColumns() { FNetwork = true; }
+    std::size_t Columns() const { return FColumns + (FNetwork ? NetworkResultColumnCount : 0); }
+    // The name of result column Column, counted as Columns counts them.
+    static std::string_view ColumnName(std::size_t Column, std::size_t Columns);
 
     // Writes the result columns, each after a separator.
     void Write(const TResultCells& Cells, TCsvWriter& Writer);
@@ -42,6 +46,7 @@ public:
 private:
     // A fixed word of a result cell already encoded, when it is one.
     const std::string* EncodedWord(std::string_view Utf8) const;
+    void WriteCell(const TResultCell& Cell, TCsvWriter& Writer);
 
     char FDecimalMark;
     std::array<std::string, SectionCount> FSections;
@@ -49,4 +54,5 @@ private:
     std::vector<std::pair<std::string_view, std::string>> FWords;
     std::string FNumber;
     std::size_t FColumns = BasicResultColumnCount;
+    bool FNetwork = false;
 };

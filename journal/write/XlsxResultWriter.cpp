@@ -432,12 +432,17 @@ void TXlsxResultWriter::Header(const TCsvRecord& Record, const TJournalLayout& L
 {
     FKeepsAll = Layout.KeepsAll;
     FResultColumns = Layout.HasFaultColumns() ? ResultColumnCount : BasicResultColumnCount;
+    FNetworkColumns = Layout.Network ? NetworkResultColumnCount : 0;
     FWriter.RepeatColumns(NamingColumns(Layout));
     BeginRow();
     std::size_t Column = InputCells(Record, Layout, TOwn::Bold);
     for (std::size_t Result = 0; Result < FResultColumns; ++Result)
     {
         ResultText(Column++, ResultColumnNames()[Result], TOwn::Bold);
+    }
+    for (std::size_t Result = 0; Result < FNetworkColumns; ++Result)
+    {
+        ResultText(Column++, NetworkResultColumnNames()[Result], TOwn::Bold);
     }
     ExtraCells(Record, Layout, Column, TOwn::Bold);
     EndRow();
@@ -473,9 +478,13 @@ void TXlsxResultWriter::Line(const TCsvRecord& Record, const TJournalLayout& Lay
             ResultCell(First + Column, Cells.Cells[Column], Failed);
         }
     }
-    PadTo(First + FResultColumns);
+    for (std::size_t Column = 0; Column < FNetworkColumns; ++Column)
+    {
+        ResultCell(First + FResultColumns + Column, Cells.Network[Column], Failed);
+    }
+    PadTo(First + FResultColumns + FNetworkColumns);
     FPadding = false;
-    ExtraCells(Record, Layout, First + FResultColumns, Base);
+    ExtraCells(Record, Layout, First + FResultColumns + FNetworkColumns, Base);
     EndRow();
 }
 

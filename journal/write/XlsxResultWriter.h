@@ -80,6 +80,7 @@ private:
     std::size_t FRow = 0;
     bool FKeepsAll = true;
     std::size_t FResultColumns = BasicResultColumnCount;
+    std::size_t FNetworkColumns = 0; // the network's, after the others
     bool FPadding = false;
     std::size_t FNextColumn = 0;
     std::vector<std::size_t> FLongest; // characters, per column, over the first rows

@@ -9,7 +9,7 @@
 namespace
 {
 
-TEST(SampleJournal, IsCheckedWithTheTwoExistingCablesThatFail)
+TEST(SampleJournal, IsCheckedWithTheThreeCablesThatFailOnPurpose)
 {
     const TJournalFolder Folder;
     TJournalOptions Options;
@@ -19,13 +19,16 @@ TEST(SampleJournal, IsCheckedWithTheTwoExistingCablesThatFail)
     Options.Report = Folder / "Journal.html";
     const TJournalRunOutput Output = RunOn(Options);
     EXPECT_EQ(Output.ExitCode, JournalLinesFailed);
-    EXPECT_EQ(Output.Summary.Lines, 46U);
-    EXPECT_EQ(Output.Summary.Failed, 2U);
+    EXPECT_EQ(Output.Summary.Lines, 49U);
+    EXPECT_EQ(Output.Summary.Failed, 3U);
     EXPECT_GT(Output.Summary.ByVoltageDrop, 0U);
     // Each check sets the cross-section of one line at least.
     EXPECT_GT(Output.Summary.ByHeating, 0U);
     EXPECT_GT(Output.Summary.ByShortCircuit, 0U);
     EXPECT_GT(Output.Summary.ByProtection, 0U);
+    // The navigation lights' cables are raised for the drop from АРЩ through ЩНО.
+    EXPECT_TRUE(Output.Summary.Network);
+    EXPECT_GT(Output.Summary.BySourceDrop, 0U);
     // The report counts them and notes each line's figures of the two new checks: Ф1, rubber
     // at 65 °C (k 137.86), 20 kA for 0.04 s needs 20 000·0.2/137.86 = 29.02 mm².
     const std::string Report = ReportAsRead(TJournalFolder::Read(Options.Report));
@@ -40,6 +43,12 @@ TEST(SampleJournal, IsCheckedWithTheTwoExistingCablesThatFail)
               std::string::npos)
         << Output.Err;
     EXPECT_NE(Output.Err.find("Строка 49: сечение 35 мм2 не проходит по нагреву"),
+              std::string::npos)
+        << Output.Err;
+    // О5 passes its own 5 % and fails on the sum alone, through its board's feeder О2.
+    EXPECT_NE(Output.Err.find("Строка 59: падение от «ГРЩ, секция 2» 6,13 % больше допустимых "
+                              "5 %: ГРЩ, секция 2 › ЩО-2 1,73 %, ЩО-2 › Коридоры, светильники "
+                              "4,39 %; подходит 4 мм2"),
               std::string::npos)
         << Output.Err;
 }

@@ -213,7 +213,7 @@ TEST(WindowEquality, EachLineOfTheSampleJournalIsWhatTheWindowShows)
 
     const std::vector<TJournalRow> Consumers = ReadConsumers(Options.Journal);
     const std::vector<std::vector<std::string>> Result = ReadResult(Options.Result);
-    ASSERT_EQ(Consumers.size(), 46U);
+    ASSERT_EQ(Consumers.size(), 49U);
     const std::vector<std::string>& Header = Result.at(1);
     const std::size_t InputFields = static_cast<std::size_t>(
         std::find(Header.begin(), Header.end(), ResultColumnNames().front()) - Header.begin());

@@ -74,14 +74,15 @@ TEST_F(TJournalFormTest, OpenedJournalShowsTheConsoleSummaryAndItsFailedLines)
         std::string::npos)
         << Text(Summary);
     EXPECT_NE(Run.Out.find("\n  «Мощность, кВт» → мощность\n"), std::string::npos) << Run.Out;
-    EXPECT_EQ(Text(Summary).rfind("Проверено строк: 46, не прошли проверку: 2 (", 0), 0u);
+    EXPECT_EQ(Text(Summary).rfind("Проверено строк: 49, не прошли проверку: 3 (", 0), 0u);
     // Under it the cable to order, as the report and the workbook order it.
     EXPECT_EQ(SecondLine(Text(Summary)),
-              "Кабель к заказу: 1421,0 м (позиций: 26); не готово к заказу: 53,0 м (позиций: 3).");
+              "Кабель к заказу: 1595,0 м (позиций: 28); не готово к заказу: 53,0 м (позиций: 3).");
     EXPECT_EQ(Text(JournalName), PathText(Journal));
-    ASSERT_EQ(View.Failures.size(), 2u);
+    ASSERT_EQ(View.Failures.size(), 3u);
     EXPECT_EQ(View.Failures[0][0], "38");
     EXPECT_EQ(View.Failures[1][0], "49");
+    EXPECT_EQ(View.Failures[2][0], "59");
     for (const TFailureRow& Row : View.Failures)
     {
         SCOPED_TRACE(Row[0]);
@@ -123,13 +124,13 @@ TEST_F(TJournalFormTest, ChosenLineShowsItsInputsAndResults)
     EXPECT_NE(Shown.Text.find("Выбор защиты: не предложена: расчётный ток"), std::string::npos)
         << Shown.Text;
 
-    Rules.FailureChosen(2); // past the list: nothing
+    Rules.FailureChosen(3); // past the list: nothing
     EXPECT_EQ(View.Messages.size(), 1u);
 }
 
 TEST_F(TJournalFormTest, ProgressMovesUpToTheRowsOfTheJournal)
 {
-    Rules.Open(LongJournal(100)); // 4,601 rows
+    Rules.Open(LongJournal(100)); // 5,101 rows
     Work();
     ASSERT_GT(View.Progress.size(), 10u);
     std::size_t Last = 0;
@@ -143,13 +144,13 @@ TEST_F(TJournalFormTest, ProgressMovesUpToTheRowsOfTheJournal)
         }
     }
     EXPECT_GT(Last, 4000u);
-    EXPECT_EQ(Text(Summary).rfind("Проверено строк: 4600, не прошли проверку: 200 (", 0), 0u);
+    EXPECT_EQ(Text(Summary).rfind("Проверено строк: 4900, не прошли проверку: 300 (", 0), 0u);
 }
 
 TEST_F(TJournalFormTest, AWorkbookShowsThePartOfItsSheetReadNotABusyBar)
 {
     const std::filesystem::path Book = Folder.Path() / "Long.xlsx";
-    Console(LongJournal(100), Book); // 4,601 rows as a workbook
+    Console(LongJournal(100), Book); // 4,901 rows as a workbook
     Rules.Open(Book);
     Work();
     std::vector<std::pair<std::size_t, std::size_t>> Shares;
@@ -182,7 +183,7 @@ TEST_F(TJournalFormTest, AWorkbookShowsThePartOfItsSheetReadNotABusyBar)
                             }),
               10);
     EXPECT_EQ(Text(Status), "");
-    EXPECT_EQ(Text(Summary).rfind("Проверено строк: 4600, не прошли проверку: 200 (", 0), 0u);
+    EXPECT_EQ(Text(Summary).rfind("Проверено строк: 4900, не прошли проверку: 300 (", 0), 0u);
 }
 
 TEST_F(TJournalFormTest, CancelStopsTheCheckAndLeavesNothingToSave)
@@ -206,9 +207,9 @@ TEST_F(TJournalFormTest, OpeningAnotherStopsTheFirstAndShowsOnlyTheSecond)
     Rules.Open(Journal); // the first job is stopped here, before it ends
     Work();
     EXPECT_EQ(Text(JournalName), PathText(Journal));
-    EXPECT_EQ(Text(Summary).rfind("Проверено строк: 46,", 0), 0u);
+    EXPECT_EQ(Text(Summary).rfind("Проверено строк: 49,", 0), 0u);
     EXPECT_EQ(Text(Status), "");
-    EXPECT_EQ(View.Failures.size(), 2u);
+    EXPECT_EQ(View.Failures.size(), 3u);
 }
 
 TEST_F(TJournalFormTest, SaveProposesTheResultBesideTheJournalAndWritesWhatTheConsoleWrites)
@@ -312,6 +313,37 @@ TEST_F(TJournalFormTest, ReportIsWrittenToATemporaryFileAndOpened)
     std::filesystem::remove(Report);
 }
 
+TEST_F(TJournalFormTest, DiagramDrawsTheNetworkAndOpensIt)
+{
+    Rules.Open(Journal);
+    Work();
+    const std::vector<std::string> Before = Folder.Names();
+    Rules.DiagramClicked();
+    EXPECT_EQ(Text(Status), DrawingText);
+    Work();
+    ASSERT_EQ(View.Opened.size(), 1u);
+    const std::filesystem::path Diagram = View.Opened[0];
+    EXPECT_EQ(Diagram.filename(), "Journal.diagram.svg");
+    const std::string Svg = TTestFolder::Read(Diagram);
+    EXPECT_NE(Svg.find("<svg"), std::string::npos);
+    EXPECT_NE(Svg.find("ЩО-2"), std::string::npos);
+    EXPECT_EQ(Text(Status), "Схема: «" + PathText(Diagram) + "»");
+    EXPECT_EQ(Folder.Names(), Before);
+    std::filesystem::remove(Diagram);
+}
+
+TEST_F(TJournalFormTest, DiagramOfAJournalWithoutANetworkSaysWhy)
+{
+    Rules.Open(Folder.Write("Plain.csv", "Поз.;Ток, А;Длина, м\r\n1;10;20\r\n"));
+    Work();
+    Rules.DiagramClicked();
+    Work();
+    EXPECT_TRUE(View.Opened.empty());
+    ASSERT_EQ(View.Messages.size(), 1u);
+    EXPECT_EQ(View.Messages[0].Text, NoNetworkText);
+    EXPECT_EQ(Text(Status), "");
+}
+
 struct TUnusableCase
 {
     const char* Name;
@@ -368,7 +400,7 @@ TEST_F(TJournalErrorTest, UnusableFileShowsTheConsolesMessageAndTheWindowStaysRe
     // Ready for another file.
     Rules.Open(Journal);
     Work();
-    EXPECT_EQ(View.Failures.size(), 2u);
+    EXPECT_EQ(View.Failures.size(), 3u);
     EXPECT_TRUE(View.IsEnabled(SaveButton));
 }
 
@@ -418,7 +450,7 @@ TEST_F(TJournalErrorTest, UnusableCatalogueIsRefusedAndTheJournalAndItsCatalogue
         EXPECT_EQ(Text(JournalName), PathText(Journal));
         EXPECT_EQ(Text(CatalogueName), CatalogueShown);
         EXPECT_EQ(Text(TJournalControl::Summary), Summary);
-        EXPECT_EQ(View.Failures.size(), 2u);
+        EXPECT_EQ(View.Failures.size(), 3u);
         EXPECT_TRUE(View.IsEnabled(SaveButton));
     }
     // The journal is checked again with the catalogue it had.
@@ -437,7 +469,7 @@ TEST_F(TJournalErrorTest, UnusableCatalogueBeforeAnyJournalIsRefusedToo)
     Rules.Open(Journal); // the catalogue beside it, not the one refused
     Work();
     EXPECT_EQ(Text(CatalogueName), "Каталог марок: " + PathText(Catalogue));
-    EXPECT_EQ(View.Failures.size(), 2u);
+    EXPECT_EQ(View.Failures.size(), 3u);
 }
 
 // The catalogue beside the journal is broken: the journal is not to blame, and stays
@@ -458,7 +490,7 @@ TEST_F(TJournalErrorTest, UnusableCatalogueFoundForAJournalKeepsTheJournal)
     Rules.CatalogueClicked();
     Work();
     EXPECT_EQ(View.Messages.size(), 1u);
-    EXPECT_EQ(View.Failures.size(), 2u);
+    EXPECT_EQ(View.Failures.size(), 3u);
     EXPECT_TRUE(View.IsEnabled(SaveButton));
 }
 
@@ -474,7 +506,7 @@ TEST_F(TJournalFormTest, AGoodCatalogueChosenChecksTheJournalAgainWithIt)
     EXPECT_TRUE(Worker.Pending());
     Work();
     EXPECT_TRUE(View.Messages.empty());
-    EXPECT_EQ(View.Failures.size(), 2u);
+    EXPECT_EQ(View.Failures.size(), 3u);
 }
 
 TEST_F(TJournalFormTest, CloseStopsTheWorkAndClosesTheWindow)
@@ -492,7 +524,7 @@ TEST_F(TJournalFormTest, CloseStopsTheWorkAndClosesTheWindow)
 // size of the journal.
 TEST_F(TJournalFormTest, CancelOnAThreadIsAnsweredWithinATenthOfASecond)
 {
-    const std::filesystem::path Long = LongJournal(1000); // 46,001 rows
+    const std::filesystem::path Long = LongJournal(1000); // 51,001 rows
     TThreadWorker Thread;
     TJournalRules ThreadRules(View, Thread, BesideJournal);
     ThreadRules.Open(Long);
@@ -517,7 +549,7 @@ TEST_F(TJournalFormTest, TheAllowanceTypedGoesIntoTheOrderAndTheReport)
     Work();
     Rules.AllowanceChanged("5");
     const std::string Order = SecondLine(Text(Summary));
-    EXPECT_EQ(Order, "Кабель к заказу: 1492,0 м (позиций: 26), с запасом 5 %; не готово к "
+    EXPECT_EQ(Order, "Кабель к заказу: 1674,8 м (позиций: 28), с запасом 5 %; не готово к "
                      "заказу: 55,7 м (позиций: 3).");
 
     Rules.ReportClicked();
@@ -536,5 +568,5 @@ TEST_F(TJournalFormTest, TheAllowanceTypedGoesIntoTheOrderAndTheReport)
     EXPECT_EQ(View.Opened.size(), 1u);
     Rules.AllowanceChanged("");
     EXPECT_EQ(SecondLine(Text(Summary)),
-              "Кабель к заказу: 1421,0 м (позиций: 26); не готово к заказу: 53,0 м (позиций: 3).");
+              "Кабель к заказу: 1595,0 м (позиций: 28); не готово к заказу: 53,0 м (позиций: 3).");
 }

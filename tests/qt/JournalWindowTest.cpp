@@ -74,7 +74,7 @@ class TJournalWindowTest : public QObject
     Q_OBJECT
 
 private slots:
-    void theSampleJournalShowsItsSummaryAndItsTwoFailedLines()
+    void theSampleJournalShowsItsSummaryAndItsThreeFailedLines()
     {
         TJournalWindow Window;
         Window.show();
@@ -83,9 +83,9 @@ private slots:
         OpenFromCommandLine(Window, QStringLiteral(KORVEL_SAMPLE_JOURNAL));
         QTRY_VERIFY_WITH_TIMEOUT(!LabelText(Window, TJournalControl::Summary).isEmpty(), CheckWait);
         QVERIFY(LabelText(Window, TJournalControl::Summary)
-                    .startsWith(QStringLiteral("Проверено строк: 46, не прошли проверку: 2")));
+                    .startsWith(QStringLiteral("Проверено строк: 49, не прошли проверку: 3")));
         QTableView* List = FailureList(Window);
-        QCOMPARE(List->model()->rowCount(), 2);
+        QCOMPARE(List->model()->rowCount(), 3);
         QCOMPARE(List->model()->index(0, 0).data().toString(), QStringLiteral("38"));
         QCOMPARE(List->model()->index(1, 0).data().toString(), QStringLiteral("49"));
         QVERIFY(!List->model()->index(0, 3).data().toString().isEmpty());
@@ -100,7 +100,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&Window));
         Window.Open(StdPath(QStringLiteral(KORVEL_SAMPLE_JOURNAL)));
         QTableView* List = FailureList(Window);
-        QTRY_COMPARE_WITH_TIMEOUT(List->model()->rowCount(), 2, CheckWait);
+        QTRY_COMPARE_WITH_TIMEOUT(List->model()->rowCount(), 3, CheckWait);
         QString Shown;
         QTimer::singleShot(
             0, this,
@@ -131,7 +131,7 @@ private slots:
         QVERIFY(Enter.isAccepted());
         QDropEvent Drop(Middle, Qt::CopyAction, &Data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(&Window, &Drop);
-        QTRY_COMPARE_WITH_TIMEOUT(FailureList(Window)->model()->rowCount(), 2, CheckWait);
+        QTRY_COMPARE_WITH_TIMEOUT(FailureList(Window)->model()->rowCount(), 3, CheckWait);
         QCOMPARE(LabelText(Window, TJournalControl::JournalName),
                  QtPath(StdPath(QStringLiteral(KORVEL_SAMPLE_JOURNAL))));
     }
@@ -169,7 +169,7 @@ private slots:
         Window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&Window));
         Window.Open(StdPath(QStringLiteral(KORVEL_SAMPLE_JOURNAL)));
-        QTRY_COMPARE_WITH_TIMEOUT(FailureList(Window)->model()->rowCount(), 2, CheckWait);
+        QTRY_COMPARE_WITH_TIMEOUT(FailureList(Window)->model()->rowCount(), 3, CheckWait);
         Window.Widget(TJournalControl::OpenButton)->setFocus();
         QWidget* Focused = QApplication::focusWidget();
         const auto Native = static_cast<quint32>(ScanCode + 8);

@@ -567,7 +567,7 @@ installer_test() {
     echo "the zip: the journal window checks the sample journal beside it"
     start_program "$unpacked" "$unpacked/korvel.exe" --journal Journal.csv
     probe journal-wait 120 || fail "the program from the zip shows no journal window"
-    DUMP=journal-dump expect_start Summary.Text 'Проверено строк: 46, не прошли проверку: 2'
+    DUMP=journal-dump expect_start Summary.Text 'Проверено строк: 49, не прошли проверку: 3'
     probe journal-close
     wait_program_exit 0
     timeout 120 wineserver -w || fail "the journal window did not end"
@@ -585,15 +585,16 @@ installer_test() {
     rm -rf "$user_catalogue"
 }
 
-# The sample journal's summary and its two failing lines, rows 38 and 49.
+# The sample journal's summary and its three failing lines, rows 38, 49 and 59.
 expect_sample_checked() {
-    expect_start Summary.Text 'Проверено строк: 46, не прошли проверку: 2'
-    for check in Failures.Count=2 Failures.Enabled=1 SaveButton.Enabled=1 ReportButton.Enabled=1 \
+    expect_start Summary.Text 'Проверено строк: 49, не прошли проверку: 3'
+    for check in Failures.Count=3 Failures.Enabled=1 SaveButton.Enabled=1 ReportButton.Enabled=1 \
         CancelButton.Enabled=0; do
         grep -qxF "$check" "$WORK/dump.txt" || fail "sample journal: expected $check"
     done
     grep -q '^Failures.Row0=38|' "$WORK/dump.txt" || fail "the first failing line is not row 38"
     grep -q '^Failures.Row1=49|' "$WORK/dump.txt" || fail "the second failing line is not row 49"
+    grep -q '^Failures.Row2=59|' "$WORK/dump.txt" || fail "the third failing line is not row 59"
 }
 
 journal_test() {

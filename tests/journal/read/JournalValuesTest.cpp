@@ -97,12 +97,21 @@ TEST(JournalColumns, TheReadmeAndTheHelpNameEveryColumn)
         {
             EXPECT_NE(Text.find("«" + std::string(Result) + "»"), std::string::npos) << Result;
         }
+        for (const std::string_view Result : NetworkResultColumnNames())
+        {
+            EXPECT_NE(Text.find("«" + std::string(Result) + "»"), std::string::npos) << Result;
+        }
     }
 }
 
 TEST(JournalColumns, ResultNamesSurviveWindows1251)
 {
     for (const std::string_view Result : ResultColumnNames())
+    {
+        SCOPED_TRACE(std::string(Result));
+        EXPECT_EQ(ToUtf8(Encoded(Result, TEncoding::Cp1251), TEncoding::Cp1251), Result);
+    }
+    for (const std::string_view Result : NetworkResultColumnNames())
     {
         SCOPED_TRACE(std::string(Result));
         EXPECT_EQ(ToUtf8(Encoded(Result, TEncoding::Cp1251), TEncoding::Cp1251), Result);

@@ -148,7 +148,7 @@ def test_sample_equals_csv():
     # The whole failing row shows red, its empty input cells (no current given) too.
     assert sheet["F38"].value is None and sheet["F38"].fill.fgColor.rgb == "FFFFC7CE"
     summary = {row[0]: row[1] for row in book["Итог"].iter_rows(values_only=True) if row[0]}
-    assert summary["Проверено строк"] == 46 and summary["Не прошли проверку"] == 2, summary
+    assert summary["Проверено строк"] == 49 and summary["Не прошли проверку"] == 3, summary
     # Its 43 columns fit no page at a readable scale: A3 landscape at 55 %, pages across
     # in reading order, position and consumer at the left of each, the header atop each.
     setup = sheet.page_setup

@@ -1,0 +1,204 @@
+#include "BoardNames.h"
+
+#include "TextFold.h"
+#include "Utf8.h"
+
+#include <array>
+
+namespace
+{
+
+constexpr std::array<std::string_view, 6> Ignored = {"№", "-", "–", "—", ",", "_"};
+
+bool IsDigit(char C)
+{
+    return C >= '0' && C <= '9';
+}
+
+// The mark Ignored holds at Text's start, if any: its length. Each mark begins with one
+// of these bytes (the dashes and «№» with E2), so most characters are passed at once.
+std::size_t IgnoredAt(std::string_view Text)
+{
+    const char First = Text.front();
+    if (First != '-' && First != ',' && First != '_' && First != '\xE2')
+    {
+        return 0;
+    }
+    for (const std::string_view Mark : Ignored)
+    {
+        if (Text.starts_with(Mark))
+        {
+            return Mark.size();
+        }
+    }
+    return 0;
+}
+
+// A full stop, hyphen or comma between digits numbers a board within a board («ЩР-1.1»,
+// «ЩР-1-2»): kept as one mark, so that «ЩР-1.1» is not «ЩР-11».
+bool HasMarkedNumbers(std::string_view Text)
+{
+    for (std::size_t At = 1; At + 1 < Text.size(); ++At)
+    {
+        if ((Text[At] == '.' || Text[At] == '-' || Text[At] == ',') && IsDigit(Text[At - 1]) &&
+            IsDigit(Text[At + 1]))
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string MarkedNumbers(std::string_view NameUtf8)
+{
+    std::string Text(NameUtf8);
+    for (std::size_t At = 1; At + 1 < Text.size(); ++At)
+    {
+        if ((Text[At] == '.' || Text[At] == '-' || Text[At] == ',') && IsDigit(Text[At - 1]) &&
+            IsDigit(Text[At + 1]))
+        {
+            Text[At] = '/';
+        }
+    }
+    return Text;
+}
+
+} // namespace
+
+std::string BoardKey(std::string_view NameUtf8)
+{
+    const std::string Folded = SpreadsheetKey(
+        HasMarkedNumbers(NameUtf8) ? std::string_view(MarkedNumbers(NameUtf8)) : NameUtf8);
+    std::string Key;
+    Key.reserve(Folded.size());
+    for (std::size_t At = 0; At < Folded.size();)
+    {
+        const std::size_t Skipped = IgnoredAt(std::string_view(Folded).substr(At));
+        if (Skipped > 0)
+        {
+            At += Skipped;
+            continue;
+        }
+        Key += Folded[At++];
+    }
+    return Key;
+}
+
+namespace
+{
+
+// Characters the key drops: SpreadsheetKey's blanks, full stop, degree sign and line ends,
+// and BoardKey's own marks.
+bool DroppedFromKey(char32_t CodePoint)
+{
+    switch (CodePoint)
+    {
+    case U' ':
+    case U'\t':
+    case U'\r':
+    case U'\n':
+    case U'\u00A0':
+    case U'.':
+    case U'°':
+    case U'№':
+    case U'-':
+    case U'–':
+    case U'—':
+    case U',':
+    case U'_':
+        return true;
+    default:
+        return false;
+    }
+}
+
+void Mix(std::uint64_t& Hash, std::uint64_t Value)
+{
+    Hash = (Hash ^ Value) * 0x100000001B3ULL; // FNV-1a
+}
+
+} // namespace
+
+std::uint64_t BoardSignature(std::string_view NameUtf8)
+{
+    std::uint64_t Hash = 0xCBF29CE484222325ULL;
+    std::uint64_t Counted = 0;
+    std::size_t Pos = 0;
+    while (Pos < NameUtf8.size())
+    {
+        const std::size_t At = Pos;
+        const TUtf8Sequence Char = Utf8SequenceAt(NameUtf8, Pos);
+        const char32_t CodePoint =
+            Char.Length == 0 ? static_cast<unsigned char>(NameUtf8[Pos]) : Char.CodePoint;
+        Pos += Char.Length == 0 ? 1 : Char.Length;
+        const bool Between =
+            At > 0 && Pos < NameUtf8.size() && IsDigit(NameUtf8[At - 1]) && IsDigit(NameUtf8[Pos]);
+        if ((CodePoint == U'.' || CodePoint == U'-' || CodePoint == U',') && Between)
+        {
+            Mix(Hash, '/');
+            ++Counted;
+        }
+        else if (CodePoint >= U'0' && CodePoint <= U'9')
+        {
+            Mix(Hash, CodePoint);
+            ++Counted;
+        }
+        else if (CodePoint == U'²')
+        {
+            Mix(Hash, U'2');
+            ++Counted;
+        }
+        else if (!DroppedFromKey(CodePoint))
+        {
+            ++Counted;
+        }
+    }
+    Mix(Hash, Counted);
+    return Hash;
+}
+
+namespace
+{
+
+// Windows-1251's bytes of the characters the key drops: no-break space, degree sign, «№»
+// and the two dashes.
+bool DroppedFromKeyCp1251(unsigned char Byte)
+{
+    return Byte == 0xA0 || Byte == 0xB0 || Byte == 0xB9 || Byte == 0x96 || Byte == 0x97 ||
+           (Byte < 0x80 && DroppedFromKey(Byte));
+}
+
+} // namespace
+
+std::uint64_t BoardSignature(std::string_view Cell, TEncoding Encoding)
+{
+    if (Encoding != TEncoding::Cp1251)
+    {
+        return BoardSignature(Cell);
+    }
+    // One byte, one character.
+    std::uint64_t Hash = 0xCBF29CE484222325ULL;
+    std::uint64_t Counted = 0;
+    for (std::size_t At = 0; At < Cell.size(); ++At)
+    {
+        const char Byte = Cell[At];
+        const bool Between =
+            At > 0 && At + 1 < Cell.size() && IsDigit(Cell[At - 1]) && IsDigit(Cell[At + 1]);
+        if ((Byte == '.' || Byte == '-' || Byte == ',') && Between)
+        {
+            Mix(Hash, '/');
+            ++Counted;
+        }
+        else if (IsDigit(Byte))
+        {
+            Mix(Hash, static_cast<unsigned char>(Byte));
+            ++Counted;
+        }
+        else if (!DroppedFromKeyCp1251(static_cast<unsigned char>(Byte)))
+        {
+            ++Counted;
+        }
+    }
+    Mix(Hash, Counted);
+    return Hash;
+}

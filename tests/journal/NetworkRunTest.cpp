@@ -1,0 +1,177 @@
+// The network step of a whole journal run: its columns, the second reading, and journals
+// that have no network checked exactly as before.
+
+#include "JournalColumns.h"
+#include "JournalRun.h"
+#include "JournalTestFiles.h"
+#include "NetworkTree.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+std::vector<std::vector<std::string>> Rows(const std::string& Csv)
+{
+    std::vector<std::vector<std::string>> Out;
+    std::istringstream Lines(Csv);
+    std::string Line;
+    while (std::getline(Lines, Line))
+    {
+        if (!Line.empty() && Line.back() == '\r')
+        {
+            Line.pop_back();
+        }
+        std::vector<std::string> Fields;
+        std::size_t Start = 0;
+        for (std::size_t End = Line.find(';'); End != std::string::npos;
+             End = Line.find(';', Start))
+        {
+            Fields.push_back(Line.substr(Start, End - Start));
+            Start = End + 1;
+        }
+        Fields.push_back(Line.substr(Start));
+        Out.push_back(Fields);
+    }
+    return Out;
+}
+
+std::size_t ColumnOf(const std::vector<std::string>& Header, std::string_view Name)
+{
+    for (std::size_t Column = 0; Column < Header.size(); ++Column)
+    {
+        if (Header[Column] == Name)
+        {
+            return Column;
+        }
+    }
+    return Header.size();
+}
+
+class TNetworkRunTest : public testing::Test
+{
+public:
+    TJournalRunOutput Run(const std::string& Text)
+    {
+        Options.Journal = Folder.Write("Journal.csv", "\xEF\xBB\xBF" + Text);
+        Options.Result = Folder / "Journal.result.csv";
+        TJournalRunOutput Output = RunOn(Options);
+        Result = TJournalFolder::Read(Options.Result);
+        return Output;
+    }
+
+    TJournalFolder Folder;
+    TJournalOptions Options;
+    std::string Result;
+};
+
+const std::string Header =
+    "Поз.;Откуда;Куда;Ток, А;Напряжение, В;Материал изоляции;Длина, м;Сечение, мм2\r\n";
+
+TEST_F(TNetworkRunTest, AFeedersBoardGivesItsLinesTheirDropFromTheSource)
+{
+    const TJournalRunOutput Output = Run(Header + "Ф1;ГРЩ;ЩР-1;40;380;Резина;60;\r\n"
+                                                  "1;щр 1;Насос;20;380;Резина;50;\r\n"
+                                                  "2;ЩР1;Вентилятор;10;380;Резина;30;\r\n"
+                                                  "3;РЩ-9;Лампа;2;380;Резина;10;\r\n");
+    const auto Table = Rows(Result);
+    const std::vector<std::string>& Names = Table.at(0);
+    const std::size_t Drop = ColumnOf(Names, "Падение напряжения, %");
+    const std::size_t FromSource = ColumnOf(Names, NetworkResultColumnNames()[0]);
+    const std::size_t Path = ColumnOf(Names, NetworkResultColumnNames()[1]);
+    const std::size_t Load = ColumnOf(Names, NetworkResultColumnNames()[2]);
+    ASSERT_LT(Load, Names.size()) << Result;
+    EXPECT_EQ(Table[1][FromSource], Table[1][Drop]);
+    EXPECT_EQ(Table[1][Path], "ГРЩ › ЩР-1");
+    EXPECT_EQ(Table[1][Load], "30,000");
+    EXPECT_EQ(Table[2][Path], "ГРЩ › ЩР-1 › Насос");
+    EXPECT_EQ(Table[2][Load], "");
+    // Each figure as written: the sum is the feeder's drop and the line's.
+    const auto Number = [](std::string Text)
+    {
+        std::replace(Text.begin(), Text.end(), ',', '.');
+        return std::stod(Text);
+    };
+    EXPECT_NEAR(Number(Table[2][FromSource]), Number(Table[1][Drop]) + Number(Table[2][Drop]),
+                0.011);
+    // A board nobody feeds, with no name of a source, is named once, as a notice.
+    EXPECT_NE(Output.Err.find("«РЩ-9» (строка 5)"), std::string::npos) << Output.Err;
+    EXPECT_EQ(Output.ExitCode, JournalPassed);
+    EXPECT_TRUE(Output.Summary.Network);
+
+    // Checked again, the result's own network columns give way to fresh ones.
+    const std::string First = Result;
+    Options.Journal = Folder.Write("Again.csv", First);
+    Options.Result = Folder / "Again.result.csv";
+    RunOn(Options);
+    EXPECT_EQ(TJournalFolder::Read(Options.Result), First);
+}
+
+TEST_F(TNetworkRunTest, ALoopFailsItsLinesAndIsToldOnce)
+{
+    const TJournalRunOutput Output = Run(Header + "Ф1;ЩР-1;ЩР-2;40;380;Резина;60;\r\n"
+                                                  "Ф2;ЩР-2;ЩР-1;40;380;Резина;60;\r\n"
+                                                  "1;ЩР-2;Насос;20;380;Резина;50;\r\n");
+    EXPECT_EQ(Output.Summary.Failed, 2U);
+    EXPECT_NE(Output.Err.find("Строка 2: петля питания: щит питает сам себя через другие щиты "
+                              "(ЩР-1 › ЩР-2 › ЩР-1)\n"),
+              std::string::npos)
+        << Output.Err;
+    EXPECT_NE(Output.Err.find("Строка 3: петля питания"), std::string::npos);
+    EXPECT_EQ(Output.Err.find("Строка 4"), std::string::npos);
+}
+
+// Beyond the lines the first reading keeps, the network is gathered in a reading of its
+// own; each failure is still told once.
+TEST_F(TNetworkRunTest, ALongJournalWithANetworkIsGatheredAndToldOnce)
+{
+    std::string Text = Header;
+    const std::size_t Consumers = TNetwork::FirstReadingLines + 5;
+    for (std::size_t Line = 1; Line <= Consumers; ++Line)
+    {
+        Text +=
+            std::to_string(Line) + ";ЩР-1;Насос " + std::to_string(Line) + ";2;380;Резина;20;\r\n";
+    }
+    Text += "Плохая;ЩР-1;Лампа;;380;Резина;20;\r\n"; // no load: fails on its own
+    Text += "Ф1;ГРЩ;ЩР-1;40;380;Резина;60;\r\n";     // the feeder comes last
+    const TJournalRunOutput Output = Run(Text);
+    EXPECT_EQ(Output.Summary.Lines, Consumers + 2);
+    EXPECT_TRUE(Output.Summary.Network);
+    const auto Table = Rows(Result);
+    const std::size_t Path = ColumnOf(Table.at(0), NetworkResultColumnNames()[1]);
+    ASSERT_LT(Path, Table.at(0).size());
+    EXPECT_EQ(Table.at(Consumers).at(Path), "ГРЩ › ЩР-1 › Насос " + std::to_string(Consumers));
+    const std::string Told = "Строка " + std::to_string(Consumers + 2) + ":";
+    const std::size_t First = Output.Err.find(Told);
+    EXPECT_NE(First, std::string::npos) << Output.Err;
+    EXPECT_EQ(Output.Err.find(Told, First + 1), std::string::npos) << Output.Err;
+}
+
+TEST_F(TNetworkRunTest, AJournalWithoutANetworkIsCheckedAsBefore)
+{
+    // The same lines with every «Откуда» a source: the result is that of the journal
+    // without the two columns, but for the columns themselves.
+    Run(Header + "1;ГРЩ;Насос;20;380;Резина;50;\r\n"
+                 "2;ДГ1;ГРЩ;200;380;Резина;10;\r\n");
+    const std::string WithSources = Result;
+    EXPECT_EQ(WithSources.find(NetworkResultColumnNames()[0]), std::string::npos);
+    Run("Поз.;Ток, А;Напряжение, В;Материал изоляции;Длина, м;Сечение, мм2\r\n"
+        "1;20;380;Резина;50;\r\n"
+        "2;200;380;Резина;10;\r\n");
+    const auto Lines = Rows(WithSources);
+    const auto Without = Rows(Result);
+    ASSERT_EQ(Lines.size(), Without.size());
+    for (std::size_t Row = 0; Row < Lines.size(); ++Row)
+    {
+        std::vector<std::string> Cut = Lines[Row];
+        Cut.erase(Cut.begin() + 1, Cut.begin() + 3);
+        EXPECT_EQ(Cut, Without[Row]);
+    }
+}
+
+} // namespace
