@@ -113,12 +113,22 @@ void TJournalRun::CheckPaths() const
                                     "это сам журнал; журнал только читается, результат "
                                     "записывается в другой файл (ключ -o)"));
     }
+    // The consumer list is an input as the journal is: only read.
+    const bool LoadsApart = FOptions.JoinLoads && !FOptions.Loads.empty();
+    if (LoadsApart && WritesResultFile() && IsSameFile(FOptions.Loads, FResultPath))
+    {
+        throw TUnusable(FileMessage(FResultPath,
+                                    "это список нагрузок (--loads); он только читается, "
+                                    "результат записывается в другой файл (ключ -o)"));
+    }
     if (!FOptions.Report.empty() &&
         (IsSameFile(Journal, FOptions.Report) ||
+         (LoadsApart && IsSameFile(FOptions.Loads, FOptions.Report)) ||
          (WritesResultFile() && IsSameFile(FResultPath, FOptions.Report))))
     {
         throw TUnusable(
-            FileMessage(FOptions.Report, "отчёт нельзя записать поверх журнала или результата"));
+            FileMessage(FOptions.Report,
+                        "отчёт нельзя записать поверх журнала, списка нагрузок или результата"));
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 namespace
@@ -112,6 +113,33 @@ TEST_F(TLoadsJoinTest, TheKeyIsThePositionWhenTheJournalHasNoDesignation)
         "Поз.;Наименование;Pн, кВт;cos φ\r\nн 1;Насос;30;0,85\r\n");
     EXPECT_EQ(Output.ExitCode, JournalPassed) << Output.Err;
     EXPECT_EQ(Output.Summary.Lines, 1U);
+}
+
+TEST_F(TLoadsJoinTest, TheLoadsListIsNeverOverwritten)
+{
+    const std::string Loads = "Обозначение кабеля;Pн, кВт\r\n1-1;30\r\n1-2;30\r\n1 - 3;1\r\n";
+    std::filesystem::create_directory(Folder / "sub");
+    const std::filesystem::path Same[] = {Folder / "Потребители.csv",
+                                          Folder / "sub" / ".." / "Потребители.csv"};
+    for (const std::filesystem::path& Over : Same)
+    {
+        SCOPED_TRACE(Over.string());
+        Options.Result = Over;
+        Options.Report.clear();
+        Run(Journal, Loads);
+        EXPECT_EQ(Output.ExitCode, JournalUnusable);
+        EXPECT_NE(Output.Err.find("это список нагрузок"), std::string::npos) << Output.Err;
+        EXPECT_EQ(TJournalFolder::Read(Options.Loads), Loads);
+
+        Options.Result.clear();
+        Options.Report = Over;
+        Run(Journal, Loads);
+        EXPECT_EQ(Output.ExitCode, JournalUnusable);
+        EXPECT_NE(Output.Err.find("отчёт нельзя записать поверх журнала, списка нагрузок"),
+                  std::string::npos)
+            << Output.Err;
+        EXPECT_EQ(TJournalFolder::Read(Options.Loads), Loads);
+    }
 }
 
 } // namespace
