@@ -343,6 +343,12 @@ def test_gost_form_with_its_loads_on_another_sheet():
     code_csv, _, _ = run("Journal-GOST.xlsx", "--loads", ":Потребители", "-o", "Journal-GOST.csv")
     assert code_csv == 1
     compare("Journal-GOST.result.xlsx", read_csv("Journal-GOST.csv"))
+    # The journal's own workbook named without a sheet: its list is the sheet that is not
+    # the journal, as the window takes it.
+    code_own, out_own, _ = run("Journal-GOST.xlsx", "--loads", "Journal-GOST.xlsx",
+                               "-o", "Own-sheet.csv")
+    assert code_own == 1 and read_csv("Own-sheet.csv") == read_csv("Journal-GOST.csv"), out_own
+    assert "«Journal-GOST.xlsx», лист «Потребители»" in out_own, out_own
     _, given = input_cells("Journal-GOST.xlsx")
     sheet, cells = input_cells("Journal-GOST.result.xlsx")
     assert len(cells) == len(given)
