@@ -20,4 +20,6 @@ enum class TJournalControl
     CloseButton,
     AllowanceCaption,
     Allowance, // the cutting allowance, per cent, of the cable to order
+    LoadsName, // where the loads come from: the journal, or the consumer list chosen
+    LoadsButton,
 };

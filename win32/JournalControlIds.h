@@ -16,10 +16,10 @@ constexpr int JournalControlId(TJournalControl Control)
 }
 
 inline constexpr std::string_view JournalControlNames[] = {
-    "JournalCaption",  "JournalName", "OpenButton",       "CatalogueName",
-    "CatalogueButton", "Progress",    "CancelButton",     "Summary",
-    "FailuresCaption", "Failures",    "Status",           "ReportButton",
-    "SaveButton",      "CloseButton", "AllowanceCaption", "Allowance",
+    "JournalCaption", "JournalName",  "OpenButton",  "CatalogueName",   "CatalogueButton",
+    "Progress",       "CancelButton", "Summary",     "FailuresCaption", "Failures",
+    "Status",         "ReportButton", "SaveButton",  "CloseButton",     "AllowanceCaption",
+    "Allowance",      "LoadsName",    "LoadsButton",
 };
 
 constexpr std::string_view JournalControlName(TJournalControl Control)
