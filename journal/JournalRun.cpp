@@ -385,7 +385,8 @@ void TJournalRun::Check(TJournalRows& Rows, const TJournalFormat& Format, TXlsxJ
     {
         Writer = std::make_unique<TXlsxResultWriter>(
             Result->Stream(), Sheet != nullptr ? Sheet->SheetName() : std::string("Журнал"),
-            Format.HeaderRow, Sheet, Format.Dialect.Encoding, FOptions.Allowance);
+            Format.HeaderRow, Format.HeaderTop(), Sheet, Format.Dialect.Encoding,
+            FOptions.Allowance);
     }
     else
     {

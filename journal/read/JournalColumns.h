@@ -98,6 +98,8 @@ inline constexpr std::size_t ResultColumnCount = 15;
 inline constexpr std::size_t BasicResultColumnCount = 10;
 
 const std::array<std::string_view, ResultColumnCount>& ResultColumnNames();
+// Over the result columns in a header of several rows, as a form names a group of columns.
+inline constexpr std::string_view ResultGroupName = "Результат проверки";
 
 // True when a header text is one of the result columns: a result file checked again
 // gets fresh results instead of a second set beside the stale ones. No result carries an
