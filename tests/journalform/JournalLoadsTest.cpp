@@ -14,7 +14,7 @@ using enum TJournalControl;
 
 class TJournalLoadsTest : public TJournalFormTest
 {
-protected:
+public:
     // The journal in the ГОСТ form, with no load columns; its consumer list on its
     // second sheet, «Потребители».
     std::filesystem::path Gost =
