@@ -545,7 +545,7 @@ void TJournalProcessor::Process(TJournalRows& Rows, TJournalResultWriter& Writer
             {
                 ReadHeader(Record);
             }
-            Writer.Blank(Record, *FLayout);
+            Writer.HeaderAbove(Record, *FLayout);
         }
         else if (Row == FFormat.HeaderRow)
         {
