@@ -230,9 +230,17 @@ std::string ReadingNotes(const TJournalSummary& Summary)
         Text += (Line == 0 ? "\nПроложено не по проекту и проходит проверку: " : "; ") +
                 Summary.Laid[Line];
     }
-    for (std::size_t Line = 0; Line < Summary.Columns.size(); ++Line)
+    // How each column was read takes a page of the report; the window counts them and
+    // says in full only what needs the designer's eye.
+    const std::size_t Read = Summary.Columns.size() - Summary.ColumnNotes.size();
+    if (!Summary.Columns.empty())
     {
-        Text += (Line == 0 ? "\nСтолбцы журнала: " : "; ") + Summary.Columns[Line];
+        Text += "\nСтолбцы журнала: прочитано " + std::to_string(Read) +
+                " (как прочитан каждый — в отчёте)";
+    }
+    for (const std::string& Note : Summary.ColumnNotes)
+    {
+        Text += "; " + Note;
     }
     return Text;
 }
