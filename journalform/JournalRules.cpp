@@ -220,15 +220,16 @@ void TJournalRules::Open(const std::filesystem::path& Journal)
 namespace
 {
 
-// What the console lists after its summary: the cables laid otherwise than designed and
-// how the journal's columns were read, each as one paragraph.
+// What the console lists after its summary, as far as the window has room: the cables laid
+// otherwise than designed counted, the columns read counted and what needs the designer's
+// eye about them in full; the report lists them all.
 std::string ReadingNotes(const TJournalSummary& Summary)
 {
     std::string Text;
-    for (std::size_t Line = 0; Line < Summary.Laid.size(); ++Line)
+    if (!Summary.Laid.empty())
     {
-        Text += (Line == 0 ? "\nПроложено не по проекту и проходит проверку: " : "; ") +
-                Summary.Laid[Line];
+        Text += "\nПроложено не по проекту и проходит проверку: линий " +
+                std::to_string(Summary.Laid.size()) + " (какие — в отчёте)";
     }
     // How each column was read takes a page of the report; the window counts them and
     // says in full only what needs the designer's eye.
