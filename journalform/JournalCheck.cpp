@@ -143,7 +143,7 @@ TJournalWrite WriteJournalDiagram(TJournalOptions Options, const std::filesystem
     std::ostringstream Err;
     try
     {
-        const TJournalWrite Write = Written(RunJournal(Options, Out, Err), Err);
+        TJournalWrite Write = Written(RunJournal(Options, Out, Err), Err);
         Drawn = std::filesystem::exists(Diagram, Ignored);
         return Write;
     }

@@ -107,8 +107,8 @@ struct TNetworkCase
     std::vector<TExpected> Expected;
 };
 
-const TSection S1_5 = SectionOf(1.5);
-const TSection S2_5 = SectionOf(2.5);
+const TSection S1p5 = SectionOf(1.5);
+const TSection S2p5 = SectionOf(2.5);
 const TSection S4 = SectionOf(4.0);
 const TSection S6 = SectionOf(6.0);
 const TSection S10 = SectionOf(10.0);
@@ -121,30 +121,30 @@ TEST(NetworkTree, SumsTheDropsAlongThePathFromTheSource)
     const std::vector<TNetworkCase> Cases = {
         {"a feeder and its consumers",
          {{"ГРЩ", "ЩР-1", 20, 50, S10},
-          {"ЩР-1", "Насос", 10, 40, S2_5},
-          {"ЩР-1", "Вентилятор", 5, 30, S2_5}},
+          {"ЩР-1", "Насос", 10, 40, S2p5},
+          {"ЩР-1", "Вентилятор", 5, 30, S2p5}},
          {{2, Feeder, "ГРЩ › ЩР-1", ""},
           {3, Feeder + Pump, "ГРЩ › ЩР-1 › Насос", ""},
           {4, Feeder + Fan, "ГРЩ › ЩР-1 › Вентилятор", ""}}},
         {"two levels of boards",
          {{"ГРЩ", "ЩР-1", 20, 50, S10},
-          {"ЩР-1", "ЩР-2", 10, 40, S2_5},
-          {"ЩР-2", "Лампа", 5, 30, S2_5}},
+          {"ЩР-1", "ЩР-2", 10, 40, S2p5},
+          {"ЩР-2", "Лампа", 5, 30, S2p5}},
          {{4, Feeder + Pump + Fan, "ГРЩ › ЩР-1 › ЩР-2 › Лампа", ""}}},
         {"two feeders to one board: the larger path",
          {{"ГРЩ", "ЩР-1", 20, 50, S10},
           {"АРЩ", "ЩР-1", 20, 80, S10},
-          {"ЩР-1", "Насос", 10, 40, S2_5}},
+          {"ЩР-1", "Насос", 10, 40, S2p5}},
          {{4, Percent(20, 80, 1.83) + Pump, "АРЩ › ЩР-1 › Насос", ""}}},
         {"a transformer: the sum starts again at the lower voltage",
-         {{"ГРЩ", "ЩО-1", 20, 50, S10, false, 380.0}, {"ЩО-1", "Лампа", 5, 30, S2_5}},
+         {{"ГРЩ", "ЩО-1", 20, 50, S10, false, 380.0}, {"ЩО-1", "Лампа", 5, 30, S2p5}},
          {{2, Percent(20, 50, 1.83, 380.0), "ГРЩ › ЩО-1", ""},
           {3, Fan, "трансформатор в ЩО-1 › Лампа", ""}}},
         {"names written differently are one board",
          {{"ГРЩ", "ЩР-1", 20, 50, S10},
-          {"щр 1", "Насос", 10, 40, S2_5},
-          {"ЩP1", "Вентилятор", 5, 30, S2_5},
-          {"№ ЩР - 1", "Лампа", 5, 30, S2_5}},
+          {"щр 1", "Насос", 10, 40, S2p5},
+          {"ЩP1", "Вентилятор", 5, 30, S2p5},
+          {"№ ЩР - 1", "Лампа", 5, 30, S2p5}},
          {{3, Feeder + Pump, "ГРЩ › ЩР-1 › Насос", ""},
           {4, Feeder + Fan, "ГРЩ › ЩР-1 › Вентилятор", ""},
           {5, Feeder + Fan, "ГРЩ › ЩР-1 › Лампа", ""}}},
@@ -158,20 +158,20 @@ TEST(NetworkTree, SumsTheDropsAlongThePathFromTheSource)
          {{"ГРЩ", "ЩР-1", 20, 100, S10}, {"ЩР-1", "Насос", 16, 52, S4}},
          {{3, Percent(20, 100, 1.83) + Percent(16, 52, 3.08), "ГРЩ › ЩР-1 › Насос", "", S6}}},
         {"the line's own limit holds for the sum",
-         {{"ГРЩ", "ЩР-1", 20, 50, S10}, {"ЩР-1", "Лампа", 10, 40, S2_5, true, 220.0, 4.0}},
+         {{"ГРЩ", "ЩР-1", 20, 50, S10}, {"ЩР-1", "Лампа", 10, 40, S2p5, true, 220.0, 4.0}},
          {{3, Feeder + Pump, "ГРЩ › ЩР-1 › Лампа", "больше допустимых 4 %: "}}},
         {"no cross-section of the line passes: the feeder's that does",
          // the feeder alone takes 5,99 %; 5 A over 100 m add 5,50 % at 1.5 mm² and still
          // 0,027 % at 300 mm², more than the 0,011 % left; with the line as it is, the feeder
          // may take 0,50 %: R ≤ 0,153 Ω/km, 150 mm² (120 mm² has 0,153)
-         {{"ГРЩ", "ЩР-1", 36, 100, S10}, {"ЩР-1", "Лампа", 5, 100, S1_5, true, 220.0}},
+         {{"ГРЩ", "ЩР-1", 36, 100, S10}, {"ЩР-1", "Лампа", 5, 100, S1p5, true, 220.0}},
          {{3, Percent(36, 100, 1.83) + Percent(5, 100, 12.1), "ГРЩ › ЩР-1 › Лампа",
            "не хватает и 300 мм2 этой линии; пройдёт, если фидер щита «ЩР-1» (строка 2) взять "
            "сечением 150 мм2"}}},
         {"a loop fails its lines and names the boards in order",
          {{"ЩР-1", "ЩР-2", 20, 50, S10},
           {"ЩР-2", "ЩР-1", 20, 50, S10},
-          {"ЩР-2", "Насос", 10, 40, S2_5}},
+          {"ЩР-2", "Насос", 10, 40, S2p5}},
          {{2, std::nullopt, "",
            "петля питания: щит питает сам себя через другие щиты (ЩР-1 › "
            "ЩР-2 › ЩР-1)"},
@@ -210,8 +210,8 @@ TEST(NetworkTree, SumsTheDropsAlongThePathFromTheSource)
 TEST(NetworkTree, AFeederShowsTheLoadOfItsBoard)
 {
     const TNetwork Network = Built({{"ГРЩ", "ЩР-1", 20, 50, S10},
-                                    {"ЩР-1", "Насос", 10, 40, S2_5},
-                                    {"ЩР-1", "Вентилятор", 5, 30, S2_5}});
+                                    {"ЩР-1", "Насос", 10, 40, S2p5},
+                                    {"ЩР-1", "Вентилятор", 5, 30, S2p5}});
     ASSERT_TRUE(Network.Find(2)->BoardLoad);
     EXPECT_DOUBLE_EQ(*Network.Find(2)->BoardLoad, 15.0);
     EXPECT_FALSE(Network.Find(3)->BoardLoad);
@@ -219,19 +219,19 @@ TEST(NetworkTree, AFeederShowsTheLoadOfItsBoard)
 
 TEST(NetworkTree, LinesThatAllLeaveSourcesMakeNoNetwork)
 {
-    const TNetwork Network = Built({{"ГРЩ", "Насос", 10, 40, S2_5},
+    const TNetwork Network = Built({{"ГРЩ", "Насос", 10, 40, S2p5},
                                     {"ДГ1", "ГРЩ", 200, 20, S10},
-                                    {"АРЩ", "Лампа", 5, 30, S2_5}});
+                                    {"АРЩ", "Лампа", 5, 30, S2p5}});
     EXPECT_FALSE(Network.HasFeeders());
 }
 
 TEST(NetworkTree, ABoardThatNoLineFeedsAndIsNoKnownSourceIsReportedOnce)
 {
     const TNetwork Network = Built({{"ГРЩ", "ЩР-1", 20, 50, S10},
-                                    {"ЩР-1", "Насос", 10, 40, S2_5},
-                                    {"РЩ-7", "Лампа", 5, 30, S2_5},
-                                    {"рщ 7", "Лампа 2", 5, 30, S2_5},
-                                    {"АКБ 24 В", "Стартер", 5, 3, S2_5}});
+                                    {"ЩР-1", "Насос", 10, 40, S2p5},
+                                    {"РЩ-7", "Лампа", 5, 30, S2p5},
+                                    {"рщ 7", "Лампа 2", 5, 30, S2p5},
+                                    {"АКБ 24 В", "Стартер", 5, 3, S2p5}});
     EXPECT_EQ(Network.UnexplainedSources(), std::vector<std::string>{"«РЩ-7» (строка 4)"});
 }
 

@@ -149,10 +149,10 @@ TEST(NetworkDiagram, MarksTheWorstPathFromEachSource)
 TEST(NetworkDiagram, PagesKeepEachRowOnceAndNameTheirSources)
 {
     std::vector<TLink> Links = {{"ГРЩ", "ЩР-1"}};
-    std::vector<std::string> Names;
-    for (int Line = 0; Line < 45; ++Line)
+    std::vector<std::string> Names(45);
+    for (std::size_t Line = 0; Line < Names.size(); ++Line)
     {
-        Names.push_back("Потребитель " + std::to_string(Line));
+        Names[Line] = "Потребитель " + std::to_string(Line);
     }
     for (const std::string& Name : Names)
     {
