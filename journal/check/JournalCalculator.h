@@ -17,6 +17,7 @@
 #include "CableCatalogue.h"
 #include "CalcObj.h"
 #include "JournalLine.h"
+#include "Sensitivity.h"
 
 #include <cstdint>
 #include <string>
@@ -53,6 +54,10 @@ private:
     void ApplyLine(const TLineInput& Line);
     bool CheckBrand(const TLineInput& Line, TLineResult& Result) const;
     TIsolMaterial KnownMaterial(const TLineInput& Line) const;
+    TFaultCable FaultCable(const TLineInput& Line) const;
+    std::optional<TSensitivityCheck> Sensitivity(const TLineInput& Line) const;
+    void CheckFarEnd(const TLineInput& Line, const TSensitivityCheck* Sensitivity,
+                     TLineResult& Result) const;
     // The final cross-section, or the given one checked, by every check with its data.
     void CheckSections(const TLineInput& Line, TLineResult& Result) const;
     // For a load beyond the largest cross-section: the fewest parallel cables that carry it.

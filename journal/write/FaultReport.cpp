@@ -53,5 +53,10 @@ std::string FaultChecksText(const TLineResult& Result)
         AddPart(Text,
                 "Iz " + NumberToText(*Result.FinalPermissibleCurrent, 2, JournalComma()) + " А");
     }
+    if (Result.FarEndMinimum)
+    {
+        AddPart(Text, "Iкз мин в конце " + NumberToText(*Result.FarEndMinimum, 3, JournalComma()) +
+                          " кА" + (Result.SensitivityFailed ? " — защита не отключит" : ""));
+    }
     return Text;
 }

@@ -21,7 +21,9 @@ struct TJournalSummary
     bool FaultChecks = false;
     std::size_t ByShortCircuit = 0;
     std::size_t ByProtection = 0;
-    std::size_t Given = 0; // given cross-sections that passed the check
+    std::size_t BySensitivity = 0;
+    std::size_t SensitivityFailed = 0; // lines whose device would not clear the far-end fault
+    std::size_t Given = 0;             // given cross-sections that passed the check
     // Counted for a journal whose lines feed boards.
     bool Network = false;
     std::size_t BySourceDrop = 0;

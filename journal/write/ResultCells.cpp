@@ -64,6 +64,10 @@ void FillFaultCells(const TLineResult& Result, std::array<TResultCell, ResultCol
             Number(*Result.FinalPermissibleCurrent, 2);
     }
     Cells[At(TResultColumn::ProtectionChoice)] = Text(Result.ProtectionChoice);
+    if (Result.FarEndMinimum)
+    {
+        Cells[At(TResultColumn::FarEndMinimum)] = Number(*Result.FarEndMinimum, 3);
+    }
 }
 
 } // namespace
