@@ -73,6 +73,9 @@ struct TLineInput
     std::optional<TTripCharacteristic> ProtectionCharacteristic;
     std::optional<double> K;
     std::optional<double> InstantaneousSetting; // I_i, A
+    // «Ток КЗ, кА» was blank and the network carried the board's fault level into it: the
+    // withstand is checked only where the line gives its own clearing time.
+    bool FaultCarried = false;
 };
 
 enum class TGoverning
@@ -120,6 +123,7 @@ struct TLineResult
     // supply-end current, its length and its device, whether the device trips for it.
     std::optional<double> FarEndMinimum;
     bool SensitivityFailed = false;
+    std::optional<double> CarriedFault; // kA, the supply-end fault the network carried
     // For a line that fails, the cross-section that would pass and the number of parallel
     // cables it takes, when there is one.
     std::optional<TSection> Replacement;

@@ -286,6 +286,7 @@ void TJournalProcessor::ProcessLine(const TCsvRecord& Record, std::size_t Row,
     BeginOutcome(Row, Kind);
     if (Kind == TRowKind::Line)
     {
+        CarryFault(Row);
         FCalculator.Compute(FLine, FOutcome.Result);
         FOutcome.Message.assign(FOutcome.Result.Error);
         if (FOutcome.Result.Failed() && FLine.LaidNote)
@@ -425,12 +426,29 @@ void TJournalProcessor::Collect(const TCsvRecord& Record, std::size_t Row, TRowK
         Line.Section = FOutcome.Result.FinalSection;
         Line.Highest = FCalculator.Calc().SectionHighIndex();
         Line.SectionGiven = FLine.Section.has_value();
+        Line.Fault = FLine.ShortCircuitCurrent;
         if (FLayout->Has(TColumn::DropLimit) && !CellText(Record, TColumn::DropLimit).empty())
         {
             Line.GivenLimit = FLine.DropLimit;
         }
     }
     FCollect->Add(Line);
+}
+
+// A blank «Ток КЗ, кА» takes the fault level the network carried to the line's board, so
+// that the line's withstand and sensitivity are checked as with a written one.
+void TJournalProcessor::CarryFault(std::size_t Row)
+{
+    if (FApply == nullptr || !FLine.FaultChecks || FLine.ShortCircuitCurrent)
+    {
+        return;
+    }
+    const TNetworkResult* Found = FApply->Find(Row);
+    if (Found != nullptr && Found->FaultCarried)
+    {
+        FLine.ShortCircuitCurrent = Found->Fault;
+        FLine.FaultCarried = true;
+    }
 }
 
 // The network's findings for the line: its drop from the source, a larger cross-section
@@ -448,7 +466,9 @@ void TJournalProcessor::Apply(std::size_t Row, bool& NetworkFailed)
     FOutcome.Result.SourcePath = FApply->PathText(Row);
     FOutcome.Result.BoardLoad = Found->BoardLoad;
     std::string& Problem = FOutcome.Message;
-    if (Found->Raised && Problem.empty())
+    // The sum's cross-section only ever raises what the line's own checks chose.
+    if (Found->Raised && Problem.empty() &&
+        (!FOutcome.Result.FinalSection || *Found->Raised > *FOutcome.Result.FinalSection))
     {
         FOutcome.Result.FinalSection = Found->Raised;
         FOutcome.Result.Drop = Found->RaisedDrop;

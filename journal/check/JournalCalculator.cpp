@@ -388,6 +388,10 @@ void TJournalCalculator::Compute(const TLineInput& Line, TLineResult& Result)
     Result = TLineResult{};
     Result.Error = std::move(Error);
     Result.DropLimit = Line.DropLimit;
+    if (Line.FaultCarried)
+    {
+        Result.CarriedFault = Line.ShortCircuitCurrent;
+    }
 
     FErrors.clear();
     FLoadAnnounced = false;

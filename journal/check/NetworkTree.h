@@ -44,6 +44,7 @@ struct TNetworkLine
     bool SectionGiven = false;           // the journal gave it: checked, not raised
     bool Failed = false;                 // its own checks failed
     std::optional<double> GivenLimit;    // the line's «Допустимое падение, %»
+    std::optional<double> Fault;         // the written «Ток КЗ, кА» at its supply end
 };
 
 // The network's finding for one line.
@@ -56,7 +57,11 @@ struct TNetworkResult
     std::optional<TVoltageDrop> RaisedDrop;
     std::optional<TSection> Replacement; // of a failing line: the section that would pass
     std::optional<double> BoardLoad;     // a feeder's: the design currents its board feeds, A
-    std::string Error;                   // without the row; empty when the path passed
+    // The supply-end fault, kA: written, or carried from the board's feeders (the largest
+    // of their far-end maxima, at their final cross-sections); Carried says which.
+    std::optional<double> Fault;
+    bool FaultCarried = false;
+    std::string Error; // without the row; empty when the path passed
 };
 
 class TNetwork
@@ -120,6 +125,7 @@ private:
         bool Failed = false;
         bool InLoop = false;
         std::optional<double> GivenLimit;
+        std::optional<double> Fault;
     };
 
     std::uint32_t Board(std::string_view Name, std::string_view Key);
@@ -128,6 +134,7 @@ private:
     void VisitInOrder();
     void MarkLoop(const std::vector<std::uint32_t>& Stack, std::size_t From);
     void Sum(std::uint32_t Line);
+    void CarryFault(std::uint32_t Line);
     void FailPath(std::uint32_t Line, double Upstream);
     std::string PathParts(std::uint32_t Line) const;
     std::string FeederAdvice(std::uint32_t Line, double Own) const;

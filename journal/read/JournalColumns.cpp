@@ -30,6 +30,7 @@ const std::array<std::string_view, ResultColumnCount> ResultNames = {
     "Iz, А",
     "Выбор защиты",
     "Ток КЗ в конце мин., кА",
+    "Ток КЗ от фидера, кА",
 };
 
 // What an earlier version called two of its results: the names of input columns, which

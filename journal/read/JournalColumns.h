@@ -94,8 +94,9 @@ enum class TResultColumn
     FinalPermissibleCurrent,
     ProtectionChoice, // the device given, or proposed where the journal gives none
     FarEndMinimum,    // the smallest fault at the line's far end, kA
+    CarriedFault,     // the supply-end fault carried from the board's feeders, kA
 };
-inline constexpr std::size_t ResultColumnCount = 16;
+inline constexpr std::size_t ResultColumnCount = 17;
 // The results of a journal without the short-circuit and protection columns.
 inline constexpr std::size_t BasicResultColumnCount = 10;
 

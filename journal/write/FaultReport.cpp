@@ -25,6 +25,11 @@ std::string FaultChecksText(const TLineResult& Result)
     {
         return Text; // nothing was checked
     }
+    if (Result.CarriedFault)
+    {
+        AddPart(Text, "Iкз в начале " + NumberToText(*Result.CarriedFault, 3, JournalComma()) +
+                          " кА от фидера");
+    }
     if (Result.K)
     {
         AddPart(Text, "k " + NumberToText(*Result.K, 2, JournalComma()));

@@ -68,6 +68,10 @@ void FillFaultCells(const TLineResult& Result, std::array<TResultCell, ResultCol
     {
         Cells[At(TResultColumn::FarEndMinimum)] = Number(*Result.FarEndMinimum, 3);
     }
+    if (Result.CarriedFault)
+    {
+        Cells[At(TResultColumn::CarriedFault)] = Number(*Result.CarriedFault, 3);
+    }
 }
 
 } // namespace
