@@ -124,6 +124,8 @@ struct TLineResult
     std::optional<double> FarEndMinimum;
     bool SensitivityFailed = false;
     std::optional<double> CarriedFault; // kA, the supply-end fault the network carried
+    // What the line does not fail but its designer should check: selectivity not shown.
+    std::string Notice;
     // For a line that fails, the cross-section that would pass and the number of parallel
     // cables it takes, when there is one.
     std::optional<TSection> Replacement;

@@ -427,6 +427,12 @@ void TJournalProcessor::Collect(const TCsvRecord& Record, std::size_t Row, TRowK
         Line.Highest = FCalculator.Calc().SectionHighIndex();
         Line.SectionGiven = FLine.Section.has_value();
         Line.Fault = FLine.ShortCircuitCurrent;
+        if (FLine.FaultChecks && FLine.ProtectionRating)
+        {
+            Line.Device = TFaultDevice{FLine.ProtectionType.value_or(TProtectiveDevice::Breaker),
+                                       *FLine.ProtectionRating, FLine.ProtectionCharacteristic,
+                                       FLine.InstantaneousSetting};
+        }
         if (FLayout->Has(TColumn::DropLimit) && !CellText(Record, TColumn::DropLimit).empty())
         {
             Line.GivenLimit = FLine.DropLimit;
@@ -478,6 +484,17 @@ void TJournalProcessor::Apply(std::size_t Row, bool& NetworkFailed)
             FOutcome.Result.FinalPermissibleCurrent =
                 FCalculator.Calc().GetRealCurrents()[*Found->Raised];
         }
+    }
+    if (Found->Selectivity.Verdict == TSelectivity::NotProven)
+    {
+        FOutcome.Result.Notice = Found->Selectivity.Text;
+        ++FSummary.SelectivityNotices;
+    }
+    else if (Found->Selectivity.Verdict == TSelectivity::Fails)
+    {
+        NetworkFailed = true;
+        Problem += (Problem.empty() ? "" : "; ") + Found->Selectivity.Text;
+        FOutcome.Result.Error = Problem;
     }
     if (!Found->Error.empty())
     {

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace
 {
@@ -66,6 +67,7 @@ void TNetwork::Add(const TNetworkLine& Line)
     Node.Failed = Line.Failed;
     Node.GivenLimit = Line.GivenLimit;
     Node.Fault = Line.Fault;
+    Node.Device = Line.Device;
     const auto Index = static_cast<std::uint32_t>(FLines.size());
     if (Node.From != None)
     {
@@ -172,6 +174,7 @@ void TNetwork::VisitInOrder()
             }
             Sum(Line);
             CarryFault(Line);
+            CheckSelectivity(Line);
             State[Line] = TState::Done;
             Stack.pop_back();
             Next.pop_back();
@@ -305,6 +308,36 @@ void TNetwork::CarryFault(std::uint32_t Line)
         {
             Result.Fault = FarEnd;
             Result.FaultCarried = true;
+        }
+    }
+}
+
+// Against each feeder of the board with a device of its own; without a fault level only
+// a device larger than the feeder's is told, as the rule by current cannot be applied.
+void TNetwork::CheckSelectivity(std::uint32_t Line)
+{
+    const TNode& Node = FLines[Line];
+    TNetworkResult& Result = FResults[Line];
+    if (Node.InLoop || !Node.Device)
+    {
+        return;
+    }
+    for (const std::uint32_t Feeder : FeedersOf(Line))
+    {
+        const TNode& Above = FLines[Feeder];
+        if (Above.InLoop || !Above.Device)
+        {
+            continue;
+        }
+        TSelectivityResult Found = ::CheckSelectivity(*Above.Device, FBoards[Node.From].Name,
+                                                      *Node.Device, Result.Fault.value_or(0.0));
+        if (!Result.Fault && Found.Verdict != TSelectivity::Fails)
+        {
+            continue;
+        }
+        if (static_cast<int>(Found.Verdict) > static_cast<int>(Result.Selectivity.Verdict))
+        {
+            Result.Selectivity = std::move(Found);
         }
     }
 }

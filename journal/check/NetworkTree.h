@@ -13,6 +13,7 @@
 // memory; lines are added in the order of their rows.
 
 #include "CalcTypes.h"
+#include "Selectivity.h"
 #include "VoltageDrop.h"
 
 #include <cstddef>
@@ -45,6 +46,7 @@ struct TNetworkLine
     bool Failed = false;                 // its own checks failed
     std::optional<double> GivenLimit;    // the line's «Допустимое падение, %»
     std::optional<double> Fault;         // the written «Ток КЗ, кА» at its supply end
+    std::optional<TFaultDevice> Device;  // the device the journal gives
 };
 
 // The network's finding for one line.
@@ -61,6 +63,8 @@ struct TNetworkResult
     // of their far-end maxima, at their final cross-sections); Carried says which.
     std::optional<double> Fault;
     bool FaultCarried = false;
+    // The line's device against its board's feeders': the worst verdict of them.
+    TSelectivityResult Selectivity;
     std::string Error; // without the row; empty when the path passed
 };
 
@@ -126,6 +130,7 @@ private:
         bool InLoop = false;
         std::optional<double> GivenLimit;
         std::optional<double> Fault;
+        std::optional<TFaultDevice> Device;
     };
 
     std::uint32_t Board(std::string_view Name, std::string_view Key);
@@ -135,6 +140,7 @@ private:
     void MarkLoop(const std::vector<std::uint32_t>& Stack, std::size_t From);
     void Sum(std::uint32_t Line);
     void CarryFault(std::uint32_t Line);
+    void CheckSelectivity(std::uint32_t Line);
     void FailPath(std::uint32_t Line, double Upstream);
     std::string PathParts(std::uint32_t Line) const;
     std::string FeederAdvice(std::uint32_t Line, double Own) const;

@@ -31,6 +31,7 @@ const std::array<std::string_view, ResultColumnCount> ResultNames = {
     "Выбор защиты",
     "Ток КЗ в конце мин., кА",
     "Ток КЗ от фидера, кА",
+    "Замечание",
 };
 
 // What an earlier version called two of its results: the names of input columns, which

@@ -95,8 +95,9 @@ enum class TResultColumn
     ProtectionChoice, // the device given, or proposed where the journal gives none
     FarEndMinimum,    // the smallest fault at the line's far end, kA
     CarriedFault,     // the supply-end fault carried from the board's feeders, kA
+    Notice,           // what does not fail the line but should be checked
 };
-inline constexpr std::size_t ResultColumnCount = 17;
+inline constexpr std::size_t ResultColumnCount = 18;
 // The results of a journal without the short-circuit and protection columns.
 inline constexpr std::size_t BasicResultColumnCount = 10;
 

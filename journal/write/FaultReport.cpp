@@ -63,5 +63,9 @@ std::string FaultChecksText(const TLineResult& Result)
         AddPart(Text, "Iкз мин в конце " + NumberToText(*Result.FarEndMinimum, 3, JournalComma()) +
                           " кА" + (Result.SensitivityFailed ? " — защита не отключит" : ""));
     }
+    if (!Result.Notice.empty())
+    {
+        AddPart(Text, Result.Notice);
+    }
     return Text;
 }

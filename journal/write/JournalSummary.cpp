@@ -67,6 +67,10 @@ std::vector<TSummaryRow> SummaryRows(const TJournalSummary& Summary)
     if (Summary.Network)
     {
         Rows.push_back({"Сечение определило падение от источника", Summary.BySourceDrop});
+        if (Summary.SelectivityNotices > 0)
+        {
+            Rows.push_back({"Селективность с фидером не доказана", Summary.SelectivityNotices});
+        }
     }
     Rows.push_back({"Заданное сечение проверено и подходит", Summary.Given});
     return Rows;

@@ -27,6 +27,7 @@ struct TJournalSummary
     // Counted for a journal whose lines feed boards.
     bool Network = false;
     std::size_t BySourceDrop = 0;
+    std::size_t SelectivityNotices = 0; // lines whose selectivity with the feeder is not shown
     // How each input column was read, the columns left unread and the warnings on them,
     // as the console, the window and the report list them (UTF-8).
     std::vector<std::string> Columns;

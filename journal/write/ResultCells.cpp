@@ -72,6 +72,7 @@ void FillFaultCells(const TLineResult& Result, std::array<TResultCell, ResultCol
     {
         Cells[At(TResultColumn::CarriedFault)] = Number(*Result.CarriedFault, 3);
     }
+    Cells[At(TResultColumn::Notice)] = Text(Result.Notice);
 }
 
 } // namespace

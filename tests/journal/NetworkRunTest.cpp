@@ -122,7 +122,8 @@ TEST_F(TNetworkRunTest, ABlankFaultLevelIsCarriedFromTheLargestFeederAndAWritten
         "Ф1;ГРЩ;ЩР-1;40;380;Резина;60;10;0,1;50\r\n"
         "Ф2;АРЩ;ЩР-1;40;380;Резина;60;2;0,1;50\r\n"
         "1;ЩР-1;Насос;10;380;Резина;40;;;C16\r\n"
-        "2;ЩР-1;Вентилятор;10;380;Резина;30;5;0,1;16\r\n");
+        "2;ЩР-1;Вентилятор;10;380;Резина;30;5;0,1;16\r\n"
+        "3;ЩР-1;Кран;10;380;Резина;20;;;63\r\n");
     const auto Table = Rows(Result);
     const std::vector<std::string>& Names = Table.at(0);
     const std::size_t Carried = ColumnOf(Names, "Ток КЗ от фидера, кА");
@@ -144,6 +145,20 @@ TEST_F(TNetworkRunTest, ABlankFaultLevelIsCarriedFromTheLargestFeederAndAWritten
     EXPECT_EQ(Table[3][ColumnOf(Names, "Ошибка")], "");
     EXPECT_EQ(Table[4][Carried], "");
     EXPECT_EQ(Table[1][Carried], "");
+
+    // Selectivity with the feeders' 50 A breakers: 5 kA at a 16 A breaker is above the
+    // feeders' 5·50 A, so it is not shown and only noted; a 63 A breaker below fails.
+    const std::size_t Notice = ColumnOf(Names, "Замечание");
+    ASSERT_LT(Notice, Names.size());
+    const std::string NotShown = "селективность с защитой фидера ЩР-1 (автомат 50 А) по току не "
+                                 "доказана — проверьте по характеристикам";
+    EXPECT_EQ(Table[3][Notice], NotShown);
+    EXPECT_EQ(Table[4][Notice], NotShown);
+    EXPECT_EQ(Table[1][Notice], "");
+    EXPECT_NE(Table[5][ColumnOf(Names, "Ошибка")].find("защита 63 А больше защиты фидера 50 А"),
+              std::string::npos)
+        << Result;
+    EXPECT_EQ(Table[5][Notice], "");
 }
 
 TEST_F(TNetworkRunTest, ALoopFailsItsLinesAndIsToldOnce)
