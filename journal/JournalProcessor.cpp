@@ -62,20 +62,42 @@ void TJournalProcessor::ReadHeader(const TCsvRecord& Record)
 void TJournalProcessor::DescribeColumnsRead()
 {
     FSummary.Columns = DescribeColumns(*FLayout);
+    FSummary.ColumnNotes.clear();
+    AddColumnNote(DescribeUnreadColumns(*FLayout));
     const auto HasLoad = [](const TJournalLayout& Layout)
     { return Layout.Has(TColumn::Power) || Layout.Has(TColumn::Current); };
     if (!HasLoad(*FLayout) && (FLoads == nullptr || !HasLoad(FLoads->Layout())))
     {
-        FSummary.Columns.emplace_back("внимание: в журнале нет ни мощности, ни тока — возьмите "
-                                      "нагрузки из списка потребителей (--loads ФАЙЛ[:ЛИСТ])");
+        AddColumnNote("внимание: в журнале нет ни мощности, ни тока — возьмите нагрузки из "
+                      "списка потребителей (--loads ФАЙЛ[:ЛИСТ])");
     }
     if (FLoads != nullptr)
     {
-        for (std::string& Line :
-             DescribeJoinedColumns(*FLayout, FLoads->Layout(), FLoads->Key(), FLoads->Name()))
+        std::vector<std::string> Joined =
+            DescribeJoinedColumns(*FLayout, FLoads->Layout(), FLoads->Key(), FLoads->Name());
+        for (std::size_t Line = 0; Line < Joined.size(); ++Line)
         {
-            FSummary.Columns.push_back(std::move(Line));
+            // The first says where the loads come from; the others how each column was read.
+            if (Line == 0)
+            {
+                AddColumnNote(std::move(Joined[Line]));
+            }
+            else
+            {
+                FSummary.Columns.push_back(std::move(Joined[Line]));
+            }
         }
+    }
+}
+
+// A line of the column report that the window shows in full, beside the count of the
+// columns read.
+void TJournalProcessor::AddColumnNote(std::string Note)
+{
+    if (!Note.empty())
+    {
+        FSummary.ColumnNotes.push_back(Note);
+        FSummary.Columns.push_back(std::move(Note));
     }
 }
 
@@ -582,7 +604,7 @@ void TJournalProcessor::Process(TJournalRows& Rows, TJournalResultWriter& Writer
             {
                 ReadHeader(Record);
             }
-            Writer.Blank(Record, *FLayout);
+            Writer.HeaderAbove(Record, *FLayout);
         }
         else if (Row == FFormat.HeaderRow)
         {
@@ -609,15 +631,14 @@ void TJournalProcessor::Process(TJournalRows& Rows, TJournalResultWriter& Writer
     {
         for (const std::string& Load : FLoads->Unused())
         {
-            FSummary.Columns.push_back("нагрузка из " + FLoads->Name() +
-                                       " без строки в журнале: " + Load);
+            AddColumnNote("нагрузка из " + FLoads->Name() + " без строки в журнале: " + Load);
         }
     }
     if (FUnreadWatch)
     {
         for (std::string& Warning : FUnreadWatch->Warnings())
         {
-            FSummary.Columns.push_back(std::move(Warning));
+            AddColumnNote(std::move(Warning));
         }
     }
     Writer.Finish(FSummary);

@@ -63,6 +63,7 @@ public:
 private:
     void ReadHeader(const TCsvRecord& Record);
     void DescribeColumnsRead();
+    void AddColumnNote(std::string Note);
     void LaidFailure();
     void ProcessLine(const TCsvRecord& Record, std::size_t Row, TJournalResultWriter& Writer);
     void BeginOutcome(std::size_t Row, TRowKind Kind);

@@ -307,12 +307,22 @@ void TJournalRun::CheckPaths() const
                                     "это сам журнал; журнал только читается, результат "
                                     "записывается в другой файл (ключ -o)"));
     }
+    // The consumer list is an input as the journal is: only read.
+    const bool LoadsApart = FOptions.JoinLoads && !FOptions.Loads.empty();
+    if (LoadsApart && WritesResultFile() && IsSameFile(FOptions.Loads, FResultPath))
+    {
+        throw TUnusable(FileMessage(FResultPath,
+                                    "это список нагрузок (--loads); он только читается, "
+                                    "результат записывается в другой файл (ключ -o)"));
+    }
     if (!FOptions.Report.empty() &&
         (IsSameFile(Journal, FOptions.Report) ||
+         (LoadsApart && IsSameFile(FOptions.Loads, FOptions.Report)) ||
          (WritesResultFile() && IsSameFile(FResultPath, FOptions.Report))))
     {
         throw TUnusable(
-            FileMessage(FOptions.Report, "отчёт нельзя записать поверх журнала или результата"));
+            FileMessage(FOptions.Report,
+                        "отчёт нельзя записать поверх журнала, списка нагрузок или результата"));
     }
     if (!FOptions.Diagram.empty() &&
         (IsSameFile(Journal, FOptions.Diagram) ||
@@ -497,24 +507,43 @@ void TJournalRun::Process(TJournalProcessor& Processor, TJournalRows& Rows,
     Told.Tell(true);
 }
 
-// The consumer list of --loads, read whole before the journal's first line.
-std::optional<TLoadTable> TJournalRun::OpenLoads(const TJournalFormat& Format) const
+// The consumer list's sheet: the one named; in the journal's own workbook with none
+// named, the first sheet that is not the journal's (the journal is no consumer list);
+// in another workbook, its first.
+std::string LoadsSheetOf(const TJournalOptions& Options, const std::filesystem::path& File)
 {
-    if (!FOptions.JoinLoads)
+    if (!Options.LoadsSheet.empty() ||
+        (!Options.Loads.empty() && !IsSameFile(Options.Loads, Options.Journal)))
     {
-        return std::nullopt;
+        return Options.LoadsSheet;
     }
-    const std::filesystem::path& File = FOptions.Loads.empty() ? FOptions.Journal : FOptions.Loads;
-    const std::string Name =
-        "«" + PathText(File.filename()) + "»" +
-        (FOptions.LoadsSheet.empty() ? "" : ", лист «" + FOptions.LoadsSheet + "»");
+    const TWorkbook Book(File);
+    const std::vector<TSheetInfo>& Sheets = Book.Sheets();
+    const std::string JournalSheet =
+        !Options.Sheet.empty() || Sheets.empty() ? Options.Sheet : Sheets.front().Name;
+    const auto Other = std::find_if(Sheets.begin(), Sheets.end(),
+                                    [&JournalSheet](const TSheetInfo& Sheet)
+                                    { return Sheet.Name != JournalSheet; });
+    if (Other == Sheets.end())
+    {
+        throw TJournalFormatError("в книге журнала нет другого листа, со списком нагрузок");
+    }
+    return Other->Name;
+}
+
+std::optional<TLoadTable> OpenLoadTable(const TJournalOptions& Options, TEncoding JournalEncoding)
+{
+    const std::filesystem::path& File = Options.Loads.empty() ? Options.Journal : Options.Loads;
     try
     {
         if (IsWorkbookFile(File))
         {
-            TXlsxJournalRows Rows(File, FOptions.LoadsSheet);
+            const std::string Sheet = LoadsSheetOf(Options, File);
+            const std::string Name = "«" + PathText(File.filename()) + "»" +
+                                     (Sheet.empty() ? "" : ", лист «" + Sheet + "»");
+            TXlsxJournalRows Rows(File, Sheet);
             const TJournalFormat Loads = Rows.DetectFormat();
-            return TLoadTable(Rows, Loads, Name, Format.Dialect.Encoding);
+            return TLoadTable(Rows, Loads, Name, JournalEncoding);
         }
         std::ifstream Stream(File, std::ios::in | std::ios::binary);
         if (!Stream.is_open())
@@ -523,7 +552,7 @@ std::optional<TLoadTable> TJournalRun::OpenLoads(const TJournalFormat& Format) c
         }
         TCsvReader Reader(Stream);
         const TJournalFormat Loads = DetectJournalFormat(Reader);
-        return TLoadTable(Reader, Loads, Name, Format.Dialect.Encoding);
+        return TLoadTable(Reader, Loads, "«" + PathText(File.filename()) + "»", JournalEncoding);
     }
     catch (const TJournalFormatError& Error)
     {
@@ -545,6 +574,16 @@ std::optional<TLoadTable> TJournalRun::OpenLoads(const TJournalFormat& Format) c
     {
         throw TUnusable(FileMessage(File, Error.what()));
     }
+}
+
+// The consumer list of --loads, read whole before the journal's first line.
+std::optional<TLoadTable> TJournalRun::OpenLoads(const TJournalFormat& Format) const
+{
+    if (!FOptions.JoinLoads)
+    {
+        return std::nullopt;
+    }
+    return OpenLoadTable(FOptions, Format.Dialect.Encoding);
 }
 
 // The rows go to the caller's writer; no result file.
@@ -604,7 +643,8 @@ void TJournalRun::Check(TJournalRows& Rows, const TJournalFormat& Format, TXlsxJ
     {
         Writer = std::make_unique<TXlsxResultWriter>(
             Result->Stream(), Sheet != nullptr ? Sheet->SheetName() : std::string("Журнал"),
-            Format.HeaderRow, Sheet, Format.Dialect.Encoding, FOptions.Allowance);
+            Format.HeaderRow, Format.HeaderTop(), Sheet, Format.Dialect.Encoding,
+            FOptions.Allowance);
     }
     else
     {
@@ -750,4 +790,17 @@ int RunJournal(const TJournalOptions& Options, std::ostream& Out, std::ostream& 
         Err << Error.what() << '\n';
         return JournalUnusable;
     }
+}
+
+std::string LoadsError(const TJournalOptions& Options)
+{
+    try
+    {
+        OpenLoadTable(Options, TEncoding::Utf8);
+    }
+    catch (const TUnusable& Error)
+    {
+        return Error.what();
+    }
+    return {};
 }

@@ -84,3 +84,7 @@ std::filesystem::path DefaultResultPath(const std::filesystem::path& Journal);
 // JournalUnusable. Summary, when given, receives the figures.
 int RunJournal(const TJournalOptions& Options, std::ostream& Out, std::ostream& Err,
                const TJournalProgress& Progress = {}, TJournalSummary* Summary = nullptr);
+
+// Why the consumer list Options name (Loads, LoadsSheet) cannot be read, as the check
+// says it; empty when it can. Whether it joins the journal shows only in the check.
+std::string LoadsError(const TJournalOptions& Options);

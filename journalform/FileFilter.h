@@ -17,4 +17,5 @@ inline constexpr std::array<std::string_view, 1> CataloguePatterns = {"*.csv"};
 
 inline constexpr TFileFilter JournalFilter = {"Кабельные журналы (*.csv; *.xlsx)", JournalPatterns};
 inline constexpr TFileFilter ResultFilter = {"Результат проверки (*.csv; *.xlsx)", JournalPatterns};
+inline constexpr TFileFilter LoadsFilter = {"Списки нагрузок (*.csv; *.xlsx)", JournalPatterns};
 inline constexpr TFileFilter CatalogueFilter = {"Каталоги марок (*.csv)", CataloguePatterns};

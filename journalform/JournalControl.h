@@ -21,4 +21,6 @@ enum class TJournalControl
     AllowanceCaption,
     Allowance, // the cutting allowance, per cent, of the cable to order
     DiagramButton,
+    LoadsName, // where the loads come from: the journal, or the consumer list chosen
+    LoadsButton,
 };

@@ -82,6 +82,7 @@ void TJournalRules::Start()
     FView.SetFailures({});
     FView.SetProgress(0, 1);
     ShowCatalogue();
+    ShowLoads();
     ShowState();
 }
 
@@ -92,6 +93,8 @@ TJournalOptions TJournalRules::Options() const
     Options.Catalogue = FChosenCatalogue;
     Options.CatalogueSearch = FSearch ? FSearch(FJournal) : std::vector<std::filesystem::path>();
     Options.Allowance = FAllowance.value_or(0.0);
+    Options.JoinLoads = !FLoads.empty();
+    Options.Loads = FLoads;
     return Options;
 }
 
@@ -106,6 +109,15 @@ void TJournalRules::ShowCatalogue()
     FView.SetText(CatalogueName,
                   std::string(CataloguePrefix) +
                       (Catalogue.empty() ? std::string(NoCatalogueText) : PathText(Catalogue)));
+}
+
+void TJournalRules::ShowLoads()
+{
+    FView.SetText(LoadsName,
+                  std::string(LoadsPrefix) + (FLoads.empty() ? std::string(LoadsInJournalText)
+                                              : IsSameFile(FLoads, FJournal)
+                                                  ? std::string(LoadsOnOtherSheetText)
+                                                  : PathText(FLoads)));
 }
 
 void TJournalRules::ShowState()
@@ -179,12 +191,19 @@ void TJournalRules::Finish(std::size_t Generation, const std::function<void()>& 
 
 void TJournalRules::Open(const std::filesystem::path& Journal)
 {
-    FJournal = Absolute(Journal);
+    // A consumer list belongs to the journal it was chosen for.
+    const std::filesystem::path Whole = Absolute(Journal);
+    if (!FJournal.empty() && !IsSameFile(Whole, FJournal))
+    {
+        FLoads.clear();
+    }
+    FJournal = Whole;
     FCheck.reset();
     FView.SetText(JournalName, PathText(FJournal));
     FView.SetText(Summary, "");
     FView.SetFailures({});
     ShowCatalogue();
+    ShowLoads();
     Begin(TTask::Checking, CheckingText);
     FWorker.Start(
         [this, Generation = FGeneration, Options = Options()](const std::stop_token& Stop)
@@ -201,19 +220,28 @@ void TJournalRules::Open(const std::filesystem::path& Journal)
 namespace
 {
 
-// What the console lists after its summary: the cables laid otherwise than designed and
-// how the journal's columns were read, each as one paragraph.
+// What the console lists after its summary, as far as the window has room: the cables laid
+// otherwise than designed counted, the columns read counted and what needs the designer's
+// eye about them in full; the report lists them all.
 std::string ReadingNotes(const TJournalSummary& Summary)
 {
     std::string Text;
-    for (std::size_t Line = 0; Line < Summary.Laid.size(); ++Line)
+    if (!Summary.Laid.empty())
     {
-        Text += (Line == 0 ? "\nПроложено не по проекту и проходит проверку: " : "; ") +
-                Summary.Laid[Line];
+        Text += "\nПроложено не по проекту и проходит проверку: линий " +
+                std::to_string(Summary.Laid.size()) + " (какие — в отчёте)";
     }
-    for (std::size_t Line = 0; Line < Summary.Columns.size(); ++Line)
+    // How each column was read takes a page of the report; the window counts them and
+    // says in full only what needs the designer's eye.
+    const std::size_t Read = Summary.Columns.size() - Summary.ColumnNotes.size();
+    if (!Summary.Columns.empty())
     {
-        Text += (Line == 0 ? "\nСтолбцы журнала: " : "; ") + Summary.Columns[Line];
+        Text += "\nСтолбцы журнала: прочитано " + std::to_string(Read) +
+                " (как прочитан каждый — в отчёте)";
+    }
+    for (const std::string& Note : Summary.ColumnNotes)
+    {
+        Text += "; " + Note;
     }
     return Text;
 }
@@ -230,9 +258,9 @@ void TJournalRules::Checked(TJournalCheck Check)
     FView.SetText(Status, "");
     if (Check.Code == JournalUnusable)
     {
-        // A catalogue that cannot be read is no fault of the journal: it stays, to be
-        // checked again with another catalogue.
-        if (!Check.CatalogueUnusable)
+        // A catalogue that cannot be read, or a consumer list that does not join, is no
+        // fault of the journal: it stays, to be checked again with another.
+        if (!Check.CatalogueUnusable && FLoads.empty())
         {
             FJournal.clear();
             FView.SetText(JournalName, NoJournalText);
@@ -317,6 +345,30 @@ void TJournalRules::CatalogueClicked()
     }
 }
 
+void TJournalRules::LoadsClicked()
+{
+    const auto Loads = FView.AskOpenFile(ChooseLoadsTitle, LoadsFilter);
+    if (!Loads)
+    {
+        return;
+    }
+    // As a catalogue is: refused before anything changes.
+    TJournalOptions Chosen = Options();
+    Chosen.JoinLoads = true;
+    Chosen.Loads = Absolute(*Loads);
+    if (const std::string Error = LoadsError(Chosen); !Error.empty())
+    {
+        ShowError(Error);
+        return;
+    }
+    FLoads = Chosen.Loads;
+    ShowLoads();
+    if (!FJournal.empty())
+    {
+        Open(FJournal); // its lines are checked again with the loads of the list
+    }
+}
+
 void TJournalRules::CancelClicked()
 {
     FWorker.RequestStop();
@@ -338,6 +390,11 @@ void TJournalRules::SaveClicked()
     if (IsSameFile(*Result, FJournal))
     {
         ShowError(std::string(OverJournalText));
+        return;
+    }
+    if (!FLoads.empty() && IsSameFile(*Result, FLoads))
+    {
+        ShowError(std::string(OverLoadsText));
         return;
     }
     Begin(TTask::Saving, SavingText);

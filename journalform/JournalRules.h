@@ -38,6 +38,9 @@ public:
     // The user's part.
     void OpenClicked();
     void CatalogueClicked();
+    // The consumer list the lines take their loads from: a CSV file or a workbook, the
+    // journal's own meaning its sheet that is not the journal.
+    void LoadsClicked();
     void CancelClicked();
     void ReportClicked();
     void DiagramClicked();
@@ -66,6 +69,7 @@ private:
     TJournalOptions Options() const;
     std::filesystem::path CatalogueInUse() const;
     void ShowCatalogue();
+    void ShowLoads();
     void ShowState();
     void Begin(TTask Task, std::string_view Status);
     TRowsProgress ProgressPoster(std::size_t Generation, std::size_t Total);
@@ -84,6 +88,7 @@ private:
     TCatalogueSearch FSearch;
     std::filesystem::path FJournal;
     std::filesystem::path FChosenCatalogue; // chosen by the user; empty: looked for
+    std::filesystem::path FLoads;           // the consumer list chosen; empty: none
     std::optional<TJournalCheck> FCheck;    // of FJournal, once checked to its end
     std::optional<double> FAllowance = 0.0; // none while the text typed is no allowance
     TTask FTask = TTask::None;

@@ -8,6 +8,9 @@ inline constexpr std::string_view JournalWindowTitle = "Проверка каб�
 inline constexpr std::string_view NoJournalText = "Журнал не выбран";
 inline constexpr std::string_view CataloguePrefix = "Каталог марок: ";
 inline constexpr std::string_view NoCatalogueText = "не найден";
+inline constexpr std::string_view LoadsPrefix = "Нагрузки: ";
+inline constexpr std::string_view LoadsInJournalText = "из журнала";
+inline constexpr std::string_view LoadsOnOtherSheetText = "другой лист книги журнала";
 inline constexpr std::string_view CheckingText = "Идёт проверка…";
 inline constexpr std::string_view SavingText = "Идёт запись результата…";
 inline constexpr std::string_view ReportingText = "Идёт подготовка отчёта…";
@@ -19,6 +22,9 @@ inline constexpr std::string_view ChooseCatalogueTitle = "Каталог мар�
 inline constexpr std::string_view SaveResultTitle = "Сохранить результат";
 inline constexpr std::string_view OverJournalText =
     "Результат не записывается поверх журнала: выберите другое имя файла.";
+inline constexpr std::string_view ChooseLoadsTitle = "Список нагрузок";
+inline constexpr std::string_view OverLoadsText =
+    "Результат не записывается поверх списка нагрузок: выберите другое имя файла.";
 inline constexpr std::string_view SaveCancelledText = "Запись результата прервана.";
 inline constexpr std::string_view ReportCancelledText = "Подготовка отчёта прервана.";
 inline constexpr std::string_view DrawingText = "Идёт подготовка схемы…";

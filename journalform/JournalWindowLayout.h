@@ -32,15 +32,15 @@ struct TJournalControlInfo
 };
 
 inline constexpr int JournalGridColumns = 3;
-inline constexpr int JournalButtonRow = 8;
+inline constexpr int JournalButtonRow = 9;
 // The row that takes the height the window gains.
-inline constexpr int JournalStretchRow = 6;
+inline constexpr int JournalStretchRow = 7;
 
 // The window's first size, in pixels at 100 %.
 inline constexpr int JournalWindowWidth = 780;
-inline constexpr int JournalWindowHeight = 520;
+inline constexpr int JournalWindowHeight = 550;
 
-inline constexpr std::size_t JournalControlCount = 17;
+inline constexpr std::size_t JournalControlCount = 19;
 
 const std::array<TJournalControlInfo, JournalControlCount>& JournalWindowLayout();
 const TJournalControlInfo& JournalControlInfo(TJournalControl Control);

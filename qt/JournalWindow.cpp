@@ -192,6 +192,7 @@ void TJournalWindow::ConnectEvents()
     };
     Button(OpenButton, &TJournalRules::OpenClicked);
     Button(CatalogueButton, &TJournalRules::CatalogueClicked);
+    Button(LoadsButton, &TJournalRules::LoadsClicked);
     Button(CancelButton, &TJournalRules::CancelClicked);
     Button(ReportButton, &TJournalRules::ReportClicked);
     Button(DiagramButton, &TJournalRules::DiagramClicked);

@@ -19,7 +19,7 @@ inline constexpr std::string_view JournalControlNames[] = {
     "JournalCaption", "JournalName",   "OpenButton", "CatalogueName",   "CatalogueButton",
     "Progress",       "CancelButton",  "Summary",    "FailuresCaption", "Failures",
     "Status",         "ReportButton",  "SaveButton", "CloseButton",     "AllowanceCaption",
-    "Allowance",      "DiagramButton",
+    "Allowance",      "DiagramButton", "LoadsName",  "LoadsButton",
 };
 
 constexpr std::string_view JournalControlName(TJournalControl Control)

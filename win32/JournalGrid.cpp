@@ -10,15 +10,16 @@ constexpr int Gap = 6;
 constexpr int ButtonRowHeight = 25;
 constexpr int TextRowHeight = 20;
 constexpr int TwoLinesHeight = 34;
-constexpr int ThreeLinesHeight = 48;
+constexpr int FiveLinesHeight = 76;
 constexpr int EditWidth = 60;
 
 // A row with a button is a button's height, a row of text a line's; the state can take two
-// lines, the summary three (its figures and the cable to order).
+// lines, the summary five (its figures, wrapped, the cable to order and how the columns
+// were read).
 int RowHeight(int Row)
 {
     if (Row == JournalControlInfo(TJournalControl::Summary).Row)
-        return ThreeLinesHeight;
+        return FiveLinesHeight;
     if (Row == JournalControlInfo(TJournalControl::Status).Row)
         return TwoLinesHeight;
     return Row <= JournalControlInfo(TJournalControl::Allowance).Row || Row == JournalButtonRow
@@ -97,5 +98,9 @@ RECT JournalCellBounds(const TJournalControlInfo& Info, const TJournalGridSizes&
                            ? std::min(Edges[End] - Dpi.Scale(Gap) - Edges[Column],
                                       static_cast<LONG>(Dpi.Scale(EditWidth)))
                            : Edges[End] - Dpi.Scale(Gap) - Edges[Column];
-    return {Edges[Column], Top, Edges[Column] + Width, Top + Height};
+    // A button beside the state's two lines keeps a button's height.
+    const LONG Tall = Info.Kind == TJournalControlKind::Button
+                          ? std::min(Height, static_cast<LONG>(Dpi.Scale(ButtonRowHeight)))
+                          : Height;
+    return {Edges[Column], Top, Edges[Column] + Width, Top + Tall};
 }

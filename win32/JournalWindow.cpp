@@ -43,7 +43,7 @@ void StyleLabel(HWND Label, TJournalControl Control, std::string_view Caption)
     LONG_PTR Style = GetWindowLongPtrW(Label, GWL_STYLE);
     if (Control == Summary || Control == Status)
         Style = (Style & ~static_cast<LONG_PTR>(SS_TYPEMASK)) | SS_LEFT | SS_NOPREFIX;
-    else if (Control == JournalName || Control == CatalogueName)
+    else if (Control == JournalName || Control == CatalogueName || Control == LoadsName)
         Style |= SS_CENTERIMAGE | SS_NOPREFIX | SS_PATHELLIPSIS;
     else
         Style |= SS_CENTERIMAGE | (Caption.find('&') == std::string_view::npos ? SS_NOPREFIX : 0);
@@ -177,6 +177,9 @@ void TJournalWindow::Wire(const TJournalControlInfo& Info)
         break;
     case CatalogueButton:
         Button->OnClicked = [this] { FRules.CatalogueClicked(); };
+        break;
+    case LoadsButton:
+        Button->OnClicked = [this] { FRules.LoadsClicked(); };
         break;
     case CancelButton:
         Button->OnClicked = [this] { FRules.CancelClicked(); };

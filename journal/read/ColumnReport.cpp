@@ -130,6 +130,11 @@ std::vector<std::string> DescribeColumns(const TJournalLayout& Layout)
                 std::string(Reading(static_cast<TColumn>(Column - Layout.Index.begin()))));
         }
     }
+    return Lines;
+}
+
+std::string DescribeUnreadColumns(const TJournalLayout& Layout)
+{
     std::string Unread;
     for (std::size_t Field = 0; Field < Layout.FieldCount(); ++Field)
     {
@@ -138,11 +143,7 @@ std::vector<std::string> DescribeColumns(const TJournalLayout& Layout)
             Unread += (Unread.empty() ? "" : ", ") + QuotedValue(Layout.Headers[Field]);
         }
     }
-    if (!Unread.empty())
-    {
-        Lines.push_back("не прочитаны, переносятся как есть: " + Unread);
-    }
-    return Lines;
+    return Unread.empty() ? Unread : "не прочитаны, переносятся как есть: " + Unread;
 }
 
 std::vector<std::string> DescribeJoinedColumns(const TJournalLayout& Journal,

@@ -12,9 +12,11 @@
 #include <string>
 #include <vector>
 
-// «Кол., число и сечение жил» → жилы × сечение, one line per column read, then one line
-// naming the columns left unread.
+// «Кол., число и сечение жил» → жилы × сечение, one line per column read.
 std::vector<std::string> DescribeColumns(const TJournalLayout& Layout);
+
+// «не прочитаны, переносятся как есть: «Примечание»»; empty when every column was read.
+std::string DescribeUnreadColumns(const TJournalLayout& Layout);
 
 // «Pн, кВт» из «Потребители.csv» → мощность: the columns a journal takes from the loads
 // joined to it, Key, the column they are joined on, first.

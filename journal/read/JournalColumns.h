@@ -102,6 +102,8 @@ inline constexpr std::size_t ResultColumnCount = 18;
 inline constexpr std::size_t BasicResultColumnCount = 10;
 
 const std::array<std::string_view, ResultColumnCount>& ResultColumnNames();
+// Over the result columns in a header of several rows, as a form names a group of columns.
+inline constexpr std::string_view ResultGroupName = "Результат проверки";
 
 // The results of the network, written after the others for a journal whose lines feed
 // boards: the drop from the source, the path it was summed along, a feeder's board load.

@@ -111,6 +111,31 @@ void TCsvResultWriter::Blank(const TCsvRecord& Record, const TJournalLayout& Lay
     FWriter.EndRecord();
 }
 
+// As a workbook shows it: the group's name over the first result column, in the header's
+// top row, the cells after it empty as a merged cell's are.
+void TCsvResultWriter::HeaderAbove(const TCsvRecord& Record, const TJournalLayout& Layout)
+{
+    if (Layout.HasFaultColumns())
+    {
+        FResultFields.AddFaultColumns();
+    }
+    if (Layout.Network)
+    {
+        FResultFields.AddNetworkColumns();
+    }
+    WriteInputFields(Record, Layout);
+    for (std::size_t Column = 0; Column < FResultFields.Columns(); ++Column)
+    {
+        FWriter.WriteSeparator();
+        if (Column == 0 && !FGroupNamed)
+        {
+            FWriter.WriteText(ResultGroupName);
+        }
+    }
+    FGroupNamed = true;
+    FWriter.EndRecord();
+}
+
 void TCsvResultWriter::Line(const TCsvRecord& Record, const TJournalLayout& Layout,
                             const TLineOutcome& /*Outcome*/, const TResultCells& Cells)
 {

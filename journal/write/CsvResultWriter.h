@@ -16,6 +16,7 @@ public:
     void Title(const TCsvRecord& Record) override;
     void Header(const TCsvRecord& Record, const TJournalLayout& Layout) override;
     void Blank(const TCsvRecord& Record, const TJournalLayout& Layout) override;
+    void HeaderAbove(const TCsvRecord& Record, const TJournalLayout& Layout) override;
     void Line(const TCsvRecord& Record, const TJournalLayout& Layout, const TLineOutcome& Outcome,
               const TResultCells& Cells) override;
     void Finish(const TJournalSummary& Summary) override;
@@ -28,4 +29,5 @@ private:
     TCsvWriter& FWriter;
     bool FRawRecords;
     TResultFields FResultFields;
+    bool FGroupNamed = false; // the result columns' group, over them in the header's top row
 };

@@ -25,6 +25,7 @@ table.lines th { font-size: 6pt; padding: 0.5pt 1.5pt; vertical-align: bottom; }
 table.lines td { font-size: 6.5pt; line-height: 1.1; padding: 0.2pt 1.5pt; overflow-wrap: break-word; }
 table.lines td.b { white-space: nowrap; position: relative; padding-left: 7.6mm; }
 table.lines td.b .bar { position: absolute; left: 1pt; top: 1pt; }
+table.lines td.b br + .bar { top: calc(1pt + 1.1em); }
 table.lines tr.heading td { font-size: 7.5pt; }
 tbody.f { break-inside: avoid; }
 table.replace td { font-size: 7pt; padding: 0.3pt 2pt; }

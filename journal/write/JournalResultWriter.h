@@ -28,6 +28,12 @@ public:
     virtual void Header(const TCsvRecord& Record, const TJournalLayout& Layout) = 0;
     // A blank row or a heading between groups: its cells, the results left empty.
     virtual void Blank(const TCsvRecord& Record, const TJournalLayout& Layout) = 0;
+    // A row of a header of several rows above its lowest: its cells, and above the
+    // result columns what a form puts over a group of columns.
+    virtual void HeaderAbove(const TCsvRecord& Record, const TJournalLayout& Layout)
+    {
+        Blank(Record, Layout);
+    }
     // A consumer's row with what it came to, and its result cells made of that. The
     // outcome's cable and conditions are given when WantsCables.
     virtual void Line(const TCsvRecord& Record, const TJournalLayout& Layout,

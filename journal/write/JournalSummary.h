@@ -31,6 +31,9 @@ struct TJournalSummary
     // How each input column was read, the columns left unread and the warnings on them,
     // as the console, the window and the report list them (UTF-8).
     std::vector<std::string> Columns;
+    // Of those, what is more than a column read: columns left unread, warnings, where the
+    // loads come from.
+    std::vector<std::string> ColumnNotes;
     // The lines whose laid cable differs from the design and passes: «Строка 12: проложен
     // НРШМ 3×10 вместо НРШМ 3×6 по проекту» (one that fails says so in its failure).
     std::vector<std::string> Laid;

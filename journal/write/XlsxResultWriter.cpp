@@ -6,9 +6,11 @@
 #include "NumberText.h"
 #include "ResultFields.h"
 #include "XlsxJournalRows.h"
+#include "xlsx/SheetReader.h"
 
 #include <algorithm>
 #include <iterator>
+#include <string>
 #include <utility>
 
 namespace
@@ -132,11 +134,13 @@ std::vector<std::string> WrappedLines(std::string_view Text, std::size_t Length)
 } // namespace
 
 TXlsxResultWriter::TXlsxResultWriter(std::ostream& Stream, std::string SheetName,
-                                     std::size_t HeaderRow, const TXlsxJournalRows* Source,
-                                     TEncoding Encoding, double Allowance)
+                                     std::size_t HeaderRow, std::size_t HeaderTop,
+                                     const TXlsxJournalRows* Source, TEncoding Encoding,
+                                     double Allowance)
     : FWriter(Stream, Source != nullptr ? &Source->SharedStrings() : nullptr),
       FStyles(Source != nullptr ? std::string_view(Source->StylesXml()) : std::string_view()),
-      FSheetName(std::move(SheetName)), FHeaderRow(HeaderRow), FSource(Source), FEncoding(Encoding),
+      FSheetName(std::move(SheetName)), FHeaderRow(HeaderRow),
+      FHeaderTop(std::min(HeaderTop, HeaderRow)), FSource(Source), FEncoding(Encoding),
       FOrder(Allowance)
 {
     for (TSection Section = 0; Section < SectionCount; ++Section)
@@ -145,9 +149,10 @@ TXlsxResultWriter::TXlsxResultWriter(std::ostream& Stream, std::string SheetName
         std::replace(FSections[Section].begin(), FSections[Section].end(), ',', '.');
     }
     // The checked sheet is wide: it prints across, on the paper and at the scale its
-    // columns need, with the header on every page.
+    // columns need, with the header, all its rows, on every page.
     TSheetPrinting Printing;
     Printing.TitleRow = HeaderRow;
+    Printing.TitleTop = FHeaderTop;
     Printing.Wide = true;
     FWriter.BeginSheet(FSheetName, HeaderRow, Printing);
 }
@@ -428,6 +433,40 @@ void TXlsxResultWriter::Title(const TCsvRecord& Record)
     EndRow();
 }
 
+// Over the result columns, as a form puts a group's name over its columns: their name in
+// the header's top row, one cell merged across them and down to the row above their own
+// names, in the style of the header's first cell in that row.
+void TXlsxResultWriter::HeaderAbove(const TCsvRecord& Record, const TJournalLayout& Layout)
+{
+    FResultColumns = Layout.HasFaultColumns() ? ResultColumnCount : BasicResultColumnCount;
+    FNetworkColumns = Layout.Network ? NetworkResultColumnCount : 0;
+    const std::size_t Columns = FResultColumns + FNetworkColumns;
+    BeginRow();
+    const bool Styled = FSource != nullptr && !FCellOfField.empty() && FCellOfField[0] >= 0;
+    const std::uint32_t Style =
+        Styled ? InputStyle(FSource->Cells()[static_cast<std::size_t>(FCellOfField[0])].Style,
+                            TOwn::Bold)
+               : FStyles.Own(TOwn::Bold);
+    const std::size_t First = InputCells(Record, Layout, TOwn::Plain);
+    for (std::size_t Column = First; Column < First + Columns; ++Column)
+    {
+        if (FRow == FHeaderTop && Column == First)
+        {
+            FWriter.RepeatedText(Column, ResultGroupName, Style);
+        }
+        else
+        {
+            FWriter.Blank(Column, Style);
+        }
+    }
+    EndRow();
+    if (FRow == FHeaderTop)
+    {
+        FResultGroup = ColumnLetters(First) + std::to_string(FHeaderTop) + ":" +
+                       ColumnLetters(First + Columns - 1) + std::to_string(FHeaderRow - 1);
+    }
+}
+
 void TXlsxResultWriter::Header(const TCsvRecord& Record, const TJournalLayout& Layout)
 {
     FKeepsAll = Layout.KeepsAll;
@@ -594,8 +633,13 @@ void TXlsxResultWriter::WriteSummary(const TJournalSummary& Summary)
 void TXlsxResultWriter::Finish(const TJournalSummary& Summary)
 {
     FitWidths();
-    FWriter.EndSheet(FSource != nullptr && FKeepsAll ? FSource->Merged()
-                                                     : std::vector<std::string>());
+    std::vector<std::string> Merged =
+        FSource != nullptr && FKeepsAll ? FSource->Merged() : std::vector<std::string>();
+    if (!FResultGroup.empty())
+    {
+        Merged.push_back(FResultGroup);
+    }
+    FWriter.EndSheet(Merged);
     WriteSummary(Summary);
     FWriter.Finish(FStyles.Xml());
 }

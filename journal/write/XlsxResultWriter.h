@@ -30,13 +30,16 @@ class TXlsxResultWriter final : public TJournalResultWriter
 public:
     // Source, when the journal is a workbook, gives each cell's kind (number, text, …) and
     // what the sheet declares besides; without it (a CSV journal in Encoding) a field
-    // that is a plain decimal number becomes a number cell.
+    // that is a plain decimal number becomes a number cell. The header spans the rows
+    // HeaderTop to HeaderRow, counted from 1.
     TXlsxResultWriter(std::ostream& Stream, std::string SheetName, std::size_t HeaderRow,
-                      const TXlsxJournalRows* Source, TEncoding Encoding, double Allowance = 0.0);
+                      std::size_t HeaderTop, const TXlsxJournalRows* Source, TEncoding Encoding,
+                      double Allowance = 0.0);
 
     void Title(const TCsvRecord& Record) override;
     void Header(const TCsvRecord& Record, const TJournalLayout& Layout) override;
     void Blank(const TCsvRecord& Record, const TJournalLayout& Layout) override;
+    void HeaderAbove(const TCsvRecord& Record, const TJournalLayout& Layout) override;
     void Line(const TCsvRecord& Record, const TJournalLayout& Layout, const TLineOutcome& Outcome,
               const TResultCells& Cells) override;
     void Finish(const TJournalSummary& Summary) override;
@@ -75,6 +78,8 @@ private:
     TStyleSheet FStyles;
     std::string FSheetName;
     std::size_t FHeaderRow;
+    std::size_t FHeaderTop;
+    std::string FResultGroup; // the merged range over the result columns, "L1:Z2"; or empty
     const TXlsxJournalRows* FSource;
     TEncoding FEncoding;
     std::size_t FRow = 0;

@@ -160,8 +160,10 @@ TEST_F(THeaderFormsRun, ATwoRowHeaderIsReadAndNoInputCellMoves)
     EXPECT_NE(Result.find("\r\n" + Lowest), std::string::npos) << Result;
     EXPECT_NE(Result.find("\r\n1;Насос;30;ГРЩ;Н1;КНР;3х16;40;мал;45,580;"), std::string::npos)
         << Result;
-    // The row over the lowest keeps its cells; the results under it are left empty.
-    EXPECT_NE(Result.find("Поз.;Потребитель;Pн, кВт;Трасса;;Кабель по проекту;;;Примечание;;"),
+    // The row over the lowest keeps its cells; over the results it names their group, as
+    // a workbook's merged cell over them, the rest of it empty.
+    EXPECT_NE(Result.find("Поз.;Потребитель;Pн, кВт;Трасса;;Кабель по проекту;;;Примечание;"
+                          "Результат проверки;;;;;;;;;\r\n"),
               std::string::npos)
         << Result;
 }

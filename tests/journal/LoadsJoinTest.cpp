@@ -4,9 +4,11 @@
 #include "JournalRun.h"
 
 #include "JournalTestFiles.h"
+#include "SafeOutputFile.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 namespace
@@ -112,6 +114,34 @@ TEST_F(TLoadsJoinTest, TheKeyIsThePositionWhenTheJournalHasNoDesignation)
         "Поз.;Наименование;Pн, кВт;cos φ\r\nн 1;Насос;30;0,85\r\n");
     EXPECT_EQ(Output.ExitCode, JournalPassed) << Output.Err;
     EXPECT_EQ(Output.Summary.Lines, 1U);
+}
+
+TEST_F(TLoadsJoinTest, TheLoadsListIsNeverOverwritten)
+{
+    const std::string List = "Обозначение кабеля;Pн, кВт\r\n1-1;30\r\n1-2;30\r\n1 - 3;1\r\n";
+    std::filesystem::create_directory(Folder / "sub");
+    // The name through the folder's own operator: a plain literal is no UTF-8 on Windows.
+    const std::filesystem::path Loads = Folder / "Потребители.csv";
+    const std::filesystem::path Same[] = {Loads, Folder / "sub" / ".." / Loads.filename()};
+    for (const std::filesystem::path& Over : Same)
+    {
+        SCOPED_TRACE(PathText(Over));
+        Options.Result = Over;
+        Options.Report.clear();
+        Run(Journal, List);
+        EXPECT_EQ(Output.ExitCode, JournalUnusable);
+        EXPECT_NE(Output.Err.find("это список нагрузок"), std::string::npos) << Output.Err;
+        EXPECT_EQ(TJournalFolder::Read(Options.Loads), List);
+
+        Options.Result.clear();
+        Options.Report = Over;
+        Run(Journal, List);
+        EXPECT_EQ(Output.ExitCode, JournalUnusable);
+        EXPECT_NE(Output.Err.find("отчёт нельзя записать поверх журнала, списка нагрузок"),
+                  std::string::npos)
+            << Output.Err;
+        EXPECT_EQ(TJournalFolder::Read(Options.Loads), List);
+    }
 }
 
 } // namespace

@@ -63,6 +63,7 @@ TEST(JournalAcceleratorsTest, EitherLayoutsLetterOfAKeyReachesTheSameControl)
         {"n on the key of т", "n", 0x31, {{TJournalControl::ReportButton, true}}},
         {"j on the key of о", "j", 0x24, {{TJournalControl::OpenButton, true}}},
         {"l on the key of д", "l", 0x26, {{TJournalControl::CatalogueButton, true}}},
+        {"y on the key of н", "y", 0x15, {{TJournalControl::LoadsButton, true}}},
         {"v on the key of м", "v", 0x2F, {{TJournalControl::CancelButton, true}}},
         {"p on the key of з", "p", 0x19, {{TJournalControl::CloseButton, true}}},
         {"i on the key of ш: the list the caption names",

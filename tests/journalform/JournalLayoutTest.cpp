@@ -16,6 +16,7 @@ TEST(JournalWindowLayoutTest, CaptionsAreTheWindowsTexts)
         {TJournalControl::OpenButton, "Открыть журнал…"},
         {TJournalControl::CatalogueName, "Каталог марок: …"},
         {TJournalControl::CatalogueButton, "Другой каталог…"},
+        {TJournalControl::LoadsButton, "Список нагрузок…"},
         {TJournalControl::CancelButton, "Отмена"},
         {TJournalControl::ReportButton, "Отчёт"},
         {TJournalControl::SaveButton, "Сохранить результат…"},

@@ -68,10 +68,11 @@ TEST_F(TJournalFormTest, OpenedJournalShowsTheConsoleSummaryAndItsFailedLines)
 
     const TConsoleRun Run = Console(Journal, Folder / "console.csv");
     EXPECT_EQ(FirstLine(Text(Summary)), FirstLine(Run.Out));
-    // How the columns were read, as the console lists them.
-    EXPECT_NE(
-        Text(Summary).find("\nСтолбцы журнала: «Поз.» → позиция; «Потребитель» → потребитель;"),
-        std::string::npos)
+    // How the columns were read: counted, and what needs the designer's eye said in full;
+    // the console lists every column.
+    EXPECT_NE(Text(Summary).find("\nСтолбцы журнала: прочитано 28 (как прочитан каждый — в "
+                                 "отчёте); не прочитаны, переносятся как есть: «Примечание»"),
+              std::string::npos)
         << Text(Summary);
     EXPECT_NE(Run.Out.find("\n  «Мощность, кВт» → мощность\n"), std::string::npos) << Run.Out;
     EXPECT_EQ(Text(Summary).rfind("Проверено строк: 49, не прошли проверку: 3 (", 0), 0u);

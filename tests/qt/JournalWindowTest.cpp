@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFileDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
@@ -152,6 +153,8 @@ private slots:
             << int(Qt::Key_C) << "c" << 0x2E << "Сохранить результат" << Save;
         QTest::newRow("l on the key of д")
             << int(Qt::Key_L) << "l" << 0x26 << "Каталог марок" << Catalogue;
+        QTest::newRow("y on the key of н") << int(Qt::Key_Y) << "y" << 0x15 << "Список нагрузок"
+                                           << int(TJournalControl::LoadsButton);
         QTest::newRow("i on the key of ш: the list") << int(Qt::Key_I) << "i" << 0x17 << "" << List;
         QTest::newRow("q: no caption has й")
             << int(Qt::Key_Q) << "q" << 0x10 << "" << int(TJournalControl::OpenButton);
@@ -185,6 +188,38 @@ private slots:
             });
         QCOMPARE(Opened, Dialog);
         QCOMPARE(Window.focusWidget(), Window.Widget(TJournalControl(Focus)));
+    }
+
+    // The ГОСТ form keeps its loads on its second sheet: chosen with the button, the
+    // journal's own workbook gives them to every line.
+    void theLoadsOfAGostJournalComeFromTheListChosen()
+    {
+        TJournalWindow Window;
+        Window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&Window));
+        Window.Open(StdPath(QStringLiteral(KORVEL_GOST_JOURNAL)));
+        QTRY_COMPARE_WITH_TIMEOUT(FailureList(Window)->model()->rowCount(), 46, CheckWait);
+        QCOMPARE(LabelText(Window, TJournalControl::LoadsName),
+                 QStringLiteral("Нагрузки: из журнала"));
+        QString Title;
+        QTimer::singleShot(
+            0, this,
+            [&Title]
+            {
+                if (auto* Dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget()))
+                {
+                    Title = Dialog->windowTitle();
+                    Dialog->selectFile(QStringLiteral(KORVEL_GOST_JOURNAL));
+                    QMetaObject::invokeMethod(Dialog, "accept");
+                }
+            });
+        QTest::mouseClick(Window.Widget(TJournalControl::LoadsButton), Qt::LeftButton);
+        QCOMPARE(Title, QStringLiteral("Список нагрузок"));
+        QCOMPARE(LabelText(Window, TJournalControl::LoadsName),
+                 QStringLiteral("Нагрузки: другой лист книги журнала"));
+        QTRY_COMPARE_WITH_TIMEOUT(FailureList(Window)->model()->rowCount(), 3, CheckWait);
+        QVERIFY(LabelText(Window, TJournalControl::Summary)
+                    .startsWith(QStringLiteral("Проверено строк: 46, не прошли проверку: 3")));
     }
 
     void escapeClosesTheWindow()

@@ -602,6 +602,7 @@ journal_test() {
     set_dpi 96
     mkdir -p "$WORK/run" "$WORK/console"
     cp "$SOURCE/data/Cables.csv" "$SOURCE/data/Journal.csv" "$WORK/run/"
+    cp "$SOURCE/data/Journal-GOST.xlsx" "$WORK/run/gost.xlsx"
     cp "$SOURCE/data/Cables.csv" "$SOURCE/data/Journal.csv" "$WORK/console/"
     echo "the console's result, to compare with"
     (cd "$WORK/console" && wine_run 120 "$BUILD/journal/korvel-journal.exe" Journal.csv >/dev/null) || true
@@ -617,7 +618,8 @@ journal_test() {
         fail "journal window: $(grep JournalName.Text "$WORK/dump.txt")"
     grep -q '^CatalogueName.Text=Каталог марок: Z:.*\\run\\Cables.csv$' "$WORK/dump.txt" ||
         fail "journal window: $(grep CatalogueName.Text "$WORK/dump.txt")"
-    for check in Frm.ClientSize=780x520 'Progress.AccessibleName=Ход проверки' \
+    for check in Frm.ClientSize=780x550 'Progress.AccessibleName=Ход проверки' \
+        'LoadsName.Text=Нагрузки: из журнала' \
         'Failures.AccessibleName=Строки с ошибками' 'SaveButton.AccessibleName=Сохранить результат…'; do
         grep -qxF "$check" "$WORK/dump.txt" || fail "journal window: expected $check"
     done
@@ -687,6 +689,22 @@ journal_test() {
     keys_to 'Каталог марок' Escape
     keys_to "$JOURNAL_CAPTION" Escape
     wait_program_exit 0
+
+    # Latin letters typed twice need the English layout.
+    echo "the ГОСТ form takes its loads from the list chosen: its own workbook's other sheet"
+    start_program "$WORK/run" "$EXE" --journal gost.xlsx
+    probe journal-wait 120 || fail "no journal window for the ГОСТ form"
+    expect_start Summary.Text 'Проверено строк: 46, не прошли проверку: 46'
+    keys_to "$JOURNAL_CAPTION" alt+y
+    keys_to 'Список нагрузок' ctrl+a
+    xdotool type --delay 60 'gost.xlsx'
+    xdotool key Return
+    expect_start Summary.Text 'Проверено строк: 46, не прошли проверку: 3'
+    expect LoadsName.Text 'Нагрузки: другой лист книги журнала'
+    sleep 1
+    screenshot "$BUILD/korvel-win32-journal-gost-100.png"
+    keys_to "$JOURNAL_CAPTION" Escape
+    wait_program_exit 0
     wineserver -k
     setxkbmap -display "$DISPLAY" ru
 
@@ -695,7 +713,7 @@ journal_test() {
     start_program "$WORK/run" "$EXE" --journal Journal.csv
     probe journal-wait 120 || fail "no journal window at 150 %"
     expect_sample_checked
-    expect Frm.ClientSize 1170x780
+    expect Frm.ClientSize 1170x825
     same_growth "$WORK/dump-100.txt" "$WORK/dump.txt"
     sleep 1
     screenshot "$BUILD/korvel-win32-journal-150.png"

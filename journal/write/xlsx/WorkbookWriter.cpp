@@ -340,6 +340,8 @@ void TWorkbookWriter::AppendPrintTitles(std::string& Workbook) const
     for (std::size_t Index = 0; Index < FSheetNames.size(); ++Index)
     {
         const std::size_t Row = FPrintings[Index].TitleRow;
+        const std::size_t Top =
+            FPrintings[Index].TitleTop == 0 ? Row : std::min(FPrintings[Index].TitleTop, Row);
         const std::size_t Columns = FPrintings[Index].TitleColumns;
         if (Row == 0 && Columns == 0)
         {
@@ -362,7 +364,7 @@ void TWorkbookWriter::AppendPrintTitles(std::string& Workbook) const
         if (Row > 0)
         {
             Reference +=
-                (Reference.empty() ? "" : ",") + Sheet + "$" + Whole(Row) + ":$" + Whole(Row);
+                (Reference.empty() ? "" : ",") + Sheet + "$" + Whole(Top) + ":$" + Whole(Row);
         }
         Workbook +=
             "<definedName name=\"_xlnm.Print_Titles\" localSheetId=\"" + Whole(Index) + "\">";

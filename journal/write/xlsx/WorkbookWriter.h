@@ -26,6 +26,9 @@ struct TSheetPrinting
     bool Landscape = false;
     bool FitToWidth = false;  // all columns on the width of one page, as many pages down
     std::size_t TitleRow = 0; // a row printed atop every page (counted from 1; 0: none)
+    // The first of the rows printed atop, down to TitleRow: a header of several rows.
+    // 0 or TitleRow: TitleRow alone.
+    std::size_t TitleTop = 0;
     // Many columns: landscape, the paper and the scale chosen from the columns' widths
     // (SheetPagePlan.h), Landscape and FitToWidth aside.
     bool Wide = false;

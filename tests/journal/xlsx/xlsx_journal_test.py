@@ -330,8 +330,13 @@ def test_two_row_header_with_merged_cells():
     for number, row in enumerate(rows):
         assert cells[number][:10] == row, (number, cells[number][:10], row)
     assert cells[2][10] == "Ток расчётный, А" and cells[2][19] == "Ошибка", cells[2]
-    assert cells[1][10:] == [None] * 10, cells[1]
-    assert sorted(str(r) for r in result.merged_cells.ranges) == sorted(merged)
+    # Over the results, their group's name in one cell merged across them, as the form
+    # names its groups; the title above the header is no part of it.
+    assert cells[1][10:] == ["Результат проверки"] + [None] * 9, cells[1]
+    assert cells[0][10:] == [None] * 10, cells[0]
+    assert sorted(str(r) for r in result.merged_cells.ranges) == sorted(merged + ["K2:T2"])
+    assert result.print_title_rows == "$2:$3", result.print_title_rows
+    assert result.freeze_panes == "A4", result.freeze_panes
     assert cells[4][10] == 45.58 and cells[4][19] is None, cells[4]
 
 
@@ -343,15 +348,31 @@ def test_gost_form_with_its_loads_on_another_sheet():
     code_csv, _, _ = run("Journal-GOST.xlsx", "--loads", ":Потребители", "-o", "Journal-GOST.csv")
     assert code_csv == 1
     compare("Journal-GOST.result.xlsx", read_csv("Journal-GOST.csv"))
+    # The journal's own workbook named without a sheet: its list is the sheet that is not
+    # the journal, as the window takes it.
+    code_own, out_own, _ = run("Journal-GOST.xlsx", "--loads", "Journal-GOST.xlsx",
+                               "-o", "Own-sheet.csv")
+    assert code_own == 1 and read_csv("Own-sheet.csv") == read_csv("Journal-GOST.csv"), out_own
+    assert "«Journal-GOST.xlsx», лист «Потребители»" in out_own, out_own
     _, given = input_cells("Journal-GOST.xlsx")
     sheet, cells = input_cells("Journal-GOST.result.xlsx")
     assert len(cells) == len(given)
     for number, row in enumerate(given):
         assert cells[number][:11] == row[:11], (number, cells[number][:11], row[:11])
     # The results after «Примечание», their names in the header's lowest row; the row of
-    # column numbers under it holds none.
+    # column numbers under it holds none. Above them one cell names their group, merged
+    # over the header's upper rows as the form's own groups are: the sheet prints as one
+    # form, all three header rows atop every page, and scrolls under them.
     assert cells[2][11] == "Ток расчётный, А", cells[2]
-    assert cells[0][11:] == [None] * len(cells[0][11:]) and cells[3][11:] == [None] * len(cells[3][11:])
+    last = len(cells[2])
+    assert cells[0][11:] == ["Результат проверки"] + [None] * (last - 12), cells[0]
+    assert cells[1][11:] == [None] * (last - 11) and cells[3][11:] == [None] * (last - 11)
+    merged = sorted(str(r) for r in sheet.merged_cells.ranges)
+    given_merged = sorted(str(r) for r in openpyxl.load_workbook(path("Journal-GOST.xlsx")).worksheets[0].merged_cells.ranges)
+    group = "L1:%s2" % openpyxl.utils.get_column_letter(last)
+    assert merged == sorted(given_merged + [group]), merged
+    assert sheet["L1"].font.b and sheet["L1"].alignment.horizontal == "center", sheet["L1"].alignment
+    assert sheet.print_title_rows == "$1:$3", sheet.print_title_rows
     assert sheet.freeze_panes == "A4", sheet.freeze_panes
 
 
