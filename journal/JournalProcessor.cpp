@@ -501,6 +501,10 @@ void TJournalProcessor::Apply(std::size_t Row, bool& NetworkFailed)
         FOutcome.Result.FinalSection = Found->Raised;
         FOutcome.Result.Drop = Found->RaisedDrop;
         FOutcome.Result.Governing = TGoverning::SourceDrop;
+        if (FOutcome.Result.FarEndMinimum)
+        {
+            FOutcome.Result.FarEndMinimum = FCalculator.FarEndMinimumAt(FLine, *Found->Raised);
+        }
         if (FOutcome.Result.FinalPermissibleCurrent)
         {
             FOutcome.Result.FinalPermissibleCurrent =

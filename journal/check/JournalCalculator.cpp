@@ -226,6 +226,13 @@ TFaultCable TJournalCalculator::FaultCable(const TLineInput& Line) const
     return Cable;
 }
 
+double TJournalCalculator::FarEndMinimumAt(const TLineInput& Line, TSection Section) const
+{
+    TFaultCable Cable = FaultCable(Line);
+    Cable.Section = Section;
+    return FarEndMinimum(Line.ShortCircuitCurrent.value_or(0.0), Cable);
+}
+
 // The given device against the smallest fault at the far end: a line needs its length,
 // its supply-end current and a device of its own; a proposed device is never checked.
 std::optional<TSensitivityCheck> TJournalCalculator::Sensitivity(const TLineInput& Line) const
@@ -251,9 +258,7 @@ void TJournalCalculator::CheckFarEnd(const TLineInput& Line, const TSensitivityC
     {
         return;
     }
-    TFaultCable Cable = FaultCable(Line);
-    Cable.Section = *Result.FinalSection;
-    Result.FarEndMinimum = FarEndMinimum(*Line.ShortCircuitCurrent, Cable);
+    Result.FarEndMinimum = FarEndMinimumAt(Line, *Result.FinalSection);
     if (Sensitivity == nullptr || Sensitivity->Passes(*Result.FinalSection))
     {
         return;

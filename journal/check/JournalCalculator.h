@@ -46,6 +46,8 @@ public:
     const TCalcCableSection& Calc() const { return FCalc; }
     // The line just computed as its voltage drop is computed.
     TDropLine DropLine(const TLineInput& Line) const;
+    // The smallest fault at the far end of the line just computed, kA, at Section.
+    double FarEndMinimumAt(const TLineInput& Line, TSection Section) const;
 
 private:
     // The catalogue's spelling of a brand; the brand as written when it is not there.

@@ -161,6 +161,24 @@ TEST_F(TNetworkRunTest, ABlankFaultLevelIsCarriedFromTheLargestFeederAndAWritten
     EXPECT_EQ(Table[5][Notice], "");
 }
 
+TEST_F(TNetworkRunTest, TheFarEndMinimumIsOfTheCrossSectionTheSumRaisedTo)
+{
+    Run("Поз.;Откуда;Куда;Ток, А;Напряжение, В;Материал изоляции;Длина, м;Ток КЗ, кА;Время "
+        "отключения, с\r\n"
+        "Ф1;ГРЩ;ЩР-1;40;380;Резина;250;10;0,1\r\n"
+        "1;ЩР-1;Насос;10;380;Резина;150;0,5;0,1\r\n");
+    const auto Table = Rows(Result);
+    const std::vector<std::string>& Names = Table.at(0);
+    ASSERT_EQ(Table.at(2)[ColumnOf(Names, "Определило")], "падение от источника") << Result;
+    ASSERT_EQ(Table[2][ColumnOf(Names, "Сечение итоговое, мм2")], "10");
+    TFaultCable Line;
+    Line.Length = 150.0;
+    Line.Section = 5; // 10 mm²
+    Line.EndTemperature = FaultEndTemperature(imRbr);
+    EXPECT_EQ(Table[2][ColumnOf(Names, "Ток КЗ в конце мин., кА")],
+              NumberToText(FarEndMinimum(0.5, Line), 3, JournalComma()));
+}
+
 TEST_F(TNetworkRunTest, ALoopFailsItsLinesAndIsToldOnce)
 {
     const TJournalRunOutput Output = Run(Header + "Ф1;ЩР-1;ЩР-2;40;380;Резина;60;\r\n"
