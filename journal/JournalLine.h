@@ -72,6 +72,10 @@ struct TLineInput
     std::optional<TProtectiveDevice> ProtectionType;
     std::optional<TTripCharacteristic> ProtectionCharacteristic;
     std::optional<double> K;
+    std::optional<double> InstantaneousSetting; // I_i, A
+    // «Ток КЗ, кА» was blank and the network carried the board's fault level into it: the
+    // withstand is checked only where the line gives its own clearing time.
+    bool FaultCarried = false;
 };
 
 enum class TGoverning
@@ -83,6 +87,7 @@ enum class TGoverning
     ShortCircuit, // the short-circuit withstand needed a larger one
     Protection,   // the protective device needed a larger one
     SourceDrop,   // the drop summed from the source needed a larger one
+    Sensitivity,  // the given device must trip for a fault at the far end
 };
 
 struct TLineResult
@@ -114,6 +119,13 @@ struct TLineResult
     // empty without the protection check.
     std::string ProtectionChoice;
     std::optional<double> FinalPermissibleCurrent; // I_z at the final cross-section, A
+    // The smallest fault at the far end, kA, at the final cross-section; with the line's
+    // supply-end current, its length and its device, whether the device trips for it.
+    std::optional<double> FarEndMinimum;
+    bool SensitivityFailed = false;
+    std::optional<double> CarriedFault; // kA, the supply-end fault the network carried
+    // What the line does not fail but its designer should check: selectivity not shown.
+    std::string Notice;
     // For a line that fails, the cross-section that would pass and the number of parallel
     // cables it takes, when there is one.
     std::optional<TSection> Replacement;

@@ -308,6 +308,7 @@ void TJournalProcessor::ProcessLine(const TCsvRecord& Record, std::size_t Row,
     BeginOutcome(Row, Kind);
     if (Kind == TRowKind::Line)
     {
+        CarryFault(Row);
         FCalculator.Compute(FLine, FOutcome.Result);
         FOutcome.Message.assign(FOutcome.Result.Error);
         if (FOutcome.Result.Failed() && FLine.LaidNote)
@@ -447,12 +448,35 @@ void TJournalProcessor::Collect(const TCsvRecord& Record, std::size_t Row, TRowK
         Line.Section = FOutcome.Result.FinalSection;
         Line.Highest = FCalculator.Calc().SectionHighIndex();
         Line.SectionGiven = FLine.Section.has_value();
+        Line.Fault = FLine.ShortCircuitCurrent;
+        if (FLine.FaultChecks && FLine.ProtectionRating)
+        {
+            Line.Device = TFaultDevice{FLine.ProtectionType.value_or(TProtectiveDevice::Breaker),
+                                       *FLine.ProtectionRating, FLine.ProtectionCharacteristic,
+                                       FLine.InstantaneousSetting};
+        }
         if (FLayout->Has(TColumn::DropLimit) && !CellText(Record, TColumn::DropLimit).empty())
         {
             Line.GivenLimit = FLine.DropLimit;
         }
     }
     FCollect->Add(Line);
+}
+
+// A blank «Ток КЗ, кА» takes the fault level the network carried to the line's board, so
+// that the line's withstand and sensitivity are checked as with a written one.
+void TJournalProcessor::CarryFault(std::size_t Row)
+{
+    if (FApply == nullptr || !FLine.FaultChecks || FLine.ShortCircuitCurrent)
+    {
+        return;
+    }
+    const TNetworkResult* Found = FApply->Find(Row);
+    if (Found != nullptr && Found->FaultCarried)
+    {
+        FLine.ShortCircuitCurrent = Found->Fault;
+        FLine.FaultCarried = true;
+    }
 }
 
 // The network's findings for the line: its drop from the source, a larger cross-section
@@ -470,16 +494,33 @@ void TJournalProcessor::Apply(std::size_t Row, bool& NetworkFailed)
     FOutcome.Result.SourcePath = FApply->PathText(Row);
     FOutcome.Result.BoardLoad = Found->BoardLoad;
     std::string& Problem = FOutcome.Message;
-    if (Found->Raised && Problem.empty())
+    // The sum's cross-section only ever raises what the line's own checks chose.
+    if (Found->Raised && Problem.empty() &&
+        (!FOutcome.Result.FinalSection || *Found->Raised > *FOutcome.Result.FinalSection))
     {
         FOutcome.Result.FinalSection = Found->Raised;
         FOutcome.Result.Drop = Found->RaisedDrop;
         FOutcome.Result.Governing = TGoverning::SourceDrop;
+        if (FOutcome.Result.FarEndMinimum)
+        {
+            FOutcome.Result.FarEndMinimum = FCalculator.FarEndMinimumAt(FLine, *Found->Raised);
+        }
         if (FOutcome.Result.FinalPermissibleCurrent)
         {
             FOutcome.Result.FinalPermissibleCurrent =
                 FCalculator.Calc().GetRealCurrents()[*Found->Raised];
         }
+    }
+    if (Found->Selectivity.Verdict == TSelectivity::NotProven)
+    {
+        FOutcome.Result.Notice = Found->Selectivity.Text;
+        ++FSummary.SelectivityNotices;
+    }
+    else if (Found->Selectivity.Verdict == TSelectivity::Fails)
+    {
+        NetworkFailed = true;
+        Problem += (Problem.empty() ? "" : "; ") + Found->Selectivity.Text;
+        FOutcome.Result.Error = Problem;
     }
     if (!Found->Error.empty())
     {

@@ -72,6 +72,7 @@ private:
     const std::string& FromBoardKey(std::string_view Cell);
     void Scout(const TCsvRecord& Record);
     void Apply(std::size_t Row, bool& NetworkFailed);
+    void CarryFault(std::size_t Row);
     void Draw(const TCsvRecord& Record, std::size_t Row, TRowKind Kind, bool Failed);
     void DescribeCable(const TCsvRecord& Record);
     void AddToReport(const TCsvRecord& Record);

@@ -41,7 +41,7 @@ const TProtectionCheck* TFaultChecks::Protection() const
 void TFaultChecks::MakeShortCircuit(const TLineInput& Line, const TFaultConductor& Conductor,
                                     TLineResult& Result, std::string& Problems)
 {
-    if (!Line.ShortCircuitCurrent && !Line.ClearingTime)
+    if ((!Line.ShortCircuitCurrent || Line.FaultCarried) && !Line.ClearingTime)
     {
         return;
     }

@@ -7,6 +7,7 @@
 #include "NumberText.h"
 #include "QuotedText.h"
 #include "SectionChoice.h"
+#include "Sensitivity.h"
 #include "StartupInputs.h"
 
 #include <algorithm>
@@ -45,6 +46,13 @@ void AddError(std::string& Error, std::string_view Text)
         Error += "; ";
     }
     Error += Text;
+}
+
+// The device the journal gives, as the fault checks along the network see it.
+TFaultDevice GivenDevice(const TLineInput& Line)
+{
+    return {Line.ProtectionType.value_or(TProtectiveDevice::Breaker), *Line.ProtectionRating,
+            Line.ProtectionCharacteristic, Line.InstantaneousSetting};
 }
 
 } // namespace
@@ -206,6 +214,67 @@ TIsolMaterial TJournalCalculator::KnownMaterial(const TLineInput& Line) const
     return Line.Material.value_or(imNone);
 }
 
+// The line's cable as its far-end fault sees it, at no cross-section yet.
+TFaultCable TJournalCalculator::FaultCable(const TLineInput& Line) const
+{
+    TFaultCable Cable;
+    Cable.CurrentSort = FCalc.GetCurrentSort();
+    Cable.Voltage = Line.VoltageValue;
+    Cable.Length = Line.Length.value_or(0.0);
+    Cable.CableCount = FCalc.GetCableCount();
+    Cable.EndTemperature = FaultEndTemperature(KnownMaterial(Line));
+    return Cable;
+}
+
+double TJournalCalculator::FarEndMinimumAt(const TLineInput& Line, TSection Section) const
+{
+    TFaultCable Cable = FaultCable(Line);
+    Cable.Section = Section;
+    return FarEndMinimum(Line.ShortCircuitCurrent.value_or(0.0), Cable);
+}
+
+// The given device against the smallest fault at the far end: a line needs its length,
+// its supply-end current and a device of its own; a proposed device is never checked.
+std::optional<TSensitivityCheck> TJournalCalculator::Sensitivity(const TLineInput& Line) const
+{
+    if (!Line.FaultChecks || !Line.ShortCircuitCurrent || !Line.ProtectionRating || !Line.Length)
+    {
+        return std::nullopt;
+    }
+    const TFaultDevice Device = GivenDevice(Line);
+    const std::optional<TTripRequirement> Requirement = TripRequirement(Device);
+    if (!Requirement)
+    {
+        return std::nullopt;
+    }
+    return TSensitivityCheck({*Line.ShortCircuitCurrent, FaultCable(Line)}, Device, *Requirement);
+}
+
+// The far-end minimum at the final cross-section, and whether the given device clears it.
+void TJournalCalculator::CheckFarEnd(const TLineInput& Line, const TSensitivityCheck* Sensitivity,
+                                     TLineResult& Result) const
+{
+    if (!Line.FaultChecks || !Line.ShortCircuitCurrent || !Line.Length || !Result.FinalSection)
+    {
+        return;
+    }
+    Result.FarEndMinimum = FarEndMinimumAt(Line, *Result.FinalSection);
+    if (Sensitivity == nullptr || Sensitivity->Passes(*Result.FinalSection))
+    {
+        return;
+    }
+    Result.SensitivityFailed = true;
+    if (Result.Governing != TGoverning::Given)
+    {
+        return; // a chosen cross-section passes every check; none fitting was said already
+    }
+    const std::string Remedies = Sensitivity->Remedies(*Result.FinalSection);
+    if (!Remedies.empty())
+    {
+        AddError(Result.Error, "для чувствительности защиты подходит и " + Remedies);
+    }
+}
+
 // Every check the line has data for, in the order «Определило» prefers on a tie.
 void TJournalCalculator::CheckSections(const TLineInput& Line, TLineResult& Result) const
 {
@@ -234,6 +303,11 @@ void TJournalCalculator::CheckSections(const TLineInput& Line, TLineResult& Resu
     {
         Choice.Add(TGoverning::Protection, *Protection);
     }
+    const std::optional<TSensitivityCheck> Sensitive = Sensitivity(Line);
+    if (Sensitive)
+    {
+        Choice.Add(TGoverning::Sensitivity, *Sensitive);
+    }
 
     if (Line.Section)
     {
@@ -258,6 +332,7 @@ void TJournalCalculator::CheckSections(const TLineInput& Line, TLineResult& Resu
     }
     AddError(Result.Error, Problems);
     Faults.Propose(Conductor, Result.FinalSection, Result);
+    CheckFarEnd(Line, Sensitive ? &*Sensitive : nullptr, Result);
     Result.PermissibleCurrent = Permissible[*Result.CheckedSection];
     if (Line.Length)
     {
@@ -318,6 +393,10 @@ void TJournalCalculator::Compute(const TLineInput& Line, TLineResult& Result)
     Result = TLineResult{};
     Result.Error = std::move(Error);
     Result.DropLimit = Line.DropLimit;
+    if (Line.FaultCarried)
+    {
+        Result.CarriedFault = Line.ShortCircuitCurrent;
+    }
 
     FErrors.clear();
     FLoadAnnounced = false;

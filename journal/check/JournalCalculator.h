@@ -17,6 +17,7 @@
 #include "CableCatalogue.h"
 #include "CalcObj.h"
 #include "JournalLine.h"
+#include "Sensitivity.h"
 
 #include <cstdint>
 #include <string>
@@ -45,6 +46,8 @@ public:
     const TCalcCableSection& Calc() const { return FCalc; }
     // The line just computed as its voltage drop is computed.
     TDropLine DropLine(const TLineInput& Line) const;
+    // The smallest fault at the far end of the line just computed, kA, at Section.
+    double FarEndMinimumAt(const TLineInput& Line, TSection Section) const;
 
 private:
     // The catalogue's spelling of a brand; the brand as written when it is not there.
@@ -53,6 +56,10 @@ private:
     void ApplyLine(const TLineInput& Line);
     bool CheckBrand(const TLineInput& Line, TLineResult& Result) const;
     TIsolMaterial KnownMaterial(const TLineInput& Line) const;
+    TFaultCable FaultCable(const TLineInput& Line) const;
+    std::optional<TSensitivityCheck> Sensitivity(const TLineInput& Line) const;
+    void CheckFarEnd(const TLineInput& Line, const TSensitivityCheck* Sensitivity,
+                     TLineResult& Result) const;
     // The final cross-section, or the given one checked, by every check with its data.
     void CheckSections(const TLineInput& Line, TLineResult& Result) const;
     // For a load beyond the largest cross-section: the fewest parallel cables that carry it.

@@ -1,5 +1,6 @@
 #include "NetworkTree.h"
 
+#include "FaultLevel.h"
 #include "JournalComma.h"
 #include "NumberText.h"
 #include "SectionCheck.h"
@@ -7,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace
 {
@@ -64,6 +66,8 @@ void TNetwork::Add(const TNetworkLine& Line)
     Node.SectionGiven = Line.SectionGiven;
     Node.Failed = Line.Failed;
     Node.GivenLimit = Line.GivenLimit;
+    Node.Fault = Line.Fault;
+    Node.Device = Line.Device;
     const auto Index = static_cast<std::uint32_t>(FLines.size());
     if (Node.From != None)
     {
@@ -169,6 +173,8 @@ void TNetwork::VisitInOrder()
                 continue;
             }
             Sum(Line);
+            CarryFault(Line);
+            CheckSelectivity(Line);
             State[Line] = TState::Done;
             Stack.pop_back();
             Next.pop_back();
@@ -265,6 +271,77 @@ void TNetwork::FailPath(std::uint32_t Line, double Upstream)
 }
 
 // The line's sum, after those of the feeders of its board.
+// After the line's feeders: a written fault level wins; else the largest far-end maximum
+// of the feeders of its own voltage and kind of current (none across a transformer).
+void TNetwork::CarryFault(std::uint32_t Line)
+{
+    const TNode& Node = FLines[Line];
+    TNetworkResult& Result = FResults[Line];
+    if (Node.Fault)
+    {
+        Result.Fault = Node.Fault;
+        return;
+    }
+    if (Node.InLoop)
+    {
+        return;
+    }
+    for (const std::uint32_t Feeder : FeedersOf(Line))
+    {
+        const TNode& Above = FLines[Feeder];
+        const TNetworkResult& Fed = FResults[Feeder];
+        const std::optional<TSection> Section = Fed.Raised ? Fed.Raised : Above.Section;
+        if (Above.InLoop || !Fed.Fault || !Section ||
+            Above.Drop.CurrentSort != Node.Drop.CurrentSort ||
+            std::abs(Above.Drop.Voltage - Node.Drop.Voltage) >= SameVoltage)
+        {
+            continue;
+        }
+        TFaultCable Cable;
+        Cable.CurrentSort = Above.Drop.CurrentSort;
+        Cable.Voltage = Above.Drop.Voltage;
+        Cable.Length = Above.Drop.Length;
+        Cable.Section = *Section;
+        Cable.CableCount = Above.Drop.CableCount;
+        const double FarEnd = FarEndMaximum(*Fed.Fault, Cable);
+        if (!Result.Fault || FarEnd > *Result.Fault)
+        {
+            Result.Fault = FarEnd;
+            Result.FaultCarried = true;
+        }
+    }
+}
+
+// Against each feeder of the board with a device of its own; without a fault level only
+// a device larger than the feeder's is told, as the rule by current cannot be applied.
+void TNetwork::CheckSelectivity(std::uint32_t Line)
+{
+    const TNode& Node = FLines[Line];
+    TNetworkResult& Result = FResults[Line];
+    if (Node.InLoop || !Node.Device)
+    {
+        return;
+    }
+    for (const std::uint32_t Feeder : FeedersOf(Line))
+    {
+        const TNode& Above = FLines[Feeder];
+        if (Above.InLoop || !Above.Device)
+        {
+            continue;
+        }
+        TSelectivityResult Found = ::CheckSelectivity(*Above.Device, FBoards[Node.From].Name,
+                                                      *Node.Device, Result.Fault.value_or(0.0));
+        if (!Result.Fault && Found.Verdict != TSelectivity::Fails)
+        {
+            continue;
+        }
+        if (static_cast<int>(Found.Verdict) > static_cast<int>(Result.Selectivity.Verdict))
+        {
+            Result.Selectivity = std::move(Found);
+        }
+    }
+}
+
 void TNetwork::Sum(std::uint32_t Line)
 {
     TNode& Node = FLines[Line];

@@ -13,6 +13,7 @@
 // memory; lines are added in the order of their rows.
 
 #include "CalcTypes.h"
+#include "Selectivity.h"
 #include "VoltageDrop.h"
 
 #include <cstddef>
@@ -44,6 +45,8 @@ struct TNetworkLine
     bool SectionGiven = false;           // the journal gave it: checked, not raised
     bool Failed = false;                 // its own checks failed
     std::optional<double> GivenLimit;    // the line's «Допустимое падение, %»
+    std::optional<double> Fault;         // the written «Ток КЗ, кА» at its supply end
+    std::optional<TFaultDevice> Device;  // the device the journal gives
 };
 
 // The network's finding for one line.
@@ -56,7 +59,13 @@ struct TNetworkResult
     std::optional<TVoltageDrop> RaisedDrop;
     std::optional<TSection> Replacement; // of a failing line: the section that would pass
     std::optional<double> BoardLoad;     // a feeder's: the design currents its board feeds, A
-    std::string Error;                   // without the row; empty when the path passed
+    // The supply-end fault, kA: written, or carried from the board's feeders (the largest
+    // of their far-end maxima, at their final cross-sections); Carried says which.
+    std::optional<double> Fault;
+    bool FaultCarried = false;
+    // The line's device against its board's feeders': the worst verdict of them.
+    TSelectivityResult Selectivity;
+    std::string Error; // without the row; empty when the path passed
 };
 
 class TNetwork
@@ -120,6 +129,8 @@ private:
         bool Failed = false;
         bool InLoop = false;
         std::optional<double> GivenLimit;
+        std::optional<double> Fault;
+        std::optional<TFaultDevice> Device;
     };
 
     std::uint32_t Board(std::string_view Name, std::string_view Key);
@@ -128,6 +139,8 @@ private:
     void VisitInOrder();
     void MarkLoop(const std::vector<std::uint32_t>& Stack, std::size_t From);
     void Sum(std::uint32_t Line);
+    void CarryFault(std::uint32_t Line);
+    void CheckSelectivity(std::uint32_t Line);
     void FailPath(std::uint32_t Line, double Upstream);
     std::string PathParts(std::uint32_t Line) const;
     std::string FeederAdvice(std::uint32_t Line, double Own) const;

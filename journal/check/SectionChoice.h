@@ -40,6 +40,6 @@ private:
     bool PassesAll(TSection Section) const;
 
     TSection FHighest;
-    std::array<TEntry, 4> FEntries{};
+    std::array<TEntry, 5> FEntries{};
     std::size_t FCount = 0;
 };

@@ -27,6 +27,7 @@ const TColumnUnits Units[] = {
     {TColumn::ShortCircuitCurrent, {"кА", "kA"}},
     {TColumn::ClearingTime, {"с", "s"}},
     {TColumn::ProtectionRating, {"А", "A"}},
+    {TColumn::InstantaneousSetting, {"А", "A"}},
 };
 
 // Units of other quantities, so that a cell written in one of them is refused by name.

@@ -81,6 +81,8 @@ std::string_view Reading(TColumn Column)
         return "тип защиты";
     case TColumn::KFactor:
         return "k";
+    case TColumn::InstantaneousSetting:
+        return "уставка отсечки";
     }
     return "";
 }

@@ -29,6 +29,9 @@ const std::array<std::string_view, ResultColumnCount> ResultNames = {
     "Ток аппарата защиты, А",
     "Iz, А",
     "Выбор защиты",
+    "Ток КЗ в конце мин., кА",
+    "Ток КЗ от фидера, кА",
+    "Замечание",
 };
 
 // What an earlier version called two of its results: the names of input columns, which
@@ -177,6 +180,11 @@ std::array<TColumnInfo, ColumnCount> MakeColumns()
          {"Коэффициент k"},
          "число больше 0",
          "по материалу изоляции и температуре жилы"},
+        {TCol::InstantaneousSetting,
+         "Уставка отсечки, А",
+         {"Ii, А", "Уставка мгновенного расцепителя, А", "Отсечка, А"},
+         "ток в амперах больше 0: уставка мгновенного расцепителя автомата",
+         "по характеристике автомата (B, C, D; C, если не указана)"},
     }};
 }
 

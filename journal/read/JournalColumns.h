@@ -48,8 +48,9 @@ enum class TColumn
     ProtectionRating,
     ProtectionType,
     KFactor,
+    InstantaneousSetting, // I_i of a breaker's instantaneous release, A
 };
-inline constexpr std::size_t ColumnCount = 33;
+inline constexpr std::size_t ColumnCount = 34;
 
 // True for the columns of the short-circuit and protection checks.
 bool IsFaultColumn(TColumn Column);
@@ -92,8 +93,11 @@ enum class TResultColumn
     ProtectionRating,
     FinalPermissibleCurrent,
     ProtectionChoice, // the device given, or proposed where the journal gives none
+    FarEndMinimum,    // the smallest fault at the line's far end, kA
+    CarriedFault,     // the supply-end fault carried from the board's feeders, kA
+    Notice,           // what does not fail the line but should be checked
 };
-inline constexpr std::size_t ResultColumnCount = 15;
+inline constexpr std::size_t ResultColumnCount = 18;
 // The results of a journal without the short-circuit and protection columns.
 inline constexpr std::size_t BasicResultColumnCount = 10;
 

@@ -39,6 +39,7 @@ constexpr std::array DataColumns = {
     TColumn::ProtectionRating,
     TColumn::ProtectionType,
     TColumn::KFactor,
+    TColumn::InstantaneousSetting,
 };
 
 } // namespace
@@ -388,6 +389,8 @@ void TLineParser::ReadFaultChecks(const TCsvRecord& Record, TLineInput& Line, st
                    Error);
     ReadDevice(Record, Line, Error);
     ReadPositive(Record, TColumn::KFactor, "число", Line.K, Error);
+    ReadPositive(Record, TColumn::InstantaneousSetting, "ток в амперах", Line.InstantaneousSetting,
+                 Error);
 }
 
 TRowKind TLineParser::Parse(const TCsvRecord& Record, TLineInput& Line, std::string& Error)

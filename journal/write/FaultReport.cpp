@@ -25,6 +25,11 @@ std::string FaultChecksText(const TLineResult& Result)
     {
         return Text; // nothing was checked
     }
+    if (Result.CarriedFault)
+    {
+        AddPart(Text, "Iкз в начале " + NumberToText(*Result.CarriedFault, 3, JournalComma()) +
+                          " кА от фидера");
+    }
     if (Result.K)
     {
         AddPart(Text, "k " + NumberToText(*Result.K, 2, JournalComma()));
@@ -52,6 +57,15 @@ std::string FaultChecksText(const TLineResult& Result)
     {
         AddPart(Text,
                 "Iz " + NumberToText(*Result.FinalPermissibleCurrent, 2, JournalComma()) + " А");
+    }
+    if (Result.FarEndMinimum)
+    {
+        AddPart(Text, "Iкз мин в конце " + NumberToText(*Result.FarEndMinimum, 3, JournalComma()) +
+                          " кА" + (Result.SensitivityFailed ? " — защита не отключит" : ""));
+    }
+    if (!Result.Notice.empty())
+    {
+        AddPart(Text, Result.Notice);
     }
     return Text;
 }

@@ -1,7 +1,8 @@
 #pragma once
 
 // What the short-circuit and protection checks found for a line, as the report shows it
-// beside the line: k, S_min with the standard cross-section for it, the device and I_z.
+// beside the line: k, S_min with the standard cross-section for it, the device, I_z and
+// the smallest fault at the far end with whether the device clears it.
 
 #include "JournalLine.h"
 

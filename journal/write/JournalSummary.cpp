@@ -3,6 +3,10 @@
 void TJournalSummary::Add(const TLineResult& Result)
 {
     ++Lines;
+    if (Result.SensitivityFailed)
+    {
+        ++SensitivityFailed;
+    }
     if (Result.Failed())
     {
         ++Failed;
@@ -28,6 +32,9 @@ void TJournalSummary::Add(const TLineResult& Result)
     case TGoverning::SourceDrop:
         ++BySourceDrop;
         break;
+    case TGoverning::Sensitivity:
+        ++BySensitivity;
+        break;
     case TGoverning::None:
         break;
     }
@@ -41,6 +48,10 @@ std::vector<TSummaryRow> SummaryRows(const TJournalSummary& Summary)
         {"Сечение определил нагрев", Summary.ByHeating},
         {"Сечение определило падение напряжения", Summary.ByVoltageDrop},
     };
+    if (Summary.SensitivityFailed > 0)
+    {
+        Rows.push_back({"Защита не отключит КЗ в конце линии", Summary.SensitivityFailed, true});
+    }
     if (Summary.ByShortCircuit > 0)
     {
         Rows.push_back({"Сечение определил ток КЗ", Summary.ByShortCircuit});
@@ -49,9 +60,17 @@ std::vector<TSummaryRow> SummaryRows(const TJournalSummary& Summary)
     {
         Rows.push_back({"Сечение определила защита", Summary.ByProtection});
     }
+    if (Summary.BySensitivity > 0)
+    {
+        Rows.push_back({"Сечение определила чувствительность защиты", Summary.BySensitivity});
+    }
     if (Summary.Network)
     {
         Rows.push_back({"Сечение определило падение от источника", Summary.BySourceDrop});
+        if (Summary.SelectivityNotices > 0)
+        {
+            Rows.push_back({"Селективность с фидером не доказана", Summary.SelectivityNotices});
+        }
     }
     Rows.push_back({"Заданное сечение проверено и подходит", Summary.Given});
     return Rows;

@@ -21,10 +21,13 @@ struct TJournalSummary
     bool FaultChecks = false;
     std::size_t ByShortCircuit = 0;
     std::size_t ByProtection = 0;
-    std::size_t Given = 0; // given cross-sections that passed the check
+    std::size_t BySensitivity = 0;
+    std::size_t SensitivityFailed = 0; // lines whose device would not clear the far-end fault
+    std::size_t Given = 0;             // given cross-sections that passed the check
     // Counted for a journal whose lines feed boards.
     bool Network = false;
     std::size_t BySourceDrop = 0;
+    std::size_t SelectivityNotices = 0; // lines whose selectivity with the feeder is not shown
     // How each input column was read, the columns left unread and the warnings on them,
     // as the console, the window and the report list them (UTF-8).
     std::vector<std::string> Columns;

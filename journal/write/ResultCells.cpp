@@ -64,6 +64,15 @@ void FillFaultCells(const TLineResult& Result, std::array<TResultCell, ResultCol
             Number(*Result.FinalPermissibleCurrent, 2);
     }
     Cells[At(TResultColumn::ProtectionChoice)] = Text(Result.ProtectionChoice);
+    if (Result.FarEndMinimum)
+    {
+        Cells[At(TResultColumn::FarEndMinimum)] = Number(*Result.FarEndMinimum, 3);
+    }
+    if (Result.CarriedFault)
+    {
+        Cells[At(TResultColumn::CarriedFault)] = Number(*Result.CarriedFault, 3);
+    }
+    Cells[At(TResultColumn::Notice)] = Text(Result.Notice);
 }
 
 } // namespace

@@ -27,6 +27,8 @@ std::string_view GoverningText(TGoverning Governing)
         return "защита";
     case TGoverning::SourceDrop:
         return "падение от источника";
+    case TGoverning::Sensitivity:
+        return "чувствительность защиты";
     case TGoverning::None:
         break;
     }
@@ -121,7 +123,7 @@ TResultFields::TResultFields(char DecimalMark, TEncoding Encoding) : FDecimalMar
     }
     for (const TGoverning Governing :
          {TGoverning::Heating, TGoverning::VoltageDrop, TGoverning::Given, TGoverning::ShortCircuit,
-          TGoverning::Protection, TGoverning::SourceDrop})
+          TGoverning::Protection, TGoverning::SourceDrop, TGoverning::Sensitivity})
     {
         FWords.emplace_back(GoverningText(Governing), Encoded(GoverningText(Governing), Encoding));
     }

@@ -553,19 +553,24 @@ TEST_F(TJournalRunTest, TheFaultColumnsAreCheckedAndTheirResultsWritten)
     const std::string Text = ToUtf8(Result, TEncoding::Cp1251);
     const std::vector<std::string> Lines = Column(Text, 0, '\n');
     ASSERT_GE(Lines.size(), 6U);
-    EXPECT_NE(Lines[0].find(";Определило;Ошибка;k принятый;Сечение по КЗ, мм2;Ток аппарата "
-                            "защиты, А;Iz, А;Выбор защиты"),
-              std::string::npos)
+    EXPECT_NE(
+        Lines[0].find(";Определило;Ошибка;k принятый;Сечение по КЗ, мм2;Ток аппарата "
+                      "защиты, А;Iz, А;Выбор защиты;Ток КЗ в конце мин., кА;Ток КЗ от фидера, кА;"
+                      "Замечание"),
+        std::string::npos)
         << Lines[0];
     // «Сечение итоговое», «Определило», «Ошибка», «k», «Сечение по КЗ», «Защита», «Iz»,
-    // «Выбор защиты».
-    EXPECT_TRUE(Lines[1].ends_with(";35;ток КЗ;;122,19;35;10;60,90;предложена")) << Lines[1];
+    // «Выбор защиты», «Ток КЗ в конце мин.»: Z_s = 1,05·380/(√3·10 кА) = 23,04 мОм (R 2,29,
+    // X 22,93), 20 m of 35 mm² at 160 °C add R 16,35 and X 1,6 mОм: 0,95·380/(2·30,8) = 5,86 кА.
+    EXPECT_TRUE(Lines[1].ends_with(";35;ток КЗ;;122,19;35;10;60,90;предложена;5,860;;"))
+        << Lines[1];
     // A 20 A fuse would need 22.07 A: it is not proposed, and the cable stays at 6 mm².
     EXPECT_TRUE(Lines[2].ends_with(";6;нагрев;;;;;20,30;не предложена: в ряду предохранителей "
-                                   "нет тока от Iб до Iz (17,9…20,3 А)"))
+                                   "нет тока от Iб до Iz (17,9…20,3 А);;;"))
         << Lines[2];
-    EXPECT_TRUE(Lines[3].ends_with(";10;защита;;;;25;28,00;задана")) << Lines[3];
-    EXPECT_TRUE(Lines[4].ends_with(";35;ток КЗ;;115,00;35;10;60,90;предложена")) << Lines[4];
+    EXPECT_TRUE(Lines[3].ends_with(";10;защита;;;;25;28,00;задана;;;")) << Lines[3];
+    EXPECT_TRUE(Lines[4].ends_with(";35;ток КЗ;;115,00;35;10;60,90;предложена;4,989;;"))
+        << Lines[4];
     for (const char* Message :
          {"Строка 6: «Ток КЗ, кА» = «-5» — ожидается ток КЗ в килоамперах, больше 0",
           "«Время отключения, с» = «0» — ожидается время в секундах, больше 0",

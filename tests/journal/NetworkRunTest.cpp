@@ -4,6 +4,9 @@
 #include "JournalColumns.h"
 #include "JournalRun.h"
 #include "JournalTestFiles.h"
+#include "FaultLevel.h"
+#include "JournalComma.h"
+#include "NumberText.h"
 #include "NetworkTree.h"
 
 #include <gtest/gtest.h>
@@ -110,6 +113,70 @@ TEST_F(TNetworkRunTest, AFeedersBoardGivesItsLinesTheirDropFromTheSource)
     Options.Result = Folder / "Again.result.csv";
     RunOn(Options);
     EXPECT_EQ(TJournalFolder::Read(Options.Result), First);
+}
+
+TEST_F(TNetworkRunTest, ABlankFaultLevelIsCarriedFromTheLargestFeederAndAWrittenOneWins)
+{
+    Run("Поз.;Откуда;Куда;Ток, А;Напряжение, В;Материал изоляции;Длина, м;Ток КЗ, кА;Время "
+        "отключения, с;Защита, А\r\n"
+        "Ф1;ГРЩ;ЩР-1;40;380;Резина;60;10;0,1;50\r\n"
+        "Ф2;АРЩ;ЩР-1;40;380;Резина;60;2;0,1;50\r\n"
+        "1;ЩР-1;Насос;10;380;Резина;40;;;C16\r\n"
+        "2;ЩР-1;Вентилятор;10;380;Резина;30;5;0,1;16\r\n"
+        "3;ЩР-1;Кран;10;380;Резина;20;;;63\r\n");
+    const auto Table = Rows(Result);
+    const std::vector<std::string>& Names = Table.at(0);
+    const std::size_t Carried = ColumnOf(Names, "Ток КЗ от фидера, кА");
+    const std::size_t Final = ColumnOf(Names, "Сечение итоговое, мм2");
+    const std::size_t Minimum = ColumnOf(Names, "Ток КЗ в конце мин., кА");
+    ASSERT_LT(Carried, Names.size()) << Result;
+    // Ф1's far end at its own final cross-section: the larger of the two feeders.
+    TFaultCable Feeder;
+    Feeder.Length = 60.0;
+    while (Feeder.Section + 1 < SectionCount &&
+           NumberToGeneralText(Sections[Feeder.Section], JournalComma()) != Table[1][Final])
+    {
+        ++Feeder.Section;
+    }
+    EXPECT_EQ(Table[3][Carried], NumberToText(FarEndMaximum(10.0, Feeder), 3, JournalComma()))
+        << Result;
+    EXPECT_NE(Table[3][Minimum], "");
+    // Without a clearing time of its own the carried level checks no withstand.
+    EXPECT_EQ(Table[3][ColumnOf(Names, "Ошибка")], "");
+    EXPECT_EQ(Table[4][Carried], "");
+    EXPECT_EQ(Table[1][Carried], "");
+
+    // Selectivity with the feeders' 50 A breakers: 5 kA at a 16 A breaker is above the
+    // feeders' 5·50 A, so it is not shown and only noted; a 63 A breaker below fails.
+    const std::size_t Notice = ColumnOf(Names, "Замечание");
+    ASSERT_LT(Notice, Names.size());
+    const std::string NotShown = "селективность с защитой фидера ЩР-1 (автомат 50 А) по току не "
+                                 "доказана — проверьте по характеристикам";
+    EXPECT_EQ(Table[3][Notice], NotShown);
+    EXPECT_EQ(Table[4][Notice], NotShown);
+    EXPECT_EQ(Table[1][Notice], "");
+    EXPECT_NE(Table[5][ColumnOf(Names, "Ошибка")].find("защита 63 А больше защиты фидера 50 А"),
+              std::string::npos)
+        << Result;
+    EXPECT_EQ(Table[5][Notice], "");
+}
+
+TEST_F(TNetworkRunTest, TheFarEndMinimumIsOfTheCrossSectionTheSumRaisedTo)
+{
+    Run("Поз.;Откуда;Куда;Ток, А;Напряжение, В;Материал изоляции;Длина, м;Ток КЗ, кА;Время "
+        "отключения, с\r\n"
+        "Ф1;ГРЩ;ЩР-1;40;380;Резина;250;10;0,1\r\n"
+        "1;ЩР-1;Насос;10;380;Резина;150;0,5;0,1\r\n");
+    const auto Table = Rows(Result);
+    const std::vector<std::string>& Names = Table.at(0);
+    ASSERT_EQ(Table.at(2)[ColumnOf(Names, "Определило")], "падение от источника") << Result;
+    ASSERT_EQ(Table[2][ColumnOf(Names, "Сечение итоговое, мм2")], "10");
+    TFaultCable Line;
+    Line.Length = 150.0;
+    Line.Section = 5; // 10 mm²
+    Line.EndTemperature = FaultEndTemperature(imRbr);
+    EXPECT_EQ(Table[2][ColumnOf(Names, "Ток КЗ в конце мин., кА")],
+              NumberToText(FarEndMinimum(0.5, Line), 3, JournalComma()));
 }
 
 TEST_F(TNetworkRunTest, ALoopFailsItsLinesAndIsToldOnce)

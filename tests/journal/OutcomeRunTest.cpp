@@ -144,7 +144,7 @@ TEST_F(TOutcomeRunTest, AnEarlierVersionsResultIsCheckedAgainWithoutItsStaleColu
     EXPECT_EQ(Rows[0].find(";k;"), std::string::npos) << Rows[0];
     // The line's own 16 A breaker is checked, not the stale 6 A.
     EXPECT_TRUE(Rows[1].starts_with("10;ПВХ;20;16;10,000;")) << Rows[1];
-    EXPECT_TRUE(Rows[1].ends_with(";6;защита;;;;16;20,30;задана")) << Rows[1];
+    EXPECT_TRUE(Rows[1].ends_with(";6;защита;;;;16;20,30;задана;;;")) << Rows[1];
 }
 
 } // namespace

@@ -36,7 +36,7 @@ TEST(SampleJournal, IsCheckedWithTheThreeCablesThatFailOnPurpose)
               std::string::npos);
     EXPECT_NE(Report.find("<th>Ток КЗ и защита</th>"), std::string::npos);
     EXPECT_NE(Report.find("<td>k 137,86; Sмин 29,02 мм2 → 35 мм2; автомат 10 А, предложен; Iz "
-                          "52,98 А</td><td>ток КЗ</td>"),
+                          "52,98 А; Iкз мин в конце 9,317 кА</td><td>ток КЗ</td>"),
               std::string::npos)
         << Report;
     EXPECT_NE(Output.Err.find("Строка 38: сечение 1,5 мм2 не проходит по падению напряжения"),
