@@ -5,6 +5,7 @@
 #include "CsvResultWriter.h"
 #include "CsvWriter.h"
 #include "JournalCalculator.h"
+#include "JournalFiles.h"
 #include "JournalFormat.h"
 #include "JournalProcessor.h"
 #include "JournalReport.h"
@@ -39,31 +40,6 @@ constexpr std::size_t ListedFailures = 20;
 
 // Rows of the single-line diagram on a page of the report, A4 landscape.
 constexpr std::size_t DiagramPageRows = 32;
-
-// A file that the journal program cannot use at all; what() names it.
-class TUnusable : public std::runtime_error
-{
-public:
-    using std::runtime_error::runtime_error;
-};
-
-std::string FileMessage(const std::filesystem::path& File, std::string_view Cause)
-{
-    return "Файл «" + PathText(File) + "»: " + std::string(Cause) + ".";
-}
-
-// A workbook by its name, or by the zip signature at its start whatever its name.
-bool IsWorkbookFile(const std::filesystem::path& File)
-{
-    if (IsWorkbookPath(File))
-    {
-        return true;
-    }
-    std::ifstream Stream(File, std::ios::binary);
-    std::array<char, 4> Head{};
-    Stream.read(Head.data(), Head.size());
-    return Stream.gcount() == 4 && std::string_view(Head.data(), Head.size()) == "PK\x03\x04";
-}
 
 // How often the progress is told: often enough for a window's bar to move smoothly, seldom
 // enough to cost nothing.
@@ -285,7 +261,7 @@ void TJournalRun::Draw(TJournalReport* Report) const
     }
     catch (const TOutputError& Error)
     {
-        throw TUnusable(FileMessage(FOptions.Diagram, Error.what()));
+        throw TUnusableFile(FileMessage(FOptions.Diagram, Error.what()));
     }
 }
 
@@ -295,32 +271,32 @@ void TJournalRun::CheckPaths() const
     std::error_code Error;
     if (!std::filesystem::exists(Journal, Error))
     {
-        throw TUnusable(FileMessage(Journal, "нет такого файла"));
+        throw TUnusableFile(FileMessage(Journal, "нет такого файла"));
     }
     if (std::filesystem::is_directory(Journal, Error))
     {
-        throw TUnusable(FileMessage(Journal, "это папка, а не файл журнала"));
+        throw TUnusableFile(FileMessage(Journal, "это папка, а не файл журнала"));
     }
     if (WritesResultFile() && IsSameFile(Journal, FResultPath))
     {
-        throw TUnusable(FileMessage(FResultPath,
-                                    "это сам журнал; журнал только читается, результат "
-                                    "записывается в другой файл (ключ -o)"));
+        throw TUnusableFile(FileMessage(FResultPath,
+                                        "это сам журнал; журнал только читается, результат "
+                                        "записывается в другой файл (ключ -o)"));
     }
     // The consumer list is an input as the journal is: only read.
     const bool LoadsApart = FOptions.JoinLoads && !FOptions.Loads.empty();
     if (LoadsApart && WritesResultFile() && IsSameFile(FOptions.Loads, FResultPath))
     {
-        throw TUnusable(FileMessage(FResultPath,
-                                    "это список нагрузок (--loads); он только читается, "
-                                    "результат записывается в другой файл (ключ -o)"));
+        throw TUnusableFile(FileMessage(FResultPath,
+                                        "это список нагрузок (--loads); он только читается, "
+                                        "результат записывается в другой файл (ключ -o)"));
     }
     if (!FOptions.Report.empty() &&
         (IsSameFile(Journal, FOptions.Report) ||
          (LoadsApart && IsSameFile(FOptions.Loads, FOptions.Report)) ||
          (WritesResultFile() && IsSameFile(FResultPath, FOptions.Report))))
     {
-        throw TUnusable(
+        throw TUnusableFile(
             FileMessage(FOptions.Report,
                         "отчёт нельзя записать поверх журнала, списка нагрузок или результата"));
     }
@@ -329,8 +305,8 @@ void TJournalRun::CheckPaths() const
          (WritesResultFile() && IsSameFile(FResultPath, FOptions.Diagram)) ||
          (!FOptions.Report.empty() && IsSameFile(FOptions.Report, FOptions.Diagram))))
     {
-        throw TUnusable(FileMessage(FOptions.Diagram,
-                                    "схему нельзя записать поверх журнала, результата или отчёта"));
+        throw TUnusableFile(FileMessage(
+            FOptions.Diagram, "схему нельзя записать поверх журнала, результата или отчёта"));
     }
 }
 
@@ -352,7 +328,7 @@ void TJournalRun::LoadCatalogue()
     }
     catch (const TCatalogueError& Error)
     {
-        throw TUnusable(Error.what());
+        throw TUnusableFile(Error.what());
     }
 }
 
@@ -394,7 +370,7 @@ std::unique_ptr<TJournalReport> TJournalRun::OpenReport(char DecimalMark) const
     }
     catch (const TOutputError& Error)
     {
-        throw TUnusable(FileMessage(FOptions.Report, Error.what()));
+        throw TUnusableFile(FileMessage(FOptions.Report, Error.what()));
     }
 }
 
@@ -493,7 +469,7 @@ void TJournalRun::CommitReport(TJournalReport* Report) const
     }
     catch (const TOutputError& Error)
     {
-        throw TUnusable(FileMessage(FOptions.Report, Error.what()));
+        throw TUnusableFile(FileMessage(FOptions.Report, Error.what()));
     }
 }
 
@@ -505,75 +481,6 @@ void TJournalRun::Process(TJournalProcessor& Processor, TJournalRows& Rows,
     Told.Tell(false);
     Processor.Process(Told, Writer);
     Told.Tell(true);
-}
-
-// The consumer list's sheet: the one named; in the journal's own workbook with none
-// named, the first sheet that is not the journal's (the journal is no consumer list);
-// in another workbook, its first.
-std::string LoadsSheetOf(const TJournalOptions& Options, const std::filesystem::path& File)
-{
-    if (!Options.LoadsSheet.empty() ||
-        (!Options.Loads.empty() && !IsSameFile(Options.Loads, Options.Journal)))
-    {
-        return Options.LoadsSheet;
-    }
-    const TWorkbook Book(File);
-    const std::vector<TSheetInfo>& Sheets = Book.Sheets();
-    const std::string JournalSheet =
-        !Options.Sheet.empty() || Sheets.empty() ? Options.Sheet : Sheets.front().Name;
-    const auto Other = std::find_if(Sheets.begin(), Sheets.end(),
-                                    [&JournalSheet](const TSheetInfo& Sheet)
-                                    { return Sheet.Name != JournalSheet; });
-    if (Other == Sheets.end())
-    {
-        throw TJournalFormatError("в книге журнала нет другого листа, со списком нагрузок");
-    }
-    return Other->Name;
-}
-
-std::optional<TLoadTable> OpenLoadTable(const TJournalOptions& Options, TEncoding JournalEncoding)
-{
-    const std::filesystem::path& File = Options.Loads.empty() ? Options.Journal : Options.Loads;
-    try
-    {
-        if (IsWorkbookFile(File))
-        {
-            const std::string Sheet = LoadsSheetOf(Options, File);
-            const std::string Name = "«" + PathText(File.filename()) + "»" +
-                                     (Sheet.empty() ? "" : ", лист «" + Sheet + "»");
-            TXlsxJournalRows Rows(File, Sheet);
-            const TJournalFormat Loads = Rows.DetectFormat();
-            return TLoadTable(Rows, Loads, Name, JournalEncoding);
-        }
-        std::ifstream Stream(File, std::ios::in | std::ios::binary);
-        if (!Stream.is_open())
-        {
-            throw TUnusable(FileMessage(File, "файл не открывается для чтения"));
-        }
-        TCsvReader Reader(Stream);
-        const TJournalFormat Loads = DetectJournalFormat(Reader);
-        return TLoadTable(Reader, Loads, "«" + PathText(File.filename()) + "»", JournalEncoding);
-    }
-    catch (const TJournalFormatError& Error)
-    {
-        throw TUnusable(FileMessage(File, Error.what()));
-    }
-    catch (const TCsvReadError& Error)
-    {
-        throw TUnusable(FileMessage(File, Error.what()));
-    }
-    catch (const TWorkbookError& Error)
-    {
-        throw TUnusable(FileMessage(File, Error.what()));
-    }
-    catch (const TZipError& Error)
-    {
-        throw TUnusable(FileMessage(File, Error.what()));
-    }
-    catch (const TXmlError& Error)
-    {
-        throw TUnusable(FileMessage(File, Error.what()));
-    }
 }
 
 // The consumer list of --loads, read whole before the journal's first line.
@@ -628,7 +535,7 @@ void TJournalRun::Check(TJournalRows& Rows, const TJournalFormat& Format, TXlsxJ
     }
     catch (const TOutputError& Error)
     {
-        throw TUnusable(FileMessage(FResultPath, Error.what()));
+        throw TUnusableFile(FileMessage(FResultPath, Error.what()));
     }
     const std::unique_ptr<TJournalReport> Report = OpenReport(Format.Dialect.DecimalMark);
     TJournalProcessor Processor(FCalculator, Format, Report.get(), FailureSink());
@@ -659,7 +566,7 @@ void TJournalRun::Check(TJournalRows& Rows, const TJournalFormat& Format, TXlsxJ
     }
     catch (const std::length_error& Error)
     {
-        throw TUnusable(FileMessage(FResultPath, Error.what()));
+        throw TUnusableFile(FileMessage(FResultPath, Error.what()));
     }
     FSummary = Processor.Summary();
     if (NetworkPassFollows())
@@ -673,7 +580,7 @@ void TJournalRun::Check(TJournalRows& Rows, const TJournalFormat& Format, TXlsxJ
     }
     catch (const TOutputError& Error)
     {
-        throw TUnusable(FileMessage(FResultPath, Error.what()));
+        throw TUnusableFile(FileMessage(FResultPath, Error.what()));
     }
     CommitReport(Report.get());
 }
@@ -692,7 +599,7 @@ void TJournalRun::CheckJournal()
         std::ifstream Journal(FOptions.Journal, std::ios::in | std::ios::binary);
         if (!Journal.is_open())
         {
-            throw TUnusable(FileMessage(FOptions.Journal, "файл не открывается для чтения"));
+            throw TUnusableFile(FileMessage(FOptions.Journal, "файл не открывается для чтения"));
         }
         TCsvReader Reader(Journal);
         const TJournalFormat Format = DetectJournalFormat(Reader);
@@ -707,7 +614,7 @@ int TJournalRun::Run()
 
     if (const std::string Cause = NotAWorkbookCause(FOptions.Journal); !Cause.empty())
     {
-        throw TUnusable(FileMessage(FOptions.Journal, Cause));
+        throw TUnusableFile(FileMessage(FOptions.Journal, Cause));
     }
     try
     {
@@ -723,23 +630,23 @@ int TJournalRun::Run()
     }
     catch (const TJournalFormatError& Error)
     {
-        throw TUnusable(FileMessage(FOptions.Journal, Error.what()));
+        throw TUnusableFile(FileMessage(FOptions.Journal, Error.what()));
     }
     catch (const TCsvReadError& Error)
     {
-        throw TUnusable(FileMessage(FOptions.Journal, Error.what()));
+        throw TUnusableFile(FileMessage(FOptions.Journal, Error.what()));
     }
     catch (const TWorkbookError& Error)
     {
-        throw TUnusable(FileMessage(FOptions.Journal, Error.what()));
+        throw TUnusableFile(FileMessage(FOptions.Journal, Error.what()));
     }
     catch (const TZipError& Error)
     {
-        throw TUnusable(FileMessage(FOptions.Journal, Error.what()));
+        throw TUnusableFile(FileMessage(FOptions.Journal, Error.what()));
     }
     catch (const TXmlError& Error)
     {
-        throw TUnusable(FileMessage(FOptions.Journal, Error.what()));
+        throw TUnusableFile(FileMessage(FOptions.Journal, Error.what()));
     }
     Finish();
     return FSummary.Failed > 0 ? JournalLinesFailed : JournalPassed;
@@ -785,7 +692,7 @@ int RunJournal(const TJournalOptions& Options, std::ostream& Out, std::ostream& 
         }
         return Code;
     }
-    catch (const TUnusable& Error)
+    catch (const TUnusableFile& Error)
     {
         Err << Error.what() << '\n';
         return JournalUnusable;
@@ -798,7 +705,7 @@ std::string LoadsError(const TJournalOptions& Options)
     {
         OpenLoadTable(Options, TEncoding::Utf8);
     }
-    catch (const TUnusable& Error)
+    catch (const TUnusableFile& Error)
     {
         return Error.what();
     }
