@@ -8,7 +8,9 @@ bool IsBreakerCharacteristic(TTripCharacteristic Characteristic)
     return Characteristic != TTripCharacteristic::GG && Characteristic != TTripCharacteristic::AM;
 }
 
-const char* Letter(TTripCharacteristic Characteristic)
+} // namespace
+
+std::string_view CharacteristicName(TTripCharacteristic Characteristic)
 {
     switch (Characteristic)
     {
@@ -23,13 +25,12 @@ const char* Letter(TTripCharacteristic Characteristic)
     case TTripCharacteristic::Z:
         return "Z";
     case TTripCharacteristic::GG:
+        return "gG";
     case TTripCharacteristic::AM:
-        break;
+        return "aM";
     }
     return "";
 }
-
-} // namespace
 
 TTripCharacteristic AssumedCharacteristic(const TFaultDevice& Device)
 {
@@ -46,7 +47,8 @@ std::string FaultDeviceText(const TFaultDevice& Device)
     if (Device.Device == TProtectiveDevice::Breaker && Device.Characteristic &&
         IsBreakerCharacteristic(*Device.Characteristic))
     {
-        return Name + Letter(*Device.Characteristic) + RatingText(Device.Rated);
+        return Name + std::string(CharacteristicName(*Device.Characteristic)) +
+               RatingText(Device.Rated);
     }
     return Name + RatingText(Device.Rated) + " А";
 }

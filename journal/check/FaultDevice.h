@@ -9,6 +9,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 struct TFaultDevice
 {
@@ -21,6 +22,9 @@ struct TFaultDevice
 // The characteristic a breaker is taken to have: C when the journal does not say, or
 // names a fuse's.
 TTripCharacteristic AssumedCharacteristic(const TFaultDevice& Device);
+
+// «C», «gG»: the characteristic as designers write it.
+std::string_view CharacteristicName(TTripCharacteristic Characteristic);
 
 // The device in messages: «автомат C16», «автомат 80 А» (no characteristic written),
 // «предохранитель 20 А».

@@ -141,25 +141,3 @@ std::optional<TDeviceNotation> ReadDeviceNotation(std::string_view Utf8)
     Device.Characteristic = Characteristic;
     return Device;
 }
-
-std::string_view CharacteristicName(TTripCharacteristic Characteristic)
-{
-    switch (Characteristic)
-    {
-    case TTripCharacteristic::B:
-        return "B";
-    case TTripCharacteristic::C:
-        return "C";
-    case TTripCharacteristic::D:
-        return "D";
-    case TTripCharacteristic::K:
-        return "K";
-    case TTripCharacteristic::Z:
-        return "Z";
-    case TTripCharacteristic::GG:
-        return "gG";
-    case TTripCharacteristic::AM:
-        return "aM";
-    }
-    return "";
-}

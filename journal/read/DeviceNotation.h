@@ -20,6 +20,3 @@ struct TDeviceNotation
 // The device in Utf8 (blanks trimmed), or nullopt when it names no rating: a plain model
 // such as «ВА47-29» or text that is no device.
 std::optional<TDeviceNotation> ReadDeviceNotation(std::string_view Utf8);
-
-// «C», «gG»: the characteristic as it is written back.
-std::string_view CharacteristicName(TTripCharacteristic Characteristic);
