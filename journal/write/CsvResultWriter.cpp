@@ -84,7 +84,9 @@ void TCsvResultWriter::WriteExtraFields(const TCsvRecord& Record, const TJournal
     }
 }
 
-void TCsvResultWriter::Header(const TCsvRecord& Record, const TJournalLayout& Layout)
+// The result's columns as the header's layout asks for them: the fault checks' and the
+// network's where the journal has their columns.
+void TCsvResultWriter::AddResultColumns(const TJournalLayout& Layout)
 {
     if (Layout.HasFaultColumns())
     {
@@ -94,6 +96,11 @@ void TCsvResultWriter::Header(const TCsvRecord& Record, const TJournalLayout& La
     {
         FResultFields.AddNetworkColumns();
     }
+}
+
+void TCsvResultWriter::Header(const TCsvRecord& Record, const TJournalLayout& Layout)
+{
+    AddResultColumns(Layout);
     WriteInputFields(Record, Layout);
     for (std::size_t Column = 0; Column < FResultFields.Columns(); ++Column)
     {
@@ -115,14 +122,7 @@ void TCsvResultWriter::Blank(const TCsvRecord& Record, const TJournalLayout& Lay
 // top row, the cells after it empty as a merged cell's are.
 void TCsvResultWriter::HeaderAbove(const TCsvRecord& Record, const TJournalLayout& Layout)
 {
-    if (Layout.HasFaultColumns())
-    {
-        FResultFields.AddFaultColumns();
-    }
-    if (Layout.Network)
-    {
-        FResultFields.AddNetworkColumns();
-    }
+    AddResultColumns(Layout);
     WriteInputFields(Record, Layout);
     for (std::size_t Column = 0; Column < FResultFields.Columns(); ++Column)
     {

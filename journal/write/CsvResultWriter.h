@@ -22,6 +22,7 @@ public:
     void Finish(const TJournalSummary& Summary) override;
 
 private:
+    void AddResultColumns(const TJournalLayout& Layout);
     void WriteField(const TCsvField& Field);
     void WriteInputFields(const TCsvRecord& Record, const TJournalLayout& Layout);
     void WriteExtraFields(const TCsvRecord& Record, const TJournalLayout& Layout);

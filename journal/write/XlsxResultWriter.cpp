@@ -436,10 +436,17 @@ void TXlsxResultWriter::Title(const TCsvRecord& Record)
 // Over the result columns, as a form puts a group's name over its columns: their name in
 // the header's top row, one cell merged across them and down to the row above their own
 // names, in the style of the header's first cell in that row.
-void TXlsxResultWriter::HeaderAbove(const TCsvRecord& Record, const TJournalLayout& Layout)
+// How many result columns the header's layout asks for: the fault checks' and the
+// network's where the journal has their columns.
+void TXlsxResultWriter::CountResultColumns(const TJournalLayout& Layout)
 {
     FResultColumns = Layout.HasFaultColumns() ? ResultColumnCount : BasicResultColumnCount;
     FNetworkColumns = Layout.Network ? NetworkResultColumnCount : 0;
+}
+
+void TXlsxResultWriter::HeaderAbove(const TCsvRecord& Record, const TJournalLayout& Layout)
+{
+    CountResultColumns(Layout);
     const std::size_t Columns = FResultColumns + FNetworkColumns;
     BeginRow();
     const bool Styled = FSource != nullptr && !FCellOfField.empty() && FCellOfField[0] >= 0;
@@ -470,8 +477,7 @@ void TXlsxResultWriter::HeaderAbove(const TCsvRecord& Record, const TJournalLayo
 void TXlsxResultWriter::Header(const TCsvRecord& Record, const TJournalLayout& Layout)
 {
     FKeepsAll = Layout.KeepsAll;
-    FResultColumns = Layout.HasFaultColumns() ? ResultColumnCount : BasicResultColumnCount;
-    FNetworkColumns = Layout.Network ? NetworkResultColumnCount : 0;
+    CountResultColumns(Layout);
     FWriter.RepeatColumns(NamingColumns(Layout));
     BeginRow();
     std::size_t Column = InputCells(Record, Layout, TOwn::Bold);

@@ -46,6 +46,7 @@ public:
     bool WantsCables() const override { return true; }
 
 private:
+    void CountResultColumns(const TJournalLayout& Layout);
     void BeginRow();
     void EndRow();
     // Row: the row's own format (Plain, Bold for the header, Failed), which an input
