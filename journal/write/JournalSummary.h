@@ -55,5 +55,8 @@ struct TSummaryRow
 std::vector<TSummaryRow> SummaryRows(const TJournalSummary& Summary);
 
 // The summary in one line, as the console prints it and the journal window shows it:
-// "Проверено строк: 46, не прошли проверку: 2 (сечение определил нагрев: …)."
+// "Проверено строк: 46, не прошли проверку: 2 (сечение определил нагрев: …)", then, when
+// there are any, the lines whose device would not clear the far-end fault and the notices
+// of selectivity: "…; защита не отключит КЗ в конце линии: 1, селективность с фидером не
+// доказана: 3."
 std::string SummaryLine(const TJournalSummary& Summary);
