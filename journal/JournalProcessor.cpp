@@ -331,6 +331,11 @@ void TJournalProcessor::ProcessLine(const TCsvRecord& Record, std::size_t Row,
     bool NetworkFailed = false;
     if (FApply)
     {
+        // A failure that only the carried fault level finds was not told by the first
+        // reading, which had no such level: it is the network's to tell.
+        NetworkFailed = Kind == TRowKind::Line && FOutcome.Result.LoadComputed &&
+                        FApply->Revise(Row, FOutcome.Result.FinalSection, FOutcome.Result.Drop,
+                                       FOutcome.Failed());
         Apply(Row, NetworkFailed);
     }
     FillResultCells(FOutcome, FCells);
@@ -346,7 +351,7 @@ void TJournalProcessor::ProcessLine(const TCsvRecord& Record, std::size_t Row,
 
     if (FOutcome.Failed())
     {
-        FSummary.AddFailed();
+        FSummary.AddFailed(FOutcome.Result);
     }
     else
     {

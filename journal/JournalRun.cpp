@@ -31,6 +31,7 @@
 #include <string_view>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 namespace
 {
@@ -129,6 +130,8 @@ private:
     void CommitReport(TJournalReport* Report) const;
     bool WritesResultFile() const { return !FOptions.ResultRows; }
     void ListFailure(const std::string& Message);
+    void TellFailure(const std::string& Message);
+    void TellHeldFailures();
     void ListUnexplainedSources() const;
     void Finish();
 
@@ -146,7 +149,10 @@ private:
     // feeds a board. Without one, what it wrote is the result. With one, the journal is
     // read again with the network's findings applied; a journal too long to be kept in the
     // first reading is first read once more only to gather its network, and written plain
-    // when that finds no feeder after all.
+    // when that finds no feeder after all. When the levels the network carried set a line
+    // otherwise than its first reading (a device's sensitivity or a withstand to them), the
+    // network is summed and carried again and the journal read once more, until the result
+    // agrees with itself; the failures of such a reading are held until it is the last.
     enum class TPass : std::uint8_t
     {
         First,
@@ -158,6 +164,9 @@ private:
     bool FAnotherPass = false;
     TFeederScout FScout;
     TNetwork FNetwork;
+    std::size_t FNetworkRounds = 0;
+    std::vector<std::string> FHeldFailures; // at most those that are listed
+    std::size_t FHeldCount = 0;
     std::unique_ptr<TNetworkDiagram> FDiagram; // for the report and the picture file
 };
 
@@ -197,6 +206,24 @@ void TJournalRun::SetUpNetwork(TJournalProcessor& Processor)
 bool TJournalRun::NetworkPassFollows()
 {
     FAnotherPass = false;
+    if (FPass == TPass::Network)
+    {
+        // Each round settles one more level of boards: no more rounds than boards.
+        if (FNetwork.Revised() && FNetworkRounds++ < FNetwork.Boards().size())
+        {
+            FHeldFailures.clear();
+            FHeldCount = 0;
+            FNetwork.Rebuild();
+            if (FDiagram)
+            {
+                FDiagram = std::make_unique<TNetworkDiagram>(FNetwork);
+            }
+            FAnotherPass = true;
+            return true;
+        }
+        TellHeldFailures();
+        return false;
+    }
     if (FPass == TPass::First && !FScout.MayHaveFeeders())
     {
         return false;
@@ -375,6 +402,31 @@ std::unique_ptr<TJournalReport> TJournalRun::OpenReport(char DecimalMark) const
 }
 
 void TJournalRun::ListFailure(const std::string& Message)
+{
+    if (FPass != TPass::Network)
+    {
+        TellFailure(Message);
+        return;
+    }
+    if (FFailures + FHeldCount++ < ListedFailures)
+    {
+        FHeldFailures.push_back(Message);
+    }
+}
+
+void TJournalRun::TellHeldFailures()
+{
+    const std::size_t Count = FHeldCount;
+    for (const std::string& Message : FHeldFailures)
+    {
+        TellFailure(Message);
+    }
+    FFailures += Count - FHeldFailures.size();
+    FHeldFailures.clear();
+    FHeldCount = 0;
+}
+
+void TJournalRun::TellFailure(const std::string& Message)
 {
     if (FFailures++ < ListedFailures)
     {

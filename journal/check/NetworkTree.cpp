@@ -65,6 +65,7 @@ void TNetwork::Add(const TNetworkLine& Line)
     Node.Highest = Line.Highest;
     Node.SectionGiven = Line.SectionGiven;
     Node.Failed = Line.Failed;
+    Node.FailedFirst = Line.Failed;
     Node.GivenLimit = Line.GivenLimit;
     Node.Fault = Line.Fault;
     Node.Device = Line.Device;
@@ -404,6 +405,43 @@ void TNetwork::Build()
     {
         return;
     }
+    Evaluate();
+}
+
+bool TNetwork::Revise(std::size_t Row, std::optional<TSection> Section,
+                      const std::optional<TVoltageDrop>& Own, bool Failed)
+{
+    const std::uint32_t Index = IndexOf(Row);
+    if (Index == None)
+    {
+        return false;
+    }
+    TNode& Node = FLines[Index];
+    if (Node.Section != Section || Node.Failed != Failed)
+    {
+        Node.Section = Section;
+        Node.Own = Own;
+        Node.Failed = Failed;
+        FRevised = true;
+    }
+    return Failed && !Node.FailedFirst;
+}
+
+void TNetwork::Rebuild()
+{
+    FRevised = false;
+    for (TNode& Node : FLines)
+    {
+        Node.InLoop = false;
+        Node.Parent = None;
+    }
+    Evaluate();
+}
+
+// The sums, the carried levels, the selectivity and the boards' loads, from the lines as
+// they stand.
+void TNetwork::Evaluate()
+{
     FResults.assign(FLines.size(), TNetworkResult{});
     VisitInOrder();
     for (const TBoard& Board : FBoards)

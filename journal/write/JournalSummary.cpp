@@ -1,5 +1,15 @@
 #include "JournalSummary.h"
 
+void TJournalSummary::AddFailed(const TLineResult& Result)
+{
+    ++Lines;
+    ++Failed;
+    if (Result.SensitivityFailed)
+    {
+        ++SensitivityFailed;
+    }
+}
+
 void TJournalSummary::Add(const TLineResult& Result)
 {
     ++Lines;
