@@ -328,18 +328,17 @@ void TJournalProcessor::ProcessLine(const TCsvRecord& Record, std::size_t Row,
     {
         Collect(Record, Row, Kind, FOutcome.Failed());
     }
-    bool NetworkFailed = false;
     if (FApply)
     {
-        // A failure that only the carried fault level finds was not told by the first
-        // reading, which had no such level: it is the network's to tell.
-        NetworkFailed = Kind == TRowKind::Line && FOutcome.Result.LoadComputed &&
-                        FApply->Revise(Row, FOutcome.Result.FinalSection, FOutcome.Result.Drop,
-                                       FOutcome.Failed());
-        Apply(Row, NetworkFailed);
+        if (Kind == TRowKind::Line && FOutcome.Result.LoadComputed)
+        {
+            FApply->Revise(Row, FOutcome.Result.FinalSection, FOutcome.Result.Drop,
+                           FOutcome.Failed());
+        }
+        Apply(Row);
     }
     FillResultCells(FOutcome, FCells);
-    if (FOutcome.Failed() && FOnFailure && (!FApply || NetworkFailed))
+    if (FOutcome.Failed() && FOnFailure)
     {
         FOnFailure(FCells.Error);
     }
@@ -486,7 +485,7 @@ void TJournalProcessor::CarryFault(std::size_t Row)
 
 // The network's findings for the line: its drop from the source, a larger cross-section
 // the sum needed, or the sum's failure after the line's own.
-void TJournalProcessor::Apply(std::size_t Row, bool& NetworkFailed)
+void TJournalProcessor::Apply(std::size_t Row)
 {
     FSummary.Network = true;
     const TNetworkResult* Found = FApply->Find(Row);
@@ -523,13 +522,11 @@ void TJournalProcessor::Apply(std::size_t Row, bool& NetworkFailed)
     }
     else if (Found->Selectivity.Verdict == TSelectivity::Fails)
     {
-        NetworkFailed = true;
         Problem += (Problem.empty() ? "" : "; ") + Found->Selectivity.Text;
         FOutcome.Result.Error = Problem;
     }
     if (!Found->Error.empty())
     {
-        NetworkFailed = true;
         Problem += (Problem.empty() ? "" : "; ") + Found->Error;
         FOutcome.Result.Error = Problem;
         if (Found->Replacement)

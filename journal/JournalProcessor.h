@@ -47,9 +47,8 @@ public:
 
     // The network step, readings of their own over the journal: a reading gives each
     // line's part to Network (Scout, when given, hears every line's boards, also those
-    // Network does not keep); the last applies the network's findings to each line, tells
-    // only the failures the network and its carried levels found (the others were told in
-    // the first), and gives the network each line as checked with those levels (Revise).
+    // Network does not keep); the last applies the network's findings to each line and
+    // gives the network each line as checked with the levels it carried (Revise).
     void CollectNetwork(TNetwork& Network, TFeederScout* Scout)
     {
         FCollect = &Network;
@@ -72,7 +71,7 @@ private:
     std::string_view CellValue(const TCsvRecord& Record, TColumn Column) const;
     const std::string& FromBoardKey(std::string_view Cell);
     void Scout(const TCsvRecord& Record);
-    void Apply(std::size_t Row, bool& NetworkFailed);
+    void Apply(std::size_t Row);
     void CarryFault(std::size_t Row);
     void Draw(const TCsvRecord& Record, std::size_t Row, TRowKind Kind, bool Failed);
     void DescribeCable(const TCsvRecord& Record);

@@ -123,8 +123,11 @@ private:
     void SetUpNetwork(TJournalProcessor& Processor);
     void Draw(TJournalReport* Report) const;
     bool NetworkPassFollows();
+    bool NextPass();
     void Gather(TJournalRows& Rows, const TJournalFormat& Format, const TXlsxJournalRows* Sheet);
-    // The failures of a reading after the first, but the network's, were told by the first.
+    // The failures of a reading are told when it is known to be the last (what a later one
+    // carries down the network may fail or pass a line otherwise); a plain reading's as they
+    // come.
     TJournalProcessor::TFailureSink FailureSink();
     std::optional<TLoadTable> OpenLoads(const TJournalFormat& Format) const;
     void CommitReport(TJournalReport* Report) const;
@@ -152,7 +155,7 @@ private:
     // when that finds no feeder after all. When the levels the network carried set a line
     // otherwise than its first reading (a device's sensitivity or a withstand to them), the
     // network is summed and carried again and the journal read once more, until the result
-    // agrees with itself; the failures of such a reading are held until it is the last.
+    // agrees with itself.
     enum class TPass : std::uint8_t
     {
         First,
@@ -172,10 +175,6 @@ private:
 
 TJournalProcessor::TFailureSink TJournalRun::FailureSink()
 {
-    if (FPass == TPass::Plain)
-    {
-        return {};
-    }
     return [this](const std::string& Message) { ListFailure(Message); };
 }
 
@@ -202,8 +201,24 @@ void TJournalRun::SetUpNetwork(TJournalProcessor& Processor)
     }
 }
 
-// After a reading: true when what it wrote is dropped and the journal is read again.
+// After a reading: true when what it wrote is dropped and the journal is read again; else
+// the failures it held are told.
 bool TJournalRun::NetworkPassFollows()
+{
+    const bool Again = NextPass();
+    if (Again)
+    {
+        FHeldFailures.clear();
+        FHeldCount = 0;
+    }
+    else
+    {
+        TellHeldFailures();
+    }
+    return Again;
+}
+
+bool TJournalRun::NextPass()
 {
     FAnotherPass = false;
     if (FPass == TPass::Network)
@@ -211,8 +226,6 @@ bool TJournalRun::NetworkPassFollows()
         // Each round settles one more level of boards: no more rounds than boards.
         if (FNetwork.Revised() && FNetworkRounds++ < FNetwork.Boards().size())
         {
-            FHeldFailures.clear();
-            FHeldCount = 0;
             FNetwork.Rebuild();
             if (FDiagram)
             {
@@ -221,7 +234,6 @@ bool TJournalRun::NetworkPassFollows()
             FAnotherPass = true;
             return true;
         }
-        TellHeldFailures();
         return false;
     }
     if (FPass == TPass::First && !FScout.MayHaveFeeders())
@@ -403,7 +415,7 @@ std::unique_ptr<TJournalReport> TJournalRun::OpenReport(char DecimalMark) const
 
 void TJournalRun::ListFailure(const std::string& Message)
 {
-    if (FPass != TPass::Network)
+    if (FPass == TPass::Plain)
     {
         TellFailure(Message);
         return;

@@ -65,7 +65,6 @@ void TNetwork::Add(const TNetworkLine& Line)
     Node.Highest = Line.Highest;
     Node.SectionGiven = Line.SectionGiven;
     Node.Failed = Line.Failed;
-    Node.FailedFirst = Line.Failed;
     Node.GivenLimit = Line.GivenLimit;
     Node.Fault = Line.Fault;
     Node.Device = Line.Device;
@@ -408,13 +407,13 @@ void TNetwork::Build()
     Evaluate();
 }
 
-bool TNetwork::Revise(std::size_t Row, std::optional<TSection> Section,
+void TNetwork::Revise(std::size_t Row, std::optional<TSection> Section,
                       const std::optional<TVoltageDrop>& Own, bool Failed)
 {
     const std::uint32_t Index = IndexOf(Row);
     if (Index == None)
     {
-        return false;
+        return;
     }
     TNode& Node = FLines[Index];
     if (Node.Section != Section || Node.Failed != Failed)
@@ -424,7 +423,6 @@ bool TNetwork::Revise(std::size_t Row, std::optional<TSection> Section,
         Node.Failed = Failed;
         FRevised = true;
     }
-    return Failed && !Node.FailedFirst;
 }
 
 void TNetwork::Rebuild()

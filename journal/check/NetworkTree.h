@@ -97,11 +97,10 @@ public:
     // A reading with the carried fault levels applied checks a line as the result has it:
     // its device's sensitivity or its withstand to the carried level may take another
     // cross-section than the first reading's, or fail the line. Revise keeps what that
-    // reading found (true when the line fails now and did not in the first reading, whose
-    // failures were told); when any line changed, what the network carried and summed from
-    // it is stale, and Rebuild sums and carries again from the revised lines. Each round
-    // settles one more level of boards.
-    bool Revise(std::size_t Row, std::optional<TSection> Section,
+    // reading found; when any line changed, what the network carried and summed from it is
+    // stale, and Rebuild sums and carries again from the revised lines. Each round settles
+    // one more level of boards.
+    void Revise(std::size_t Row, std::optional<TSection> Section,
                 const std::optional<TVoltageDrop>& Own, bool Failed);
     bool Revised() const { return FRevised; }
     void Rebuild();
@@ -139,7 +138,6 @@ private:
         TSection Highest = SectionCount - 1;
         bool SectionGiven = false;
         bool Failed = false;
-        bool FailedFirst = false; // in the first reading, without carried levels
         bool InLoop = false;
         std::optional<double> GivenLimit;
         std::optional<double> Fault;

@@ -271,6 +271,15 @@ TEST_F(TNetworkRunTest, TheChecksOfTheCarriedLevelAreThoseOfTheResult)
                                              "чувствительности защиты");
     EXPECT_NE(Told, std::string::npos) << Output.Err;
     EXPECT_EQ(Output.Err.find("Строка 3:", Told + 1), std::string::npos) << Output.Err;
+
+    // A clearing time without a level of its own fails the first reading, which has no
+    // carried level yet, and passes with it: the result's verdict is the one told.
+    const TJournalRunOutput Timed =
+        Run(FaultHeader + "Ф1;ГРЩ;ЩР-1;40;380;Резина;120;;10;0,1;50\r\n"
+                          "1;ЩР-1;Насос;10;380;Резина;20;;;0,01;C16\r\n");
+    EXPECT_EQ(Timed.Summary.Failed, 0U);
+    EXPECT_EQ(Timed.Err.find("Строка 3"), std::string::npos) << Timed.Err;
+    EXPECT_EQ(Rows(Result).at(2).at(ColumnOf(Rows(Result).at(0), "Ошибка")), "");
 }
 
 TEST_F(TNetworkRunTest, ALoopFailsItsLinesAndIsToldOnce)
