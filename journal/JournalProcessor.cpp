@@ -459,7 +459,7 @@ void TJournalProcessor::Collect(const TCsvRecord& Record, std::size_t Row, TRowK
                                        *FLine.ProtectionRating, FLine.ProtectionCharacteristic,
                                        FLine.InstantaneousSetting};
         }
-        if (FLayout->Has(TColumn::DropLimit) && !CellText(Record, TColumn::DropLimit).empty())
+        if (FLine.DropLimitGiven)
         {
             Line.GivenLimit = FLine.DropLimit;
         }

@@ -324,6 +324,7 @@ void TLineParser::ReadRoute(const TCsvRecord& Record, TLineInput& Line, std::str
         else
         {
             Line.DropLimit = Limit->Value;
+            Line.DropLimitGiven = true;
         }
     }
 }
