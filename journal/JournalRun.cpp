@@ -9,10 +9,12 @@
 #include "JournalFormat.h"
 #include "JournalProcessor.h"
 #include "JournalReport.h"
+#include "FailureList.h"
 #include "FeederScout.h"
 #include "NetworkDiagram.h"
 #include "NumberText.h"
 #include "SafeOutputFile.h"
+#include "ToldRows.h"
 #include "XlsxJournalRows.h"
 #include "XlsxResultWriter.h"
 #include "xlsx/Workbook.h"
@@ -36,53 +38,8 @@
 namespace
 {
 
-// How many failed lines are listed on the error stream; all are in the result.
-constexpr std::size_t ListedFailures = 20;
-
 // Rows of the single-line diagram on a page of the report, A4 landscape.
 constexpr std::size_t DiagramPageRows = 32;
-
-// How often the progress is told: often enough for a window's bar to move smoothly, seldom
-// enough to cost nothing.
-constexpr std::size_t ProgressRecords = 256;
-
-// The rows of a journal as they are read, the run's progress told as they come.
-class TToldRows final : public TJournalRows
-{
-public:
-    TToldRows(TJournalRows& Rows, const TXlsxJournalRows* Sheet, const TJournalProgress& Progress)
-        : FRows(Rows), FSheet(Sheet), FProgress(Progress)
-    {
-    }
-
-    bool Next(TCsvRecord& Record) override
-    {
-        if (!FRows.Next(Record))
-        {
-            return false;
-        }
-        if (++FRecords % ProgressRecords == 0)
-        {
-            Tell(false);
-        }
-        return true;
-    }
-
-    void Tell(bool Done) const
-    {
-        if (FProgress)
-        {
-            FProgress({FRecords, FSheet != nullptr ? FSheet->Read() : 0,
-                       FSheet != nullptr ? FSheet->Size() : 0, Done});
-        }
-    }
-
-private:
-    TJournalRows& FRows;
-    const TXlsxJournalRows* FSheet;
-    const TJournalProgress& FProgress;
-    std::size_t FRecords = 0;
-};
 
 // The rows of a reading that only gathers the network go nowhere.
 class TNullResultWriter final : public TJournalResultWriter
@@ -104,7 +61,15 @@ public:
     TJournalRun(const TJournalOptions& Options, std::ostream& Out, std::ostream& Err,
                 const TJournalProgress& Progress)
         : FOptions(Options), FOut(Out), FErr(Err), FProgress(Progress),
-          FResultPath(Options.Result.empty() ? DefaultResultPath(Options.Journal) : Options.Result)
+          FResultPath(Options.Result.empty() ? DefaultResultPath(Options.Journal) : Options.Result),
+          FFailures(Err,
+                    [this]
+                    {
+                        if (FProgress)
+                        {
+                            FProgress(TJournalProgressStep{.Done = true});
+                        }
+                    })
     {
     }
 
@@ -133,8 +98,6 @@ private:
     void CommitReport(TJournalReport* Report) const;
     bool WritesResultFile() const { return !FOptions.ResultRows; }
     void ListFailure(const std::string& Message);
-    void TellFailure(const std::string& Message);
-    void TellHeldFailures();
     void ListUnexplainedSources() const;
     void Finish();
 
@@ -146,7 +109,7 @@ private:
     std::filesystem::path FCataloguePath;
     TJournalCalculator FCalculator;
     TJournalSummary FSummary;
-    std::size_t FFailures = 0;
+    TFailureList FFailures; // all are in the result
     // The network step. The first reading checks and writes each line as it comes, keeps
     // the first lines' parts of the network and scouts in constant memory whether any line
     // feeds a board. Without one, what it wrote is the result. With one, the journal is
@@ -168,8 +131,6 @@ private:
     TFeederScout FScout;
     TNetwork FNetwork;
     std::size_t FNetworkRounds = 0;
-    std::vector<std::string> FHeldFailures; // at most those that are listed
-    std::size_t FHeldCount = 0;
     std::unique_ptr<TNetworkDiagram> FDiagram; // for the report and the picture file
 };
 
@@ -208,12 +169,11 @@ bool TJournalRun::NetworkPassFollows()
     const bool Again = NextPass();
     if (Again)
     {
-        FHeldFailures.clear();
-        FHeldCount = 0;
+        FFailures.DropHeld();
     }
     else
     {
-        TellHeldFailures();
+        FFailures.TellHeld();
     }
     return Again;
 }
@@ -417,36 +377,11 @@ void TJournalRun::ListFailure(const std::string& Message)
 {
     if (FPass == TPass::Plain)
     {
-        TellFailure(Message);
-        return;
+        FFailures.Tell(Message);
     }
-    if (FFailures + FHeldCount++ < ListedFailures)
+    else
     {
-        FHeldFailures.push_back(Message);
-    }
-}
-
-void TJournalRun::TellHeldFailures()
-{
-    const std::size_t Count = FHeldCount;
-    for (const std::string& Message : FHeldFailures)
-    {
-        TellFailure(Message);
-    }
-    FFailures += Count - FHeldFailures.size();
-    FHeldFailures.clear();
-    FHeldCount = 0;
-}
-
-void TJournalRun::TellFailure(const std::string& Message)
-{
-    if (FFailures++ < ListedFailures)
-    {
-        if (FProgress)
-        {
-            FProgress(TJournalProgressStep{.Done = true});
-        }
-        FErr << Message << '\n';
+        FFailures.Hold(Message);
     }
 }
 
@@ -476,9 +411,9 @@ void TJournalRun::ListUnexplainedSources() const
 
 void TJournalRun::Finish()
 {
-    if (FFailures > ListedFailures)
+    if (FFailures.Untold() > 0)
     {
-        FErr << "… и ещё " << FFailures - ListedFailures << " строк с ошибками (все — в столбце «"
+        FErr << "… и ещё " << FFailures.Untold() << " строк с ошибками (все — в столбце «"
              << ResultColumnNames()[static_cast<std::size_t>(TResultColumn::Error)]
              << "» результата).\n";
     }
