@@ -259,8 +259,32 @@ private:
     };
     TSectionFreeFactors MarineFactors() const;
     TSectionFreeFactors RiverFactors() const;
-    void RebuildMarine(TSection ASection, const TSectionFreeFactors& Factors);
-    void RebuildRiver(TSection ASection, const TSectionFreeFactors& Factors);
+    double MarineCurrent(TSection ASection, const TSectionFreeFactors& Factors) const;
+    double RiverCurrent(TSection ASection, const TSectionFreeFactors& Factors) const;
+    // The conditions a table of permissible currents follows from, but for the number of
+    // cables, which only multiplies each current at the end.
+    struct TTableConditions
+    {
+        bool MarRegister = true;
+        TTemperature EnvTemp = 0;
+        TTemperature CoreMaxTemp = 0;
+        bool HeavyLaying = false;
+        TCoreCount Cores = ccThreeFour;
+        TLoadRegime Regime = lrContinuous;
+        bool MtlCover = false;
+        bool operator==(const TTableConditions&) const = default;
+    };
+    // A table that reported nothing while it was built: the same conditions give it again
+    // and report nothing again, so a journal's many lines of few conditions build it once.
+    struct TKeptTable
+    {
+        TTableConditions Conditions;
+        std::array<double, SectionCount> Currents{}; // for one cable
+    };
+    static constexpr std::size_t KeptTables = 16;
+    TTableConditions TableConditions() const;
+    // The table for one cable, each lookup reporting as it goes; false when one reported.
+    bool BuildTable(std::array<double, SectionCount>& Currents);
     void SelectSection();
     void LoadForSection();
 
@@ -277,6 +301,8 @@ private:
     // folded letters, so that a brand found by its exact spelling binds that first line.
     std::vector<std::size_t> FFirstLineOfBrand;
     std::unordered_map<std::u32string, std::size_t> FFirstLineByFoldedBrand;
+    // Each catalogue line's material as the window's list names it (imNone: another).
+    std::vector<TIsolMaterial> FMaterialOfLine;
     std::uint8_t FCableCount = 1;
     TSection FSection = 0;
     TIsolMaterial FIsolMaterial = imNone;
@@ -285,4 +311,7 @@ private:
     TLoadRegime FLoadRegime = lrContinuous;
     bool FMtlCover = false;
     std::array<double, SectionCount> FRealCurrents{};
+    std::array<TKeptTable, KeptTables> FKeptTables{};
+    std::size_t FKeptCount = 0;
+    std::size_t FNextKept = 0; // the table to replace when all are taken
 };

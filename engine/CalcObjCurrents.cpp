@@ -6,6 +6,7 @@
 #include "EStrConst.h"
 #include "Tables.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace
@@ -136,10 +137,37 @@ void TCalcCableSection::CalcTbl()
 
 void TCalcCableSection::DoRealCurrentTable()
 {
+    const TTableConditions Conditions = TableConditions();
+    const auto KeptEnd = FKeptTables.begin() + static_cast<std::ptrdiff_t>(FKeptCount);
+    const auto Kept = std::find_if(FKeptTables.begin(), KeptEnd, [&Conditions](const TKeptTable& Table)
+                                   { return Table.Conditions == Conditions; });
+    if (Kept != KeptEnd)
+    {
+        for (TSection Section = 0; Section <= SectionHighIndex(); ++Section)
+            FRealCurrents[Section] = Kept->Currents[Section] * FCableCount;
+        return;
+    }
+    std::array<double, SectionCount> Currents{};
+    if (!BuildTable(Currents))
+        return;
+    TKeptTable& Table = FKeptTables[FKeptCount < KeptTables ? FKeptCount++ : FNextKept++];
+    FNextKept %= KeptTables;
+    Table.Conditions = Conditions;
+    Table.Currents = Currents;
+}
+
+TCalcCableSection::TTableConditions TCalcCableSection::TableConditions() const
+{
+    return {FMarRegister, FEnvTemp, FCoreMaxTemp, FHeavyLayng, FNumOfCores, FLoadRegime, FMtlCover};
+}
+
+bool TCalcCableSection::BuildTable(std::array<double, SectionCount>& Currents)
+{
     // Every lookup anew for every section, the factors before the column or block:
     // a failing lookup reports once per section. The factors that do not depend on the
     // section are taken once when the first section's lookups report nothing, since they
     // would give every other section the same values without a report either.
+    const std::size_t ErrorsAtStart = ErrorsReported();
     std::optional<TSectionFreeFactors> Shared;
     for (TSection Section = 0; Section <= SectionHighIndex(); ++Section)
     {
@@ -155,11 +183,14 @@ void TCalcCableSection::DoRealCurrentTable()
             if (ErrorsReported() == ErrorsBefore)
                 Shared = Factors;
         }
-        if (FMarRegister)
-            RebuildMarine(Section, Factors);
-        else
-            RebuildRiver(Section, Factors);
+        // Below the tables' conductor temperatures the section keeps its current.
+        if (Factors.Column == NoTableIndex)
+            continue;
+        Currents[Section] =
+            FMarRegister ? MarineCurrent(Section, Factors) : RiverCurrent(Section, Factors);
+        FRealCurrents[Section] = Currents[Section] * FCableCount;
     }
+    return ErrorsReported() == ErrorsAtStart;
 }
 
 TCalcCableSection::TSectionFreeFactors TCalcCableSection::MarineFactors() const
@@ -180,23 +211,20 @@ TCalcCableSection::TSectionFreeFactors TCalcCableSection::RiverFactors() const
     return Factors;
 }
 
-void TCalcCableSection::RebuildMarine(TSection ASection, const TSectionFreeFactors& Factors)
+double TCalcCableSection::MarineCurrent(TSection ASection, const TSectionFreeFactors& Factors) const
 {
     double Factor = MCorrFactor2(ASection);
     Factor *= Factors.Cores;
     Factor *= Factors.Temperature;
     Factor *= Factors.Laying;
-    if (Factors.Column != NoTableIndex)
-        FRealCurrents[ASection] = MTable1[ASection][Factors.Column] * Factor * FCableCount;
+    return MTable1[ASection][Factors.Column] * Factor;
 }
 
-void TCalcCableSection::RebuildRiver(TSection ASection, const TSectionFreeFactors& Factors)
+double TCalcCableSection::RiverCurrent(TSection ASection, const TSectionFreeFactors& Factors) const
 {
     double Factor = RCorrFactor1(ASection);
     Factor *= Factors.Temperature;
-    if (Factors.Column != NoTableIndex)
-        FRealCurrents[ASection] =
-            RTable1[Factors.Column][ASection][FNumOfCores][FHeavyLayng] * Factor * FCableCount;
+    return RTable1[Factors.Column][ASection][FNumOfCores][FHeavyLayng] * Factor;
 }
 
 // ------------------------------------------------------------------ calculating

@@ -64,6 +64,10 @@ void TCalcCableSection::AppendCatalogueEntry(std::string Brand, std::string Mate
 {
     const auto First = FFirstLineByFoldedBrand.try_emplace(CaseFoldedText(Brand), FCables.size());
     FFirstLineOfBrand.push_back(First.first->second);
+    std::size_t Known = IsolMaterialCount - 1;
+    while (Known > imNone && !SameMaterialName(IsolMaterials[Known], Material))
+        --Known;
+    FMaterialOfLine.push_back(static_cast<TIsolMaterial>(Known));
     FCables.push_back(std::move(Brand));
     FCableMaterials.push_back(std::move(Material));
 }
@@ -97,12 +101,9 @@ void TCalcCableSection::SetCable(std::string_view Value)
         return;
     }
 
-    std::size_t Material = IsolMaterialCount - 1;
-    while (Material > imNone && !SameMaterialName(IsolMaterials[Material], FCableMaterials[Index]))
-        --Material;
-    FIsolMaterial = static_cast<TIsolMaterial>(Material);
-    FCurrentMaterial =
-        FIsolMaterial != imNone ? std::string(IsolMaterials[Material]) : FCableMaterials[Index];
+    FIsolMaterial = FMaterialOfLine[Index];
+    FCurrentMaterial.assign(FIsolMaterial != imNone ? std::string_view(IsolMaterials[FIsolMaterial])
+                                                    : std::string_view(FCableMaterials[Index]));
     DoChange(cvIsolMaterial);
 
     // The catalogue's own temperature, not the material's.

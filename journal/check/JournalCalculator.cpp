@@ -160,16 +160,17 @@ bool TJournalCalculator::CheckBrand(const TLineInput& Line, TLineResult& Result)
     {
         return true;
     }
-    const std::string Brand = QuotedValue(CatalogueBrand(*Line.Brand));
+    // The brand's name is spelt only for a message: most lines agree with the catalogue.
+    const auto Brand = [this, &Line] { return QuotedValue(CatalogueBrand(*Line.Brand)); };
     if (FCalc.GetCable().empty())
     {
         AddError(Result.Error,
-                 "марка " + Brand + " — одножильный провод, а число жил в строке другое");
+                 "марка " + Brand() + " — одножильный провод, а число жил в строке другое");
         return false;
     }
     if (Line.Material && *Line.Material != FCalc.GetIsolMaterial())
     {
-        AddError(Result.Error, "у марки " + Brand + " по каталогу изоляция " +
+        AddError(Result.Error, "у марки " + Brand() + " по каталогу изоляция " +
                                    Quoted(FCalc.GetCurrentMaterial()) + ", а в строке " +
                                    Quoted(IsolMaterials[*Line.Material]));
         return false;
@@ -180,7 +181,7 @@ bool TJournalCalculator::CheckBrand(const TLineInput& Line, TLineResult& Result)
         TextToNumber(*Line.CoreMaxTemp, Given, JournalComma());
         if (std::trunc(Given) != FCalc.GetCoreMaxTempValue())
         {
-            AddError(Result.Error, "у марки " + Brand + " по каталогу температура жилы " +
+            AddError(Result.Error, "у марки " + Brand() + " по каталогу температура жилы " +
                                        FCalc.GetCoreMaxTemp() + " °С, а в строке " +
                                        ClippedValue(*Line.CoreMaxTemp) + " °С");
             return false;
