@@ -262,27 +262,12 @@ private:
     double MarineCurrent(TSection ASection, const TSectionFreeFactors& Factors) const;
     double RiverCurrent(TSection ASection, const TSectionFreeFactors& Factors) const;
     // The conditions a table of permissible currents follows from, but for the number of
-    // cables, which only multiplies each current at the end.
-    struct TTableConditions
-    {
-        bool MarRegister = true;
-        TTemperature EnvTemp = 0;
-        TTemperature CoreMaxTemp = 0;
-        bool HeavyLaying = false;
-        TCoreCount Cores = ccThreeFour;
-        TLoadRegime Regime = lrContinuous;
-        bool MtlCover = false;
-        bool operator==(const TTableConditions&) const = default;
-    };
-    // A table that reported nothing while it was built: the same conditions give it again
-    // and report nothing again, so a journal's many lines of few conditions build it once.
-    struct TKeptTable
-    {
-        TTableConditions Conditions;
-        std::array<double, SectionCount> Currents{}; // for one cable
-    };
-    static constexpr std::size_t KeptTables = 16;
-    TTableConditions TableConditions() const;
+    // cables, which only multiplies each current at the end; packed into one key.
+    std::uint64_t TableConditions() const;
+    // Tables that reported nothing while they were built: the same conditions give them
+    // again and report nothing again, so a journal's many lines of few conditions build
+    // each once. Bounded: forgotten all at once when full.
+    static constexpr std::size_t KeptTables = 1024;
     // The table for one cable, each lookup reporting as it goes; false when one reported.
     bool BuildTable(std::array<double, SectionCount>& Currents);
     void SelectSection();
@@ -311,7 +296,5 @@ private:
     TLoadRegime FLoadRegime = lrContinuous;
     bool FMtlCover = false;
     std::array<double, SectionCount> FRealCurrents{};
-    std::array<TKeptTable, KeptTables> FKeptTables{};
-    std::size_t FKeptCount = 0;
-    std::size_t FNextKept = 0; // the table to replace when all are taken
+    std::unordered_map<std::uint64_t, std::array<double, SectionCount>> FKeptTables; // one cable
 };

@@ -137,28 +137,28 @@ void TCalcCableSection::CalcTbl()
 
 void TCalcCableSection::DoRealCurrentTable()
 {
-    const TTableConditions Conditions = TableConditions();
-    const auto KeptEnd = FKeptTables.begin() + static_cast<std::ptrdiff_t>(FKeptCount);
-    const auto Kept = std::find_if(FKeptTables.begin(), KeptEnd, [&Conditions](const TKeptTable& Table)
-                                   { return Table.Conditions == Conditions; });
-    if (Kept != KeptEnd)
+    const std::uint64_t Conditions = TableConditions();
+    if (const auto Kept = FKeptTables.find(Conditions); Kept != FKeptTables.end())
     {
         for (TSection Section = 0; Section <= SectionHighIndex(); ++Section)
-            FRealCurrents[Section] = Kept->Currents[Section] * FCableCount;
+            FRealCurrents[Section] = Kept->second[Section] * FCableCount;
         return;
     }
     std::array<double, SectionCount> Currents{};
     if (!BuildTable(Currents))
         return;
-    TKeptTable& Table = FKeptTables[FKeptCount < KeptTables ? FKeptCount++ : FNextKept++];
-    FNextKept %= KeptTables;
-    Table.Conditions = Conditions;
-    Table.Currents = Currents;
+    if (FKeptTables.size() == KeptTables)
+        FKeptTables.clear();
+    FKeptTables.emplace(Conditions, Currents);
 }
 
-TCalcCableSection::TTableConditions TCalcCableSection::TableConditions() const
+std::uint64_t TCalcCableSection::TableConditions() const
 {
-    return {FMarRegister, FEnvTemp, FCoreMaxTemp, FHeavyLayng, FNumOfCores, FLoadRegime, FMtlCover};
+    static_assert(sizeof(TTemperature) <= 2 && sizeof(TCoreCount) == 1 && sizeof(TLoadRegime) == 1);
+    return std::uint64_t{FMarRegister} | std::uint64_t{FHeavyLayng} << 1U |
+           std::uint64_t{FMtlCover} << 2U | std::uint64_t{FNumOfCores} << 8U |
+           std::uint64_t{FLoadRegime} << 16U | std::uint64_t{FEnvTemp} << 24U |
+           std::uint64_t{FCoreMaxTemp} << 40U;
 }
 
 bool TCalcCableSection::BuildTable(std::array<double, SectionCount>& Currents)
