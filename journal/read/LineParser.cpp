@@ -51,11 +51,13 @@ TLineParser::TLineParser(const TJournalLayout& Layout, TEncoding Encoding)
     {
         FHasUnit[Column] = HasUnit(static_cast<TColumn>(Column));
     }
+    FFaultChecks = FLayout.HasFaultColumns();
 }
 
 void TLineParser::JoinLoads(TLoadTable& Loads)
 {
     FLoads = &Loads;
+    FFaultChecks = FLayout.HasFaultColumns() || FLoads->Layout().HasFaultColumns();
 }
 
 const std::string& TLineParser::HeaderName(TColumn Column) const
@@ -89,6 +91,17 @@ std::string TLineParser::CellText(const TCsvRecord& Record, TColumn Column) cons
 
 std::string_view TLineParser::Cell(const TCsvRecord& Record, TColumn Column) const
 {
+    const auto Index = static_cast<std::size_t>(Column);
+    if (FCellRead[Index] != FCellsRead)
+    {
+        FCells[Index] = TakeCell(Record, Column);
+        FCellRead[Index] = FCellsRead;
+    }
+    return FCells[Index];
+}
+
+std::string_view TLineParser::TakeCell(const TCsvRecord& Record, TColumn Column) const
+{
     const std::string_view Text = TrimmedCell(FieldOf(Record, Column));
     // «15 кВт» is 15 in «Мощность, кВт»; a unit of another quantity stays, to be refused.
     if (!FHasUnit[static_cast<std::size_t>(Column)])
@@ -120,6 +133,21 @@ std::string_view TLineParser::Utf8(std::string_view Raw, std::string& Room) cons
     }
     Room.clear();
     AppendAsUtf8(Raw, FEncoding, Room);
+    return Room;
+}
+
+std::string_view TLineParser::KeptUtf8(std::string_view Raw, std::string& RawRoom,
+                                      std::string& Room) const
+{
+    if (FEncoding != TEncoding::Cp1251)
+    {
+        return Raw;
+    }
+    if (Raw != RawRoom)
+    {
+        RawRoom.assign(Raw);
+        Utf8(Raw, Room);
+    }
     return Room;
 }
 
@@ -272,7 +300,7 @@ void TLineParser::ReadCable(const TCsvRecord& Record, TLineInput& Line, std::str
     ReadWordColumn(Record, TColumn::Register, ReadMarineRegister, Line.MarRegister, Error);
     if (const std::string_view Brand = Cell(Record, TColumn::Brand); !Brand.empty())
     {
-        Line.Brand = Utf8(Brand, FBrand);
+        Line.Brand = KeptUtf8(Brand, FBrandRaw, FBrand);
     }
     ReadWordColumn(Record, TColumn::Material, ReadIsolMaterial, Line.Material, Error);
     double Ignored = 0.0;
@@ -376,8 +404,7 @@ void TLineParser::ReadDevice(const TCsvRecord& Record, TLineInput& Line, std::st
 
 void TLineParser::ReadFaultChecks(const TCsvRecord& Record, TLineInput& Line, std::string& Error)
 {
-    Line.FaultChecks =
-        FLayout.HasFaultColumns() || (FLoads != nullptr && FLoads->Layout().HasFaultColumns());
+    Line.FaultChecks = FFaultChecks;
     if (!Line.FaultChecks)
     {
         return;
@@ -398,6 +425,7 @@ TRowKind TLineParser::Parse(const TCsvRecord& Record, TLineInput& Line, std::str
     Error.clear();
     FHasDesigned = false;
     FLoad = nullptr;
+    NewCells();
     if (!HasData(Record))
     {
         return TRowKind::Blank;
@@ -406,6 +434,7 @@ TRowKind TLineParser::Parse(const TCsvRecord& Record, TLineInput& Line, std::str
     {
         const std::string Key = CellText(Record, FLoads->Key());
         FLoad = Key.empty() ? nullptr : FLoads->Find(Key);
+        NewCells();
         if (FLoad == nullptr)
         {
             Error = "нагрузка не найдена в " + FLoads->Name() +
