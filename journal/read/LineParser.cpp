@@ -137,7 +137,7 @@ std::string_view TLineParser::Utf8(std::string_view Raw, std::string& Room) cons
 }
 
 std::string_view TLineParser::KeptUtf8(std::string_view Raw, std::string& RawRoom,
-                                      std::string& Room) const
+                                       std::string& Room) const
 {
     if (FEncoding != TEncoding::Cp1251)
     {

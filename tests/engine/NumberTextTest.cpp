@@ -290,10 +290,28 @@ std::string ReferenceFixed(double Number, int Digits)
 TEST(NumberToTextTest, RoundsAsToCharsDoesEvenOnTiesAndNearThem)
 {
     const TDecimalSeparatorGuard Separator(",");
-    std::vector<double> Numbers{0.0,    -0.0,   0.5,    1.5,    2.5,      0.125,  0.375,
-                                2.675,  1.005,  -0.004, -0.005, 0.0049999, 9.995, 99.995,
-                                0.45,   6.6675, 1e-20,  -1e-300, 4503599627370495.5,
-                                4503599627370497.0, 9007199254740991.0, 1e15 + 0.3,
+    std::vector<double> Numbers{0.0,
+                                -0.0,
+                                0.5,
+                                1.5,
+                                2.5,
+                                0.125,
+                                0.375,
+                                2.675,
+                                1.005,
+                                -0.004,
+                                -0.005,
+                                0.0049999,
+                                9.995,
+                                99.995,
+                                0.45,
+                                6.6675,
+                                1e-20,
+                                -1e-300,
+                                4503599627370495.5,
+                                4503599627370497.0,
+                                9007199254740991.0,
+                                1e15 + 0.3,
                                 std::numeric_limits<double>::denorm_min()};
     // Ties and their neighbours: multiples of powers of two, a bit either way.
     for (int Power = 1; Power <= 12; ++Power)
