@@ -89,17 +89,6 @@ std::string TLineParser::CellText(const TCsvRecord& Record, TColumn Column) cons
     return ToUtf8(TrimmedCell(FieldOf(Record, Column)), FEncoding);
 }
 
-std::string_view TLineParser::Cell(const TCsvRecord& Record, TColumn Column) const
-{
-    const auto Index = static_cast<std::size_t>(Column);
-    if (FCellRead[Index] != FCellsRead)
-    {
-        FCells[Index] = TakeCell(Record, Column);
-        FCellRead[Index] = FCellsRead;
-    }
-    return FCells[Index];
-}
-
 std::string_view TLineParser::TakeCell(const TCsvRecord& Record, TColumn Column) const
 {
     const std::string_view Text = TrimmedCell(FieldOf(Record, Column));

@@ -53,7 +53,16 @@ private:
     std::string_view FieldOf(const TCsvRecord& Record, TColumn Column) const;
     // The record's cell as read: without its blanks and its column's unit. Each is taken
     // once per record, since a line's reading asks for most cells more than once.
-    std::string_view Cell(const TCsvRecord& Record, TColumn Column) const;
+    std::string_view Cell(const TCsvRecord& Record, TColumn Column) const
+    {
+        const auto Index = static_cast<std::size_t>(Column);
+        if (FCellRead[Index] != FCellsRead)
+        {
+            FCells[Index] = TakeCell(Record, Column);
+            FCellRead[Index] = FCellsRead;
+        }
+        return FCells[Index];
+    }
     std::string_view TakeCell(const TCsvRecord& Record, TColumn Column) const;
     // The record now read, or the cells it reads from have changed: cells taken are stale.
     void NewCells() { ++FCellsRead; }
