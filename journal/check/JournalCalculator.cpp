@@ -388,11 +388,15 @@ void TJournalCalculator::AdviseParallelCables(const TLineInput& Line, TLineResul
 
 void TJournalCalculator::Compute(const TLineInput& Line, TLineResult& Result)
 {
-    // A fresh result, but the message keeps its room from line to line.
+    // A fresh result, but the message and the device's choice keep their room from line
+    // to line.
     std::string Error = std::move(Result.Error);
+    std::string Choice = std::move(Result.ProtectionChoice);
     Error.clear();
+    Choice.clear();
     Result = TLineResult{};
     Result.Error = std::move(Error);
+    Result.ProtectionChoice = std::move(Choice);
     Result.DropLimit = Line.DropLimit;
     if (Line.FaultCarried)
     {
