@@ -108,8 +108,8 @@ bool IsNumberText(std::string_view Text)
 // value is from_chars' at a fraction of the cost. Anything else is left to the full way.
 bool ReadShortDecimal(std::string_view Text, char Separator, double& Number)
 {
-    constexpr std::array<double, 16> PowersOfTen{1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                                 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    static constexpr std::array<double, 16> PowersOfTen{
+        1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     if (Text.empty())
         return false;
     const bool Negative = Text.front() == '-';
@@ -199,7 +199,7 @@ __extension__ using TUnsigned128 = unsigned __int128;
 // general conversion costs many times more. False, and nothing written, for any other.
 bool FixedShort(double Number, std::uint8_t Digits, char* Text, std::size_t& Length)
 {
-    constexpr std::array<std::uint32_t, 10> PowersOfTen{
+    static constexpr std::array<std::uint32_t, 10> PowersOfTen{
         1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
     constexpr int MantissaBits = 52;
     constexpr int ExponentBias = 1075; // the bias and the mantissa's bits
@@ -350,15 +350,16 @@ std::string NumberToGeneralText(double Number)
 
 std::string NumberToGeneralText(double Number, const TDecimalSeparator& Separator)
 {
-    TNumberBuffer Buffer{};
     // A whole number of up to 15 digits reads the same in the general format; the integer
     // conversion is many times cheaper, and ratings and lengths nearly always are whole.
     if (Number < 1e15 && std::trunc(Number) == Number && !std::signbit(Number))
     {
-        const auto Whole = std::to_chars(Buffer.data(), Buffer.data() + Buffer.size(),
+        std::array<char, 24> Short; // NOLINT(cppcoreguidelines-pro-type-member-init): written first
+        const auto Whole = std::to_chars(Short.data(), Short.data() + Short.size(),
                                          static_cast<std::int64_t>(Number));
-        return std::string(Buffer.data(), Whole.ptr);
+        return std::string(Short.data(), Whole.ptr);
     }
+    TNumberBuffer Buffer{};
     const auto Result = std::to_chars(Buffer.data(), Buffer.data() + Buffer.size(), Number,
                                       std::chars_format::general, 15);
     return WithSeparator(
