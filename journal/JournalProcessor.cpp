@@ -193,7 +193,8 @@ void TJournalProcessor::BeginOutcome(std::size_t Row, TRowKind Kind)
     }
 }
 
-// The line's cable and conditions as the engine took them, in the report's short codes.
+// The line's cable and, for the report, its conditions as the engine took them, in the
+// report's short codes.
 void TJournalProcessor::DescribeCable(const TCsvRecord& Record)
 {
     const TCalcCableSection& Calc = FCalculator.Calc();
@@ -204,10 +205,15 @@ void TJournalProcessor::DescribeCable(const TCsvRecord& Record)
     // single-core wires gives its own.
     if (FLine.Cores || Calc.GetCableCores() != ccThreeFour)
     {
-        Cable.Cores = CoresText(Calc.GetCableCores(), CellText(Record, TColumn::Cores));
+        Cable.Cores = CoresText(Calc.GetCableCores(), FParser->CellBytes(Record, TColumn::Cores));
     }
     Cable.Count = FLine.CableCount.value_or(1);
     Cable.Length = FLine.Length;
+    // The conditions are the report's alone: the result's writers order the cable only.
+    if (FReport == nullptr)
+    {
+        return;
+    }
 
     TLineConditions& Conditions = FOutcome.Conditions;
     Conditions.Supply = Calc.GetCurrentSort() == csDC     ? "="
@@ -556,7 +562,7 @@ void TJournalProcessor::Draw(const TCsvRecord& Record, std::size_t Row, TRowKind
         if (FOutcome.Result.FinalSection)
         {
             Line.Cable += ' ';
-            Line.Cable += CoresText(Calc.GetCableCores(), CellText(Record, TColumn::Cores));
+            Line.Cable += CoresText(Calc.GetCableCores(), FParser->CellBytes(Record, TColumn::Cores));
             Line.Cable += "×";
             Line.Cable += SectionText(*FOutcome.Result.FinalSection);
         }

@@ -89,6 +89,11 @@ std::string TLineParser::CellText(const TCsvRecord& Record, TColumn Column) cons
     return ToUtf8(TrimmedCell(FieldOf(Record, Column)), FEncoding);
 }
 
+std::string_view TLineParser::CellBytes(const TCsvRecord& Record, TColumn Column) const
+{
+    return TrimmedCell(FieldOf(Record, Column));
+}
+
 std::string_view TLineParser::TakeCell(const TCsvRecord& Record, TColumn Column) const
 {
     const std::string_view Text = TrimmedCell(FieldOf(Record, Column));

@@ -28,6 +28,9 @@ public:
     // A column's cell of the record, or of its consumer in the loads joined, as UTF-8
     // without the blanks at its edges.
     std::string CellText(const TCsvRecord& Record, TColumn Column) const;
+    // The same as the journal writes it, unconverted: for a comparison with ASCII, which
+    // reads the same in every encoding.
+    std::string_view CellBytes(const TCsvRecord& Record, TColumn Column) const;
 
     // The line with the designed cable when the last line parsed was given a laid cable
     // that differs from it (Line is then the laid one); nullptr otherwise.
