@@ -282,9 +282,19 @@ private:
     std::vector<std::string> FCableMaterials;
     std::string FCurrentMaterial;
     std::vector<TTemperature> FCableTemperatures;
-    // Found once per catalogue line as it is appended: the first line of its brand by its
-    // folded letters, so that a brand found by its exact spelling binds that first line.
-    std::vector<std::size_t> FFirstLineOfBrand;
+    // Found once per spelling as the catalogue is appended: the first line of its brand by
+    // its folded letters, so that a brand found by its exact spelling binds that first line.
+    struct TSpellingHash
+    {
+        // The standard library's own name for a hash that takes views.
+        using is_transparent = void; // NOLINT(readability-identifier-naming)
+        std::size_t operator()(std::string_view Brand) const
+        {
+            return std::hash<std::string_view>{}(Brand);
+        }
+    };
+    std::unordered_map<std::string, std::size_t, TSpellingHash, std::equal_to<>>
+        FFirstLineBySpelling;
     std::unordered_map<std::u32string, std::size_t> FFirstLineByFoldedBrand;
     // Each catalogue line's material as the window's list names it (imNone: another).
     std::vector<TIsolMaterial> FMaterialOfLine;
