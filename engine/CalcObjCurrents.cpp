@@ -140,7 +140,8 @@ void TCalcCableSection::DoRealCurrentTable()
     const std::uint64_t Conditions = TableConditions();
     if (const auto Kept = FKeptTables.find(Conditions); Kept != FKeptTables.end())
     {
-        for (TSection Section = 0; Section <= SectionHighIndex(); ++Section)
+        const TSection Highest = SectionHighIndex();
+        for (TSection Section = 0; Section <= Highest; ++Section)
             FRealCurrents[Section] = Kept->second[Section] * FCableCount;
         return;
     }
