@@ -265,6 +265,19 @@ TEST(NetworkTree, BoardNamesAreComparedAsDesignersWriteThem)
                   BoardSignature(Left));
     }
     EXPECT_NE(BoardSignature("ЩР-12"), BoardSignature("Щит 12"));
+    // Every byte of Windows-1251, alone, at a name's edges and between digits.
+    for (int Byte = 1; Byte < 256; ++Byte)
+    {
+        const std::string Char(1, static_cast<char>(Byte));
+        // «Щ» is 0xD9 in Windows-1251.
+        for (const std::string& Cell : {Char, "1" + Char + "2", Char + "1", "\xD9" + Char,
+                                        Char + Char + "7", "1" + Char + Char + "2"})
+        {
+            EXPECT_EQ(BoardSignature(Cell, TEncoding::Cp1251),
+                      BoardSignature(ToUtf8(Cell, TEncoding::Cp1251)))
+                << "byte " << Byte;
+        }
+    }
     EXPECT_TRUE(IsKnownSourceKey(BoardKey("ГРЩ, секция 1")));
     EXPECT_TRUE(IsKnownSourceKey(BoardKey("АКБ 24 В")));
     EXPECT_TRUE(IsKnownSourceKey(BoardKey("АБ-2")));
