@@ -2,6 +2,7 @@
 
 #include "EStrConst.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -183,6 +184,14 @@ std::string WithSeparator(std::string_view Text, const std::string& Separator)
     const std::size_t Point = Text.find('.');
     if (Point == std::string_view::npos)
         return std::string(Text);
+    std::array<char, 48> Short; // NOLINT(cppcoreguidelines-pro-type-member-init): written first
+    if (Separator.size() == 1 && Text.size() <= Short.size())
+    {
+        // A figure's text is short: made in place and copied once.
+        std::copy(Text.begin(), Text.end(), Short.begin());
+        Short[Point] = Separator.front();
+        return std::string(Short.data(), Text.size());
+    }
     std::string Result;
     Result.reserve(Text.size() + Separator.size());
     Result.append(Text.substr(0, Point));
