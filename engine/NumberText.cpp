@@ -117,21 +117,30 @@ bool ReadShortDecimal(std::string_view Text, char Separator, double& Number)
     std::size_t Position = Negative || Text.front() == '+' ? 1 : 0;
     std::int64_t Digits = 0;
     std::size_t DigitCount = 0;
-    std::size_t FractionDigits = 0;
-    bool InFraction = false;
-    for (; Position < Text.size(); ++Position)
+    // The whole part's digits, then those after one separator, and nothing else.
+    const auto ReadDigits = [&Text, &Position, &Digits, &DigitCount]
     {
-        const char Character = Text[Position];
-        if ((Character == Separator || Character == '.') && !InFraction)
+        const std::size_t First = Position;
+        for (; Position < Text.size() && IsDigit(Text[Position]); ++Position)
         {
-            InFraction = true;
-            continue;
+            if (++DigitCount > 15)
+                return std::string_view::npos;
+            Digits = Digits * 10 + (Text[Position] - '0');
         }
-        if (!IsDigit(Character) || ++DigitCount > 15)
+        return Position - First;
+    };
+    if (ReadDigits() == std::string_view::npos)
+        return false;
+    std::size_t FractionDigits = 0;
+    if (Position < Text.size() && (Text[Position] == Separator || Text[Position] == '.'))
+    {
+        ++Position;
+        FractionDigits = ReadDigits();
+        if (FractionDigits == std::string_view::npos)
             return false;
-        Digits = Digits * 10 + (Character - '0');
-        FractionDigits += InFraction ? 1 : 0;
     }
+    if (Position != Text.size())
+        return false;
     if (DigitCount == 0)
         return false;
     const double Magnitude = static_cast<double>(Digits) / PowersOfTen[FractionDigits];
