@@ -437,15 +437,28 @@ void TJournalProcessor::Collect(const TCsvRecord& Record, std::size_t Row, TRowK
     {
         return;
     }
+    TNetworkLine Line = NetworkLine(Record, Row, Kind, Failed);
+    if (FScout != nullptr)
+    {
+        Defer(Record, FromKey, Line);
+        return;
+    }
     const std::string From = CellText(Record, TColumn::From);
     const std::string To = FLayout->Has(TColumn::To) ? CellText(Record, TColumn::To) : "";
     const std::string ToKey = BoardKey(To);
-    TNetworkLine Line;
-    Line.Row = Row;
     Line.From = From;
     Line.To = To;
     Line.FromKey = FromKey;
     Line.ToKey = ToKey;
+    FCollect->Add(Line);
+}
+
+// The line's part of the network but for its names.
+TNetworkLine TJournalProcessor::NetworkLine(const TCsvRecord& Record, std::size_t Row,
+                                            TRowKind Kind, bool Failed) const
+{
+    TNetworkLine Line;
+    Line.Row = Row;
     Line.Failed = Failed;
     if (Kind == TRowKind::Line && FOutcome.Result.LoadComputed)
     {
@@ -466,7 +479,49 @@ void TJournalProcessor::Collect(const TCsvRecord& Record, std::size_t Row, TRowK
             Line.GivenLimit = FLine.DropLimit;
         }
     }
-    FCollect->Add(Line);
+    return Line;
+}
+
+// The first reading keeps a line's names as the cells write them: most journals feed no
+// board, and then the network is never built and its names never made.
+void TJournalProcessor::Defer(const TCsvRecord& Record, const std::string& FromKey,
+                              const TNetworkLine& Line)
+{
+    if (FDeferred.size() == FCollect->Limit())
+    {
+        std::vector<TDeferredLine>().swap(FDeferred);
+        FCollect->Overflow();
+        return;
+    }
+    TDeferredLine& Deferred = FDeferred.emplace_back();
+    Deferred.Line = Line;
+    Deferred.From = TrimmedCell(CellValue(Record, TColumn::From));
+    if (FLayout->Has(TColumn::To))
+    {
+        Deferred.To = TrimmedCell(CellValue(Record, TColumn::To));
+    }
+    Deferred.FromKey = FromKey;
+}
+
+// At the end of the first reading: the lines kept go to the network when a line may feed
+// a board, with their names made as a reading that collects them makes them.
+void TJournalProcessor::AddDeferred()
+{
+    if (FScout != nullptr && FScout->MayHaveFeeders())
+    {
+        for (TDeferredLine& Deferred : FDeferred)
+        {
+            const std::string From = ToUtf8(Deferred.From, FFormat.Dialect.Encoding);
+            const std::string To = ToUtf8(Deferred.To, FFormat.Dialect.Encoding);
+            const std::string ToKey = BoardKey(To);
+            Deferred.Line.From = From;
+            Deferred.Line.To = To;
+            Deferred.Line.FromKey = Deferred.FromKey;
+            Deferred.Line.ToKey = ToKey;
+            FCollect->Add(Deferred.Line);
+        }
+    }
+    std::vector<TDeferredLine>().swap(FDeferred);
 }
 
 // A blank «Ток КЗ, кА» takes the fault level the network carried to the line's board, so
@@ -562,7 +617,8 @@ void TJournalProcessor::Draw(const TCsvRecord& Record, std::size_t Row, TRowKind
         if (FOutcome.Result.FinalSection)
         {
             Line.Cable += ' ';
-            Line.Cable += CoresText(Calc.GetCableCores(), FParser->CellBytes(Record, TColumn::Cores));
+            Line.Cable +=
+                CoresText(Calc.GetCableCores(), FParser->CellBytes(Record, TColumn::Cores));
             Line.Cable += "×";
             Line.Cable += SectionText(*FOutcome.Result.FinalSection);
         }
@@ -651,6 +707,7 @@ void TJournalProcessor::Process(TJournalRows& Rows, TJournalResultWriter& Writer
             AddColumnNote(std::move(Warning));
         }
     }
+    AddDeferred();
     Writer.Finish(FSummary);
     if (Progress)
     {
