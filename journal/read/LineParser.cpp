@@ -50,6 +50,7 @@ TLineParser::TLineParser(const TJournalLayout& Layout, TEncoding Encoding)
     for (std::size_t Column = 0; Column < ColumnCount; ++Column)
     {
         FHasUnit[Column] = HasUnit(static_cast<TColumn>(Column));
+        FPresent[Column] = FLayout.Has(static_cast<TColumn>(Column));
     }
     FFaultChecks = FLayout.HasFaultColumns();
 }
@@ -58,6 +59,10 @@ void TLineParser::JoinLoads(TLoadTable& Loads)
 {
     FLoads = &Loads;
     FFaultChecks = FLayout.HasFaultColumns() || FLoads->Layout().HasFaultColumns();
+    for (std::size_t Column = 0; Column < ColumnCount; ++Column)
+    {
+        FPresent[Column] = FPresent[Column] || FLoads->Layout().Has(static_cast<TColumn>(Column));
+    }
 }
 
 const std::string& TLineParser::HeaderName(TColumn Column) const

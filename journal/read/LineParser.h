@@ -59,6 +59,10 @@ private:
     std::string_view Cell(const TCsvRecord& Record, TColumn Column) const
     {
         const auto Index = static_cast<std::size_t>(Column);
+        if (!FPresent[Index])
+        {
+            return {};
+        }
         if (FCellRead[Index] != FCellsRead)
         {
             FCells[Index] = TakeCell(Record, Column);
@@ -120,6 +124,8 @@ private:
     std::array<TWordCache, ColumnCount> FWords;
     std::array<bool, ColumnCount> FHasUnit{};
     bool FFaultChecks = false;
+    // The columns the journal or its loads have: the others' cells are empty.
+    std::array<bool, ColumnCount> FPresent{};
     mutable std::array<std::string_view, ColumnCount> FCells;
     // Which record each of FCells was taken for, by FCellsRead's count.
     mutable std::array<std::uint64_t, ColumnCount> FCellRead{};
