@@ -126,6 +126,15 @@ std::uint64_t BoardSignature(std::string_view NameUtf8)
     std::size_t Pos = 0;
     while (Pos < NameUtf8.size())
     {
+        // Most of a name is Cyrillic letters, two bytes each: counted, nothing more.
+        const auto Lead = static_cast<unsigned char>(NameUtf8[Pos]);
+        if ((Lead == 0xD0 || Lead == 0xD1) && Pos + 1 < NameUtf8.size() &&
+            (static_cast<unsigned char>(NameUtf8[Pos + 1]) & 0xC0U) == 0x80U)
+        {
+            ++Counted;
+            Pos += 2;
+            continue;
+        }
         const std::size_t At = Pos;
         const TUtf8Sequence Char = Utf8SequenceAt(NameUtf8, Pos);
         const char32_t CodePoint =
