@@ -193,7 +193,7 @@ std::string WithSeparator(std::string_view Text, const std::string& Separator)
     const std::size_t Point = Text.find('.');
     if (Point == std::string_view::npos)
         return std::string(Text);
-    std::array<char, 48> Short; // NOLINT(cppcoreguidelines-pro-type-member-init): written first
+    std::array<char, 48> Short; // written before it is read
     if (Separator.size() == 1 && Text.size() <= Short.size())
     {
         // A figure's text is short: made in place and copied once.
@@ -342,7 +342,7 @@ std::string NumberToText(double Number, std::uint8_t Digits)
 
 std::string NumberToText(double Number, std::uint8_t Digits, const TDecimalSeparator& Separator)
 {
-    std::array<char, 48> Short; // NOLINT(cppcoreguidelines-pro-type-member-init): written first
+    std::array<char, 48> Short; // written before it is read
     std::size_t ShortLength = 0;
     if (FixedShort(Number, Digits, Short.data(), ShortLength))
     {
@@ -372,7 +372,7 @@ std::string NumberToGeneralText(double Number, const TDecimalSeparator& Separato
     // conversion is many times cheaper, and ratings and lengths nearly always are whole.
     if (Number < 1e15 && std::trunc(Number) == Number && !std::signbit(Number))
     {
-        std::array<char, 24> Short; // NOLINT(cppcoreguidelines-pro-type-member-init): written first
+        std::array<char, 24> Short; // written before it is read
         const auto Whole = std::to_chars(Short.data(), Short.data() + Short.size(),
                                          static_cast<std::int64_t>(Number));
         return std::string(Short.data(), Whole.ptr);

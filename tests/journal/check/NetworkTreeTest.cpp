@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <utility>
@@ -268,11 +269,11 @@ TEST(NetworkTree, BoardNamesAreComparedAsDesignersWriteThem)
     // Every byte of Windows-1251, alone, at a name's edges and between digits.
     for (int Byte = 1; Byte < 256; ++Byte)
     {
-        const std::string Char(1, static_cast<char>(Byte));
-        // «Щ» is 0xD9 in Windows-1251.
-        for (const std::string& Cell : {Char, "1" + Char + "2", Char + "1", "\xD9" + Char,
-                                        Char + Char + "7", "1" + Char + Char + "2"})
+        const char Char = static_cast<char>(Byte);
+        // Each cell its pattern with the byte for '*'; «Щ» is 0xD9 in Windows-1251.
+        for (std::string Cell : {"*", "1*2", "*1", "\xD9*", "**7", "1**2"})
         {
+            std::replace(Cell.begin(), Cell.end(), '*', Char);
             EXPECT_EQ(BoardSignature(Cell, TEncoding::Cp1251),
                       BoardSignature(ToUtf8(Cell, TEncoding::Cp1251)))
                 << "byte " << Byte;
