@@ -259,8 +259,17 @@ private:
     };
     TSectionFreeFactors MarineFactors() const;
     TSectionFreeFactors RiverFactors() const;
-    void RebuildMarine(TSection ASection, const TSectionFreeFactors& Factors);
-    void RebuildRiver(TSection ASection, const TSectionFreeFactors& Factors);
+    double MarineCurrent(TSection ASection, const TSectionFreeFactors& Factors) const;
+    double RiverCurrent(TSection ASection, const TSectionFreeFactors& Factors) const;
+    // The conditions a table of permissible currents follows from, but for the number of
+    // cables, which only multiplies each current at the end; packed into one key.
+    std::uint64_t TableConditions() const;
+    // Tables that reported nothing while they were built: the same conditions give them
+    // again and report nothing again, so a journal's many lines of few conditions build
+    // each once. Bounded: forgotten all at once when full.
+    static constexpr std::size_t KeptTables = 1024;
+    // The table for one cable, each lookup reporting as it goes; false when one reported.
+    bool BuildTable(std::array<double, SectionCount>& Currents);
     void SelectSection();
     void LoadForSection();
 
@@ -273,10 +282,22 @@ private:
     std::vector<std::string> FCableMaterials;
     std::string FCurrentMaterial;
     std::vector<TTemperature> FCableTemperatures;
-    // Found once per catalogue line as it is appended: the first line of its brand by its
-    // folded letters, so that a brand found by its exact spelling binds that first line.
-    std::vector<std::size_t> FFirstLineOfBrand;
+    // Found once per spelling as the catalogue is appended: the first line of its brand by
+    // its folded letters, so that a brand found by its exact spelling binds that first line.
+    struct TSpellingHash
+    {
+        // The standard library's own name for a hash that takes views.
+        using is_transparent = void; // NOLINT(readability-identifier-naming)
+        std::size_t operator()(std::string_view Brand) const
+        {
+            return std::hash<std::string_view>{}(Brand);
+        }
+    };
+    std::unordered_map<std::string, std::size_t, TSpellingHash, std::equal_to<>>
+        FFirstLineBySpelling;
     std::unordered_map<std::u32string, std::size_t> FFirstLineByFoldedBrand;
+    // Each catalogue line's material as the window's list names it (imNone: another).
+    std::vector<TIsolMaterial> FMaterialOfLine;
     std::uint8_t FCableCount = 1;
     TSection FSection = 0;
     TIsolMaterial FIsolMaterial = imNone;
@@ -285,4 +306,5 @@ private:
     TLoadRegime FLoadRegime = lrContinuous;
     bool FMtlCover = false;
     std::array<double, SectionCount> FRealCurrents{};
+    std::unordered_map<std::uint64_t, std::array<double, SectionCount>> FKeptTables; // one cable
 };

@@ -6,6 +6,7 @@
 #include "EStrConst.h"
 #include "Tables.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace
@@ -136,10 +137,38 @@ void TCalcCableSection::CalcTbl()
 
 void TCalcCableSection::DoRealCurrentTable()
 {
+    const std::uint64_t Conditions = TableConditions();
+    if (const auto Kept = FKeptTables.find(Conditions); Kept != FKeptTables.end())
+    {
+        const TSection Highest = SectionHighIndex();
+        for (TSection Section = 0; Section <= Highest; ++Section)
+            FRealCurrents[Section] = Kept->second[Section] * FCableCount;
+        return;
+    }
+    std::array<double, SectionCount> Currents{};
+    if (!BuildTable(Currents))
+        return;
+    if (FKeptTables.size() == KeptTables)
+        FKeptTables.clear();
+    FKeptTables.emplace(Conditions, Currents);
+}
+
+std::uint64_t TCalcCableSection::TableConditions() const
+{
+    static_assert(sizeof(TTemperature) <= 2 && sizeof(TCoreCount) == 1 && sizeof(TLoadRegime) == 1);
+    return std::uint64_t{FMarRegister} | std::uint64_t{FHeavyLayng} << 1U |
+           std::uint64_t{FMtlCover} << 2U | std::uint64_t{FNumOfCores} << 8U |
+           std::uint64_t{FLoadRegime} << 16U | std::uint64_t{FEnvTemp} << 24U |
+           std::uint64_t{FCoreMaxTemp} << 40U;
+}
+
+bool TCalcCableSection::BuildTable(std::array<double, SectionCount>& Currents)
+{
     // Every lookup anew for every section, the factors before the column or block:
     // a failing lookup reports once per section. The factors that do not depend on the
     // section are taken once when the first section's lookups report nothing, since they
     // would give every other section the same values without a report either.
+    const std::size_t ErrorsAtStart = ErrorsReported();
     std::optional<TSectionFreeFactors> Shared;
     for (TSection Section = 0; Section <= SectionHighIndex(); ++Section)
     {
@@ -155,11 +184,14 @@ void TCalcCableSection::DoRealCurrentTable()
             if (ErrorsReported() == ErrorsBefore)
                 Shared = Factors;
         }
-        if (FMarRegister)
-            RebuildMarine(Section, Factors);
-        else
-            RebuildRiver(Section, Factors);
+        // Below the tables' conductor temperatures the section keeps its current.
+        if (Factors.Column == NoTableIndex)
+            continue;
+        Currents[Section] =
+            FMarRegister ? MarineCurrent(Section, Factors) : RiverCurrent(Section, Factors);
+        FRealCurrents[Section] = Currents[Section] * FCableCount;
     }
+    return ErrorsReported() == ErrorsAtStart;
 }
 
 TCalcCableSection::TSectionFreeFactors TCalcCableSection::MarineFactors() const
@@ -180,23 +212,20 @@ TCalcCableSection::TSectionFreeFactors TCalcCableSection::RiverFactors() const
     return Factors;
 }
 
-void TCalcCableSection::RebuildMarine(TSection ASection, const TSectionFreeFactors& Factors)
+double TCalcCableSection::MarineCurrent(TSection ASection, const TSectionFreeFactors& Factors) const
 {
     double Factor = MCorrFactor2(ASection);
     Factor *= Factors.Cores;
     Factor *= Factors.Temperature;
     Factor *= Factors.Laying;
-    if (Factors.Column != NoTableIndex)
-        FRealCurrents[ASection] = MTable1[ASection][Factors.Column] * Factor * FCableCount;
+    return MTable1[ASection][Factors.Column] * Factor;
 }
 
-void TCalcCableSection::RebuildRiver(TSection ASection, const TSectionFreeFactors& Factors)
+double TCalcCableSection::RiverCurrent(TSection ASection, const TSectionFreeFactors& Factors) const
 {
     double Factor = RCorrFactor1(ASection);
     Factor *= Factors.Temperature;
-    if (Factors.Column != NoTableIndex)
-        FRealCurrents[ASection] =
-            RTable1[Factors.Column][ASection][FNumOfCores][FHeavyLayng] * Factor * FCableCount;
+    return RTable1[Factors.Column][ASection][FNumOfCores][FHeavyLayng] * Factor;
 }
 
 // ------------------------------------------------------------------ calculating

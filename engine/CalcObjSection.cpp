@@ -46,11 +46,11 @@ TCalcCableSection::TCalcCableSection() : TCalcPwrCrnt(380.0, csAC, pcThree, 3) {
 
 std::size_t TCalcCableSection::CableIndex(std::string_view ACable) const
 {
-    // Brands nearly always come as the catalogue writes them, and a plain search of the
-    // few brands finds them quickest; folding the letter case is for the rest.
-    const auto Exact = std::find(FCables.begin(), FCables.end(), ACable);
-    if (Exact != FCables.end())
-        return FFirstLineOfBrand[static_cast<std::size_t>(Exact - FCables.begin())];
+    // Brands nearly always come as the catalogue writes them, and are found by that
+    // spelling; folding the letter case is for the rest.
+    const auto Exact = FFirstLineBySpelling.find(ACable);
+    if (Exact != FFirstLineBySpelling.end())
+        return Exact->second;
     const auto Folded = FFirstLineByFoldedBrand.find(CaseFoldedText(ACable));
     return Folded != FFirstLineByFoldedBrand.end() ? Folded->second : FCables.size();
 }
@@ -63,7 +63,12 @@ bool TCalcCableSection::FindCable(std::string_view ACable) const
 void TCalcCableSection::AppendCatalogueEntry(std::string Brand, std::string Material)
 {
     const auto First = FFirstLineByFoldedBrand.try_emplace(CaseFoldedText(Brand), FCables.size());
-    FFirstLineOfBrand.push_back(First.first->second);
+    // The first line of this spelling names the brand's first line for it.
+    FFirstLineBySpelling.try_emplace(Brand, First.first->second);
+    std::size_t Known = IsolMaterialCount - 1;
+    while (Known > imNone && !SameMaterialName(IsolMaterials[Known], Material))
+        --Known;
+    FMaterialOfLine.push_back(static_cast<TIsolMaterial>(Known));
     FCables.push_back(std::move(Brand));
     FCableMaterials.push_back(std::move(Material));
 }
@@ -97,12 +102,9 @@ void TCalcCableSection::SetCable(std::string_view Value)
         return;
     }
 
-    std::size_t Material = IsolMaterialCount - 1;
-    while (Material > imNone && !SameMaterialName(IsolMaterials[Material], FCableMaterials[Index]))
-        --Material;
-    FIsolMaterial = static_cast<TIsolMaterial>(Material);
-    FCurrentMaterial =
-        FIsolMaterial != imNone ? std::string(IsolMaterials[Material]) : FCableMaterials[Index];
+    FIsolMaterial = FMaterialOfLine[Index];
+    FCurrentMaterial.assign(FIsolMaterial != imNone ? std::string_view(IsolMaterials[FIsolMaterial])
+                                                    : std::string_view(FCableMaterials[Index]));
     DoChange(cvIsolMaterial);
 
     // The catalogue's own temperature, not the material's.

@@ -2,10 +2,12 @@
 
 #include "EStrConst.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <system_error>
 
@@ -107,29 +109,38 @@ bool IsNumberText(std::string_view Text)
 // value is from_chars' at a fraction of the cost. Anything else is left to the full way.
 bool ReadShortDecimal(std::string_view Text, char Separator, double& Number)
 {
-    constexpr std::array<double, 16> PowersOfTen{1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                                 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    static constexpr std::array<double, 16> PowersOfTen{
+        1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     if (Text.empty())
         return false;
     const bool Negative = Text.front() == '-';
     std::size_t Position = Negative || Text.front() == '+' ? 1 : 0;
     std::int64_t Digits = 0;
     std::size_t DigitCount = 0;
-    std::size_t FractionDigits = 0;
-    bool InFraction = false;
-    for (; Position < Text.size(); ++Position)
+    // The whole part's digits, then those after one separator, and nothing else.
+    const auto ReadDigits = [&Text, &Position, &Digits, &DigitCount]
     {
-        const char Character = Text[Position];
-        if ((Character == Separator || Character == '.') && !InFraction)
+        const std::size_t First = Position;
+        for (; Position < Text.size() && IsDigit(Text[Position]); ++Position)
         {
-            InFraction = true;
-            continue;
+            if (++DigitCount > 15)
+                return std::string_view::npos;
+            Digits = Digits * 10 + (Text[Position] - '0');
         }
-        if (!IsDigit(Character) || ++DigitCount > 15)
+        return Position - First;
+    };
+    if (ReadDigits() == std::string_view::npos)
+        return false;
+    std::size_t FractionDigits = 0;
+    if (Position < Text.size() && (Text[Position] == Separator || Text[Position] == '.'))
+    {
+        ++Position;
+        FractionDigits = ReadDigits();
+        if (FractionDigits == std::string_view::npos)
             return false;
-        Digits = Digits * 10 + (Character - '0');
-        FractionDigits += InFraction ? 1 : 0;
     }
+    if (Position != Text.size())
+        return false;
     if (DigitCount == 0)
         return false;
     const double Magnitude = static_cast<double>(Digits) / PowersOfTen[FractionDigits];
@@ -178,16 +189,80 @@ using TNumberBuffer = std::array<char, 640>;
 
 std::string WithSeparator(std::string_view Text, const std::string& Separator)
 {
-    std::string Result;
-    Result.reserve(Text.size() + 4);
-    for (const char Character : Text)
+    // The converters below write one point at most.
+    const std::size_t Point = Text.find('.');
+    if (Point == std::string_view::npos)
+        return std::string(Text);
+    std::array<char, 48> Short; // written before it is read
+    if (Separator.size() == 1 && Text.size() <= Short.size())
     {
-        if (Character == '.')
-            Result += Separator;
-        else
-            Result += Character;
+        // A figure's text is short: made in place and copied once.
+        std::copy(Text.begin(), Text.end(), Short.begin());
+        Short[Point] = Separator.front();
+        return std::string(Short.data(), Text.size());
     }
+    std::string Result;
+    Result.reserve(Text.size() + Separator.size());
+    Result.append(Text.substr(0, Point));
+    Result.append(Separator);
+    Result.append(Text.substr(Point + 1));
     return Result;
+}
+
+__extension__ using TUnsigned128 = unsigned __int128;
+
+// The fixed-point text std::to_chars writes for Number with Digits fractional digits
+// (Digits at most 9), for a normal double below 2^52: the value times 10^Digits is exact
+// in 128 bits and is rounded to the nearest whole, ties to even, as to_chars rounds; the
+// general conversion costs many times more. False, and nothing written, for any other.
+bool FixedShort(double Number, std::uint8_t Digits, char* Text, std::size_t& Length)
+{
+    static constexpr std::array<std::uint32_t, 10> PowersOfTen{
+        1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
+    constexpr int MantissaBits = 52;
+    constexpr int ExponentBias = 1075; // the bias and the mantissa's bits
+    if (Digits >= PowersOfTen.size())
+        return false;
+    std::uint64_t Bits = 0;
+    static_assert(sizeof(Bits) == sizeof(Number));
+    std::memcpy(&Bits, &Number, sizeof(Bits));
+    const bool Negative = (Bits >> 63U) != 0;
+    const auto BiasedExponent = static_cast<int>((Bits >> MantissaBits) & 0x7FFU);
+    if (BiasedExponent == 0 || BiasedExponent == 0x7FF)
+        return false; // zero, subnormal, infinite or not a number: the general way
+    const std::uint64_t Mantissa =
+        (Bits & ((std::uint64_t{1} << MantissaBits) - 1)) | (std::uint64_t{1} << MantissaBits);
+    const int Shift = ExponentBias - BiasedExponent; // Number = Mantissa / 2^Shift
+    if (Shift <= 0 || Shift >= 120)
+        return false;
+    const TUnsigned128 Scaled = static_cast<TUnsigned128>(Mantissa) * PowersOfTen[Digits];
+    TUnsigned128 Whole = Scaled >> static_cast<unsigned>(Shift);
+    const TUnsigned128 Rest = Scaled - (Whole << static_cast<unsigned>(Shift));
+    const TUnsigned128 Half = static_cast<TUnsigned128>(1) << static_cast<unsigned>(Shift - 1);
+    if (Rest > Half || (Rest == Half && (Whole & 1U) != 0))
+        ++Whole;
+    if ((Whole >> 64U) != 0)
+        return false;
+    const auto Value = static_cast<std::uint64_t>(Whole);
+    const std::uint64_t Units = Value / PowersOfTen[Digits];
+    std::uint64_t Fraction = Value % PowersOfTen[Digits];
+    std::size_t At = 0;
+    if (Negative)
+        Text[At++] = '-';
+    const auto Written = std::to_chars(Text + At, Text + At + 24, Units);
+    At = static_cast<std::size_t>(Written.ptr - Text);
+    if (Digits > 0)
+    {
+        Text[At++] = '.';
+        for (std::size_t Digit = Digits; Digit > 0; --Digit)
+        {
+            Text[At + Digit - 1] = static_cast<char>('0' + Fraction % 10);
+            Fraction /= 10;
+        }
+        At += Digits;
+    }
+    Length = At;
+    return true;
 }
 
 bool HasNonZeroDigit(std::string_view Text)
@@ -267,6 +342,15 @@ std::string NumberToText(double Number, std::uint8_t Digits)
 
 std::string NumberToText(double Number, std::uint8_t Digits, const TDecimalSeparator& Separator)
 {
+    std::array<char, 48> Short; // written before it is read
+    std::size_t ShortLength = 0;
+    if (FixedShort(Number, Digits, Short.data(), ShortLength))
+    {
+        std::string_view Text(Short.data(), ShortLength);
+        if (Text.front() == '-' && !HasNonZeroDigit(Text))
+            Text.remove_prefix(1);
+        return WithSeparator(Text, Separator.Text());
+    }
     TNumberBuffer Buffer{};
     const auto Result = std::to_chars(Buffer.data(), Buffer.data() + Buffer.size(), Number,
                                       std::chars_format::fixed, Digits);
@@ -284,15 +368,16 @@ std::string NumberToGeneralText(double Number)
 
 std::string NumberToGeneralText(double Number, const TDecimalSeparator& Separator)
 {
-    TNumberBuffer Buffer{};
     // A whole number of up to 15 digits reads the same in the general format; the integer
     // conversion is many times cheaper, and ratings and lengths nearly always are whole.
     if (Number < 1e15 && std::trunc(Number) == Number && !std::signbit(Number))
     {
-        const auto Whole = std::to_chars(Buffer.data(), Buffer.data() + Buffer.size(),
+        std::array<char, 24> Short; // written before it is read
+        const auto Whole = std::to_chars(Short.data(), Short.data() + Short.size(),
                                          static_cast<std::int64_t>(Number));
-        return std::string(Buffer.data(), Whole.ptr);
+        return std::string(Short.data(), Whole.ptr);
     }
+    TNumberBuffer Buffer{};
     const auto Result = std::to_chars(Buffer.data(), Buffer.data() + Buffer.size(), Number,
                                       std::chars_format::general, 15);
     return WithSeparator(

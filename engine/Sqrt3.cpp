@@ -69,34 +69,21 @@ TWide Multiply(TWide A, TWide B)
                               {(Low & (TopBit >> 1)) != 0, (Low << 2) != 0});
 }
 
-// Long division, one quotient bit at a time.
+__extension__ using TUnsigned128 = unsigned __int128;
+
+// The quotient's 64 bits, its top one set, from one 128-bit division: A/B lies in
+// (1/2, 2), so A shifted by 63 bits, or by 64 when A < B, gives them; the remainder
+// gives the bit after them and whether any other is left.
 TWide Divide(TWide A, TWide B)
 {
-    std::uint64_t Remainder = A.Significand;
-    const auto NextBit = [&Remainder, &B]
-    {
-        const bool Carry = (Remainder & TopBit) != 0;
-        Remainder <<= 1;
-        if (!Carry && Remainder < B.Significand)
-            return std::uint64_t{0};
-        Remainder -= B.Significand;
-        return std::uint64_t{1};
-    };
-    std::uint64_t Quotient = 0;
-    if (Remainder >= B.Significand)
-    {
-        Remainder -= B.Significand;
-        Quotient = 1;
-    }
-    int FractionBits = 0;
-    while ((Quotient & TopBit) == 0)
-    {
-        Quotient = (Quotient << 1) | NextBit();
-        ++FractionBits;
-    }
-    const bool Half = NextBit() != 0;
-    return RoundToSignificand({Quotient, A.Exponent - B.Exponent - FractionBits},
-                              {Half, Remainder != 0});
+    const int FractionBits = A.Significand >= B.Significand ? 63 : 64;
+    const TUnsigned128 Dividend = static_cast<TUnsigned128>(A.Significand)
+                                  << static_cast<unsigned>(FractionBits);
+    const auto Quotient = static_cast<std::uint64_t>(Dividend / B.Significand);
+    const TUnsigned128 Twice = (Dividend % B.Significand) << 1U;
+    const bool Half = Twice >= B.Significand;
+    const bool Sticky = (Half ? Twice - B.Significand : Twice) != 0;
+    return RoundToSignificand({Quotient, A.Exponent - B.Exponent - FractionBits}, {Half, Sticky});
 }
 
 // Rounds to the nearest double, ties to even, subnormals and overflow included.

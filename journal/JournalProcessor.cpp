@@ -193,7 +193,8 @@ void TJournalProcessor::BeginOutcome(std::size_t Row, TRowKind Kind)
     }
 }
 
-// The line's cable and conditions as the engine took them, in the report's short codes.
+// The line's cable and, for the report, its conditions as the engine took them, in the
+// report's short codes.
 void TJournalProcessor::DescribeCable(const TCsvRecord& Record)
 {
     const TCalcCableSection& Calc = FCalculator.Calc();
@@ -204,10 +205,15 @@ void TJournalProcessor::DescribeCable(const TCsvRecord& Record)
     // single-core wires gives its own.
     if (FLine.Cores || Calc.GetCableCores() != ccThreeFour)
     {
-        Cable.Cores = CoresText(Calc.GetCableCores(), CellText(Record, TColumn::Cores));
+        Cable.Cores = CoresText(Calc.GetCableCores(), FParser->CellBytes(Record, TColumn::Cores));
     }
     Cable.Count = FLine.CableCount.value_or(1);
     Cable.Length = FLine.Length;
+    // The conditions are the report's alone: the result's writers order the cable only.
+    if (FReport == nullptr)
+    {
+        return;
+    }
 
     TLineConditions& Conditions = FOutcome.Conditions;
     Conditions.Supply = Calc.GetCurrentSort() == csDC     ? "="
@@ -373,170 +379,6 @@ std::string_view TJournalProcessor::CellValue(const TCsvRecord& Record, TColumn 
     return Index < Record.Fields.size() ? Record.Fields[Index].Value : std::string_view();
 }
 
-// A journal names few boards in «Откуда», line after line: their keys are kept by the
-// cells as written, and the scout hears of each the first time it is met.
-const std::string& TJournalProcessor::FromBoardKey(std::string_view Cell)
-{
-    constexpr std::size_t KeptKeys = 1024;
-    if (const auto Found = FFromKeys.find(Cell); Found != FFromKeys.end())
-    {
-        return Found->second;
-    }
-    if (FFromKeys.size() == KeptKeys)
-    {
-        FFromKeys.clear();
-    }
-    const std::string Text(TrimmedCell(ToUtf8(Cell, FFormat.Dialect.Encoding)));
-    const std::string& Key = FFromKeys.emplace(std::string(Cell), BoardKey(Text)).first->second;
-    if (FScout)
-    {
-        FScout->LeftFrom(BoardSignature(Text), Key);
-    }
-    return Key;
-}
-
-// Where the line goes, told to the scout by the cell's signature, and by its key only when
-// the signature is a board's.
-void TJournalProcessor::Scout(const TCsvRecord& Record)
-{
-    if (!FLayout->Has(TColumn::To))
-    {
-        return;
-    }
-    const std::uint64_t Signature =
-        BoardSignature(CellValue(Record, TColumn::To), FFormat.Dialect.Encoding);
-    if (FScout->MayBeBoard(Signature))
-    {
-        FScout->GoesTo(Signature, BoardKey(CellText(Record, TColumn::To)));
-    }
-    else
-    {
-        FScout->GoesTo(Signature);
-    }
-}
-
-void TJournalProcessor::Collect(const TCsvRecord& Record, std::size_t Row, TRowKind Kind,
-                                bool Failed)
-{
-    if (!FLayout->Has(TColumn::From))
-    {
-        return;
-    }
-    const std::string& FromKey = FromBoardKey(CellValue(Record, TColumn::From));
-    if (FromKey.empty())
-    {
-        return;
-    }
-    if (FScout && !FScout->Found())
-    {
-        Scout(Record);
-    }
-    if (FCollect->Overflowed())
-    {
-        return;
-    }
-    const std::string From = CellText(Record, TColumn::From);
-    const std::string To = FLayout->Has(TColumn::To) ? CellText(Record, TColumn::To) : "";
-    const std::string ToKey = BoardKey(To);
-    TNetworkLine Line;
-    Line.Row = Row;
-    Line.From = From;
-    Line.To = To;
-    Line.FromKey = FromKey;
-    Line.ToKey = ToKey;
-    Line.Failed = Failed;
-    if (Kind == TRowKind::Line && FOutcome.Result.LoadComputed)
-    {
-        Line.Drop = FCalculator.DropLine(FLine);
-        Line.Own = FOutcome.Result.Drop;
-        Line.Section = FOutcome.Result.FinalSection;
-        Line.Highest = FCalculator.Calc().SectionHighIndex();
-        Line.SectionGiven = FLine.Section.has_value();
-        Line.Fault = FLine.ShortCircuitCurrent;
-        if (FLine.FaultChecks && FLine.ProtectionRating)
-        {
-            Line.Device = TFaultDevice{FLine.ProtectionType.value_or(TProtectiveDevice::Breaker),
-                                       *FLine.ProtectionRating, FLine.ProtectionCharacteristic,
-                                       FLine.InstantaneousSetting};
-        }
-        if (FLine.DropLimitGiven)
-        {
-            Line.GivenLimit = FLine.DropLimit;
-        }
-    }
-    FCollect->Add(Line);
-}
-
-// A blank «Ток КЗ, кА» takes the fault level the network carried to the line's board, so
-// that the line's withstand and sensitivity are checked as with a written one.
-void TJournalProcessor::CarryFault(std::size_t Row)
-{
-    if (FApply == nullptr || !FLine.FaultChecks || FLine.ShortCircuitCurrent)
-    {
-        return;
-    }
-    const TNetworkResult* Found = FApply->Find(Row);
-    if (Found != nullptr && Found->FaultCarried)
-    {
-        FLine.ShortCircuitCurrent = Found->Fault;
-        FLine.FaultCarried = true;
-    }
-}
-
-// The network's findings for the line: its drop from the source, a larger cross-section
-// the sum needed, or the sum's failure after the line's own.
-void TJournalProcessor::Apply(std::size_t Row)
-{
-    FSummary.Network = true;
-    const TNetworkResult* Found = FApply->Find(Row);
-    if (Found == nullptr)
-    {
-        return;
-    }
-    FOutcome.Result.SourceDrop = Found->SourceDrop;
-    FOutcome.Result.SourceDropLimit = Found->Limit;
-    FOutcome.Result.SourcePath = FApply->PathText(Row);
-    FOutcome.Result.BoardLoad = Found->BoardLoad;
-    std::string& Problem = FOutcome.Message;
-    // The sum's cross-section only ever raises what the line's own checks chose.
-    if (Found->Raised && Problem.empty() &&
-        (!FOutcome.Result.FinalSection || *Found->Raised > *FOutcome.Result.FinalSection))
-    {
-        FOutcome.Result.FinalSection = Found->Raised;
-        FOutcome.Result.Drop = Found->RaisedDrop;
-        FOutcome.Result.Governing = TGoverning::SourceDrop;
-        if (FOutcome.Result.FarEndMinimum)
-        {
-            FOutcome.Result.FarEndMinimum = FCalculator.FarEndMinimumAt(FLine, *Found->Raised);
-        }
-        if (FOutcome.Result.FinalPermissibleCurrent)
-        {
-            FOutcome.Result.FinalPermissibleCurrent =
-                FCalculator.Calc().GetRealCurrents()[*Found->Raised];
-        }
-    }
-    if (Found->Selectivity.Verdict == TSelectivity::NotProven)
-    {
-        FOutcome.Result.Notice = Found->Selectivity.Text;
-        ++FSummary.SelectivityNotices;
-    }
-    else if (Found->Selectivity.Verdict == TSelectivity::Fails)
-    {
-        Problem += (Problem.empty() ? "" : "; ") + Found->Selectivity.Text;
-        FOutcome.Result.Error = Problem;
-    }
-    if (!Found->Error.empty())
-    {
-        Problem += (Problem.empty() ? "" : "; ") + Found->Error;
-        FOutcome.Result.Error = Problem;
-        if (Found->Replacement)
-        {
-            FOutcome.Result.Replacement = Found->Replacement;
-            FOutcome.Result.ReplacementCableCount = FCalculator.Calc().GetCableCount();
-        }
-    }
-}
-
 // The line's figures as the result writes them.
 void TJournalProcessor::Draw(const TCsvRecord& Record, std::size_t Row, TRowKind Kind, bool Failed)
 {
@@ -558,7 +400,8 @@ void TJournalProcessor::Draw(const TCsvRecord& Record, std::size_t Row, TRowKind
         if (FOutcome.Result.FinalSection)
         {
             Line.Cable += ' ';
-            Line.Cable += CoresText(Calc.GetCableCores(), CellText(Record, TColumn::Cores));
+            Line.Cable +=
+                CoresText(Calc.GetCableCores(), FParser->CellBytes(Record, TColumn::Cores));
             Line.Cable += "×";
             Line.Cable += SectionText(*FOutcome.Result.FinalSection);
         }
@@ -647,6 +490,7 @@ void TJournalProcessor::Process(TJournalRows& Rows, TJournalResultWriter& Writer
             AddColumnNote(std::move(Warning));
         }
     }
+    AddDeferred();
     Writer.Finish(FSummary);
     if (Progress)
     {

@@ -27,6 +27,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 class TJournalProcessor
 {
@@ -68,6 +69,9 @@ private:
     void ProcessLine(const TCsvRecord& Record, std::size_t Row, TJournalResultWriter& Writer);
     void BeginOutcome(std::size_t Row, TRowKind Kind);
     void Collect(const TCsvRecord& Record, std::size_t Row, TRowKind Kind, bool Failed);
+    TNetworkLine NetworkLine(std::size_t Row, TRowKind Kind, bool Failed) const;
+    void Defer(const TCsvRecord& Record, const std::string& FromKey, const TNetworkLine& Line);
+    void AddDeferred();
     std::string_view CellValue(const TCsvRecord& Record, TColumn Column) const;
     const std::string& FromBoardKey(std::string_view Cell);
     void Scout(const TCsvRecord& Record);
@@ -94,6 +98,15 @@ private:
     TNetwork* FApply = nullptr;
     TNetworkDiagram* FDiagram = nullptr;
     TFeederScout* FScout = nullptr;
+    // A line of the first reading as the network will take it: its names as written.
+    struct TDeferredLine
+    {
+        TNetworkLine Line;
+        std::string From;
+        std::string To;
+        std::string FromKey;
+    };
+    std::vector<TDeferredLine> FDeferred;
     // «Откуда» as the cell holds it, and its BoardKey; looked up by a view.
     struct TCellHash
     {

@@ -89,7 +89,7 @@ void TFaultChecks::MakeProtection(const TLineInput& Line, const TFaultConductor&
     }
     const double Rated = *Line.ProtectionRating;
     Result.ProtectionRating = Rated;
-    Result.ProtectionChoice = GivenDeviceText;
+    Result.ProtectionChoice.assign(GivenDeviceText);
     if (Rated < Conductor.Current)
     {
         AddProblem(Problems, "защита меньше расчётного тока: " + RatingText(Rated) + " А при " +
@@ -108,5 +108,5 @@ void TFaultChecks::Propose(const TFaultConductor& Conductor, const std::optional
     const TProposedDevice Proposed =
         ProposeDevice(Result.ProtectionDevice, Conductor.Current, (*Conductor.Permissible)[*Final]);
     Result.ProtectionRating = Proposed.Rated;
-    Result.ProtectionChoice = ProposalText(Result.ProtectionDevice, Proposed);
+    AssignProposalText(Result.ProtectionChoice, Result.ProtectionDevice, Proposed);
 }

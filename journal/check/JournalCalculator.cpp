@@ -160,16 +160,17 @@ bool TJournalCalculator::CheckBrand(const TLineInput& Line, TLineResult& Result)
     {
         return true;
     }
-    const std::string Brand = QuotedValue(CatalogueBrand(*Line.Brand));
+    // The brand's name is spelt only for a message: most lines agree with the catalogue.
+    const auto Brand = [this, &Line] { return QuotedValue(CatalogueBrand(*Line.Brand)); };
     if (FCalc.GetCable().empty())
     {
         AddError(Result.Error,
-                 "марка " + Brand + " — одножильный провод, а число жил в строке другое");
+                 "марка " + Brand() + " — одножильный провод, а число жил в строке другое");
         return false;
     }
     if (Line.Material && *Line.Material != FCalc.GetIsolMaterial())
     {
-        AddError(Result.Error, "у марки " + Brand + " по каталогу изоляция " +
+        AddError(Result.Error, "у марки " + Brand() + " по каталогу изоляция " +
                                    Quoted(FCalc.GetCurrentMaterial()) + ", а в строке " +
                                    Quoted(IsolMaterials[*Line.Material]));
         return false;
@@ -180,7 +181,7 @@ bool TJournalCalculator::CheckBrand(const TLineInput& Line, TLineResult& Result)
         TextToNumber(*Line.CoreMaxTemp, Given, JournalComma());
         if (std::trunc(Given) != FCalc.GetCoreMaxTempValue())
         {
-            AddError(Result.Error, "у марки " + Brand + " по каталогу температура жилы " +
+            AddError(Result.Error, "у марки " + Brand() + " по каталогу температура жилы " +
                                        FCalc.GetCoreMaxTemp() + " °С, а в строке " +
                                        ClippedValue(*Line.CoreMaxTemp) + " °С");
             return false;
@@ -387,11 +388,15 @@ void TJournalCalculator::AdviseParallelCables(const TLineInput& Line, TLineResul
 
 void TJournalCalculator::Compute(const TLineInput& Line, TLineResult& Result)
 {
-    // A fresh result, but the message keeps its room from line to line.
+    // A fresh result, but the message and the device's choice keep their room from line
+    // to line.
     std::string Error = std::move(Result.Error);
+    std::string Choice = std::move(Result.ProtectionChoice);
     Error.clear();
+    Choice.clear();
     Result = TLineResult{};
     Result.Error = std::move(Error);
+    Result.ProtectionChoice = std::move(Choice);
     Result.DropLimit = Line.DropLimit;
     if (Line.FaultCarried)
     {

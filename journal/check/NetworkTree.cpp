@@ -41,6 +41,14 @@ std::uint32_t TNetwork::Board(std::string_view Name, std::string_view Key)
     return Found->second;
 }
 
+void TNetwork::Overflow()
+{
+    FOverflowed = true;
+    std::vector<TNode>().swap(FLines);
+    std::vector<TBoard>().swap(FBoards);
+    std::unordered_map<std::string, std::uint32_t>().swap(FBoardIndex);
+}
+
 void TNetwork::Add(const TNetworkLine& Line)
 {
     if (FOverflowed)
@@ -49,10 +57,7 @@ void TNetwork::Add(const TNetworkLine& Line)
     }
     if (FLines.size() == FLimit)
     {
-        FOverflowed = true;
-        std::vector<TNode>().swap(FLines);
-        std::vector<TBoard>().swap(FBoards);
-        std::unordered_map<std::string, std::uint32_t>().swap(FBoardIndex);
+        Overflow();
         return;
     }
     TNode Node;

@@ -91,6 +91,9 @@ public:
     // True when lines were given beyond Limit lines and none is kept.
     bool Overflowed() const { return FOverflowed; }
     void SetLimit(std::size_t Lines) { FLimit = Lines; }
+    std::size_t Limit() const { return FLimit; }
+    // What Add does with a line beyond the limit: nothing is kept from now on.
+    void Overflow();
     // Joins the lines into the tree and sums the drops; after the last Add.
     void Build();
 

@@ -78,7 +78,9 @@ bool Protects(TProtectiveDevice Device, double Rated, double Permissible)
 
 // From Low to High, both kept inside the range when rounded (a setting read off the text
 // stays between I_B and I_z); a ten-thousandth of an ampere is no figure of a device.
-std::string RangeText(double Low, double High)
+// «6,7…7,1»: the low end rounded up, the high one down, to one digit when they stay
+// apart, else to two.
+void AppendRange(std::string& Text, double Low, double High)
 {
     for (const std::uint8_t Digits : {1, 2})
     {
@@ -87,11 +89,12 @@ std::string RangeText(double Low, double High)
         const double Down = std::floor(High * Scale + 1e-3) / Scale;
         if (Up <= Down || Digits == 2)
         {
-            return NumberToText(Up, Digits, JournalComma()) + "…" +
-                   NumberToText(Down, Digits, JournalComma());
+            Text += NumberToText(Up, Digits, JournalComma());
+            Text += "…";
+            Text += NumberToText(Down, Digits, JournalComma());
+            return;
         }
     }
-    return {};
 }
 
 } // namespace
@@ -115,26 +118,42 @@ TProposedDevice ProposeDevice(TProtectiveDevice Device, double DesignCurrent, do
     return Proposed;
 }
 
-std::string ProposalText(TProtectiveDevice Device, const TProposedDevice& Proposed)
+void AssignProposalText(std::string& Text, TProtectiveDevice Device,
+                        const TProposedDevice& Proposed)
 {
     if (Proposed.Rated)
     {
-        return std::string(ProposedDeviceText);
+        Text.assign(ProposedDeviceText);
+        return;
     }
     if (Proposed.Low > Proposed.High)
     {
-        return "не предложена: расчётный ток " + NumberToText(Proposed.Low, 3, JournalComma()) +
-               " А больше допустимого тока " + NumberToText(Proposed.High, 2, JournalComma()) +
-               " А";
+        Text.assign("не предложена: расчётный ток ");
+        Text += NumberToText(Proposed.Low, 3, JournalComma());
+        Text += " А больше допустимого тока ";
+        Text += NumberToText(Proposed.High, 2, JournalComma());
+        Text += " А";
+        return;
     }
-    const std::string Range = RangeText(Proposed.Low, Proposed.High);
     if (Proposed.Adjustable)
     {
-        return "предложена уставка " + Range + " А";
+        Text.assign("предложена уставка ");
+        AppendRange(Text, Proposed.Low, Proposed.High);
+        Text += " А";
+        return;
     }
-    return "не предложена: " +
-           std::string(Device == TProtectiveDevice::Fuse ? "в ряду предохранителей" : "в ряду") +
-           " нет тока от Iб до Iz (" + Range + " А)";
+    Text.assign("не предложена: ");
+    Text += Device == TProtectiveDevice::Fuse ? "в ряду предохранителей" : "в ряду";
+    Text += " нет тока от Iб до Iz (";
+    AppendRange(Text, Proposed.Low, Proposed.High);
+    Text += " А)";
+}
+
+std::string ProposalText(TProtectiveDevice Device, const TProposedDevice& Proposed)
+{
+    std::string Text;
+    AssignProposalText(Text, Device, Proposed);
+    return Text;
 }
 
 std::string DeviceName(TProtectiveDevice Device)

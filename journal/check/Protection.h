@@ -66,6 +66,9 @@ inline constexpr std::string_view ProposedDeviceText = "предложена";
 // What the result and the report say of a proposed device: «предложена»,
 // «предложена уставка 26,8…28,0 А», or why none is proposed.
 std::string ProposalText(TProtectiveDevice Device, const TProposedDevice& Proposed);
+// The same into Text, in the room it has.
+void AssignProposalText(std::string& Text, TProtectiveDevice Device,
+                        const TProposedDevice& Proposed);
 
 struct TProtection
 {

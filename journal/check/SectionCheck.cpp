@@ -3,6 +3,9 @@
 #include "JournalComma.h"
 #include "NumberText.h"
 
+#include <array>
+#include <string>
+
 TAllowedSection TSectionCheck::Smallest(TSection From, TSection Highest) const
 {
     for (TSection Section = From; Section <= Highest; ++Section)
@@ -17,5 +20,15 @@ TAllowedSection TSectionCheck::Smallest(TSection From, TSection Highest) const
 
 std::string SectionWithUnit(TSection Section)
 {
-    return NumberToGeneralText(Sections[Section], JournalComma()) + " мм2";
+    // The few standard sections, spelt once.
+    static const std::array<std::string, SectionCount> Texts = []
+    {
+        std::array<std::string, SectionCount> Made;
+        for (TSection Each = 0; Each < SectionCount; ++Each)
+        {
+            Made[Each] = NumberToGeneralText(Sections[Each], JournalComma()) + " мм2";
+        }
+        return Made;
+    }();
+    return Texts[Section];
 }

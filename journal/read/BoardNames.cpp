@@ -89,7 +89,7 @@ namespace
 
 // Characters the key drops: SpreadsheetKey's blanks, full stop, degree sign and line ends,
 // and BoardKey's own marks.
-bool DroppedFromKey(char32_t CodePoint)
+constexpr bool DroppedFromKey(char32_t CodePoint)
 {
     switch (CodePoint)
     {
@@ -126,6 +126,15 @@ std::uint64_t BoardSignature(std::string_view NameUtf8)
     std::size_t Pos = 0;
     while (Pos < NameUtf8.size())
     {
+        // Most of a name is Cyrillic letters, two bytes each: counted, nothing more.
+        const auto Lead = static_cast<unsigned char>(NameUtf8[Pos]);
+        if ((Lead == 0xD0 || Lead == 0xD1) && Pos + 1 < NameUtf8.size() &&
+            (static_cast<unsigned char>(NameUtf8[Pos + 1]) & 0xC0U) == 0x80U)
+        {
+            ++Counted;
+            Pos += 2;
+            continue;
+        }
         const std::size_t At = Pos;
         const TUtf8Sequence Char = Utf8SequenceAt(NameUtf8, Pos);
         const char32_t CodePoint =
@@ -162,10 +171,34 @@ namespace
 
 // Windows-1251's bytes of the characters the key drops: no-break space, degree sign, «№»
 // and the two dashes.
-bool DroppedFromKeyCp1251(unsigned char Byte)
+constexpr bool DroppedFromKeyCp1251(unsigned char Byte)
 {
     return Byte == 0xA0 || Byte == 0xB0 || Byte == 0xB9 || Byte == 0x96 || Byte == 0x97 ||
            (Byte < 0x80 && DroppedFromKey(Byte));
+}
+
+// What a byte of Windows-1251 is to the signature: a digit, a mark that numbers a board
+// within a board when it stands between digits, a character the key drops, or another.
+enum class TByteKind : std::uint8_t
+{
+    Counted,
+    Digit,
+    Mark,
+    Dropped,
+};
+
+constexpr std::array<TByteKind, 256> Cp1251Kinds()
+{
+    std::array<TByteKind, 256> Kinds{};
+    for (std::size_t Byte = 0; Byte < Kinds.size(); ++Byte)
+    {
+        const auto Char = static_cast<unsigned char>(Byte);
+        Kinds[Byte] = Char == '.' || Char == '-' || Char == ',' ? TByteKind::Mark
+                      : Char >= '0' && Char <= '9'              ? TByteKind::Digit
+                      : DroppedFromKeyCp1251(Char)              ? TByteKind::Dropped
+                                                                : TByteKind::Counted;
+    }
+    return Kinds;
 }
 
 } // namespace
@@ -176,27 +209,32 @@ std::uint64_t BoardSignature(std::string_view Cell, TEncoding Encoding)
     {
         return BoardSignature(Cell);
     }
-    // One byte, one character.
+    // One byte, one character, told apart by a table made once.
+    static constexpr std::array<TByteKind, 256> Kinds = Cp1251Kinds();
     std::uint64_t Hash = 0xCBF29CE484222325ULL;
     std::uint64_t Counted = 0;
     for (std::size_t At = 0; At < Cell.size(); ++At)
     {
-        const char Byte = Cell[At];
-        const bool Between =
-            At > 0 && At + 1 < Cell.size() && IsDigit(Cell[At - 1]) && IsDigit(Cell[At + 1]);
-        if ((Byte == '.' || Byte == '-' || Byte == ',') && Between)
+        const auto Byte = static_cast<unsigned char>(Cell[At]);
+        switch (Kinds[Byte])
         {
-            Mix(Hash, '/');
+        case TByteKind::Digit:
+            Mix(Hash, Byte);
             ++Counted;
-        }
-        else if (IsDigit(Byte))
-        {
-            Mix(Hash, static_cast<unsigned char>(Byte));
+            break;
+        case TByteKind::Mark:
+            // Between digits a mark of its own; elsewhere dropped, as the key drops it.
+            if (At > 0 && At + 1 < Cell.size() && IsDigit(Cell[At - 1]) && IsDigit(Cell[At + 1]))
+            {
+                Mix(Hash, '/');
+                ++Counted;
+            }
+            break;
+        case TByteKind::Dropped:
+            break;
+        case TByteKind::Counted:
             ++Counted;
-        }
-        else if (!DroppedFromKeyCp1251(static_cast<unsigned char>(Byte)))
-        {
-            ++Counted;
+            break;
         }
     }
     Mix(Hash, Counted);

@@ -39,16 +39,9 @@ bool IsWhole(double Number)
 
 } // namespace
 
-std::string_view TrimmedCell(std::string_view Text)
+std::string_view TrimmedBlanks(std::string_view Text)
 {
     constexpr std::string_view NoBreakSpace = "\u00A0";
-    const auto Blank = [](char C) { return C == ' ' || C == '\t'; };
-    // Most cells have nothing to trim: no blank and no half of a no-break space at an edge.
-    if (Text.empty() || (!Blank(Text.front()) && Text.front() != '\xC2' && !Blank(Text.back()) &&
-                         Text.back() != '\xA0'))
-    {
-        return Text;
-    }
     for (;;)
     {
         const std::size_t Before = Text.size();

@@ -31,4 +31,14 @@ bool ReadProtectiveDevice(std::string_view Text, TProtectiveDevice& Device);
 bool ReadPercent(std::string_view Text, double& Percent);
 
 // The cell's text without blanks at its edges (spaces, tabs, no-break spaces).
-std::string_view TrimmedCell(std::string_view Text);
+std::string_view TrimmedBlanks(std::string_view Text);
+inline std::string_view TrimmedCell(std::string_view Text)
+{
+    const auto Edge = [](char C) { return C == ' ' || C == '\t' || C == '\xC2' || C == '\xA0'; };
+    // Most cells have nothing to trim: no blank and no half of a no-break space at an edge.
+    if (Text.empty() || (!Edge(Text.front()) && !Edge(Text.back())))
+    {
+        return Text;
+    }
+    return TrimmedBlanks(Text);
+}

@@ -50,12 +50,19 @@ TLineParser::TLineParser(const TJournalLayout& Layout, TEncoding Encoding)
     for (std::size_t Column = 0; Column < ColumnCount; ++Column)
     {
         FHasUnit[Column] = HasUnit(static_cast<TColumn>(Column));
+        FPresent[Column] = FLayout.Has(static_cast<TColumn>(Column));
     }
+    FFaultChecks = FLayout.HasFaultColumns();
 }
 
 void TLineParser::JoinLoads(TLoadTable& Loads)
 {
     FLoads = &Loads;
+    FFaultChecks = FLayout.HasFaultColumns() || FLoads->Layout().HasFaultColumns();
+    for (std::size_t Column = 0; Column < ColumnCount; ++Column)
+    {
+        FPresent[Column] = FPresent[Column] || FLoads->Layout().Has(static_cast<TColumn>(Column));
+    }
 }
 
 const std::string& TLineParser::HeaderName(TColumn Column) const
@@ -87,7 +94,12 @@ std::string TLineParser::CellText(const TCsvRecord& Record, TColumn Column) cons
     return ToUtf8(TrimmedCell(FieldOf(Record, Column)), FEncoding);
 }
 
-std::string_view TLineParser::Cell(const TCsvRecord& Record, TColumn Column) const
+std::string_view TLineParser::CellBytes(const TCsvRecord& Record, TColumn Column) const
+{
+    return TrimmedCell(FieldOf(Record, Column));
+}
+
+std::string_view TLineParser::TakeCell(const TCsvRecord& Record, TColumn Column) const
 {
     const std::string_view Text = TrimmedCell(FieldOf(Record, Column));
     // «15 кВт» is 15 in «Мощность, кВт»; a unit of another quantity stays, to be refused.
@@ -120,6 +132,21 @@ std::string_view TLineParser::Utf8(std::string_view Raw, std::string& Room) cons
     }
     Room.clear();
     AppendAsUtf8(Raw, FEncoding, Room);
+    return Room;
+}
+
+std::string_view TLineParser::KeptUtf8(std::string_view Raw, std::string& RawRoom,
+                                       std::string& Room) const
+{
+    if (FEncoding != TEncoding::Cp1251)
+    {
+        return Raw;
+    }
+    if (Raw != RawRoom)
+    {
+        RawRoom.assign(Raw);
+        Utf8(Raw, Room);
+    }
     return Room;
 }
 
@@ -272,7 +299,7 @@ void TLineParser::ReadCable(const TCsvRecord& Record, TLineInput& Line, std::str
     ReadWordColumn(Record, TColumn::Register, ReadMarineRegister, Line.MarRegister, Error);
     if (const std::string_view Brand = Cell(Record, TColumn::Brand); !Brand.empty())
     {
-        Line.Brand = Utf8(Brand, FBrand);
+        Line.Brand = KeptUtf8(Brand, FBrandRaw, FBrand);
     }
     ReadWordColumn(Record, TColumn::Material, ReadIsolMaterial, Line.Material, Error);
     double Ignored = 0.0;
@@ -401,8 +428,7 @@ void TLineParser::ReadProtectionType(const TCsvRecord& Record, TLineInput& Line,
 
 void TLineParser::ReadFaultChecks(const TCsvRecord& Record, TLineInput& Line, std::string& Error)
 {
-    Line.FaultChecks =
-        FLayout.HasFaultColumns() || (FLoads != nullptr && FLoads->Layout().HasFaultColumns());
+    Line.FaultChecks = FFaultChecks;
     if (!Line.FaultChecks)
     {
         return;
@@ -422,6 +448,7 @@ TRowKind TLineParser::Parse(const TCsvRecord& Record, TLineInput& Line, std::str
     Error.clear();
     FHasDesigned = false;
     FLoad = nullptr;
+    NewCells();
     if (!HasData(Record))
     {
         return TRowKind::Blank;
@@ -430,6 +457,7 @@ TRowKind TLineParser::Parse(const TCsvRecord& Record, TLineInput& Line, std::str
     {
         const std::string Key = CellText(Record, FLoads->Key());
         FLoad = Key.empty() ? nullptr : FLoads->Find(Key);
+        NewCells();
         if (FLoad == nullptr)
         {
             Error = "нагрузка не найдена в " + FLoads->Name() +

@@ -10,6 +10,7 @@
 #include "TextEncoding.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,9 @@ public:
     // A column's cell of the record, or of its consumer in the loads joined, as UTF-8
     // without the blanks at its edges.
     std::string CellText(const TCsvRecord& Record, TColumn Column) const;
+    // The same as the journal writes it, unconverted: for a comparison with ASCII, which
+    // reads the same in every encoding.
+    std::string_view CellBytes(const TCsvRecord& Record, TColumn Column) const;
 
     // The line with the designed cable when the last line parsed was given a laid cable
     // that differs from it (Line is then the laid one); nullptr otherwise.
@@ -50,12 +54,32 @@ private:
     };
 
     std::string_view FieldOf(const TCsvRecord& Record, TColumn Column) const;
-    std::string_view Cell(const TCsvRecord& Record, TColumn Column) const;
+    // The record's cell as read: without its blanks and its column's unit. Each is taken
+    // once per record, since a line's reading asks for most cells more than once.
+    std::string_view Cell(const TCsvRecord& Record, TColumn Column) const
+    {
+        const auto Index = static_cast<std::size_t>(Column);
+        if (!FPresent[Index])
+        {
+            return {};
+        }
+        if (FCellRead[Index] != FCellsRead)
+        {
+            FCells[Index] = TakeCell(Record, Column);
+            FCellRead[Index] = FCellsRead;
+        }
+        return FCells[Index];
+    }
+    std::string_view TakeCell(const TCsvRecord& Record, TColumn Column) const;
+    // The record now read, or the cells it reads from have changed: cells taken are stale.
+    void NewCells() { ++FCellsRead; }
     // The column's name in the messages: the journal's header, or the loads list's.
     const std::string& HeaderName(TColumn Column) const;
     bool HasData(const TCsvRecord& Record) const;
     void Bad(std::string& Error, TColumn Column, std::string_view Raw, std::string_view Why) const;
     std::string_view Utf8(std::string_view Raw, std::string& Room) const;
+    // The same, converted only when Raw differs from the RawRoom it was last converted from.
+    std::string_view KeptUtf8(std::string_view Raw, std::string& RawRoom, std::string& Room) const;
 
     template <typename TValue, typename TReader>
     const TCachedWord* CachedRead(const TCsvRecord& Record, TColumn Column, TReader Reader);
@@ -100,7 +124,15 @@ private:
     TEncoding FEncoding;
     std::array<TWordCache, ColumnCount> FWords;
     std::array<bool, ColumnCount> FHasUnit{};
+    bool FFaultChecks = false;
+    // The columns the journal or its loads have: the others' cells are empty.
+    std::array<bool, ColumnCount> FPresent{};
+    mutable std::array<std::string_view, ColumnCount> FCells;
+    // Which record each of FCells was taken for, by FCellsRead's count.
+    mutable std::array<std::uint64_t, ColumnCount> FCellRead{};
+    std::uint64_t FCellsRead = 1;
     std::string FBrand;
+    std::string FBrandRaw;
     std::string FSizes;
     std::string FLaidBrand;
     std::string FLaidSizes;

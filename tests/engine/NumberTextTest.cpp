@@ -273,6 +273,76 @@ TEST(NumberToTextTest, WritesFixedPointWithTheRegionalSeparator)
     }
 }
 
+// The fixed-point text as std::to_chars writes it, a zero's sign dropped, with a comma.
+std::string ReferenceFixed(double Number, int Digits)
+{
+    std::array<char, 700> Buffer{};
+    const auto End = std::to_chars(Buffer.data(), Buffer.data() + Buffer.size(), Number,
+                                   std::chars_format::fixed, Digits)
+                         .ptr;
+    std::string Text(Buffer.data(), End);
+    if (Text.front() == '-' && Text.find_first_of("123456789") == std::string::npos)
+        Text.erase(0, 1);
+    std::replace(Text.begin(), Text.end(), '.', ',');
+    return Text;
+}
+
+TEST(NumberToTextTest, RoundsAsToCharsDoesEvenOnTiesAndNearThem)
+{
+    const TDecimalSeparatorGuard Separator(",");
+    std::vector<double> Numbers{0.0,
+                                -0.0,
+                                0.5,
+                                1.5,
+                                2.5,
+                                0.125,
+                                0.375,
+                                2.675,
+                                1.005,
+                                -0.004,
+                                -0.005,
+                                0.0049999,
+                                9.995,
+                                99.995,
+                                0.45,
+                                6.6675,
+                                1e-20,
+                                -1e-300,
+                                4503599627370495.5,
+                                4503599627370497.0,
+                                9007199254740991.0,
+                                1e15 + 0.3,
+                                std::numeric_limits<double>::denorm_min()};
+    // Ties and their neighbours: multiples of powers of two, a bit either way.
+    for (int Power = 1; Power <= 12; ++Power)
+    {
+        for (int Multiple = -40; Multiple <= 40; ++Multiple)
+        {
+            const double Tie = std::ldexp(static_cast<double>(Multiple), -Power);
+            Numbers.push_back(Tie);
+            Numbers.push_back(std::nextafter(Tie, 1e300));
+            Numbers.push_back(std::nextafter(Tie, -1e300));
+        }
+    }
+    // Figures of a journal's results, spread over their magnitudes.
+    std::uint64_t Seed = 0x9E3779B97F4A7C15U;
+    for (int Index = 0; Index < 20000; ++Index)
+    {
+        Seed = Seed * 6364136223846793005U + 1442695040888963407U;
+        const double Unit = static_cast<double>(Seed >> 11U) / 9007199254740992.0;
+        Numbers.push_back((Unit - 0.25) * std::pow(10.0, Index % 19 - 6));
+    }
+    for (const double Number : Numbers)
+    {
+        for (int Digits = 0; Digits <= 11; ++Digits)
+        {
+            ASSERT_EQ(NumberToText(Number, static_cast<std::uint8_t>(Digits)),
+                      ReferenceFixed(Number, Digits))
+                << std::bit_cast<std::uint64_t>(Number) << " to " << Digits << " digits";
+        }
+    }
+}
+
 TEST(NumberToTextTest, WritesHugeValuesInFull)
 {
     const TDecimalSeparatorGuard Separator(",");

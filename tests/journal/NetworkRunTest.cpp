@@ -8,6 +8,7 @@
 #include "JournalComma.h"
 #include "NumberText.h"
 #include "NetworkTree.h"
+#include "TextEncoding.h"
 
 #include <gtest/gtest.h>
 
@@ -113,6 +114,33 @@ TEST_F(TNetworkRunTest, AFeedersBoardGivesItsLinesTheirDropFromTheSource)
     Options.Result = Folder / "Again.result.csv";
     RunOn(Options);
     EXPECT_EQ(TJournalFolder::Read(Options.Result), First);
+}
+
+// The first reading keeps the names of a Windows-1251 journal as its cells write them and
+// makes them only once a line may feed a board: a feeder after its consumers, names with
+// blanks at their edges, give the paths a journal in UTF-8 gives.
+TEST_F(TNetworkRunTest, AFeederAfterItsConsumersGivesThemTheirPathInEitherEncoding)
+{
+    const std::string Text = Header + "1; ЩР-1 ;Насос ;20;380;Резина;50;\r\n"
+                                      "2;щр 1;Вентилятор;10;380;Резина;30;\r\n"
+                                      "Ф1;ГРЩ; ЩР-1;40;380;Резина;60;\r\n";
+    Run(Text);
+    const std::string FromUtf8 = Result;
+    Options.Journal = Folder.Write("Journal1251.csv", Encoded(Text, TEncoding::Cp1251));
+    Options.Result = Folder / "Journal1251.result.csv";
+    const TJournalRunOutput Output = RunOn(Options);
+    EXPECT_TRUE(Output.Summary.Network);
+    const auto Table = Rows(ToUtf8(TJournalFolder::Read(Options.Result), TEncoding::Cp1251));
+    const std::size_t Path = ColumnOf(Table.at(0), NetworkResultColumnNames()[1]);
+    ASSERT_LT(Path, Table.at(0).size());
+    EXPECT_EQ(Table.at(1).at(Path), "ГРЩ › ЩР-1 › Насос");
+    EXPECT_EQ(Table.at(2).at(Path), "ГРЩ › ЩР-1 › Вентилятор");
+    EXPECT_EQ(Table.at(3).at(Path), "ГРЩ › ЩР-1");
+    const auto Utf8Table = Rows(FromUtf8);
+    for (std::size_t Row = 1; Row < Table.size(); ++Row)
+    {
+        EXPECT_EQ(Table.at(Row).at(Path), Utf8Table.at(Row).at(Path)) << Row;
+    }
 }
 
 TEST_F(TNetworkRunTest, ABlankFaultLevelIsCarriedFromTheLargestFeederAndAWrittenOneWins)

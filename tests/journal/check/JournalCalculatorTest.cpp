@@ -731,3 +731,103 @@ TEST_F(TJournalCalculatorTest, WithoutTheColumnsNoFaultIsChecked)
 }
 
 } // namespace
+
+namespace
+{
+
+struct TConditionsLine
+{
+    const char* Name;
+    const char* Current;
+    const char* Brand; // nullptr: none
+    const char* EnvTemp;
+    std::uint8_t Cables;
+    bool Marine;
+    bool Heavy;
+    TLoadRegime Regime;
+    const char* CoreMaxTemp; // nullptr: the start-up one
+};
+
+// Lines of few conditions, as a journal has them, each differing from its neighbour in one
+// input that matters, and lines the tables refuse between them.
+const TConditionsLine ConditionsLines[] = {
+    {"КНР 20 A", "20", "КНР", "45", 1, true, false, lrContinuous, nullptr},
+    {"КНР 20 A, two cables", "20", "КНР", "45", 2, true, false, lrContinuous, nullptr},
+    {"КНР 60 A", "60", "КНР", "45", 1, true, false, lrContinuous, nullptr},
+    {"КНР 20 A, hotter room", "20", "КНР", "50", 1, true, false, lrContinuous, nullptr},
+    {"КНР 20 A, heavy laying", "20", "КНР", "45", 1, true, true, lrContinuous, nullptr},
+    {"КНР 20 A, intermittent", "20", "КНР", "45", 1, true, false, lrIntermittent, nullptr},
+    {"КНР 20 A, river", "20", "КНР", "45", 1, false, false, lrContinuous, nullptr},
+    {"МКЭШ 20 A", "20", "МКЭШ", "45", 1, true, false, lrContinuous, nullptr},
+    {"core below the tables", "20", nullptr, "45", 1, true, false, lrContinuous, "40"},
+    {"КНР 20 A after it", "20", "КНР", "45", 1, true, false, lrContinuous, nullptr},
+    {"room above the tables", "20", "КНР", "90", 1, true, false, lrContinuous, nullptr},
+    {"КНР 900 A, too big for one", "900", "КНР", "45", 1, true, false, lrContinuous, nullptr},
+    {"КНР 20 A, bare 70 °C", "20", nullptr, "45", 1, true, false, lrContinuous, "70"},
+};
+
+TLineInput ConditionsInput(const TConditionsLine& Case)
+{
+    TLineInput Line = CurrentLine(Case.Current);
+    if (Case.Brand != nullptr)
+    {
+        Line.Brand = Case.Brand;
+    }
+    Line.EnvTemp = Case.EnvTemp;
+    Line.CableCount = Case.Cables;
+    Line.MarRegister = Case.Marine;
+    Line.HeavyLaying = Case.Heavy;
+    Line.LoadRegime = Case.Regime;
+    if (Case.CoreMaxTemp != nullptr)
+    {
+        Line.CoreMaxTemp = Case.CoreMaxTemp;
+    }
+    Line.Length = 30.0;
+    return Line;
+}
+
+void ExpectSameResult(const TLineResult& Got, const TLineResult& Alone)
+{
+    EXPECT_EQ(Got.Error, Alone.Error);
+    EXPECT_EQ(Got.Computed, Alone.Computed);
+    EXPECT_EQ(Got.Current, Alone.Current);
+    EXPECT_EQ(Got.HeatingSection, Alone.HeatingSection);
+    EXPECT_EQ(Got.FinalSection, Alone.FinalSection);
+    EXPECT_EQ(Got.PermissibleCurrent, Alone.PermissibleCurrent);
+    EXPECT_EQ(Got.LoadPercent, Alone.LoadPercent);
+    EXPECT_EQ(Got.Drop.has_value(), Alone.Drop.has_value());
+    if (Got.Drop && Alone.Drop)
+    {
+        EXPECT_EQ(Got.Drop->Percent, Alone.Drop->Percent);
+    }
+    EXPECT_EQ(Got.ProtectionChoice, Alone.ProtectionChoice);
+    EXPECT_EQ(Got.Replacement, Alone.Replacement);
+    EXPECT_EQ(Got.ReplacementCableCount, Alone.ReplacementCableCount);
+}
+
+} // namespace
+
+// The calculator keeps what it found for the conditions it met; a line gets from it
+// exactly what a calculator that never saw another line gives, its errors included.
+TEST_F(TJournalCalculatorTest, LinesSharingConditionsGetWhatEachGetsAlone)
+{
+    std::vector<TLineResult> Alone;
+    for (const TConditionsLine& Case : ConditionsLines)
+    {
+        TCatalogueCalculator Fresh;
+        Alone.push_back(Fresh.Compute(ConditionsInput(Case)));
+    }
+    for (int Round = 0; Round < 3; ++Round)
+    {
+        for (std::size_t Index = 0; Index < std::size(ConditionsLines); ++Index)
+        {
+            SCOPED_TRACE(std::string(ConditionsLines[Index].Name) + ", round " +
+                         std::to_string(Round));
+            ExpectSameResult(Compute(ConditionsInput(ConditionsLines[Index])), Alone[Index]);
+        }
+    }
+    EXPECT_NE(Alone[8].Error.find(ErrorStrings(KVETooSmallCoreTemp)), std::string::npos)
+        << Alone[8].Error;
+    EXPECT_FALSE(Alone[10].Error.empty());
+    EXPECT_FALSE(Alone[11].Error.empty());
+}

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <utility>
@@ -265,6 +266,19 @@ TEST(NetworkTree, BoardNamesAreComparedAsDesignersWriteThem)
                   BoardSignature(Left));
     }
     EXPECT_NE(BoardSignature("ЩР-12"), BoardSignature("Щит 12"));
+    // Every byte of Windows-1251, alone, at a name's edges and between digits.
+    for (int Byte = 1; Byte < 256; ++Byte)
+    {
+        const char Char = static_cast<char>(Byte);
+        // Each cell its pattern with the byte for '*'; «Щ» is 0xD9 in Windows-1251.
+        for (std::string Cell : {"*", "1*2", "*1", "\xD9*", "**7", "1**2"})
+        {
+            std::replace(Cell.begin(), Cell.end(), '*', Char);
+            EXPECT_EQ(BoardSignature(Cell, TEncoding::Cp1251),
+                      BoardSignature(ToUtf8(Cell, TEncoding::Cp1251)))
+                << "byte " << Byte;
+        }
+    }
     EXPECT_TRUE(IsKnownSourceKey(BoardKey("ГРЩ, секция 1")));
     EXPECT_TRUE(IsKnownSourceKey(BoardKey("АКБ 24 В")));
     EXPECT_TRUE(IsKnownSourceKey(BoardKey("АБ-2")));
