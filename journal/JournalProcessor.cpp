@@ -346,7 +346,7 @@ void TJournalProcessor::ProcessLine(const TCsvRecord& Record, std::size_t Row,
 
     if (FOutcome.Failed())
     {
-        FSummary.AddFailed();
+        FSummary.AddFailed(FOutcome.Result);
     }
     else
     {
@@ -582,6 +582,20 @@ void TJournalProcessor::Draw(const TCsvRecord& Record, std::size_t Row, TRowKind
     {
         AppendFixed(*FOutcome.Result.SourceDrop, 2, Mark, Line.SourceDrop);
     }
+    // The fault figures and the checks' words as the result's cells write them.
+    Line.FaultCarried = FOutcome.Result.CarriedFault.has_value();
+    if (Line.FaultCarried)
+    {
+        AppendCellText(FCells[TResultColumn::CarriedFault], Mark, Line.Fault);
+    }
+    else if (FLine.FaultChecks && FLine.ShortCircuitCurrent)
+    {
+        Line.Fault = CellText(Record, TColumn::ShortCircuitCurrent);
+    }
+    AppendCellText(FCells[TResultColumn::FarEndMinimum], Mark, Line.FarEndMinimum);
+    Line.SensitivityFailed = FOutcome.Result.SensitivityFailed;
+    Line.Message = FOutcome.Message;
+    Line.Notice = FOutcome.Result.Notice;
     FDiagram->SetLine(Row, std::move(Line));
 }
 

@@ -1,5 +1,16 @@
 #include "JournalSummary.h"
 
+void TJournalSummary::AddFailed(const TLineResult& Result)
+{
+    ++Lines;
+    ++Failed;
+    // A device that would not clear the far-end fault fails its line: counted all the same.
+    if (Result.SensitivityFailed)
+    {
+        ++SensitivityFailed;
+    }
+}
+
 void TJournalSummary::Add(const TLineResult& Result)
 {
     ++Lines;

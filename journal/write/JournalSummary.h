@@ -38,7 +38,8 @@ struct TJournalSummary
     // НРШМ 3×10 вместо НРШМ 3×6 по проекту» (one that fails says so in its failure).
     std::vector<std::string> Laid;
 
-    void AddFailed() { ++Lines, ++Failed; }
+    // A line that failed, with what its checks found (empty for a row not computed).
+    void AddFailed(const TLineResult& Result);
     void Add(const TLineResult& Result);
 };
 
