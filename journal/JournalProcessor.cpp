@@ -256,7 +256,22 @@ void TJournalProcessor::AddToReport(const TCsvRecord& Record)
         Line.Cores = CellText(Record, TColumn::Cores);
     }
     Line.Length = CellText(Record, TColumn::Length);
+    if (!FOutcome.Result.CarriedFault)
+    {
+        Line.Fault = WrittenFault(Record, FOutcome.Kind);
+    }
     FReport->AddLine(Line, FOutcome, FCells);
+}
+
+// The line's own «Ток КЗ, кА» as the journal writes it, where the checks took it.
+std::string TJournalProcessor::WrittenFault(const TCsvRecord& Record, TRowKind Kind) const
+{
+    if (Kind != TRowKind::Line || !FLine.FaultChecks || !FLine.ShortCircuitCurrent ||
+        FLine.FaultCarried)
+    {
+        return {};
+    }
+    return CellText(Record, TColumn::ShortCircuitCurrent);
 }
 
 // A laid cable that fails says what was laid, and whether the designed one would have
@@ -588,9 +603,9 @@ void TJournalProcessor::Draw(const TCsvRecord& Record, std::size_t Row, TRowKind
     {
         AppendCellText(FCells[TResultColumn::CarriedFault], Mark, Line.Fault);
     }
-    else if (FLine.FaultChecks && FLine.ShortCircuitCurrent)
+    else
     {
-        Line.Fault = CellText(Record, TColumn::ShortCircuitCurrent);
+        Line.Fault = WrittenFault(Record, Kind);
     }
     AppendCellText(FCells[TResultColumn::FarEndMinimum], Mark, Line.FarEndMinimum);
     Line.SensitivityFailed = FOutcome.Result.SensitivityFailed;
