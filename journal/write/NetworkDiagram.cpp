@@ -343,7 +343,8 @@ void TNetworkDiagram::BoardSvg(const TRow& Row, double Base, std::string& Out) c
     Out += "</tspan>";
     if (!Fault.empty())
     {
-        Out += "<tspan dx=\"12\" " + Fill(Level, true) + ">";
+        // A space of its own, so that a reader of the text sees two words.
+        Out += "<tspan dx=\"8\" " + Fill(Level, true) + "> ";
         AppendMarkupText(Fault, Out);
         Out += "</tspan>";
     }
