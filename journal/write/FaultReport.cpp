@@ -68,10 +68,9 @@ std::vector<TFaultPart> FaultCheckParts(const TLineResult& Result, std::string_v
     if (Result.FarEndMinimum)
     {
         const std::string Minimum = "Iкз мин в конце " + Fixed(*Result.FarEndMinimum, 3) + " кА";
-        Parts.push_back(Result.SensitivityFailed
-                            ? TFaultPart{Minimum + " — защита не отключит",
-                                         TFaultPart::TKind::Failure}
-                            : TFaultPart{Minimum});
+        Parts.push_back(Result.SensitivityFailed ? TFaultPart{Minimum + " — защита не отключит",
+                                                              TFaultPart::TKind::Failure}
+                                                 : TFaultPart{Minimum});
     }
     if (!Result.Notice.empty())
     {

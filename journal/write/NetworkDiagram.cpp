@@ -26,13 +26,13 @@ struct TColumnSpec
     double Width;
 };
 constexpr std::size_t CellCount = 8;
-constexpr std::array<TColumnSpec, CellCount> Columns = {{{"Поз., потребитель", 250.0},
-                                                         {"Кабель", 150.0},
+constexpr std::array<TColumnSpec, CellCount> Columns = {{{"Поз., потребитель", 230.0},
+                                                         {"Кабель", 140.0},
                                                          {"Защита", 100.0},
                                                          {"Iр, А", 55.0},
                                                          {"ΔU, %", 45.0},
                                                          {"ΔU от ист., %", 75.0},
-                                                         {"Iкз мин в конце, кА", 115.0},
+                                                         {"Iкз мин в конце, кА", 170.0},
                                                          {"Селективность с фидером", 140.0}}};
 constexpr std::size_t SourceDropCell = 5;
 constexpr std::size_t MinimumCell = 6;
@@ -249,6 +249,44 @@ std::string TNetworkDiagram::BoardFault(std::uint32_t Board) const
     return Text + " кА задан";
 }
 
+// True when the lines of the board that have a level all have the one its busbar names.
+bool TNetworkDiagram::OneLevel(std::uint32_t Board) const
+{
+    const TDiagramLine* First = nullptr;
+    for (const std::uint32_t Line : FNetwork.Boards()[Board].Lines)
+    {
+        const TDiagramLine& Shown = FLines[Line];
+        if (Shown.Fault.empty())
+        {
+            continue;
+        }
+        if (First != nullptr &&
+            (Shown.Fault != First->Fault || Shown.FaultCarried != First->FaultCarried))
+        {
+            return false;
+        }
+        First = &Shown;
+    }
+    return true;
+}
+
+// The smallest fault at the far end; beside it the line's own supply-end level where it is
+// not the one its busbar names.
+std::string TNetworkDiagram::MinimumText(std::uint32_t Line) const
+{
+    const TDiagramLine& Shown = FLines[Line];
+    if (Shown.FarEndMinimum.empty())
+    {
+        return {};
+    }
+    std::string Text = Shown.FarEndMinimum;
+    if (!Shown.FaultCarried && !Shown.Fault.empty() && !OneLevel(FNetwork.FromBoard(Line)))
+    {
+        Text += " (от " + Shown.Fault + " задан)";
+    }
+    return Text + (Shown.SensitivityFailed ? std::string(NotClearing) : "");
+}
+
 // Under a line, what is wrong with it and what its designer should check, cut into lines
 // that fit the picture.
 void TNetworkDiagram::AddNotes(std::uint32_t Line, unsigned Depth, TDrawing& Drawing) const
@@ -260,8 +298,8 @@ void TNetworkDiagram::AddNotes(std::uint32_t Line, unsigned Depth, TDrawing& Dra
         for (std::string& Part : SvgWrapped(Text, Room))
         {
             Drawing.Rows.push_back(TRow{TRowKind::Note,
-                                        static_cast<std::uint32_t>(Drawing.Notes.size()), Depth,
-                                        0, false, Warning});
+                                        static_cast<std::uint32_t>(Drawing.Notes.size()), Depth, 0,
+                                        false, Warning});
             Drawing.Notes.push_back(std::move(Part));
         }
     };
@@ -334,9 +372,10 @@ void TNetworkDiagram::BoardSvg(const TRow& Row, double Base, std::string& Out) c
     const double Room = Width() - Margin - X;
     const std::string Fault = BoardFault(Row.Index);
     // The name first, the level after it: the name keeps room for the level.
-    const double NameRoom = Fault.empty() ? Room : Room - 6.0 * SvgCharWidth -
-                                                       SvgCharWidth * static_cast<double>(
-                                                                          Utf8Characters(Fault));
+    const double NameRoom =
+        Fault.empty()
+            ? Room
+            : Room - 6.0 * SvgCharWidth - SvgCharWidth * static_cast<double>(Utf8Characters(Fault));
     Out += "<text x=\"" + SvgNumber(X) + "\" y=\"" + SvgNumber(Base) + "\"><tspan " +
            (Row.Unreached ? Fill(RedText, true) : std::string("font-weight=\"bold\"")) + ">";
     AppendMarkupText(SvgFitted(Name, NameRoom, SvgCharWidth * 1.1), Out);
@@ -388,16 +427,13 @@ void TNetworkDiagram::LineSvg(const TRow& Row, double Y, std::string& Out) const
     {
         Consumer += " (после трансформатора)";
     }
-    const std::string Minimum =
-        Shown.FarEndMinimum.empty()
-            ? std::string()
-            : Shown.FarEndMinimum + (Shown.SensitivityFailed ? std::string(NotClearing) : "");
+    const std::string Minimum = MinimumText(Line);
     const std::string Selective = Selectivity == TSelectivity::Fails ? std::string(AboveFeeder)
                                   : !Shown.Notice.empty()            ? std::string(NotProven)
                                                                      : std::string();
     const std::array<const std::string*, CellCount> Cells = {
-        &Consumer,          &Shown.Cable,       &Shown.Device, &Shown.Current,
-        &Shown.Drop,        &Shown.SourceDrop,  &Minimum,      &Selective};
+        &Consumer,   &Shown.Cable,      &Shown.Device, &Shown.Current,
+        &Shown.Drop, &Shown.SourceDrop, &Minimum,      &Selective};
     const std::string Normal = Failed ? Fill(RedText) : "";
     double Left = TextLeft();
     for (std::size_t Cell = 0; Cell < Cells.size(); ++Cell)
@@ -466,7 +502,8 @@ void TNetworkDiagram::LegendSvg(double Top, std::string& Out) const
         "«задан» — как записан в журнале у линий щита");
     Branch(Plain, 1.2);
     Row("линия: защита в начале (квадрат), потребитель в конце; Iкз мин в конце — "
-        "двухфазный ток КЗ при нагретом КЗ кабеле");
+        "двухфазный ток КЗ при нагретом КЗ кабеле; «(от 4 задан)» — от тока КЗ, записанного "
+        "в строке, не от шин");
     Branch(Red, 1.2);
     Row("не прошла проверку — что не так, под её строкой; «не отключит» — защита не отключит "
         "КЗ в конце линии");
@@ -479,9 +516,8 @@ void TNetworkDiagram::LegendSvg(double Top, std::string& Out) const
 }
 
 // Rows First to Last as one picture, its title and the columns' headings at the top.
-std::string TNetworkDiagram::Picture(const TDrawing& Drawing, std::size_t First,
-                                     std::size_t Last, const std::string& Title,
-                                     bool Legend) const
+std::string TNetworkDiagram::Picture(const TDrawing& Drawing, std::size_t First, std::size_t Last,
+                                     const std::string& Title, bool Legend) const
 {
     const double Rows = HeadHeight + RowHeight * static_cast<double>(Last - First);
     const double Height = Rows + (Legend ? LegendHeight : 0.0) + Margin;
@@ -526,8 +562,8 @@ std::string TNetworkDiagram::Svg() const
 {
     const TDrawing Drawing = Drawn();
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" +
-           Picture(Drawing, 0, Drawing.Rows.size(),
-                   "Однолинейная схема сети по кабельному журналу", true);
+           Picture(Drawing, 0, Drawing.Rows.size(), "Однолинейная схема сети по кабельному журналу",
+                   true);
 }
 
 // Where the diagram of the source at row Start ends.
@@ -568,8 +604,8 @@ std::string TNetworkDiagram::Pages(std::size_t PageRows) const
     {
         const bool Legend = Last == Rows.size() && Last - First + LegendRows <= PageRows;
         LegendDrawn = LegendDrawn || Legend;
-        Out += "<div class=\"diagram\">\n" + Picture(Drawing, First, Last, Title, Legend) +
-               "</div>\n";
+        Out +=
+            "<div class=\"diagram\">\n" + Picture(Drawing, First, Last, Title, Legend) + "</div>\n";
     };
     std::size_t Start = 0;
     while (Start < Rows.size())
@@ -597,9 +633,8 @@ std::string TNetworkDiagram::Pages(std::size_t PageRows) const
     }
     if (!LegendDrawn)
     {
-        Out += "<div class=\"diagram\">\n" + Picture(Drawing, Rows.size(), Rows.size(),
-                                                      "Схема: обозначения", true) +
-               "</div>\n";
+        Out += "<div class=\"diagram\">\n" +
+               Picture(Drawing, Rows.size(), Rows.size(), "Схема: обозначения", true) + "</div>\n";
     }
     return Out;
 }

@@ -92,6 +92,8 @@ private:
     void LayBoard(std::uint32_t Board, bool Unreached);
     std::size_t AddRow(TRowKind Kind, std::uint32_t Index, unsigned Depth);
     void MarkWorstPaths();
+    bool OneLevel(std::uint32_t Board) const;
+    std::string MinimumText(std::uint32_t Line) const;
     TDrawing Drawn() const;
     void AddNotes(std::uint32_t Line, unsigned Depth, TDrawing& Drawing) const;
     static std::size_t SourceEnd(const TDrawing& Drawing, std::size_t Start);

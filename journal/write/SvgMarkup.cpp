@@ -87,8 +87,8 @@ void SvgText(double X, double Y, std::string_view Utf8, std::string& Out, std::s
 void SvgSegment(double X1, double Y1, double X2, double Y2, std::string_view Colour, double Width,
                 std::string& Out)
 {
-    Out += "<line x1=\"" + SvgNumber(X1) + "\" y1=\"" + SvgNumber(Y1) + "\" x2=\"" +
-           SvgNumber(X2) + "\" y2=\"" + SvgNumber(Y2) + "\" stroke=\"";
+    Out += "<line x1=\"" + SvgNumber(X1) + "\" y1=\"" + SvgNumber(Y1) + "\" x2=\"" + SvgNumber(X2) +
+           "\" y2=\"" + SvgNumber(Y2) + "\" stroke=\"";
     Out += Colour;
     Out += "\" stroke-width=\"" + SvgNumber(Width) + "\"/>\n";
 }

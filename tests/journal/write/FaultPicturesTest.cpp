@@ -179,7 +179,8 @@ public:
         const std::vector<std::string>& Names = Result.at(0);
         for (std::size_t At = 0; At < Names.size(); ++At)
         {
-            if (Names[At] == Column || (At == 0 && Names[At] == "\xEF\xBB\xBF" + std::string(Column)))
+            if (Names[At] == Column ||
+                (At == 0 && Names[At] == "\xEF\xBB\xBF" + std::string(Column)))
             {
                 return Result.at(Row - 1).at(At);
             }
@@ -211,8 +212,8 @@ TEST_F(TFaultPicturesTest, TheDiagramAndTheReportShowEachLinesFiguresAsTheResult
         const char* Selectivity;
     };
     const TCase Cases[] = {
-        {"a feeder from a source with a written level", 2, "Ф1 Щит распределительный РЩ-1",
-         false, ""},
+        {"a feeder from a source with a written level", 2, "Ф1 Щит распределительный РЩ-1", false,
+         ""},
         {"a line from the source", 3, "1 Насос охлаждения", false, ""},
         {"a device that would not clear the far end, below the feeder", 4, "2 Кран-балка", true,
          "селективность не доказана"},
@@ -230,7 +231,8 @@ TEST_F(TFaultPicturesTest, TheDiagramAndTheReportShowEachLinesFiguresAsTheResult
         const std::string Notice = Cell(Case.Row, "Замечание");
         std::string Error = Cell(Case.Row, "Ошибка");
         ASSERT_FALSE(Minimum.empty());
-        EXPECT_EQ(Notice.empty(), std::string_view(Case.Selectivity) != "селективность не доказана");
+        EXPECT_EQ(Notice.empty(),
+                  std::string_view(Case.Selectivity) != "селективность не доказана");
         const std::string RowPrefix = "Строка " + std::to_string(Case.Row) + ": ";
         if (!Error.empty())
         {
@@ -252,7 +254,8 @@ TEST_F(TFaultPicturesTest, TheDiagramAndTheReportShowEachLinesFiguresAsTheResult
                       Minimum + (Case.NotClearing ? " — не отключит" : ""));
             EXPECT_EQ(Line.Cells[SelectivityCell], Case.Selectivity);
             // A failure in red, a notice in a colour of its own.
-            const bool Marked = Line.CellAttributes[SelectivityCell].find("fill") != std::string::npos;
+            const bool Marked =
+                Line.CellAttributes[SelectivityCell].find("fill") != std::string::npos;
             EXPECT_EQ(Marked, *Case.Selectivity != '\0');
             EXPECT_EQ(Line.Notes, Notes);
         }
@@ -288,8 +291,8 @@ TEST_F(TFaultPicturesTest, TheDiagramAndTheReportShowEachLinesFiguresAsTheResult
                 Boards.push_back(Text.Text);
             }
         }
-        EXPECT_EQ(Boards, (std::vector<std::string>{"ГРЩ — источник " + Written,
-                                                    "РЩ-1 " + Carried}));
+        EXPECT_EQ(Boards,
+                  (std::vector<std::string>{"ГРЩ — источник " + Written, "РЩ-1 " + Carried}));
     }
 }
 
