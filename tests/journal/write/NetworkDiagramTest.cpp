@@ -297,7 +297,7 @@ TEST(NetworkDiagram, WritesANoteUnderItsLineAndTheLegendOnce)
             Notes += (Notes.empty() ? "" : " ") + Pages.substr(Open, Pages.find('<', Open) - Open);
         }
         EXPECT_EQ(Count, Case.Pages);
-        EXPECT_EQ(Notes, "не прошла: " + Failure + " замечание: " + Notice);
+        EXPECT_EQ(Notes, "не прошла: " + Failure + (" замечание: " + Notice));
         const std::string Legend = ">Обозначения</text>";
         const std::size_t First = Pages.find(Legend);
         EXPECT_NE(First, std::string::npos);
