@@ -349,7 +349,9 @@ void TJournalProcessor::ProcessLine(const TCsvRecord& Record, std::size_t Row,
         Apply(Row, NetworkFailed);
     }
     FillResultCells(FOutcome, FCells);
-    if (FOutcome.Failed() && FOnFailure && (!FApply || NetworkFailed))
+    // The network's reading tells what the first did not: the network's failures, and a line
+    // that fails only with the fault level carried to it.
+    if (FOutcome.Failed() && FOnFailure && (!FApply || NetworkFailed || FailsWithCarried(Row)))
     {
         FOnFailure(FCells.Error);
     }
@@ -492,6 +494,13 @@ void TJournalProcessor::CarryFault(std::size_t Row)
         FLine.ShortCircuitCurrent = Found->Fault;
         FLine.FaultCarried = true;
     }
+}
+
+bool TJournalProcessor::FailsWithCarried(std::size_t Row) const
+{
+    const bool Carried = FOutcome.Kind == TRowKind::Line && FLine.FaultCarried;
+    const TNetworkResult* Found = Carried ? FApply->Find(Row) : nullptr;
+    return Found != nullptr && !Found->OwnFailed;
 }
 
 // The network's findings for the line: its drop from the source, a larger cross-section

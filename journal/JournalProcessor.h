@@ -80,6 +80,7 @@ private:
     std::string TitleText(const TCsvRecord& Record) const;
     std::string CellText(const TCsvRecord& Record, TColumn Column) const;
     std::string WrittenFault(const TCsvRecord& Record, TRowKind Kind) const;
+    bool FailsWithCarried(std::size_t Row) const;
 
     TJournalCalculator& FCalculator;
     TJournalFormat FFormat;

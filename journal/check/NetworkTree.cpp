@@ -405,6 +405,10 @@ void TNetwork::Build()
         return;
     }
     FResults.assign(FLines.size(), TNetworkResult{});
+    for (std::size_t Line = 0; Line < FLines.size(); ++Line)
+    {
+        FResults[Line].OwnFailed = FLines[Line].Failed;
+    }
     VisitInOrder();
     for (const TBoard& Board : FBoards)
     {

@@ -65,7 +65,8 @@ struct TNetworkResult
     bool FaultCarried = false;
     // The line's device against its board's feeders': the worst verdict of them.
     TSelectivityResult Selectivity;
-    std::string Error; // without the row; empty when the path passed
+    bool OwnFailed = false; // its own checks failed in the reading that gathered the network
+    std::string Error;      // without the row; empty when the path passed
 };
 
 class TNetwork

@@ -421,8 +421,9 @@ void TJournalReport::AddSourceDrop(const TLineResult& Result)
     }
     if (Result.BoardLoad)
     {
-        FRow += "<small class=\"board\">щит: " + Number(*Result.BoardLoad, Result.Digits) +
-                " А</small>";
+        // Under both bars, across the cell: the figure kept with its unit.
+        FRow += "<small class=\"board\">" +
+                Printed("щит: " + Number(*Result.BoardLoad, Result.Digits) + " А") + "</small>";
     }
 }
 

@@ -161,6 +161,26 @@ TEST_F(TNetworkRunTest, ABlankFaultLevelIsCarriedFromTheLargestFeederAndAWritten
     EXPECT_EQ(Table[5][Notice], "");
 }
 
+// A line that passes its own checks and fails only with the level the network carried to it
+// is told on the error stream as every failure is, once.
+TEST_F(TNetworkRunTest, ALineFailingOnlyWithTheCarriedLevelIsTold)
+{
+    const TJournalRunOutput Output =
+        Run("Поз.;Откуда;Куда;Ток, А;Напряжение, В;Материал изоляции;Число жил;Длина, м;Сечение, "
+            "мм2;Ток КЗ, кА;Время отключения, с;Защита, А\r\n"
+            "Ф1;ГРЩ;РЩ-1;60;380;Резина;3;40;;20;0,1;80\r\n"
+            "2;РЩ-1;Кран;2;380;Резина;3;220;2,5;;;C10\r\n"
+            "3;РЩ-1;Насос;2;380;Резина;3;400;2,5;;;C10\r\n");
+    EXPECT_EQ(Output.Summary.Failed, 2U);
+    for (const char* Row : {"Строка 3: ", "Строка 4: "})
+    {
+        const std::size_t First = Output.Err.find(Row);
+        EXPECT_NE(First, std::string::npos) << Output.Err;
+        EXPECT_EQ(Output.Err.find(Row, First + 1), std::string::npos) << Output.Err;
+    }
+    EXPECT_NE(Output.Err.find("не отключит КЗ в конце линии"), std::string::npos) << Output.Err;
+}
+
 TEST_F(TNetworkRunTest, TheFarEndMinimumIsOfTheCrossSectionTheSumRaisedTo)
 {
     Run("Поз.;Откуда;Куда;Ток, А;Напряжение, В;Материал изоляции;Длина, м;Ток КЗ, кА;Время "

@@ -35,8 +35,9 @@ TEST(SampleJournal, IsCheckedWithTheThreeCablesThatFailOnPurpose)
     EXPECT_NE(Report.find("<tr><td>Сечение определил ток КЗ</td><td class=\"n\">2</td></tr>"),
               std::string::npos);
     EXPECT_NE(Report.find("<th>Ток КЗ и защита</th>"), std::string::npos);
-    EXPECT_NE(Report.find("<td>k 137,86; Sмин 29,02 мм2 → 35 мм2; автомат 10 А, предложен; Iz "
-                          "52,98 А; Iкз мин в конце 9,317 кА</td><td>ток КЗ</td>"),
+    EXPECT_NE(Report.find("<td>Iкз в начале 20 кА задан; k 137,86; Sмин 29,02 мм2 → 35 мм2; "
+                          "автомат 10 А, предложен; Iz 52,98 А; Iкз мин в конце 9,317 кА</td>"
+                          "<td>ток КЗ</td>"),
               std::string::npos)
         << Report;
     EXPECT_NE(Output.Err.find("Строка 38: сечение 1,5 мм2 не проходит по падению напряжения"),
