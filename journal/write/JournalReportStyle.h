@@ -23,3 +23,6 @@ std::span<const TReportColumn> ReportLineColumns();
 
 // The legend above «Линии», as markup; with the fault checks' column, its words too.
 std::string ReportLinesLegend(bool FaultColumn);
+
+// The heading of the single-line diagram, its style and its words, before its pages.
+std::string_view ReportDiagramHead();
