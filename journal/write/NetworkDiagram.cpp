@@ -57,7 +57,9 @@ double BusX(unsigned Depth)
 
 std::string Fill(std::string_view Colour, bool Bold = false)
 {
-    return "fill=\"" + std::string(Colour) + "\"" + (Bold ? " font-weight=\"bold\"" : "");
+    std::string Out = "fill=\"";
+    Out.append(Colour).append("\"").append(Bold ? " font-weight=\"bold\"" : "");
+    return Out;
 }
 
 // The mark of a selectivity not shown: an amber triangle standing on Base at X.
@@ -244,7 +246,7 @@ std::string TNetworkDiagram::BoardFault(std::uint32_t Board) const
     std::string Text = "Iкз ";
     for (std::size_t Value = 0; Value < Written.size(); ++Value)
     {
-        Text += (Value > 0 ? "; " : "") + std::string(Written[Value]);
+        Text.append(Value > 0 ? "; " : "").append(Written[Value]);
     }
     return Text + " кА задан";
 }

@@ -242,7 +242,7 @@ TEST_F(TFaultPicturesTest, TheDiagramAndTheReportShowEachLinesFiguresAsTheResult
         std::string Notes = Error.empty() ? "" : "не прошла: " + Error;
         if (!Notice.empty())
         {
-            Notes += (Notes.empty() ? "" : " ") + ("замечание: " + Notice);
+            Notes.append(Notes.empty() ? "" : " ").append("замечание: ").append(Notice);
         }
 
         // The picture file and the report's pages of it: one drawing.

@@ -294,7 +294,8 @@ TEST(NetworkDiagram, WritesANoteUnderItsLineAndTheLegendOnce)
              At = Pages.find("font-size=\"8\"", At + 1))
         {
             const std::size_t Open = Pages.find('>', At) + 1;
-            Notes += (Notes.empty() ? "" : " ") + Pages.substr(Open, Pages.find('<', Open) - Open);
+            Notes.append(Notes.empty() ? "" : " ")
+                .append(Pages, Open, Pages.find('<', Open) - Open);
         }
         EXPECT_EQ(Count, Case.Pages);
         EXPECT_EQ(Notes, "не прошла: " + Failure + (" замечание: " + Notice));
