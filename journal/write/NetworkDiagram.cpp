@@ -274,7 +274,7 @@ bool TNetworkDiagram::OneLevel(std::uint32_t Board) const
 
 // The smallest fault at the far end; beside it the line's own supply-end level where it is
 // not the one its busbar names.
-std::string TNetworkDiagram::MinimumText(std::uint32_t Line) const
+std::string TNetworkDiagram::MinimumText(const TDrawing& Drawing, std::uint32_t Line) const
 {
     const TDiagramLine& Shown = FLines[Line];
     if (Shown.FarEndMinimum.empty())
@@ -282,7 +282,7 @@ std::string TNetworkDiagram::MinimumText(std::uint32_t Line) const
         return {};
     }
     std::string Text = Shown.FarEndMinimum;
-    if (!Shown.FaultCarried && !Shown.Fault.empty() && !OneLevel(FNetwork.FromBoard(Line)))
+    if (!Shown.FaultCarried && !Shown.Fault.empty() && Drawing.Mixed[FNetwork.FromBoard(Line)])
     {
         Text += " (от " + Shown.Fault + " задан)";
     }
@@ -318,6 +318,11 @@ void TNetworkDiagram::AddNotes(std::uint32_t Line, unsigned Depth, TDrawing& Dra
 TNetworkDiagram::TDrawing TNetworkDiagram::Drawn() const
 {
     TDrawing Drawing;
+    Drawing.Mixed.resize(FNetwork.Boards().size());
+    for (std::uint32_t Board = 0; Board < Drawing.Mixed.size(); ++Board)
+    {
+        Drawing.Mixed[Board] = !OneLevel(Board);
+    }
     std::vector<std::size_t> Moved(FRows.size());
     for (std::size_t Row = 0; Row < FRows.size(); ++Row)
     {
@@ -392,7 +397,8 @@ void TNetworkDiagram::BoardSvg(const TRow& Row, double Base, std::string& Out) c
     Out += "</text>\n";
 }
 
-void TNetworkDiagram::LineSvg(const TRow& Row, double Y, std::string& Out) const
+void TNetworkDiagram::LineSvg(const TDrawing& Drawing, const TRow& Row, double Y,
+                              std::string& Out) const
 {
     const double Middle = Y + RowHeight * 0.5;
     const double Base = Middle + 3.5;
@@ -429,7 +435,7 @@ void TNetworkDiagram::LineSvg(const TRow& Row, double Y, std::string& Out) const
     {
         Consumer += " (после трансформатора)";
     }
-    const std::string Minimum = MinimumText(Line);
+    const std::string Minimum = MinimumText(Drawing, Line);
     const std::string Selective = Selectivity == TSelectivity::Fails ? std::string(AboveFeeder)
                                   : !Shown.Notice.empty()            ? std::string(NotProven)
                                                                      : std::string();
@@ -471,7 +477,7 @@ void TNetworkDiagram::RowSvg(const TDrawing& Drawing, std::size_t Index, double 
         BoardSvg(Row, Base, Out);
         break;
     case TRowKind::Line:
-        LineSvg(Row, Y, Out);
+        LineSvg(Drawing, Row, Y, Out);
         break;
     case TRowKind::Note:
         SvgText(TextLeft(), Base, Drawing.Notes[Row.Index], Out,

@@ -86,6 +86,7 @@ private:
     {
         std::vector<TRow> Rows;
         std::vector<std::string> Notes;
+        std::vector<bool> Mixed; // of each board: its lines have more than one level
     };
 
     void Lay();
@@ -93,7 +94,7 @@ private:
     std::size_t AddRow(TRowKind Kind, std::uint32_t Index, unsigned Depth);
     void MarkWorstPaths();
     bool OneLevel(std::uint32_t Board) const;
-    std::string MinimumText(std::uint32_t Line) const;
+    std::string MinimumText(const TDrawing& Drawing, std::uint32_t Line) const;
     TDrawing Drawn() const;
     void AddNotes(std::uint32_t Line, unsigned Depth, TDrawing& Drawing) const;
     static std::size_t SourceEnd(const TDrawing& Drawing, std::size_t Start);
@@ -102,7 +103,7 @@ private:
                         const std::string& Title, bool Legend) const;
     void RowSvg(const TDrawing& Drawing, std::size_t Row, double Y, std::string& Out) const;
     void BoardSvg(const TRow& Row, double Base, std::string& Out) const;
-    void LineSvg(const TRow& Row, double Y, std::string& Out) const;
+    void LineSvg(const TDrawing& Drawing, const TRow& Row, double Y, std::string& Out) const;
     static void BusSvg(const TDrawing& Drawing, std::size_t Row, std::size_t First,
                        std::size_t Last, double Top, std::string& Out);
     void LegendSvg(double Top, std::string& Out) const;

@@ -185,7 +185,8 @@ TEST(NetworkDiagram, PagesKeepEachRowOnceAndNameTheirSources)
 }
 
 // A busbar's level is the one carried to it when a line of it has one, else each value its
-// lines write, once.
+// lines write, once; a line whose own level is not the one named there says so beside its
+// far-end minimum.
 TEST(NetworkDiagram, NamesEachBusbarsFaultLevelFromItsLines)
 {
     struct TShown
@@ -198,14 +199,20 @@ TEST(NetworkDiagram, NamesEachBusbarsFaultLevelFromItsLines)
         const char* Name;
         std::vector<TShown> Lines; // of ЩР-1
         const char* Level;
+        const char* FirstMinimum; // the first line's far-end minimum as drawn
     };
     const TCase Cases[] = {
-        {"none given", {{"", false}, {"", false}}, ""},
-        {"one written", {{"20", false}, {"20", false}}, "Iкз 20 кА задан"},
-        {"two written", {{"20", false}, {"15,5", false}, {"20", false}}, "Iкз 20; 15,5 кА задан"},
+        {"none given", {{"", false}, {"", false}}, "", "1,000"},
+        {"one written", {{"20", false}, {"20", false}}, "Iкз 20 кА задан", "1,000"},
+        {"two written",
+         {{"20", false}, {"15,5", false}, {"20", false}},
+         "Iкз 20; 15,5 кА задан",
+         "1,000 (от 20 задан)"},
         {"carried beside a written one",
          {{"5", false}, {"12,214", true}},
-         "Iкз 12,214 кА от фидера"},
+         "Iкз 12,214 кА от фидера",
+         "1,000 (от 5 задан)"},
+        {"carried only", {{"12,214", true}, {"12,214", true}}, "Iкз 12,214 кА от фидера", "1,000"},
     };
     for (const TCase& Case : Cases)
     {
@@ -225,17 +232,28 @@ TEST(NetworkDiagram, NamesEachBusbarsFaultLevelFromItsLines)
         for (std::size_t Line = 0; Line < Case.Lines.size(); ++Line)
         {
             TDiagramLine Shown;
+            Shown.Consumer = Names[Line];
             Shown.Fault = Case.Lines[Line].Fault;
             Shown.FaultCarried = Case.Lines[Line].Carried;
+            Shown.FarEndMinimum = "1,000";
             Diagram.SetLine(Line + 3, Shown);
         }
         const std::uint32_t Board = Network.FromBoard(Network.IndexOf(3));
         EXPECT_EQ(Diagram.BoardFault(Board), Case.Level);
+        const std::string Svg = Diagram.Svg();
         if (*Case.Level != '\0')
         {
-            EXPECT_NE(Diagram.Svg().find("> " + std::string(Case.Level) + "</tspan>"),
-                      std::string::npos);
+            EXPECT_NE(Svg.find("> " + std::string(Case.Level) + "</tspan>"), std::string::npos);
         }
+        // The first line's cells follow its consumer: cable, device, Iр, ΔU, ΔU Σ, minimum.
+        std::size_t At = Svg.find(">" + Names[0] + "</text>");
+        ASSERT_NE(At, std::string::npos);
+        for (int Cell = 0; Cell < 6; ++Cell)
+        {
+            At = Svg.find("<text", At + 1);
+        }
+        const std::size_t Open = Svg.find('>', At) + 1;
+        EXPECT_EQ(Svg.substr(Open, Svg.find('<', Open) - Open), Case.FirstMinimum);
     }
 }
 
