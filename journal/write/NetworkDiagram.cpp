@@ -222,10 +222,11 @@ double TNetworkDiagram::Width() const
 }
 
 // The level the lines leaving the board take: the one carried to it, else what the journal
-// writes on them, each value once.
+// writes on them, each value once, the largest first (the busbar's own; a smaller one is
+// mostly behind a transformer).
 std::string TNetworkDiagram::BoardFault(std::uint32_t Board) const
 {
-    std::vector<std::string_view> Written;
+    std::vector<std::pair<double, std::string_view>> Written;
     for (const std::uint32_t Line : FNetwork.Boards()[Board].Lines)
     {
         const TDiagramLine& Shown = FLines[Line];
@@ -233,20 +234,22 @@ std::string TNetworkDiagram::BoardFault(std::uint32_t Board) const
         {
             return "Iкз " + Shown.Fault + " кА от фидера";
         }
-        if (!Shown.Fault.empty() &&
-            std::find(Written.begin(), Written.end(), Shown.Fault) == Written.end())
+        const auto Same = [&Shown](const auto& Value) { return Value.second == Shown.Fault; };
+        if (!Shown.Fault.empty() && std::none_of(Written.begin(), Written.end(), Same))
         {
-            Written.emplace_back(Shown.Fault);
+            Written.emplace_back(FNetwork.ResultOf(Line).Fault.value_or(0.0), Shown.Fault);
         }
     }
     if (Written.empty())
     {
         return {};
     }
+    std::stable_sort(Written.begin(), Written.end(),
+                     [](const auto& A, const auto& B) { return A.first > B.first; });
     std::string Text = "Iкз ";
     for (std::size_t Value = 0; Value < Written.size(); ++Value)
     {
-        Text.append(Value > 0 ? "; " : "").append(Written[Value]);
+        Text.append(Value > 0 ? "; " : "").append(Written[Value].second);
     }
     return Text + " кА задан";
 }
