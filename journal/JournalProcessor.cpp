@@ -262,7 +262,22 @@ void TJournalProcessor::AddToReport(const TCsvRecord& Record)
         Line.Cores = CellText(Record, TColumn::Cores);
     }
     Line.Length = CellText(Record, TColumn::Length);
+    if (!FOutcome.Result.CarriedFault)
+    {
+        Line.Fault = WrittenFault(Record, FOutcome.Kind);
+    }
     FReport->AddLine(Line, FOutcome, FCells);
+}
+
+// The line's own «Ток КЗ, кА» as the journal writes it, where the checks took it.
+std::string TJournalProcessor::WrittenFault(const TCsvRecord& Record, TRowKind Kind) const
+{
+    if (Kind != TRowKind::Line || !FLine.FaultChecks || !FLine.ShortCircuitCurrent ||
+        FLine.FaultCarried)
+    {
+        return {};
+    }
+    return CellText(Record, TColumn::ShortCircuitCurrent);
 }
 
 // A laid cable that fails says what was laid, and whether the designed one would have
@@ -427,6 +442,20 @@ void TJournalProcessor::Draw(const TCsvRecord& Record, std::size_t Row, TRowKind
     {
         AppendFixed(*FOutcome.Result.SourceDrop, 2, Mark, Line.SourceDrop);
     }
+    // The fault figures and the checks' words as the result's cells write them.
+    Line.FaultCarried = FOutcome.Result.CarriedFault.has_value();
+    if (Line.FaultCarried)
+    {
+        AppendCellText(FCells[TResultColumn::CarriedFault], Mark, Line.Fault);
+    }
+    else
+    {
+        Line.Fault = WrittenFault(Record, Kind);
+    }
+    AppendCellText(FCells[TResultColumn::FarEndMinimum], Mark, Line.FarEndMinimum);
+    Line.SensitivityFailed = FOutcome.Result.SensitivityFailed;
+    Line.Message = FOutcome.Message;
+    Line.Notice = FOutcome.Result.Notice;
     FDiagram->SetLine(Row, std::move(Line));
 }
 

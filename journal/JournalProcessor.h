@@ -83,6 +83,7 @@ private:
     void AddHeadingToReport(const TCsvRecord& Record, std::size_t Row);
     std::string TitleText(const TCsvRecord& Record) const;
     std::string CellText(const TCsvRecord& Record, TColumn Column) const;
+    std::string WrittenFault(const TCsvRecord& Record, TRowKind Kind) const;
 
     TJournalCalculator& FCalculator;
     TJournalFormat FFormat;

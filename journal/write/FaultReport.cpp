@@ -2,37 +2,55 @@
 
 #include "JournalComma.h"
 #include "NumberText.h"
+#include "ResultFields.h"
 #include "SectionCheck.h"
 
 namespace
 {
 
-void AddPart(std::string& Text, const std::string& Part)
+// As the result's column of the figure writes it.
+std::string Fixed(double Value, int Digits)
 {
-    if (!Text.empty())
+    std::string Out;
+    AppendFixed(Value, Digits, JournalComma().Text().front(), Out);
+    return Out;
+}
+
+void AddDevice(const TLineResult& Result, std::vector<TFaultPart>& Parts)
+{
+    if (Result.ProtectionRating)
     {
-        Text += "; ";
+        Parts.push_back({DeviceName(Result.ProtectionDevice) + " " +
+                         RatingText(*Result.ProtectionRating) + " А" +
+                         (Result.ProtectionProposed ? ", предложен" : "")});
     }
-    Text += Part;
+    else if (Result.ProtectionProposed && !Result.ProtectionChoice.empty())
+    {
+        // An adjustable device's setting, or why none is proposed.
+        Parts.push_back({DeviceName(Result.ProtectionDevice) + ": " + Result.ProtectionChoice});
+    }
 }
 
 } // namespace
 
-std::string FaultChecksText(const TLineResult& Result)
+std::vector<TFaultPart> FaultCheckParts(const TLineResult& Result, std::string_view Written)
 {
-    std::string Text;
+    std::vector<TFaultPart> Parts;
     if (!Result.Computed)
     {
-        return Text; // nothing was checked
+        return Parts; // nothing was checked
     }
     if (Result.CarriedFault)
     {
-        AddPart(Text, "Iкз в начале " + NumberToText(*Result.CarriedFault, 3, JournalComma()) +
-                          " кА от фидера");
+        Parts.push_back({"Iкз в начале " + Fixed(*Result.CarriedFault, 3) + " кА от фидера"});
+    }
+    else if (!Written.empty())
+    {
+        Parts.push_back({"Iкз в начале " + std::string(Written) + " кА задан"});
     }
     if (Result.K)
     {
-        AddPart(Text, "k " + NumberToText(*Result.K, 2, JournalComma()));
+        Parts.push_back({"k " + Fixed(*Result.K, 2)});
     }
     if (Result.MinimumSection)
     {
@@ -40,32 +58,33 @@ std::string FaultChecksText(const TLineResult& Result)
             "Sмин " + NumberToText(*Result.MinimumSection, 2, JournalComma()) + " мм2";
         Part += Result.ShortCircuitSection ? " → " + SectionWithUnit(*Result.ShortCircuitSection)
                                            : " — больше всех сечений";
-        AddPart(Text, Part);
+        Parts.push_back({Part});
     }
-    if (Result.ProtectionRating)
-    {
-        AddPart(Text, DeviceName(Result.ProtectionDevice) + " " +
-                          RatingText(*Result.ProtectionRating) + " А" +
-                          (Result.ProtectionProposed ? ", предложен" : ""));
-    }
-    else if (Result.ProtectionProposed && !Result.ProtectionChoice.empty())
-    {
-        // An adjustable device's setting, or why none is proposed.
-        AddPart(Text, DeviceName(Result.ProtectionDevice) + ": " + Result.ProtectionChoice);
-    }
+    AddDevice(Result, Parts);
     if (Result.FinalPermissibleCurrent)
     {
-        AddPart(Text,
-                "Iz " + NumberToText(*Result.FinalPermissibleCurrent, 2, JournalComma()) + " А");
+        Parts.push_back({"Iz " + Fixed(*Result.FinalPermissibleCurrent, 2) + " А"});
     }
     if (Result.FarEndMinimum)
     {
-        AddPart(Text, "Iкз мин в конце " + NumberToText(*Result.FarEndMinimum, 3, JournalComma()) +
-                          " кА" + (Result.SensitivityFailed ? " — защита не отключит" : ""));
+        const std::string Minimum = "Iкз мин в конце " + Fixed(*Result.FarEndMinimum, 3) + " кА";
+        Parts.push_back(Result.SensitivityFailed ? TFaultPart{Minimum + " — защита не отключит",
+                                                              TFaultPart::TKind::Failure}
+                                                 : TFaultPart{Minimum});
     }
     if (!Result.Notice.empty())
     {
-        AddPart(Text, Result.Notice);
+        Parts.push_back({Result.Notice, TFaultPart::TKind::Notice});
+    }
+    return Parts;
+}
+
+std::string FaultChecksText(const TLineResult& Result, std::string_view Written)
+{
+    std::string Text;
+    for (const TFaultPart& Part : FaultCheckParts(Result, Written))
+    {
+        Text += (Text.empty() ? "" : "; ") + Part.Text;
     }
     return Text;
 }

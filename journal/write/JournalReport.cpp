@@ -349,7 +349,7 @@ void TJournalReport::AddLine(const TReportLine& Line, const TLineOutcome& Outcom
     AddBars(Result, Cells);
     if (FFaultColumn)
     {
-        FRow += Cell(Marked(FaultChecksText(Result)));
+        FRow += FaultCell(Line, Result);
     }
     FRow += Failed ? Cell("не прошла", "error w") : Cell(GoverningCode(Result.Governing));
     FRow += "</tr>\n";
@@ -358,6 +358,33 @@ void TJournalReport::AddLine(const TReportLine& Line, const TLineOutcome& Outcom
         AddStory(Result, Error);
     }
     FLines.write(FRow.data(), static_cast<std::streamsize>(FRow.size()));
+}
+
+// The checks' figures, a device that would not clear the far-end fault and a selectivity not
+// shown marked apart.
+std::string TJournalReport::FaultCell(const TReportLine& Line, const TLineResult& Result) const
+{
+    std::string Out = "<td>";
+    bool First = true;
+    for (const TFaultPart& Part : FaultCheckParts(Result, Line.Fault))
+    {
+        Out += First ? "" : "; ";
+        First = false;
+        const std::string Text = Printed(Marked(Part.Text));
+        switch (Part.Kind)
+        {
+        case TFaultPart::TKind::Figure:
+            Out += Text;
+            break;
+        case TFaultPart::TKind::Failure:
+            Out += "<b class=\"failed\">" + Text + "</b>";
+            break;
+        case TFaultPart::TKind::Notice:
+            Out += "<span class=\"notice\">▲ " + Text + "</span>";
+            break;
+        }
+    }
+    return Out + "</td>";
 }
 
 // The load and the drop as short bars with their shares; their limits in columns of their own.
@@ -394,30 +421,15 @@ void TJournalReport::AddSourceDrop(const TLineResult& Result)
     }
     if (Result.BoardLoad)
     {
-        FRow += "<br><small>щит: " + Number(*Result.BoardLoad, Result.Digits) + " А</small>";
+        // Under both bars, across the cell: the figure kept with its unit.
+        FRow += "<small class=\"board\">" +
+                Printed("щит: " + Number(*Result.BoardLoad, Result.Digits) + " А") + "</small>";
     }
 }
 
 void TJournalReport::WriteDiagram(std::ostream& Out) const
 {
-    // Its style here, so that a report without a network reads as it always has.
-    Out << "<style>\nh2.diagram { break-before: page; }\ndiv.diagram { break-inside: avoid; "
-           "break-after: page; }\ndiv.diagram svg { width: 100%; height: auto; max-height: "
-           "160mm; }\n</style>\n";
-    Out << "<h2 class=\"diagram\">Однолинейная схема</h2>\n<div class=\"legend\"><p>Сеть, как "
-           "её описывают «Откуда» и «Куда» журнала: шины источников и щитов — толстые "
-           "вертикальные линии, линии — ветви с позицией, потребителем, кабелем, защитой, "
-           "расчётным током, падением напряжения на линии и падением от шин источника (сумма "
-           "по пути; после смены напряжения — от трансформатора). Красным — линии, не "
-           "прошедшие проверку; синим и толще — путь с наибольшим падением от каждого "
-           "источника. Щит с несколькими фидерами нарисован под первым из них.</p>"
-           "<p>В таблице линий под полосой ΔU линии — полоса <b>Σ</b>: падение от шин источника "
-           "до конца линии против его предела (для строки — её «Допустимое падение», иначе "
-           "6 %, для постоянного тока 50 В и ниже 10 %). <b>Щит</b> у фидера — сумма "
-           "расчётных токов линий его щита, для сведения: фидер выбирают по нагрузке щита с "
-           "коэффициентами спроса и одновременности проектанта, программа их не применяет.</p>"
-           "</div>\n"
-        << FDiagram;
+    Out << ReportDiagramHead() << FDiagram;
 }
 
 // Under a failed line, across the table, what is wrong with it, and the one figure its row
@@ -623,7 +635,7 @@ void TJournalReport::WriteOrder(std::ostream& Out) const
 
 void TJournalReport::WriteLinesHead(std::ostream& Out) const
 {
-    Out << ReportLinesLegend() << "<table class=\"lines\">\n<colgroup>";
+    Out << ReportLinesLegend(FFaultColumn) << "<table class=\"lines\">\n<colgroup>";
     for (const TReportColumn& Column : ReportLineColumns())
     {
         const int Width = FFaultColumn ? Column.WidthWithFault : Column.Width;

@@ -66,6 +66,7 @@ struct TReportLine
     std::string Sheath;
     std::string Length;
     std::optional<double> LengthValue; // m
+    std::string Fault; // «Ток КЗ, кА» as written, where the checks took it; carried: empty
 };
 
 class TJournalReport
@@ -113,6 +114,7 @@ private:
     void WriteLinesHead(std::ostream& Out) const;
     void WriteDiagram(std::ostream& Out) const;
     void AddSourceDrop(const TLineResult& Result);
+    std::string FaultCell(const TReportLine& Line, const TLineResult& Result) const;
 
     std::filesystem::path FFinal;
     std::filesystem::path FLinesPath;

@@ -1,6 +1,7 @@
 #include "JournalReportStyle.h"
 
 #include <array>
+#include <string>
 
 namespace
 {
@@ -38,6 +39,8 @@ tr.heading { break-after: avoid; }
 tr.heading td { background: #eef2f6; font-weight: bold; }
 .summary td:first-child { padding-right: 8mm; }
 .failed { color: #a01010; font-weight: bold; }
+.notice { color: #8a5300; font-weight: bold; }
+table.lines td.b small.board { display: block; margin-left: -7.2mm; white-space: normal; }
 .bar { display: inline-block; position: relative; width: 6mm; height: 1.7mm; vertical-align: baseline; background: #e4e4e4; border: 0.4pt solid #888; margin-right: 1mm; }
 .bar span { position: absolute; left: 0; top: 0; bottom: 0; }
 .bar span.ok { background: #4b9a57; }
@@ -114,9 +117,47 @@ constexpr std::string_view Legend =
     "речной. <b>Пр.</b> (прокладка): Л — лёгкая, Т — тяжёлая. <b>Реж.</b> (режим): П — "
     "продолжительный, ПК — повторно-кратковременный, К30, К60 — кратковременный 30 и "
     "60&nbsp;мин. <b>Об.</b>: М — металлическая оболочка. <b>Определило</b> сечение: "
-    "нагрев, ΔU — падение напряжения, ток КЗ, защита или задано.</p>\n</div>\n";
+    "нагрев, ΔU — падение напряжения, ток КЗ, защита или задано.</p>\n";
+
+constexpr std::string_view FaultLegend =
+    "<p><b>Ток КЗ и защита</b>: Iкз в начале — ток трёхфазного КЗ в начале линии, «от "
+    "фидера» — перенесён с конца фидера её щита (наибольший из фидеров), «задан» — как "
+    "записан в журнале; k и Sмин — проверка на термическую стойкость; защита и Iz — "
+    "согласование защиты с кабелем; Iкз мин в конце — наименьший ток КЗ в конце линии "
+    "(двухфазный, при нагретом КЗ кабеле), <span class=\"failed\">«защита не отключит»</span> "
+    "— защита линии его не отключает; <span class=\"notice\">▲ селективность … не "
+    "доказана</span> — замечание: по токам защит не доказана, проверьте по их "
+    "характеристикам.</p>\n";
+
+// The diagram's style here, so that a report without a network reads as it always has.
+constexpr std::string_view DiagramHead =
+    "<style>\nh2.diagram { break-before: page; }\ndiv.diagram { break-inside: avoid; "
+    "break-after: page; }\ndiv.diagram svg { width: 100%; height: auto; max-height: "
+    "160mm; }\n</style>\n"
+    "<h2 class=\"diagram\">Однолинейная схема</h2>\n<div class=\"legend\"><p>Сеть, как "
+    "её описывают «Откуда» и «Куда» журнала: шины источников и щитов — толстые "
+    "вертикальные линии, линии — ветви с позицией, потребителем, кабелем, защитой, "
+    "расчётным током, падением напряжения на линии и падением от шин источника (сумма "
+    "по пути; после смены напряжения — от трансформатора). Красным — линии, не "
+    "прошедшие проверку, под линией — что с ней не так; синим и толще — путь с наибольшим "
+    "падением от каждого источника. У шин — ток КЗ на них: перенесённый с конца "
+    "фидера («от фидера») или записанный в журнале («задан»); у линии — наименьший "
+    "ток КЗ в её конце, «не отключит», если защита его не отключает, и оценка "
+    "селективности с защитой фидера. Щит с несколькими фидерами нарисован под первым "
+    "из них; обозначения — под последней схемой.</p>"
+    "<p>В таблице линий под полосой ΔU линии — полоса <b>Σ</b>: падение от шин источника "
+    "до конца линии против его предела (для строки — её «Допустимое падение», иначе "
+    "6 %, для постоянного тока 50 В и ниже 10 %). <b>Щит</b> у фидера — сумма "
+    "расчётных токов линий его щита, для сведения: фидер выбирают по нагрузке щита с "
+    "коэффициентами спроса и одновременности проектанта, программа их не применяет.</p>"
+    "</div>\n";
 
 } // namespace
+
+std::string_view ReportDiagramHead()
+{
+    return DiagramHead;
+}
 
 std::string_view ReportStyle()
 {
@@ -128,7 +169,12 @@ std::span<const TReportColumn> ReportLineColumns()
     return Columns;
 }
 
-std::string_view ReportLinesLegend()
+std::string ReportLinesLegend(bool FaultColumn)
 {
-    return Legend;
+    std::string Out(Legend);
+    if (FaultColumn)
+    {
+        Out += FaultLegend;
+    }
+    return Out + "</div>\n";
 }

@@ -1,9 +1,10 @@
 #pragma once
 
 // The report's fixed parts: its style sheet, the columns of «Линии» with their widths,
-// and the legend that explains that table's codes.
+// and the legend that explains that table's codes and marks.
 
 #include <span>
+#include <string>
 #include <string_view>
 
 struct TReportColumn
@@ -20,5 +21,8 @@ std::string_view ReportStyle();
 // own without them.
 std::span<const TReportColumn> ReportLineColumns();
 
-// The legend above «Линии», as markup.
-std::string_view ReportLinesLegend();
+// The legend above «Линии», as markup; with the fault checks' column, its words too.
+std::string ReportLinesLegend(bool FaultColumn);
+
+// The heading of the single-line diagram, its style and its words, before its pages.
+std::string_view ReportDiagramHead();

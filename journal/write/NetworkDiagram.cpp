@@ -1,11 +1,11 @@
 #include "NetworkDiagram.h"
 
 #include "MarkupText.h"
-#include "ResultFields.h"
-#include "Utf8.h"
+#include "SvgMarkup.h"
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 #include <utility>
 
 namespace
@@ -16,84 +16,71 @@ constexpr double RowHeight = 18.0;
 constexpr double Indent = 22.0;
 constexpr double Margin = 10.0;
 constexpr double HeadHeight = 34.0;
-constexpr double CharWidth = 5.3; // of the 9-unit font, Cyrillic letters on average
+constexpr double NoteCharWidth = 4.8; // of the notes' 8-unit font
+constexpr std::size_t LegendRows = 6;
+constexpr double LegendHeight = RowHeight * static_cast<double>(LegendRows) + 6.0;
 
 struct TColumnSpec
 {
     const char* Title;
     double Width;
 };
-constexpr std::array<TColumnSpec, 6> Columns = {{{"Поз., потребитель", 300.0},
-                                                 {"Кабель", 160.0},
-                                                 {"Защита", 110.0},
-                                                 {"Iр, А", 60.0},
-                                                 {"ΔU, %", 50.0},
-                                                 {"ΔU от источника, %", 100.0}}};
+constexpr std::size_t CellCount = 8;
+constexpr std::array<TColumnSpec, CellCount> Columns = {{{"Поз., потребитель", 230.0},
+                                                         {"Кабель", 140.0},
+                                                         {"Защита", 100.0},
+                                                         {"Iр, А", 55.0},
+                                                         {"ΔU, %", 45.0},
+                                                         {"ΔU от ист., %", 75.0},
+                                                         {"Iкз мин в конце, кА", 170.0},
+                                                         {"Селективность с фидером", 140.0}}};
+constexpr std::size_t SourceDropCell = 5;
+constexpr std::size_t MinimumCell = 6;
+constexpr std::size_t SelectivityCell = 7;
 
-constexpr const char* Plain = "#333";
-constexpr const char* Red = "#c8362b";
-constexpr const char* Worst = "#1d4f91";
+constexpr std::string_view Plain = "#333";
+constexpr std::string_view Red = "#c8362b";
+constexpr std::string_view RedText = "#a01010";
+constexpr std::string_view Worst = "#1d4f91";
+constexpr std::string_view Amber = "#b86e00";
+constexpr std::string_view AmberText = "#8a5300";
+constexpr std::string_view Level = "#4b2a86"; // a busbar's fault level
 
-std::string Number(double Value)
-{
-    std::string Out;
-    AppendFixed(Value, 1, '.', Out);
-    return Out;
-}
-
-std::size_t Characters(std::string_view Utf8)
-{
-    std::size_t Count = 0;
-    for (const char Byte : Utf8)
-    {
-        Count += (static_cast<unsigned char>(Byte) & 0xC0U) != 0x80U ? 1 : 0;
-    }
-    return Count;
-}
-
-// The text cut to Width with an ellipsis, so that it never runs into the next column.
-std::string Fitted(std::string_view Utf8, double Width)
-{
-    const auto Room = static_cast<std::size_t>(Width / CharWidth);
-    if (Characters(Utf8) <= Room)
-    {
-        return std::string(Utf8);
-    }
-    std::size_t Kept = 0;
-    std::size_t Pos = 0;
-    while (Pos < Utf8.size() && Kept + 1 < Room)
-    {
-        const TUtf8Sequence Char = Utf8SequenceAt(Utf8, Pos);
-        Pos += Char.Length == 0 ? 1 : Char.Length;
-        ++Kept;
-    }
-    return std::string(Utf8.substr(0, Pos)) + "…";
-}
-
-void Text(double X, double Y, std::string_view Utf8, std::string& Out, std::string_view Style = "")
-{
-    Out += "<text x=\"" + Number(X) + "\" y=\"" + Number(Y) + "\"";
-    if (!Style.empty())
-    {
-        Out += ' ';
-        Out += Style;
-    }
-    Out += ">";
-    AppendMarkupText(Utf8, Out);
-    Out += "</text>\n";
-}
-
-void Segment(double X1, double Y1, double X2, double Y2, const char* Colour, double Width,
-             std::string& Out)
-{
-    Out += "<line x1=\"" + Number(X1) + "\" y1=\"" + Number(Y1) + "\" x2=\"" + Number(X2) +
-           "\" y2=\"" + Number(Y2) + "\" stroke=\"" + Colour + "\" stroke-width=\"" +
-           Number(Width) + "\"/>\n";
-}
+constexpr std::string_view NotClearing = " — не отключит";
+constexpr std::string_view NotProven = "селективность не доказана";
+constexpr std::string_view AboveFeeder = "защита больше фидера";
 
 double BusX(unsigned Depth)
 {
     return Margin + Indent * static_cast<double>(Depth) + 4.0;
+}
+
+std::string Fill(std::string_view Colour, bool Bold = false)
+{
+    std::string Out = "fill=\"";
+    Out.append(Colour).append("\"").append(Bold ? " font-weight=\"bold\"" : "");
+    return Out;
+}
+
+// The mark of a selectivity not shown: an amber triangle standing on Base at X.
+void NoticeMark(double X, double Middle, std::string& Out)
+{
+    Out += "<polygon points=\"" + SvgNumber(X) + "," + SvgNumber(Middle + 4.0) + " " +
+           SvgNumber(X + 4.5) + "," + SvgNumber(Middle - 4.5) + " " + SvgNumber(X + 9.0) + "," +
+           SvgNumber(Middle + 4.0) + "\" fill=\"" + std::string(Amber) + "\"/>\n";
+}
+
+// A device at the head of a line: a breaker's square.
+void DeviceMark(double X, double Middle, std::string_view Colour, std::string& Out)
+{
+    Out += "<rect x=\"" + SvgNumber(X) + "\" y=\"" + SvgNumber(Middle - 3.5) +
+           "\" width=\"7\" height=\"7\" fill=\"#fff\" stroke=\"" + std::string(Colour) + "\"/>\n";
+}
+
+void EndMark(double X, double Middle, std::string_view Colour, std::string& Out)
+{
+    Out += "<circle cx=\"" + SvgNumber(X) + "\" cy=\"" + SvgNumber(Middle) +
+           "\" r=\"2.5\" fill=\"" + std::string(Colour) + "\"/>\n";
 }
 
 } // namespace
@@ -234,12 +221,137 @@ double TNetworkDiagram::Width() const
     return Total + Margin;
 }
 
+// The level the lines leaving the board take: the one carried to it, else what the journal
+// writes on them, each value once, the largest first (the busbar's own; a smaller one is
+// mostly behind a transformer).
+std::string TNetworkDiagram::BoardFault(std::uint32_t Board) const
+{
+    std::vector<std::pair<double, std::string_view>> Written;
+    for (const std::uint32_t Line : FNetwork.Boards()[Board].Lines)
+    {
+        const TDiagramLine& Shown = FLines[Line];
+        if (Shown.FaultCarried && !Shown.Fault.empty())
+        {
+            return "Iкз " + Shown.Fault + " кА от фидера";
+        }
+        const auto Same = [&Shown](const auto& Value) { return Value.second == Shown.Fault; };
+        if (!Shown.Fault.empty() && std::none_of(Written.begin(), Written.end(), Same))
+        {
+            Written.emplace_back(FNetwork.ResultOf(Line).Fault.value_or(0.0), Shown.Fault);
+        }
+    }
+    if (Written.empty())
+    {
+        return {};
+    }
+    std::stable_sort(Written.begin(), Written.end(),
+                     [](const auto& A, const auto& B) { return A.first > B.first; });
+    std::string Text = "Iкз ";
+    for (std::size_t Value = 0; Value < Written.size(); ++Value)
+    {
+        Text.append(Value > 0 ? "; " : "").append(Written[Value].second);
+    }
+    return Text + " кА задан";
+}
+
+// True when the lines of the board that have a level all have the one its busbar names.
+bool TNetworkDiagram::OneLevel(std::uint32_t Board) const
+{
+    const TDiagramLine* First = nullptr;
+    for (const std::uint32_t Line : FNetwork.Boards()[Board].Lines)
+    {
+        const TDiagramLine& Shown = FLines[Line];
+        if (Shown.Fault.empty())
+        {
+            continue;
+        }
+        if (First != nullptr &&
+            (Shown.Fault != First->Fault || Shown.FaultCarried != First->FaultCarried))
+        {
+            return false;
+        }
+        First = &Shown;
+    }
+    return true;
+}
+
+// The smallest fault at the far end; beside it the line's own supply-end level where it is
+// not the one its busbar names.
+std::string TNetworkDiagram::MinimumText(const TDrawing& Drawing, std::uint32_t Line) const
+{
+    const TDiagramLine& Shown = FLines[Line];
+    if (Shown.FarEndMinimum.empty())
+    {
+        return {};
+    }
+    std::string Text = Shown.FarEndMinimum;
+    if (!Shown.FaultCarried && !Shown.Fault.empty() && Drawing.Mixed[FNetwork.FromBoard(Line)])
+    {
+        Text += " (от " + Shown.Fault + " задан)";
+    }
+    return Text + (Shown.SensitivityFailed ? std::string(NotClearing) : "");
+}
+
+// Under a line, what is wrong with it and what its designer should check, cut into lines
+// that fit the picture.
+void TNetworkDiagram::AddNotes(std::uint32_t Line, unsigned Depth, TDrawing& Drawing) const
+{
+    const TDiagramLine& Shown = FLines[Line];
+    const auto Room = static_cast<std::size_t>((Width() - Margin - TextLeft()) / NoteCharWidth);
+    const auto Add = [&Drawing, Depth, Room](const std::string& Text, bool Warning)
+    {
+        for (std::string& Part : SvgWrapped(Text, Room))
+        {
+            Drawing.Rows.push_back(TRow{TRowKind::Note,
+                                        static_cast<std::uint32_t>(Drawing.Notes.size()), Depth, 0,
+                                        false, Warning});
+            Drawing.Notes.push_back(std::move(Part));
+        }
+    };
+    if (Shown.Failed && !Shown.Message.empty())
+    {
+        Add("не прошла: " + Shown.Message, false);
+    }
+    if (!Shown.Notice.empty())
+    {
+        Add("замечание: " + Shown.Notice, true);
+    }
+}
+
+TNetworkDiagram::TDrawing TNetworkDiagram::Drawn() const
+{
+    TDrawing Drawing;
+    Drawing.Mixed.resize(FNetwork.Boards().size());
+    for (std::uint32_t Board = 0; Board < Drawing.Mixed.size(); ++Board)
+    {
+        Drawing.Mixed[Board] = !OneLevel(Board);
+    }
+    std::vector<std::size_t> Moved(FRows.size());
+    for (std::size_t Row = 0; Row < FRows.size(); ++Row)
+    {
+        Moved[Row] = Drawing.Rows.size();
+        Drawing.Rows.push_back(FRows[Row]);
+        if (FRows[Row].Kind == TRowKind::Line)
+        {
+            AddNotes(FRows[Row].Index, FRows[Row].Depth, Drawing);
+        }
+    }
+    for (TRow& Row : Drawing.Rows)
+    {
+        if (Row.Kind == TRowKind::Source || Row.Kind == TRowKind::Board)
+        {
+            Row.BusEnd = Moved[Row.BusEnd];
+        }
+    }
+    return Drawing;
+}
+
 // A board's busbar within rows First to Last: from its own row, or from the top of the
 // page when it began on an earlier one, to its last line.
-void TNetworkDiagram::BusSvg(std::size_t Row, std::size_t First, std::size_t Last, double Top,
-                             std::string& Out) const
+void TNetworkDiagram::BusSvg(const TDrawing& Drawing, std::size_t Row, std::size_t First,
+                             std::size_t Last, double Top, std::string& Out)
 {
-    const TRow& Board = FRows[Row];
+    const TRow& Board = Drawing.Rows[Row];
     const std::size_t From = std::max(Row, First);
     const std::size_t To = std::min(Board.BusEnd, Last - 1);
     if (From > To)
@@ -250,49 +362,71 @@ void TNetworkDiagram::BusSvg(std::size_t Row, std::size_t First, std::size_t Las
     const double Y1 = Top + RowHeight * static_cast<double>(From - First) +
                       (Row >= First ? RowHeight * 0.5 - 6.0 : 0.0);
     const double Y2 = Top + RowHeight * (static_cast<double>(To - First) + 0.5);
-    Segment(X, Y1, X, std::max(Y2, Y1 + 12.0), "#111", 4.0, Out);
+    SvgSegment(X, Y1, X, std::max(Y2, Y1 + 12.0), "#111", 4.0, Out);
 }
 
-void TNetworkDiagram::RowSvg(std::size_t Index, double Y, std::string& Out) const
+// A board's name and its fault level beside it.
+void TNetworkDiagram::BoardSvg(const TRow& Row, double Base, std::string& Out) const
 {
-    const TRow& Row = FRows[Index];
+    const TNetwork::TBoard& Board = FNetwork.Boards()[Row.Index];
+    std::string Name = Board.Name;
+    if (Row.Unreached)
+    {
+        Name += " — не питается ни от одного источника (петля питания)";
+    }
+    else if (Row.Kind == TRowKind::Source)
+    {
+        Name += " — источник";
+    }
+    const double X = BusX(Row.Depth) + 8.0;
+    const double Room = Width() - Margin - X;
+    const std::string Fault = BoardFault(Row.Index);
+    // The name first, the level after it: the name keeps room for the level.
+    const double NameRoom =
+        Fault.empty()
+            ? Room
+            : Room - 6.0 * SvgCharWidth - SvgCharWidth * static_cast<double>(Utf8Characters(Fault));
+    Out += "<text x=\"" + SvgNumber(X) + "\" y=\"" + SvgNumber(Base) + "\"><tspan " +
+           (Row.Unreached ? Fill(RedText, true) : std::string("font-weight=\"bold\"")) + ">";
+    AppendMarkupText(SvgFitted(Name, NameRoom, SvgCharWidth * 1.1), Out);
+    Out += "</tspan>";
+    if (!Fault.empty())
+    {
+        // A space of its own, so that a reader of the text sees two words.
+        Out += "<tspan dx=\"8\" " + Fill(Level, true) + "> ";
+        AppendMarkupText(Fault, Out);
+        Out += "</tspan>";
+    }
+    Out += "</text>\n";
+}
+
+void TNetworkDiagram::LineSvg(const TDrawing& Drawing, const TRow& Row, double Y,
+                              std::string& Out) const
+{
     const double Middle = Y + RowHeight * 0.5;
     const double Base = Middle + 3.5;
-    if (Row.Kind != TRowKind::Line)
-    {
-        const TNetwork::TBoard& Board = FNetwork.Boards()[Row.Index];
-        std::string Name = Board.Name;
-        if (Row.Unreached)
-        {
-            Name += " — не питается ни от одного источника (петля питания)";
-        }
-        else if (Row.Kind == TRowKind::Source)
-        {
-            Name += " — источник";
-        }
-        Text(BusX(Row.Depth) + 8.0, Base, Fitted(Name, TextLeft() + 300.0 - BusX(Row.Depth)), Out,
-             Row.Unreached ? "font-weight=\"bold\" fill=\"#a01010\"" : "font-weight=\"bold\"");
-        return;
-    }
     const std::uint32_t Line = Row.Index;
     const TDiagramLine& Shown = FLines[Line];
     const TNetworkResult& Found = FNetwork.ResultOf(Line);
     const bool Failed = Shown.Failed;
-    const char* Colour = Failed ? Red : FWorst[Line] ? Worst : Plain;
+    const std::string_view Colour = Failed ? Red : FWorst[Line] ? Worst : Plain;
     const double Stroke = FWorst[Line] ? 2.6 : 1.2;
     const double X = BusX(Row.Depth);
     const std::uint32_t To = FNetwork.ToBoard(Line);
     const bool Feeds = To != TNetwork::None && FDrawnUnder[To] == Line;
-    Segment(X, Middle, Feeds ? BusX(Row.Depth + 1) : TextLeft() - 8.0, Middle, Colour, Stroke, Out);
+    SvgSegment(X, Middle, Feeds ? BusX(Row.Depth + 1) : TextLeft() - 8.0, Middle, Colour, Stroke,
+               Out);
     if (Feeds)
     {
-        Segment(BusX(Row.Depth + 1), Middle, TextLeft() - 8.0, Middle, "#999", 0.6, Out);
+        SvgSegment(BusX(Row.Depth + 1), Middle, TextLeft() - 8.0, Middle, "#999", 0.6, Out);
     }
-    // The device at the head of the line: a breaker's square.
-    Out += "<rect x=\"" + Number(X + 6.0) + "\" y=\"" + Number(Middle - 3.5) +
-           "\" width=\"7\" height=\"7\" fill=\"#fff\" stroke=\"" + Colour + "\"/>\n";
-    Out += "<circle cx=\"" + Number(TextLeft() - 8.0) + "\" cy=\"" + Number(Middle) +
-           "\" r=\"2.5\" fill=\"" + Colour + "\"/>\n";
+    DeviceMark(X + 6.0, Middle, Colour, Out);
+    const TSelectivity Selectivity = Found.Selectivity.Verdict;
+    if (!Shown.Notice.empty())
+    {
+        NoticeMark(X + 17.0, Middle, Out);
+    }
+    EndMark(TextLeft() - 8.0, Middle, Colour, Out);
     std::string Consumer = Shown.Position.empty() ? "" : Shown.Position + " ";
     Consumer += Shown.Consumer.empty() && To != TNetwork::None ? FNetwork.Boards()[To].Name
                                                                : Shown.Consumer;
@@ -304,61 +438,150 @@ void TNetworkDiagram::RowSvg(std::size_t Index, double Y, std::string& Out) cons
     {
         Consumer += " (после трансформатора)";
     }
-    const std::array<const std::string*, 6> Cells = {
-        &Consumer, &Shown.Cable, &Shown.Device, &Shown.Current, &Shown.Drop, &Shown.SourceDrop};
+    const std::string Minimum = MinimumText(Drawing, Line);
+    const std::string Selective = Selectivity == TSelectivity::Fails ? std::string(AboveFeeder)
+                                  : !Shown.Notice.empty()            ? std::string(NotProven)
+                                                                     : std::string();
+    const std::array<const std::string*, CellCount> Cells = {
+        &Consumer,   &Shown.Cable,      &Shown.Device, &Shown.Current,
+        &Shown.Drop, &Shown.SourceDrop, &Minimum,      &Selective};
+    const std::string Normal = Failed ? Fill(RedText) : "";
     double Left = TextLeft();
-    const std::string Fill = Failed ? "fill=\"#a01010\"" : "";
     for (std::size_t Cell = 0; Cell < Cells.size(); ++Cell)
     {
-        Text(Left, Base, Fitted(*Cells[Cell], Columns[Cell].Width - 6.0), Out,
-             Cell == 5 && FWorst[Line] ? Fill + " font-weight=\"bold\"" : Fill);
+        std::string Style = Normal;
+        if (Cell == SourceDropCell && FWorst[Line])
+        {
+            Style = (Failed ? Fill(RedText) + " " : "") + "font-weight=\"bold\"";
+        }
+        else if ((Cell == MinimumCell && Shown.SensitivityFailed) ||
+                 (Cell == SelectivityCell && Selectivity == TSelectivity::Fails))
+        {
+            Style = Fill(RedText, true);
+        }
+        else if (Cell == SelectivityCell && !Selective.empty())
+        {
+            Style = Fill(AmberText, true);
+        }
+        SvgText(Left, Base, SvgFitted(*Cells[Cell], Columns[Cell].Width - 6.0), Out, Style);
         Left += Columns[Cell].Width;
     }
 }
 
-// Rows First to Last as one picture, its title and the columns' headings at the top.
-std::string TNetworkDiagram::Picture(std::size_t First, std::size_t Last,
-                                     const std::string& Title) const
+void TNetworkDiagram::RowSvg(const TDrawing& Drawing, std::size_t Index, double Y,
+                             std::string& Out) const
 {
-    const double Height = HeadHeight + RowHeight * static_cast<double>(Last - First) + Margin;
-    std::string Out = "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 " + Number(Width()) +
-                      " " + Number(Height) + "\" width=\"" + Number(Width()) + "\" height=\"" +
-                      Number(Height) +
+    const TRow& Row = Drawing.Rows[Index];
+    const double Base = Y + RowHeight * 0.5 + 3.5;
+    switch (Row.Kind)
+    {
+    case TRowKind::Source:
+    case TRowKind::Board:
+        BoardSvg(Row, Base, Out);
+        break;
+    case TRowKind::Line:
+        LineSvg(Drawing, Row, Y, Out);
+        break;
+    case TRowKind::Note:
+        SvgText(TextLeft(), Base, Drawing.Notes[Row.Index], Out,
+                "font-size=\"8\" " + Fill(Row.Warning ? AmberText : RedText));
+        break;
+    }
+}
+
+// What each mark means, a sample beside its words.
+void TNetworkDiagram::LegendSvg(double Top, std::string& Out) const
+{
+    SvgText(Margin, Top + 12.0, "Обозначения", Out, "font-weight=\"bold\"");
+    double Y = Top + RowHeight;
+    const double Words = Margin + 70.0;
+    const auto Row = [&Y, &Out, Words](std::string_view Text)
+    {
+        SvgText(Words, Y + RowHeight * 0.5 + 3.5, Text, Out);
+        Y += RowHeight;
+    };
+    const auto Branch = [&Y, &Out](std::string_view Colour, double Stroke)
+    {
+        const double Middle = Y + RowHeight * 0.5;
+        SvgSegment(Margin, Middle, Margin + 55.0, Middle, Colour, Stroke, Out);
+        DeviceMark(Margin + 6.0, Middle, Colour, Out);
+        EndMark(Margin + 55.0, Middle, Colour, Out);
+    };
+    SvgSegment(Margin + 4.0, Y + 3.0, Margin + 4.0, Y + RowHeight - 3.0, "#111", 4.0, Out);
+    SvgText(Margin + 14.0, Y + RowHeight * 0.5 + 3.5, "Iкз", Out, Fill(Level, true));
+    Row("шины щита и ток КЗ на них: «от фидера» — наибольший из токов в конце его фидеров, "
+        "«задан» — как записан в журнале у линий щита");
+    Branch(Plain, 1.2);
+    Row("линия: защита в начале (квадрат), потребитель в конце; Iкз мин в конце — "
+        "двухфазный ток КЗ при нагретом КЗ кабеле; «(от 4 задан)» — от тока КЗ, записанного "
+        "в строке, не от шин");
+    Branch(Red, 1.2);
+    Row("не прошла проверку — что не так, под её строкой; «не отключит» — защита не отключит "
+        "КЗ в конце линии");
+    Branch(Worst, 2.6);
+    Row("путь с наибольшим падением напряжения от источника");
+    Branch(Plain, 1.2);
+    NoticeMark(Margin + 17.0, Y + RowHeight * 0.5, Out);
+    Row("«селективность не доказана» — по токам не доказана, замечание: проверьте по "
+        "характеристикам; «защита больше фидера» — линия не прошла");
+}
+
+// Rows First to Last as one picture, its title and the columns' headings at the top.
+std::string TNetworkDiagram::Picture(const TDrawing& Drawing, std::size_t First, std::size_t Last,
+                                     const std::string& Title, bool Legend) const
+{
+    const double Rows = HeadHeight + RowHeight * static_cast<double>(Last - First);
+    const double Height = Rows + (Legend ? LegendHeight : 0.0) + Margin;
+    std::string Out = "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 " +
+                      SvgNumber(Width()) + " " + SvgNumber(Height) + "\" width=\"" +
+                      SvgNumber(Width()) + "\" height=\"" + SvgNumber(Height) +
                       "\" font-family=\"Liberation Sans, DejaVu Sans, Arial, sans-serif\" "
                       "font-size=\"9\">\n<rect width=\"100%\" height=\"100%\" fill=\"#fff\"/>\n";
-    Text(Margin, 13.0, Title, Out, "font-size=\"11\" font-weight=\"bold\"");
+    SvgText(Margin, 13.0, Title, Out, "font-size=\"11\" font-weight=\"bold\"");
     double Left = TextLeft();
     for (const TColumnSpec& Column : Columns)
     {
-        Text(Left, 28.0, Column.Title, Out, "fill=\"#555\"");
+        if (First < Last)
+        {
+            SvgText(Left, 28.0, Column.Title, Out, "fill=\"#555\"");
+        }
         Left += Column.Width;
     }
-    Segment(Margin, 31.0, Width() - Margin, 31.0, "#bbb", 0.6, Out);
+    SvgSegment(Margin, 31.0, Width() - Margin, 31.0, "#bbb", 0.6, Out);
     for (std::size_t Row = 0; Row < Last; ++Row)
     {
-        if (FRows[Row].Kind != TRowKind::Line && FRows[Row].BusEnd >= First)
+        const TRow& Board = Drawing.Rows[Row];
+        if ((Board.Kind == TRowKind::Source || Board.Kind == TRowKind::Board) &&
+            Board.BusEnd >= First)
         {
-            BusSvg(Row, First, Last, HeadHeight, Out);
+            BusSvg(Drawing, Row, First, Last, HeadHeight, Out);
         }
     }
     for (std::size_t Row = First; Row < Last; ++Row)
     {
-        RowSvg(Row, HeadHeight + RowHeight * static_cast<double>(Row - First), Out);
+        RowSvg(Drawing, Row, HeadHeight + RowHeight * static_cast<double>(Row - First), Out);
+    }
+    if (Legend)
+    {
+        SvgSegment(Margin, Rows + 4.0, Width() - Margin, Rows + 4.0, "#bbb", 0.6, Out);
+        LegendSvg(Rows + 6.0, Out);
     }
     return Out + "</svg>\n";
 }
 
 std::string TNetworkDiagram::Svg() const
 {
+    const TDrawing Drawing = Drawn();
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" +
-           Picture(0, FRows.size(), "Однолинейная схема сети по кабельному журналу");
+           Picture(Drawing, 0, Drawing.Rows.size(), "Однолинейная схема сети по кабельному журналу",
+                   true);
 }
 
 // Where the diagram of the source at row Start ends.
-std::size_t TNetworkDiagram::SourceEnd(std::size_t Start) const
+std::size_t TNetworkDiagram::SourceEnd(const TDrawing& Drawing, std::size_t Start)
 {
     std::size_t End = Start + 1;
-    while (End < FRows.size() && FRows[End].Kind != TRowKind::Source)
+    while (End < Drawing.Rows.size() && Drawing.Rows[End].Kind != TRowKind::Source)
     {
         ++End;
     }
@@ -366,44 +589,63 @@ std::size_t TNetworkDiagram::SourceEnd(std::size_t Start) const
 }
 
 // A page that goes on with the lines of a board names it.
-std::string TNetworkDiagram::Continued(std::size_t Row) const
+std::string TNetworkDiagram::Continued(const TDrawing& Drawing, std::size_t Row) const
 {
-    const TRow& First = FRows[Row];
+    std::size_t Shown = Row;
+    while (Drawing.Rows[Shown].Kind == TRowKind::Note)
+    {
+        --Shown; // a note is under its line
+    }
+    const TRow& First = Drawing.Rows[Shown];
     const std::uint32_t Board =
         First.Kind == TRowKind::Line ? FNetwork.FromBoard(First.Index) : First.Index;
     return " (продолжение, щит «" + FNetwork.Boards()[Board].Name + "»)";
 }
 
 // Sources whose diagrams fit share a page; a larger one begins a page and goes on over as
-// many as it needs, its name repeated.
+// many as it needs, its name repeated. The legend is at the foot of the last page, or on a
+// page of its own when that one is full.
 std::string TNetworkDiagram::Pages(std::size_t PageRows) const
 {
+    const TDrawing Drawing = Drawn();
+    const std::vector<TRow>& Rows = Drawing.Rows;
     std::string Out;
-    const auto Page = [this, &Out](std::size_t First, std::size_t Last, const std::string& Title)
-    { Out += "<div class=\"diagram\">\n" + Picture(First, Last, Title) + "</div>\n"; };
-    std::size_t Start = 0;
-    while (Start < FRows.size())
+    bool LegendDrawn = false;
+    const auto Page = [&](std::size_t First, std::size_t Last, const std::string& Title)
     {
-        std::size_t End = SourceEnd(Start);
-        const std::string First = FNetwork.Boards()[FRows[Start].Index].Name;
+        const bool Legend = Last == Rows.size() && Last - First + LegendRows <= PageRows;
+        LegendDrawn = LegendDrawn || Legend;
+        Out +=
+            "<div class=\"diagram\">\n" + Picture(Drawing, First, Last, Title, Legend) + "</div>\n";
+    };
+    std::size_t Start = 0;
+    while (Start < Rows.size())
+    {
+        std::size_t End = SourceEnd(Drawing, Start);
+        const std::string First = FNetwork.Boards()[Rows[Start].Index].Name;
         if (End - Start > PageRows)
         {
             for (std::size_t From = Start; From < End; From += PageRows)
             {
                 Page(From, std::min(End, From + PageRows),
-                     "Схема от «" + First + "»" + (From > Start ? Continued(From) : ""));
+                     "Схема от «" + First + "»" + (From > Start ? Continued(Drawing, From) : ""));
             }
             Start = End;
             continue;
         }
         std::string Names = "«" + First + "»";
-        while (End < FRows.size() && SourceEnd(End) - Start <= PageRows)
+        while (End < Rows.size() && SourceEnd(Drawing, End) - Start <= PageRows)
         {
-            Names += ", «" + FNetwork.Boards()[FRows[End].Index].Name + "»";
-            End = SourceEnd(End);
+            Names += ", «" + FNetwork.Boards()[Rows[End].Index].Name + "»";
+            End = SourceEnd(Drawing, End);
         }
         Page(Start, End, "Схема от " + Names);
         Start = End;
+    }
+    if (!LegendDrawn)
+    {
+        Out += "<div class=\"diagram\">\n" +
+               Picture(Drawing, Rows.size(), Rows.size(), "Схема: обозначения", true) + "</div>\n";
     }
     return Out;
 }

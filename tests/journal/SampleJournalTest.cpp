@@ -38,8 +38,9 @@ TEST(SampleJournal, IsCheckedWithTheThreeCablesThatFailOnPurpose)
     EXPECT_NE(Report.find("<tr><td>Сечение определил ток КЗ</td><td class=\"n\">2</td></tr>"),
               std::string::npos);
     EXPECT_NE(Report.find("<th>Ток КЗ и защита</th>"), std::string::npos);
-    EXPECT_NE(Report.find("<td>k 137,86; Sмин 11,61 мм2 → 16 мм2; автомат 10 А, предложен; Iz "
-                          "32,89 А; Iкз мин в конце 4,088 кА</td><td>ток КЗ</td>"),
+    EXPECT_NE(Report.find("<td>Iкз в начале 8 кА задан; k 137,86; Sмин 11,61 мм2 → 16 мм2; "
+                          "автомат 10 А, предложен; Iz 32,89 А; Iкз мин в конце 4,088 кА</td>"
+                          "<td>ток КЗ</td>"),
               std::string::npos)
         << Report;
     // The fault level is written at ГРЩ only; ЩР-3's follows from its feeder Ф3 as the

@@ -184,4 +184,145 @@ TEST(NetworkDiagram, PagesKeepEachRowOnceAndNameTheirSources)
     }
 }
 
+// A busbar's level is the one carried to it when a line of it has one, else each value its
+// lines write, once; a line whose own level is not the one named there says so beside its
+// far-end minimum.
+TEST(NetworkDiagram, NamesEachBusbarsFaultLevelFromItsLines)
+{
+    struct TShown
+    {
+        const char* Fault;
+        bool Carried;
+    };
+    struct TCase
+    {
+        const char* Name;
+        std::vector<TShown> Lines; // of ЩР-1
+        const char* Level;
+        const char* FirstMinimum; // the first line's far-end minimum as drawn
+    };
+    const TCase Cases[] = {
+        {"none given", {{"", false}, {"", false}}, "", "1,000"},
+        {"one written", {{"20", false}, {"20", false}}, "Iкз 20 кА задан", "1,000"},
+        {"two written",
+         {{"20", false}, {"15,5", false}, {"20", false}},
+         "Iкз 20; 15,5 кА задан",
+         "1,000 (от 20 задан)"},
+        {"carried beside a written one",
+         {{"5", false}, {"12,214", true}},
+         "Iкз 12,214 кА от фидера",
+         "1,000 (от 5 задан)"},
+        {"carried only", {{"12,214", true}, {"12,214", true}}, "Iкз 12,214 кА от фидера", "1,000"},
+    };
+    for (const TCase& Case : Cases)
+    {
+        SCOPED_TRACE(Case.Name);
+        std::vector<TLink> Links = {{"ГРЩ", "ЩР-1"}};
+        std::vector<std::string> Names;
+        for (std::size_t Line = 0; Line < Case.Lines.size(); ++Line)
+        {
+            Names.push_back("Потребитель " + std::to_string(Line));
+        }
+        for (const std::string& Name : Names)
+        {
+            Links.push_back({"ЩР-1", Name.c_str()});
+        }
+        const TNetwork Network = Built(Links);
+        TNetworkDiagram Diagram(Network);
+        for (std::size_t Line = 0; Line < Case.Lines.size(); ++Line)
+        {
+            TDiagramLine Shown;
+            Shown.Consumer = Names[Line];
+            Shown.Fault = Case.Lines[Line].Fault;
+            Shown.FaultCarried = Case.Lines[Line].Carried;
+            Shown.FarEndMinimum = "1,000";
+            Diagram.SetLine(Line + 3, Shown);
+        }
+        const std::uint32_t Board = Network.FromBoard(Network.IndexOf(3));
+        EXPECT_EQ(Diagram.BoardFault(Board), Case.Level);
+        const std::string Svg = Diagram.Svg();
+        if (*Case.Level != '\0')
+        {
+            EXPECT_NE(Svg.find("> " + std::string(Case.Level) + "</tspan>"), std::string::npos);
+        }
+        // The first line's cells follow its consumer: cable, device, Iр, ΔU, ΔU Σ, minimum.
+        std::size_t At = Svg.find(">" + Names[0] + "</text>");
+        ASSERT_NE(At, std::string::npos);
+        for (int Cell = 0; Cell < 6; ++Cell)
+        {
+            At = Svg.find("<text", At + 1);
+        }
+        const std::size_t Open = Svg.find('>', At) + 1;
+        EXPECT_EQ(Svg.substr(Open, Svg.find('<', Open) - Open), Case.FirstMinimum);
+    }
+}
+
+// What is wrong with a line is written under it, cut into lines of the picture's width and
+// none of its words lost; the legend is drawn once, at the foot of the last page or on a
+// page of its own when that one is full.
+TEST(NetworkDiagram, WritesANoteUnderItsLineAndTheLegendOnce)
+{
+    const std::string Notice = "селективность с защитой фидера ЩР-1 (автомат 80 А) по току не "
+                               "доказана — проверьте по характеристикам";
+    const std::string Failure = "сечение 2,5 мм2 не проходит по падению напряжения: 8,74 % "
+                                "больше допустимых 6 %; по чувствительности защиты: автомат C16 "
+                                "не отключит КЗ в конце линии: 0,06 кА меньше 0,16 кА (10·In); "
+                                "подходит 10 мм2; для чувствительности защиты подходит и длина "
+                                "до 88 м";
+    struct TCase
+    {
+        const char* Name;
+        std::size_t Lines; // of ЩР-1
+        std::size_t Pages; // at 30 rows a page
+    };
+    // Rows: a source, a feeder, a board, the lines and the three notes of the first line.
+    const TCase Cases[] = {
+        {"room for the legend", 10, 1},
+        {"the last page full", 22, 2},
+    };
+    for (const TCase& Case : Cases)
+    {
+        SCOPED_TRACE(Case.Name);
+        std::vector<TLink> Links = {{"ГРЩ", "ЩР-1"}};
+        std::vector<std::string> Names;
+        for (std::size_t Line = 0; Line < Case.Lines; ++Line)
+        {
+            Names.push_back("Потребитель " + std::to_string(Line));
+        }
+        for (const std::string& Name : Names)
+        {
+            Links.push_back({"ЩР-1", Name.c_str()});
+        }
+        const TNetwork Network = Built(Links);
+        TNetworkDiagram Diagram(Network);
+        TDiagramLine Shown;
+        Shown.Failed = true;
+        Shown.Message = Failure;
+        Shown.Notice = Notice;
+        Diagram.SetLine(3, Shown);
+        const std::string Pages = Diagram.Pages(30);
+        std::size_t Count = 0;
+        std::string Notes;
+        for (std::size_t At = Pages.find("<svg"); At != std::string::npos;
+             At = Pages.find("<svg", At + 1))
+        {
+            ++Count;
+        }
+        for (std::size_t At = Pages.find("font-size=\"8\""); At != std::string::npos;
+             At = Pages.find("font-size=\"8\"", At + 1))
+        {
+            const std::size_t Open = Pages.find('>', At) + 1;
+            Notes.append(Notes.empty() ? "" : " ")
+                .append(Pages, Open, Pages.find('<', Open) - Open);
+        }
+        EXPECT_EQ(Count, Case.Pages);
+        EXPECT_EQ(Notes, "не прошла: " + Failure + (" замечание: " + Notice));
+        const std::string Legend = ">Обозначения</text>";
+        const std::size_t First = Pages.find(Legend);
+        EXPECT_NE(First, std::string::npos);
+        EXPECT_EQ(Pages.find(Legend, First + 1), std::string::npos);
+        EXPECT_NE(Diagram.Svg().find(Legend), std::string::npos);
+    }
+}
+
 } // namespace
