@@ -3,6 +3,7 @@
 #include "xlsx/SheetReader.h"
 #include "xlsx/XlsxText.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 
@@ -29,15 +30,37 @@ std::string Whole(std::size_t Number)
     return std::to_string(Number);
 }
 
-// A text element, its blanks at either end kept.
-void AppendTextElement(std::string_view Utf8, std::string& Out)
+// The most bytes of a cell besides its value: its tag with a reference, a style and a
+// type, and the element of a text whose blanks are kept.
+constexpr std::size_t CellRoom = 128;
+// Texts up to this many bytes are escaped into room asked for at once.
+constexpr std::size_t ShortText = 2048;
+
+bool IsBlank(char C)
 {
-    const auto Blank = [](char C) { return C == ' ' || C == '\t' || C == '\n' || C == '\r'; };
-    Out += !Utf8.empty() && (Blank(Utf8.front()) || Blank(Utf8.back()))
-               ? "<t xml:space=\"preserve\">"
-               : "<t>";
-    AppendXmlText(Utf8, Out);
-    Out += "</t>";
+    return C == ' ' || C == '\t' || C == '\n' || C == '\r';
+}
+
+// A text element's start tag: its blanks at either end kept.
+char* PutTextStart(char* At, std::string_view Utf8)
+{
+    return !Utf8.empty() && (IsBlank(Utf8.front()) || IsBlank(Utf8.back()))
+               ? TXmlBuffer::Put(At, "<t xml:space=\"preserve\">")
+               : TXmlBuffer::Put(At, "<t>");
+}
+
+// A text element.
+void AppendTextElement(std::string_view Utf8, TXmlBuffer& Out)
+{
+    if (Utf8.size() <= ShortText)
+    {
+        char* At = PutTextStart(Out.Room(CellRoom + Utf8.size() * TXmlBuffer::EscapeGrowth), Utf8);
+        Out.Commit(TXmlBuffer::Put(TXmlBuffer::PutText(At, Utf8), "</t>"));
+        return;
+    }
+    Out.Commit(PutTextStart(Out.Room(CellRoom), Utf8));
+    Out.AppendText(Utf8);
+    Out.Append("</t>");
 }
 
 std::string WidthText(double Width)
@@ -55,13 +78,6 @@ TWorkbookWriter::TWorkbookWriter(std::ostream& Stream, const TSharedStrings* Bas
 {
 }
 
-void TWorkbookWriter::AppendWhole(std::size_t Number)
-{
-    std::array<char, 24> Digits{};
-    FXml.append(Digits.data(),
-                std::to_chars(Digits.data(), Digits.data() + Digits.size(), Number).ptr);
-}
-
 void TWorkbookWriter::WritePart(std::string_view Name, std::string_view Xml)
 {
     FZip.BeginEntry(Name);
@@ -77,7 +93,7 @@ void TWorkbookWriter::BeginSheet(std::string_view Name, std::size_t FrozenRows,
     FZip.BeginEntry("xl/worksheets/sheet" + Whole(FSheetNames.size()) + ".xml");
     FFrozenRows = FrozenRows;
     FHeadWritten = false;
-    FXml.clear();
+    FXml.Clear();
     FRow = 0;
 }
 
@@ -88,9 +104,7 @@ void TWorkbookWriter::SetWidths(const std::vector<double>& Widths)
         return;
     }
     FHeadWritten = true;
-    std::string Body;
-    Body.swap(FXml);
-    FXml.assign(SheetHead);
+    std::string Head(SheetHead);
     const TSheetPrinting& Printing = FPrintings.back();
     if (Printing.Wide)
     {
@@ -98,30 +112,33 @@ void TWorkbookWriter::SetWidths(const std::vector<double>& Widths)
     }
     if (Printing.Wide ? FPagePlan.FitToWidth : Printing.FitToWidth)
     {
-        FXml += "<sheetPr><pageSetUpPr fitToPage=\"1\"/></sheetPr>";
+        Head += "<sheetPr><pageSetUpPr fitToPage=\"1\"/></sheetPr>";
     }
-    FXml += "<sheetViews><sheetView workbookViewId=\"0\"";
-    FXml += FSheetNames.size() == 1 ? " tabSelected=\"1\">" : ">";
+    Head += "<sheetViews><sheetView workbookViewId=\"0\"";
+    Head += FSheetNames.size() == 1 ? " tabSelected=\"1\">" : ">";
     if (FFrozenRows > 0)
     {
-        FXml += "<pane ySplit=\"" + Whole(FFrozenRows) + "\" topLeftCell=\"A" +
+        Head += "<pane ySplit=\"" + Whole(FFrozenRows) + "\" topLeftCell=\"A" +
                 Whole(FFrozenRows + 1) + "\" activePane=\"bottomLeft\" state=\"frozen\"/>";
     }
-    FXml += "</sheetView></sheetViews><sheetFormatPr defaultRowHeight=\"15\"/>";
+    Head += "</sheetView></sheetViews><sheetFormatPr defaultRowHeight=\"15\"/>";
     bool AnyWidth = false;
     for (std::size_t Column = 0; Column < Widths.size(); ++Column)
     {
         if (Widths[Column] > 0.0)
         {
-            FXml += AnyWidth ? "" : "<cols>";
+            Head += AnyWidth ? "" : "<cols>";
             AnyWidth = true;
-            FXml += "<col min=\"" + Whole(Column + 1) + "\" max=\"" + Whole(Column + 1) +
+            Head += "<col min=\"" + Whole(Column + 1) + "\" max=\"" + Whole(Column + 1) +
                     "\" width=\"" + WidthText(Widths[Column]) + "\" customWidth=\"1\"/>";
         }
     }
-    FXml += AnyWidth ? "</cols>" : "";
-    FXml += "<sheetData>";
-    FXml += Body;
+    Head += AnyWidth ? "</cols>" : "";
+    Head += "<sheetData>";
+    // The rows held so far follow the head.
+    Head += FXml.View();
+    FXml.Clear();
+    FXml.Append(Head);
     FlushSheet(false);
 }
 
@@ -129,70 +146,92 @@ void TWorkbookWriter::BeginRow(std::size_t Row)
 {
     FRow = Row;
     FNextColumn = 0;
-    FXml += "<row r=\"";
-    AppendWhole(Row);
-    FXml += "\">";
+    FRowDigits = static_cast<std::size_t>(TXmlBuffer::PutWhole(FRowText.data(), Row) - FRowText.data());
+    char* At = TXmlBuffer::Put(FXml.Room(CellRoom), "<row r=\"");
+    At = TXmlBuffer::Put(At, {FRowText.data(), FRowDigits});
+    FXml.Commit(TXmlBuffer::Put(At, "\">"));
 }
 
-// A cell's start tag. Its style's attribute is made once per style: most rows repeat the
-// same few styles, and a sheet has millions of cells.
-void TWorkbookWriter::Cell(std::size_t Column, std::uint32_t Style, std::string_view Type)
+// A cell's start tag up to its type, with room for ValueRoom bytes more. Its reference and
+// its style's attribute are made once per column and style: most rows repeat the same
+// few, and a sheet has millions of cells.
+char* TWorkbookWriter::CellStart(std::size_t Column, std::uint32_t Style, std::size_t ValueRoom)
 {
-    using namespace std::string_view_literals;
-    FXml += "<c"sv;
     if (Column != FNextColumn)
     {
         while (FColumnLetters.size() <= Column)
         {
             FColumnLetters.push_back(ColumnLetters(FColumnLetters.size()));
         }
-        FXml += " r=\""sv;
-        FXml += FColumnLetters[Column];
-        AppendWhole(FRow);
-        FXml += '"';
+    }
+    if (Style < MadeStyleAttributes)
+    {
+        while (FStyleAttributes.size() <= Style)
+        {
+            MakeStyleAttribute(static_cast<std::uint32_t>(FStyleAttributes.size()));
+        }
+    }
+    char* At = TXmlBuffer::Put(FXml.Room(CellRoom + ValueRoom), "<c");
+    if (Column != FNextColumn)
+    {
+        At = TXmlBuffer::Put(At, " r=\"");
+        At = TXmlBuffer::Put(At, FColumnLetters[Column]);
+        At = TXmlBuffer::Put(At, {FRowText.data(), FRowDigits});
+        *At++ = '"';
     }
     FNextColumn = Column + 1;
     if (Style >= MadeStyleAttributes)
     {
-        FXml += " s=\""sv;
-        AppendWhole(Style);
-        FXml += '"';
+        At = TXmlBuffer::Put(At, " s=\"");
+        At = TXmlBuffer::PutWhole(At, Style);
+        *At++ = '"';
     }
-    else if (Style != 0)
+    else
     {
-        while (FStyleAttributes.size() <= Style)
-        {
-            FStyleAttributes.push_back(" s=\"" + Whole(FStyleAttributes.size()) + "\"");
-        }
-        FXml += FStyleAttributes[Style];
+        // Copied whole, as a few moves, and only its own bytes kept.
+        const TStyleAttribute& Attribute = FStyleAttributes[Style];
+        std::memcpy(At, Attribute.Bytes.data(), Attribute.Bytes.size());
+        At += Attribute.Size;
     }
-    if (!Type.empty())
+    return At;
+}
+
+void TWorkbookWriter::MakeStyleAttribute(std::uint32_t Style)
+{
+    TStyleAttribute Attribute{};
+    if (Style != 0)
     {
-        FXml += " t=\""sv;
-        FXml += Type;
-        FXml += '"';
+        char* At = TXmlBuffer::Put(Attribute.Bytes.data(), " s=\"");
+        At = TXmlBuffer::PutWhole(At, Style);
+        *At++ = '"';
+        Attribute.Size = static_cast<std::size_t>(At - Attribute.Bytes.data());
     }
-    FXml += '>';
+    FStyleAttributes.push_back(Attribute);
 }
 
 void TWorkbookWriter::Text(std::size_t Column, std::string_view Utf8, std::uint32_t Style)
 {
-    Cell(Column, Style, "inlineStr");
-    FXml += "<is>";
+    FXml.Commit(TXmlBuffer::Put(CellStart(Column, Style, 0), " t=\"inlineStr\"><is>"));
     AppendTextElement(Utf8, FXml);
-    FXml += "</is></c>";
+    FXml.Append("</is></c>");
 }
 
 void TWorkbookWriter::SharedText(std::size_t Column, std::size_t Index, std::uint32_t Style)
 {
-    Cell(Column, Style, "s");
-    FXml += "<v>";
-    AppendWhole(Index);
-    FXml += "</v></c>";
+    char* At = TXmlBuffer::Put(CellStart(Column, Style, TXmlBuffer::MaxWholeSize), " t=\"s\"><v>");
+    At = TXmlBuffer::PutWhole(At, Index);
+    FXml.Commit(TXmlBuffer::Put(At, "</v></c>"));
 }
 
 void TWorkbookWriter::RepeatedText(std::size_t Column, std::string_view Utf8, std::uint32_t Style)
 {
+    // A column mostly repeats the text of the row above: that one is looked at first.
+    if (Column < FLastRepeated.size() && FLastRepeated[Column] < FOwnStrings.size() &&
+        FOwnStrings[FLastRepeated[Column]] == Utf8)
+    {
+        SharedText(Column, (FBase != nullptr ? FBase->Size() : 0) + FLastRepeated[Column], Style);
+        return;
+    }
     const std::string Key(Utf8);
     auto Found = FOwnIndex.find(Key);
     if (Found == FOwnIndex.end())
@@ -205,98 +244,101 @@ void TWorkbookWriter::RepeatedText(std::size_t Column, std::string_view Utf8, st
         Found = FOwnIndex.emplace(Key, FOwnStrings.size()).first;
         FOwnStrings.push_back(Key);
     }
+    if (FLastRepeated.size() <= Column)
+    {
+        FLastRepeated.resize(Column + 1, MaxOwnStrings);
+    }
+    FLastRepeated[Column] = Found->second;
     SharedText(Column, (FBase != nullptr ? FBase->Size() : 0) + Found->second, Style);
 }
 
 void TWorkbookWriter::Number(std::size_t Column, std::string_view Value, std::uint32_t Style)
 {
-    Cell(Column, Style, "");
-    FXml += "<v>";
-    FXml += Value;
-    FXml += "</v></c>";
+    char* At = TXmlBuffer::Put(CellStart(Column, Style, Value.size()), "><v>");
+    At = TXmlBuffer::Put(At, Value);
+    FXml.Commit(TXmlBuffer::Put(At, "</v></c>"));
 }
 
 void TWorkbookWriter::Blank(std::size_t Column, std::uint32_t Style)
 {
-    Cell(Column, Style, "");
-    FXml.back() = '/';
-    FXml += '>';
+    FXml.Commit(TXmlBuffer::Put(CellStart(Column, Style, 0), "/>"));
 }
 
 void TWorkbookWriter::Boolean(std::size_t Column, bool Value, std::uint32_t Style)
 {
-    Cell(Column, Style, "b");
-    FXml += Value ? "<v>1</v></c>" : "<v>0</v></c>";
+    char* At = CellStart(Column, Style, 0);
+    FXml.Commit(Value ? TXmlBuffer::Put(At, " t=\"b\"><v>1</v></c>")
+                      : TXmlBuffer::Put(At, " t=\"b\"><v>0</v></c>"));
 }
 
 void TWorkbookWriter::Error(std::size_t Column, std::string_view Value, std::uint32_t Style)
 {
-    Cell(Column, Style, "e");
-    FXml += "<v>";
-    AppendXmlText(Value, FXml);
-    FXml += "</v></c>";
+    FXml.Commit(TXmlBuffer::Put(CellStart(Column, Style, 0), " t=\"e\"><v>"));
+    FXml.AppendText(Value);
+    FXml.Append("</v></c>");
 }
 
 void TWorkbookWriter::EndRow()
 {
-    FXml += "</row>";
+    FXml.Append("</row>");
     FlushSheet(false);
 }
 
 void TWorkbookWriter::FlushSheet(bool Force)
 {
-    if (FHeadWritten && (Force || FXml.size() >= FlushSize))
+    if (FHeadWritten && (Force || FXml.Size() >= FlushSize))
     {
-        FZip.Take(FXml);
+        FXml.Hand(FZip);
     }
 }
 
 void TWorkbookWriter::EndSheet(const std::vector<std::string>& Merged)
 {
     SetWidths({});
-    FXml += "</sheetData>";
+    std::string Tail = "</sheetData>";
     if (!Merged.empty())
     {
-        FXml += "<mergeCells count=\"" + Whole(Merged.size()) + "\">";
+        Tail += "<mergeCells count=\"" + Whole(Merged.size()) + "\">";
         for (const std::string& Range : Merged)
         {
-            FXml += "<mergeCell ref=\"";
-            AppendXmlText(Range, FXml);
-            FXml += "\"/>";
+            Tail += "<mergeCell ref=\"";
+            AppendXmlText(Range, Tail);
+            Tail += "\"/>";
         }
-        FXml += "</mergeCells>";
+        Tail += "</mergeCells>";
     }
-    AppendPageSetup();
-    FXml += "</worksheet>";
+    AppendPageSetup(Tail);
+    Tail += "</worksheet>";
+    FXml.Append(Tail);
     FlushSheet(true);
     FZip.EndEntry();
 }
 
-void TWorkbookWriter::AppendPageSetup()
+void TWorkbookWriter::AppendPageSetup(std::string& Xml) const
 {
     const TSheetPrinting& Printing = FPrintings.back();
     if (!Printing.Wide)
     {
-        FXml += "<pageMargins left=\"0.7\" right=\"0.7\" top=\"0.75\" bottom=\"0.75\" "
+        Xml += "<pageMargins left=\"0.7\" right=\"0.7\" top=\"0.75\" bottom=\"0.75\" "
                 "header=\"0.3\" footer=\"0.3\"/>";
         if (Printing.Landscape || Printing.FitToWidth)
         {
-            FXml += "<pageSetup paperSize=\"9\"";
-            FXml += Printing.FitToWidth ? " fitToWidth=\"1\" fitToHeight=\"0\"" : "";
-            FXml += Printing.Landscape ? " orientation=\"landscape\"/>" : "/>";
+            Xml += "<pageSetup paperSize=\"9\"";
+            Xml += Printing.FitToWidth ? " fitToWidth=\"1\" fitToHeight=\"0\"" : "";
+            Xml += Printing.Landscape ? " orientation=\"landscape\"/>" : "/>";
         }
         return;
     }
-    FXml += "<pageMargins left=\"" + WidthText(WideSheetSideMargin) + "\" right=\"" +
+    Xml += "<pageMargins left=\"" + WidthText(WideSheetSideMargin) + "\" right=\"" +
             WidthText(WideSheetSideMargin) +
             "\" top=\"0.6\" bottom=\"0.6\" header=\"0.3\" footer=\"0.3\"/>";
-    FXml += "<pageSetup paperSize=\"" + Whole(FPagePlan.PaperSize) + "\" scale=\"" +
+    Xml += "<pageSetup paperSize=\"" + Whole(FPagePlan.PaperSize) + "\" scale=\"" +
             Whole(FPagePlan.Scale) + "\"";
     // Pages across read on: the right part of the same rows comes next.
-    FXml += FPagePlan.FitToWidth ? " fitToWidth=\"1\" fitToHeight=\"0\""
+    Xml += FPagePlan.FitToWidth ? " fitToWidth=\"1\" fitToHeight=\"0\""
                                  : " pageOrder=\"overThenDown\"";
-    FXml += " orientation=\"landscape\"/>";
-    FXml += "<headerFooter><oddFooter>&amp;L&amp;A&amp;RЛист &amp;P из &amp;N</oddFooter>"
+    Xml += " orientation=\"landscape\"/>";
+    Xml += "<headerFooter><oddFooter>&amp;L&amp;A&amp;RЛист &amp;P из &amp;N</oddFooter>"
             "</headerFooter>";
 }
 
@@ -304,19 +346,20 @@ void TWorkbookWriter::WriteSharedStrings()
 {
     const std::size_t BaseSize = FBase != nullptr ? FBase->Size() : 0;
     FZip.BeginEntry("xl/sharedStrings.xml");
-    FXml.assign("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+    FXml.Clear();
+    FXml.Append("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
                 "<sst xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
                 "uniqueCount=\"");
-    AppendWhole(BaseSize + FOwnStrings.size());
-    FXml += "\">";
+    FXml.AppendWhole(BaseSize + FOwnStrings.size());
+    FXml.Append("\">");
     const auto Add = [this](std::string_view Utf8)
     {
-        FXml += "<si>";
+        FXml.Append("<si>");
         AppendTextElement(Utf8, FXml);
-        FXml += "</si>";
-        if (FXml.size() >= FlushSize)
+        FXml.Append("</si>");
+        if (FXml.Size() >= FlushSize)
         {
-            FZip.Take(FXml);
+            FXml.Hand(FZip);
         }
     };
     for (std::size_t Index = 0; Index < BaseSize; ++Index)
@@ -329,8 +372,8 @@ void TWorkbookWriter::WriteSharedStrings()
     {
         Add(Own);
     }
-    FXml += "</sst>";
-    FZip.Take(FXml);
+    FXml.Append("</sst>");
+    FXml.Hand(FZip);
     FZip.EndEntry();
 }
 

@@ -11,7 +11,9 @@
 #include "../zip/ZipWriter.h"
 #include "xlsx/SharedStrings.h"
 #include "xlsx/SheetPagePlan.h"
+#include "xlsx/XmlBuffer.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <ostream>
@@ -74,26 +76,35 @@ public:
     void Finish(std::string_view StylesXml);
 
 private:
-    void Cell(std::size_t Column, std::uint32_t Style, std::string_view Type);
+    struct TStyleAttribute
+    {
+        std::array<char, 16> Bytes; // " s=\"3\"", or nothing for the default style
+        std::size_t Size = 0;
+    };
+
+    char* CellStart(std::size_t Column, std::uint32_t Style, std::size_t ValueRoom);
+    void MakeStyleAttribute(std::uint32_t Style);
     void FlushSheet(bool Force);
     void WritePart(std::string_view Name, std::string_view Xml);
     void WriteSharedStrings();
     void AppendPrintTitles(std::string& Workbook) const;
-    void AppendPageSetup();
-    void AppendWhole(std::size_t Number);
+    void AppendPageSetup(std::string& Xml) const;
 
     TZipWriter FZip;
     std::vector<std::string> FSheetNames;
     std::vector<TSheetPrinting> FPrintings;
-    std::string FXml;
+    TXmlBuffer FXml;
     std::size_t FFrozenRows = 0;
     TSheetPagePlan FPagePlan; // of a wide sheet, from its widths
     bool FHeadWritten = false;
     std::size_t FRow = 0;
     std::size_t FNextColumn = 0; // the column a cell without its reference would be in
+    std::array<char, TXmlBuffer::MaxWholeSize> FRowText{}; // the row's number, for references
+    std::size_t FRowDigits = 0;
     std::vector<std::string> FColumnLetters;
-    std::vector<std::string> FStyleAttributes; // " s=\"3\"" by the style's number
+    std::vector<TStyleAttribute> FStyleAttributes; // by the style's number
     const TSharedStrings* FBase;
     std::vector<std::string> FOwnStrings;
     std::unordered_map<std::string, std::size_t> FOwnIndex;
+    std::vector<std::size_t> FLastRepeated; // by column, the own string written last
 };
