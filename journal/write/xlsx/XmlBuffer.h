@@ -45,12 +45,12 @@ public:
     // The last byte written, which must be there.
     char& Back() { return FBytes[FSize - 1]; }
     void Clear() { FSize = 0; }
-    // Hands the bytes over to Taker.Take(std::string&), which leaves a string with room in
-    // their place (as TZipWriter does): the buffer goes on in that room.
+    // Hands the bytes over to Taker.Take(std::string& Block, std::size_t Size), which
+    // leaves another block in their place (as TZipWriter does): the buffer goes on in that
+    // block's room, which is cleared only where it had not been used.
     template <typename TTaker> void Hand(TTaker& Taker)
     {
-        FBytes.resize(FSize);
-        Taker.Take(FBytes);
+        Taker.Take(FBytes, FSize);
         FBytes.resize(FBytes.capacity());
         FSize = 0;
     }
