@@ -64,11 +64,10 @@ bool ScaledWhole(double Value, int Digits, std::int64_t& Whole)
     return true;
 }
 
-void AppendScaled(std::int64_t Whole, int Digits, char Mark, std::string& Out)
+char* PutScaled(std::int64_t Whole, int Digits, char Mark, char* At)
 {
     const std::int64_t Power = Powers[static_cast<std::size_t>(Digits)];
-    std::array<char, 32> Buffer{};
-    char* End = std::to_chars(Buffer.data(), Buffer.data() + Buffer.size(), Whole / Power).ptr;
+    char* End = std::to_chars(At, At + MaxFixedSize, Whole / Power).ptr;
     if (Digits > 0)
     {
         *End++ = Mark;
@@ -80,37 +79,34 @@ void AppendScaled(std::int64_t Whole, int Digits, char Mark, std::string& Out)
         }
         End += Digits;
     }
-    Out.append(Buffer.data(), End);
+    return End;
 }
 
 } // namespace
 
-void AppendFixed(double Value, int Digits, char Mark, std::string& Out)
+char* PutFixed(double Value, int Digits, char Mark, char* At)
 {
     // Most figures of a journal take the quick way; the rest go as to_chars writes them.
     if (std::int64_t Whole = 0; ScaledWhole(Value, Digits, Whole))
     {
-        AppendScaled(Whole, Digits, Mark, Out);
-        return;
+        return PutScaled(Whole, Digits, Mark, At);
     }
-    std::array<char, 64> Buffer{};
-    const auto Result = std::to_chars(Buffer.data(), Buffer.data() + Buffer.size(), Value,
-                                      std::chars_format::fixed, Digits);
-    if (Result.ec != std::errc{})
-    {
-        Out += NumberToText(Value, static_cast<std::uint8_t>(Digits),
-                            JournalComma()); // beyond any journal
-        return;
-    }
-    std::string_view Text(Buffer.data(), static_cast<std::size_t>(Result.ptr - Buffer.data()));
+    char* End = std::to_chars(At, At + MaxFixedSize, Value, std::chars_format::fixed,
+                              std::clamp(Digits, 0, MaxFixedDigits))
+                    .ptr;
     // As the engine writes it: a value shown as nothing but zeros is no negative number.
-    if (Text.starts_with('-') && Text.find_first_of("123456789") == std::string_view::npos)
+    if (*At == '-' && std::find_if(At, End, [](char C) { return C >= '1' && C <= '9'; }) == End)
     {
-        Text.remove_prefix(1);
+        End = std::copy(At + 1, End, At);
     }
-    const std::size_t Start = Out.size();
-    Out.append(Text);
-    std::replace(Out.begin() + static_cast<std::ptrdiff_t>(Start), Out.end(), '.', Mark);
+    std::replace(At, End, '.', Mark);
+    return End;
+}
+
+void AppendFixed(double Value, int Digits, char Mark, std::string& Out)
+{
+    std::array<char, MaxFixedSize> Buffer{};
+    Out.append(Buffer.data(), PutFixed(Value, Digits, Mark, Buffer.data()));
 }
 
 TResultFields::TResultFields(char DecimalMark, TEncoding Encoding) : FDecimalMark(DecimalMark)

@@ -24,6 +24,14 @@ std::string SectionText(TSection Section);
 // Appends Value with Digits fractional digits, as the engine writes numbers, with Mark
 // for the decimal mark.
 void AppendFixed(double Value, int Digits, char Mark, std::string& Out);
+// The most decimals written: what a double carries (more were zeros on any journal's figure).
+inline constexpr int MaxFixedDigits = 15;
+// The most bytes PutFixed writes: the largest double's 309 digits, a sign, a mark and
+// the decimals.
+inline constexpr std::size_t MaxFixedSize = 328;
+// Writes what AppendFixed appends at At, which has room for MaxFixedSize bytes; gives the
+// end of what it wrote.
+char* PutFixed(double Value, int Digits, char Mark, char* At);
 
 class TResultFields
 {

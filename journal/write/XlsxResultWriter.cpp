@@ -157,18 +157,8 @@ TXlsxResultWriter::TXlsxResultWriter(std::ostream& Stream, std::string SheetName
     FWriter.BeginSheet(FSheetName, HeaderRow, Printing);
 }
 
-bool TXlsxResultWriter::Fitting() const
+void TXlsxResultWriter::MeasureFitted(std::size_t Column, std::size_t Count)
 {
-    // Titles may be merged across columns; later rows come after the fitting.
-    return FRow >= FHeaderRow && FRow <= FHeaderRow + FittedRows;
-}
-
-void TXlsxResultWriter::Measure(std::size_t Column, std::size_t Count)
-{
-    if (!Fitting())
-    {
-        return;
-    }
     if (FLongest.size() <= Column)
     {
         FLongest.resize(Column + 1, 0);
@@ -205,22 +195,30 @@ void TXlsxResultWriter::FitWidths()
 void TXlsxResultWriter::BeginRow()
 {
     ++FRow;
+    // Titles may be merged across columns; later rows come after the fitting.
+    FFitting = FRow >= FHeaderRow && FRow <= FHeaderRow + FittedRows;
     FWriter.BeginRow(FRow);
     if (FSource == nullptr)
     {
         return;
     }
+    // The fields of the rows before are told apart by their row, not cleared.
     const std::vector<TSheetCell>& Cells = FSource->Cells();
-    std::size_t Columns = 0;
-    for (const TSheetCell& Cell : Cells)
-    {
-        Columns = std::max(Columns, Cell.Column + 1);
-    }
-    FCellOfField.assign(Columns, -1);
     for (std::size_t Index = 0; Index < Cells.size(); ++Index)
     {
-        FCellOfField[Cells[Index].Column] = static_cast<int>(Index);
+        if (FCellOfField.size() <= Cells[Index].Column)
+        {
+            FCellOfField.resize(Cells[Index].Column + 1);
+        }
+        FCellOfField[Cells[Index].Column] = {FRow, Index};
     }
+}
+
+const TSheetCell* TXlsxResultWriter::SourceCell(std::size_t Field) const
+{
+    return Field < FCellOfField.size() && FCellOfField[Field].Row == FRow
+               ? &FSource->Cells()[FCellOfField[Field].Index]
+               : nullptr;
 }
 
 void TXlsxResultWriter::EndRow()
@@ -250,12 +248,13 @@ void TXlsxResultWriter::InputCell(const TCsvRecord& Record, std::size_t Field, s
     }
     if (FSource != nullptr)
     {
-        if (Field >= FCellOfField.size() || FCellOfField[Field] < 0)
+        const TSheetCell* const Found = SourceCell(Field);
+        if (Found == nullptr)
         {
             Empty();
             return;
         }
-        const TSheetCell& Cell = FSource->Cells()[static_cast<std::size_t>(FCellOfField[Field])];
+        const TSheetCell& Cell = *Found;
         const std::string_view Shown = Record.Fields[Field].Value;
         if (Fitting())
         {
@@ -359,10 +358,11 @@ void TXlsxResultWriter::PadTo(std::size_t Column)
 void TXlsxResultWriter::ResultNumber(std::size_t Column, double Value, int Digits, bool Failed)
 {
     PadTo(Column);
-    FText.clear();
-    AppendFixed(Value, Digits, '.', FText);
-    Measure(Column, FText.size());
-    FWriter.Number(Column, FText, FStyles.Own(FixedStyle(Digits, Failed)));
+    char* const Start = FWriter.BeginNumber(Column, FStyles.Own(FixedStyle(Digits, Failed)),
+                                            MaxFixedSize);
+    char* const End = PutFixed(Value, Digits, '.', Start);
+    Measure(Column, static_cast<std::size_t>(End - Start));
+    FWriter.EndNumber(End);
 }
 
 void TXlsxResultWriter::ResultText(std::size_t Column, std::string_view Text, TOwn Style,
@@ -449,11 +449,9 @@ void TXlsxResultWriter::HeaderAbove(const TCsvRecord& Record, const TJournalLayo
     CountResultColumns(Layout);
     const std::size_t Columns = FResultColumns + FNetworkColumns;
     BeginRow();
-    const bool Styled = FSource != nullptr && !FCellOfField.empty() && FCellOfField[0] >= 0;
+    const TSheetCell* const FirstCell = FSource != nullptr ? SourceCell(0) : nullptr;
     const std::uint32_t Style =
-        Styled ? InputStyle(FSource->Cells()[static_cast<std::size_t>(FCellOfField[0])].Style,
-                            TOwn::Bold)
-               : FStyles.Own(TOwn::Bold);
+        FirstCell != nullptr ? InputStyle(FirstCell->Style, TOwn::Bold) : FStyles.Own(TOwn::Bold);
     const std::size_t First = InputCells(Record, Layout, TOwn::Plain);
     for (std::size_t Column = First; Column < First + Columns; ++Column)
     {

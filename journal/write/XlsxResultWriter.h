@@ -24,6 +24,7 @@
 #include <vector>
 
 class TXlsxJournalRows;
+struct TSheetCell;
 
 class TXlsxResultWriter final : public TJournalResultWriter
 {
@@ -69,8 +70,17 @@ private:
     // In a failing row, fills the result cells before Column with empty red cells.
     void PadTo(std::size_t Column);
     // The rows whose widths are measured (counting a text's characters costs, row by row).
-    bool Fitting() const;
-    void Measure(std::size_t Column, std::size_t Characters);
+    bool Fitting() const { return FFitting; }
+    void Measure(std::size_t Column, std::size_t Characters)
+    {
+        if (FFitting)
+        {
+            MeasureFitted(Column, Characters);
+        }
+    }
+    void MeasureFitted(std::size_t Column, std::size_t Characters);
+    // The source's cell of a field in the row begun, or none.
+    const TSheetCell* SourceCell(std::size_t Field) const;
     void FitWidths();
     void WriteOrder(std::string_view Title, TOrderGroup Group, std::size_t& Longest);
     void WriteSummary(const TJournalSummary& Summary);
@@ -90,7 +100,15 @@ private:
     bool FPadding = false;
     std::size_t FNextColumn = 0;
     std::vector<std::size_t> FLongest; // characters, per column, over the first rows
-    std::vector<int> FCellOfField;     // the source's cell of each field, or -1
+    bool FFitting = false;
+    // The source's cell of each field: its index in the row numbered Row, or none when
+    // Row is another.
+    struct TCellOfField
+    {
+        std::size_t Row = 0;
+        std::size_t Index = 0;
+    };
+    std::vector<TCellOfField> FCellOfField;
     std::string FText;
     std::array<std::string, SectionCount> FSections;
     TCableOrder FOrder;

@@ -232,8 +232,7 @@ void TWorkbookWriter::RepeatedText(std::size_t Column, std::string_view Utf8, st
         SharedText(Column, (FBase != nullptr ? FBase->Size() : 0) + FLastRepeated[Column], Style);
         return;
     }
-    const std::string Key(Utf8);
-    auto Found = FOwnIndex.find(Key);
+    auto Found = FOwnIndex.find(Utf8);
     if (Found == FOwnIndex.end())
     {
         if (FOwnStrings.size() >= MaxOwnStrings || Utf8.size() > MaxOwnStringSize)
@@ -241,8 +240,8 @@ void TWorkbookWriter::RepeatedText(std::size_t Column, std::string_view Utf8, st
             Text(Column, Utf8, Style);
             return;
         }
-        Found = FOwnIndex.emplace(Key, FOwnStrings.size()).first;
-        FOwnStrings.push_back(Key);
+        FOwnStrings.emplace_back(Utf8);
+        Found = FOwnIndex.emplace(FOwnStrings.back(), FOwnStrings.size() - 1).first;
     }
     if (FLastRepeated.size() <= Column)
     {
@@ -254,9 +253,7 @@ void TWorkbookWriter::RepeatedText(std::size_t Column, std::string_view Utf8, st
 
 void TWorkbookWriter::Number(std::size_t Column, std::string_view Value, std::uint32_t Style)
 {
-    char* At = TXmlBuffer::Put(CellStart(Column, Style, Value.size()), "><v>");
-    At = TXmlBuffer::Put(At, Value);
-    FXml.Commit(TXmlBuffer::Put(At, "</v></c>"));
+    EndNumber(TXmlBuffer::Put(BeginNumber(Column, Style, Value.size()), Value));
 }
 
 void TWorkbookWriter::Blank(std::size_t Column, std::uint32_t Style)

@@ -16,6 +16,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -63,6 +64,13 @@ public:
     void RepeatedText(std::size_t Column, std::string_view Utf8, std::uint32_t Style = 0);
     // A number written as XML holds it: "0.85", "-1E-3".
     void Number(std::size_t Column, std::string_view Value, std::uint32_t Style = 0);
+    // The same, its value written by the caller at the place given, at most Size bytes,
+    // and the cell ended by EndNumber at the end of what it wrote.
+    char* BeginNumber(std::size_t Column, std::uint32_t Style, std::size_t Size)
+    {
+        return TXmlBuffer::Put(CellStart(Column, Style, Size), "><v>");
+    }
+    void EndNumber(char* End) { FXml.Commit(TXmlBuffer::Put(End, "</v></c>")); }
     // A cell with no value, for its style alone.
     void Blank(std::size_t Column, std::uint32_t Style);
     void Boolean(std::size_t Column, bool Value, std::uint32_t Style = 0);
@@ -104,7 +112,7 @@ private:
     std::vector<std::string> FColumnLetters;
     std::vector<TStyleAttribute> FStyleAttributes; // by the style's number
     const TSharedStrings* FBase;
-    std::vector<std::string> FOwnStrings;
-    std::unordered_map<std::string, std::size_t> FOwnIndex;
+    std::deque<std::string> FOwnStrings; // which stay in their places, for FOwnIndex's keys
+    std::unordered_map<std::string_view, std::size_t> FOwnIndex;
     std::vector<std::size_t> FLastRepeated; // by column, the own string written last
 };
