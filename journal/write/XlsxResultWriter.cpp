@@ -285,24 +285,34 @@ void TXlsxResultWriter::InputCell(const TCsvRecord& Record, std::size_t Field, s
         }
         return;
     }
-    const std::string Utf8 = ToUtf8(Record.Fields[Field].Value, FEncoding);
-    if (Utf8.empty())
+    TextInputCell(Record.Fields[Field].Value, Column, Row);
+}
+
+// A field of a CSV journal: a number cell when it is a plain decimal number.
+void TXlsxResultWriter::TextInputCell(std::string_view Field, std::size_t Column, TOwn Row)
+{
+    FUtf8.clear();
+    AppendAsUtf8(Field, FEncoding, FUtf8);
+    if (FUtf8.empty())
     {
-        Empty();
+        if (Row == TOwn::Failed)
+        {
+            FWriter.Blank(Column, FStyles.Own(Row));
+        }
         return;
     }
     if (Fitting())
     {
-        Measure(Column, Characters(Utf8));
+        Measure(Column, Characters(FUtf8));
     }
     const std::uint32_t Style = FStyles.Own(Row);
-    if (PlainNumber(TrimmedCell(Utf8), FText))
+    if (PlainNumber(TrimmedCell(FUtf8), FText))
     {
         FWriter.Number(Column, FText, Style);
     }
     else
     {
-        FWriter.Text(Column, Utf8, Style);
+        FWriter.Text(Column, FUtf8, Style);
     }
 }
 

@@ -54,6 +54,7 @@ private:
     // cell's own format is kept within.
     void InputCell(const TCsvRecord& Record, std::size_t Field, std::size_t Column,
                    TStyleSheet::TOwn Row);
+    void TextInputCell(std::string_view Field, std::size_t Column, TStyleSheet::TOwn Row);
     std::uint32_t InputStyle(std::uint32_t Own, TStyleSheet::TOwn Row);
     std::size_t InputCells(const TCsvRecord& Record, const TJournalLayout& Layout,
                            TStyleSheet::TOwn Row);
@@ -110,6 +111,7 @@ private:
     };
     std::vector<TCellOfField> FCellOfField;
     std::string FText;
+    std::string FUtf8; // a CSV journal's field
     std::array<std::string, SectionCount> FSections;
     TCableOrder FOrder;
 };

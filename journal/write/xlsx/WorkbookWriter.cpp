@@ -18,7 +18,6 @@ constexpr std::size_t FlushSize = std::size_t{256} << 10;
 constexpr std::size_t MaxOwnStrings = 4096;
 constexpr std::size_t MaxOwnStringSize = 256;
 // Styles whose attribute is made once; Excel's own limit of cell formats is 64,000.
-constexpr std::uint32_t MadeStyleAttributes = 65536;
 
 constexpr std::string_view SheetHead =
     "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
@@ -30,9 +29,6 @@ std::string Whole(std::size_t Number)
     return std::to_string(Number);
 }
 
-// The most bytes of a cell besides its value: its tag with a reference, a style and a
-// type, and the element of a text whose blanks are kept.
-constexpr std::size_t CellRoom = 128;
 // Texts up to this many bytes are escaped into room asked for at once.
 constexpr std::size_t ShortText = 2048;
 
@@ -54,11 +50,12 @@ void AppendTextElement(std::string_view Utf8, TXmlBuffer& Out)
 {
     if (Utf8.size() <= ShortText)
     {
-        char* At = PutTextStart(Out.Room(CellRoom + Utf8.size() * TXmlBuffer::EscapeGrowth), Utf8);
+        char* At = PutTextStart(
+            Out.Room(TWorkbookWriter::CellRoom + Utf8.size() * TXmlBuffer::EscapeGrowth), Utf8);
         Out.Commit(TXmlBuffer::Put(TXmlBuffer::PutText(At, Utf8), "</t>"));
         return;
     }
-    Out.Commit(PutTextStart(Out.Room(CellRoom), Utf8));
+    Out.Commit(PutTextStart(Out.Room(TWorkbookWriter::CellRoom), Utf8));
     Out.AppendText(Utf8);
     Out.Append("</t>");
 }
@@ -152,47 +149,33 @@ void TWorkbookWriter::BeginRow(std::size_t Row)
     FXml.Commit(TXmlBuffer::Put(At, "\">"));
 }
 
-// A cell's start tag up to its type, with room for ValueRoom bytes more. Its reference and
-// its style's attribute are made once per column and style: most rows repeat the same
-// few, and a sheet has millions of cells.
-char* TWorkbookWriter::CellStart(std::size_t Column, std::uint32_t Style, std::size_t ValueRoom)
+// What a cell's start tag needs made first: its column's letters, its style's attribute.
+void TWorkbookWriter::MakeCellParts(std::size_t Column, std::uint32_t Style)
 {
-    if (Column != FNextColumn)
+    while (FColumnLetters.size() <= Column)
     {
-        while (FColumnLetters.size() <= Column)
-        {
-            FColumnLetters.push_back(ColumnLetters(FColumnLetters.size()));
-        }
+        FColumnLetters.push_back(ColumnLetters(FColumnLetters.size()));
     }
-    if (Style < MadeStyleAttributes)
+    while (Style < MadeStyleAttributes && FStyleAttributes.size() <= Style)
     {
-        while (FStyleAttributes.size() <= Style)
-        {
-            MakeStyleAttribute(static_cast<std::uint32_t>(FStyleAttributes.size()));
-        }
+        MakeStyleAttribute(static_cast<std::uint32_t>(FStyleAttributes.size()));
     }
-    char* At = TXmlBuffer::Put(FXml.Room(CellRoom + ValueRoom), "<c");
-    if (Column != FNextColumn)
-    {
-        At = TXmlBuffer::Put(At, " r=\"");
-        At = TXmlBuffer::Put(At, FColumnLetters[Column]);
-        At = TXmlBuffer::Put(At, {FRowText.data(), FRowDigits});
-        *At++ = '"';
-    }
-    FNextColumn = Column + 1;
-    if (Style >= MadeStyleAttributes)
-    {
-        At = TXmlBuffer::Put(At, " s=\"");
-        At = TXmlBuffer::PutWhole(At, Style);
-        *At++ = '"';
-    }
-    else
-    {
-        // Copied whole, as a few moves, and only its own bytes kept.
-        const TStyleAttribute& Attribute = FStyleAttributes[Style];
-        std::memcpy(At, Attribute.Bytes.data(), Attribute.Bytes.size());
-        At += Attribute.Size;
-    }
+}
+
+char* TWorkbookWriter::PutReference(char* At, std::size_t Column) const
+{
+    At = TXmlBuffer::Put(At, " r=\"");
+    At = TXmlBuffer::Put(At, FColumnLetters[Column]);
+    At = TXmlBuffer::Put(At, {FRowText.data(), FRowDigits});
+    *At++ = '"';
+    return At;
+}
+
+char* TWorkbookWriter::PutLargeStyle(char* At, std::uint32_t Style)
+{
+    At = TXmlBuffer::Put(At, " s=\"");
+    At = TXmlBuffer::PutWhole(At, Style);
+    *At++ = '"';
     return At;
 }
 

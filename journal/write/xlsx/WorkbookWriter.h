@@ -16,6 +16,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <deque>
 #include <ostream>
 #include <string>
@@ -83,14 +84,46 @@ public:
     // stream afterwards.
     void Finish(std::string_view StylesXml);
 
+    // The most bytes of a cell besides its value: its tag with a reference, a style and a
+    // type, and the element of a text whose blanks are kept.
+    static constexpr std::size_t CellRoom = 128;
+
 private:
+    // Styles whose attribute is made once; Excel's own limit of cell formats is 64,000.
+    static constexpr std::uint32_t MadeStyleAttributes = 65536;
+
     struct TStyleAttribute
     {
         std::array<char, 16> Bytes; // " s=\"3\"", or nothing for the default style
         std::size_t Size = 0;
     };
 
-    char* CellStart(std::size_t Column, std::uint32_t Style, std::size_t ValueRoom);
+    // A cell's start tag up to its type, with room for ValueRoom bytes more. Its reference
+    // and its style's attribute are made once per column and style: most rows repeat the
+    // same few, and a sheet has millions of cells.
+    char* CellStart(std::size_t Column, std::uint32_t Style, std::size_t ValueRoom)
+    {
+        const bool Referred = Column != FNextColumn;
+        if ((Referred && Column >= FColumnLetters.size()) ||
+            (Style < MadeStyleAttributes && Style >= FStyleAttributes.size()))
+        {
+            MakeCellParts(Column, Style);
+        }
+        char* At = TXmlBuffer::Put(FXml.Room(CellRoom + ValueRoom), "<c");
+        At = Referred ? PutReference(At, Column) : At;
+        FNextColumn = Column + 1;
+        if (Style >= MadeStyleAttributes)
+        {
+            return PutLargeStyle(At, Style);
+        }
+        // Copied whole, as a few moves, and only its own bytes kept.
+        const TStyleAttribute& Attribute = FStyleAttributes[Style];
+        std::memcpy(At, Attribute.Bytes.data(), Attribute.Bytes.size());
+        return At + Attribute.Size;
+    }
+    void MakeCellParts(std::size_t Column, std::uint32_t Style);
+    char* PutReference(char* At, std::size_t Column) const;
+    static char* PutLargeStyle(char* At, std::uint32_t Style);
     void MakeStyleAttribute(std::uint32_t Style);
     void FlushSheet(bool Force);
     void WritePart(std::string_view Name, std::string_view Xml);
