@@ -230,62 +230,74 @@ void TXlsxResultWriter::EndRow()
     }
 }
 
+// A failing row is filled across, its empty cells too.
+void TXlsxResultWriter::EmptyInputCell(std::size_t Column, TOwn Row)
+{
+    if (Row == TOwn::Failed)
+    {
+        FWriter.Blank(Column, FStyles.Own(Row));
+    }
+}
+
 void TXlsxResultWriter::InputCell(const TCsvRecord& Record, std::size_t Field, std::size_t Column,
                                   TOwn Row)
 {
-    // A failing row is filled across, its empty cells too.
-    const auto Empty = [this, Column, Row]
-    {
-        if (Row == TOwn::Failed)
-        {
-            FWriter.Blank(Column, FStyles.Own(Row));
-        }
-    };
     if (Field >= Record.Fields.size())
     {
-        Empty();
+        EmptyInputCell(Column, Row);
         return;
     }
-    if (FSource != nullptr)
+    if (FSource == nullptr)
     {
-        const TSheetCell* const Found = SourceCell(Field);
-        if (Found == nullptr)
+        TextInputCell(Record.Fields[Field].Value, Column, Row);
+        return;
+    }
+    const TSheetCell* const Cell = SourceCell(Field);
+    if (Cell == nullptr)
+    {
+        EmptyInputCell(Column, Row);
+        return;
+    }
+    if (Fitting())
+    {
+        Measure(Column, Characters(Record.Fields[Field].Value));
+    }
+    const std::uint32_t Style = InputStyle(Cell->Style, Row);
+    // Most cells of a workbook's journal are texts of its table of shared strings.
+    if (Cell->Kind == TCellKind::Text && Cell->SharedIndex != TSheetCell::NotShared)
+    {
+        FWriter.SharedText(Column, Cell->SharedIndex, Style);
+        return;
+    }
+    SheetInputCell(*Cell, Column, Style);
+}
+
+// A cell of a workbook's journal as the sheet had it.
+void TXlsxResultWriter::SheetInputCell(const TSheetCell& Cell, std::size_t Column,
+                                       std::uint32_t Style)
+{
+    switch (Cell.Kind)
+    {
+    case TCellKind::Number:
+        FWriter.Number(Column, Cell.Text, Style);
+        return;
+    case TCellKind::Boolean:
+        FWriter.Boolean(Column, Cell.Text == "1", Style);
+        return;
+    case TCellKind::Error:
+        FWriter.Error(Column, Cell.Text, Style);
+        return;
+    case TCellKind::Text:
+        if (Cell.SharedIndex != TSheetCell::NotShared)
         {
-            Empty();
-            return;
+            FWriter.SharedText(Column, Cell.SharedIndex, Style);
         }
-        const TSheetCell& Cell = *Found;
-        const std::string_view Shown = Record.Fields[Field].Value;
-        if (Fitting())
+        else
         {
-            Measure(Column, Characters(Shown));
-        }
-        const std::uint32_t Style = InputStyle(Cell.Style, Row);
-        switch (Cell.Kind)
-        {
-        case TCellKind::Number:
-            FWriter.Number(Column, Cell.Text, Style);
-            return;
-        case TCellKind::Boolean:
-            FWriter.Boolean(Column, Cell.Text == "1", Style);
-            return;
-        case TCellKind::Error:
-            FWriter.Error(Column, Cell.Text, Style);
-            return;
-        case TCellKind::Text:
-            if (Cell.SharedIndex != TSheetCell::NotShared)
-            {
-                FWriter.SharedText(Column, Cell.SharedIndex, Style);
-            }
-            else
-            {
-                FWriter.Text(Column, Cell.Text, Style);
-            }
-            return;
+            FWriter.Text(Column, Cell.Text, Style);
         }
         return;
     }
-    TextInputCell(Record.Fields[Field].Value, Column, Row);
 }
 
 // A field of a CSV journal: a number cell when it is a plain decimal number.
@@ -329,18 +341,33 @@ std::uint32_t TXlsxResultWriter::InputStyle(std::uint32_t Own, TOwn Row)
     }
 }
 
+const std::vector<std::size_t>& TXlsxResultWriter::KeptFields(const TJournalLayout& Layout)
+{
+    if (&Layout != FKeptOf || Layout.FieldCount() != FKeptCount)
+    {
+        FKeptOf = &Layout;
+        FKeptCount = Layout.FieldCount();
+        FKeptFields.clear();
+        for (std::size_t Field = 0; Field < Layout.FieldCount(); ++Field)
+        {
+            if (Layout.Kept[Field])
+            {
+                FKeptFields.push_back(Field);
+            }
+        }
+    }
+    return FKeptFields;
+}
+
 std::size_t TXlsxResultWriter::InputCells(const TCsvRecord& Record, const TJournalLayout& Layout,
                                           TOwn Row)
 {
-    std::size_t Column = 0;
-    for (std::size_t Field = 0; Field < Layout.FieldCount(); ++Field)
+    const std::vector<std::size_t>& Fields = KeptFields(Layout);
+    for (std::size_t Column = 0; Column < Fields.size(); ++Column)
     {
-        if (Layout.Kept[Field])
-        {
-            InputCell(Record, Field, Column++, Row);
-        }
+        InputCell(Record, Fields[Column], Column, Row);
     }
-    return Column;
+    return Fields.size();
 }
 
 void TXlsxResultWriter::ExtraCells(const TCsvRecord& Record, const TJournalLayout& Layout,
@@ -456,6 +483,7 @@ void TXlsxResultWriter::CountResultColumns(const TJournalLayout& Layout)
 
 void TXlsxResultWriter::HeaderAbove(const TCsvRecord& Record, const TJournalLayout& Layout)
 {
+    FKeptOf = nullptr;
     CountResultColumns(Layout);
     const std::size_t Columns = FResultColumns + FNetworkColumns;
     BeginRow();
@@ -485,6 +513,7 @@ void TXlsxResultWriter::HeaderAbove(const TCsvRecord& Record, const TJournalLayo
 void TXlsxResultWriter::Header(const TCsvRecord& Record, const TJournalLayout& Layout)
 {
     FKeepsAll = Layout.KeepsAll;
+    FKeptOf = nullptr;
     CountResultColumns(Layout);
     FWriter.RepeatColumns(NamingColumns(Layout));
     BeginRow();
@@ -503,6 +532,7 @@ void TXlsxResultWriter::Header(const TCsvRecord& Record, const TJournalLayout& L
 
 void TXlsxResultWriter::Blank(const TCsvRecord& Record, const TJournalLayout& Layout)
 {
+    FKeptOf = nullptr;
     BeginRow();
     InputCells(Record, Layout, TOwn::Plain);
     EndRow();

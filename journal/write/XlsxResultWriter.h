@@ -54,8 +54,13 @@ private:
     // cell's own format is kept within.
     void InputCell(const TCsvRecord& Record, std::size_t Field, std::size_t Column,
                    TStyleSheet::TOwn Row);
+    void EmptyInputCell(std::size_t Column, TStyleSheet::TOwn Row);
+    void SheetInputCell(const TSheetCell& Cell, std::size_t Column, std::uint32_t Style);
     void TextInputCell(std::string_view Field, std::size_t Column, TStyleSheet::TOwn Row);
     std::uint32_t InputStyle(std::uint32_t Own, TStyleSheet::TOwn Row);
+    // The fields the result keeps, in their order; made once for a layout, which stays
+    // the same from the header on.
+    const std::vector<std::size_t>& KeptFields(const TJournalLayout& Layout);
     std::size_t InputCells(const TCsvRecord& Record, const TJournalLayout& Layout,
                            TStyleSheet::TOwn Row);
     void ExtraCells(const TCsvRecord& Record, const TJournalLayout& Layout, std::size_t Column,
@@ -102,6 +107,9 @@ private:
     std::size_t FNextColumn = 0;
     std::vector<std::size_t> FLongest; // characters, per column, over the first rows
     bool FFitting = false;
+    const TJournalLayout* FKeptOf = nullptr; // the layout FKeptFields were made for
+    std::size_t FKeptCount = 0;
+    std::vector<std::size_t> FKeptFields;
     // The source's cell of each field: its index in the row numbered Row, or none when
     // Row is another.
     struct TCellOfField

@@ -199,13 +199,6 @@ void TWorkbookWriter::Text(std::size_t Column, std::string_view Utf8, std::uint3
     FXml.Append("</is></c>");
 }
 
-void TWorkbookWriter::SharedText(std::size_t Column, std::size_t Index, std::uint32_t Style)
-{
-    char* At = TXmlBuffer::Put(CellStart(Column, Style, TXmlBuffer::MaxWholeSize), " t=\"s\"><v>");
-    At = TXmlBuffer::PutWhole(At, Index);
-    FXml.Commit(TXmlBuffer::Put(At, "</v></c>"));
-}
-
 void TWorkbookWriter::RepeatedText(std::size_t Column, std::string_view Utf8, std::uint32_t Style)
 {
     // A column mostly repeats the text of the row above: that one is looked at first.
@@ -232,11 +225,6 @@ void TWorkbookWriter::RepeatedText(std::size_t Column, std::string_view Utf8, st
     }
     FLastRepeated[Column] = Found->second;
     SharedText(Column, (FBase != nullptr ? FBase->Size() : 0) + Found->second, Style);
-}
-
-void TWorkbookWriter::Number(std::size_t Column, std::string_view Value, std::uint32_t Style)
-{
-    EndNumber(TXmlBuffer::Put(BeginNumber(Column, Style, Value.size()), Value));
 }
 
 void TWorkbookWriter::Blank(std::size_t Column, std::uint32_t Style)

@@ -59,12 +59,20 @@ public:
     void BeginRow(std::size_t Row);
     void Text(std::size_t Column, std::string_view Utf8, std::uint32_t Style = 0);
     // The text of that number in the Base table.
-    void SharedText(std::size_t Column, std::size_t Index, std::uint32_t Style = 0);
+    void SharedText(std::size_t Column, std::size_t Index, std::uint32_t Style = 0)
+    {
+        char* At = TXmlBuffer::Put(CellStart(Column, Style, TXmlBuffer::MaxWholeSize),
+                                   " t=\"s\"><v>");
+        FXml.Commit(TXmlBuffer::Put(TXmlBuffer::PutWhole(At, Index), "</v></c>"));
+    }
     // A text that recurs (a header, a result's word): written once into the table of shared
     // strings and referred to by its number, as long as the writer's own table has room.
     void RepeatedText(std::size_t Column, std::string_view Utf8, std::uint32_t Style = 0);
     // A number written as XML holds it: "0.85", "-1E-3".
-    void Number(std::size_t Column, std::string_view Value, std::uint32_t Style = 0);
+    void Number(std::size_t Column, std::string_view Value, std::uint32_t Style = 0)
+    {
+        EndNumber(TXmlBuffer::Put(BeginNumber(Column, Style, Value.size()), Value));
+    }
     // The same, its value written by the caller at the place given, at most Size bytes,
     // and the cell ended by EndNumber at the end of what it wrote.
     char* BeginNumber(std::size_t Column, std::uint32_t Style, std::size_t Size)
