@@ -64,21 +64,32 @@ bool ScaledWhole(double Value, int Digits, std::int64_t& Whole)
     return true;
 }
 
+// Written from the last digit back, a digit at a time: a journal's figures have a few.
 char* PutScaled(std::int64_t Whole, int Digits, char Mark, char* At)
 {
-    const std::int64_t Power = Powers[static_cast<std::size_t>(Digits)];
-    char* End = std::to_chars(At, At + MaxFixedSize, Whole / Power).ptr;
+    auto Integer = static_cast<std::uint64_t>(Whole / Powers[static_cast<std::size_t>(Digits)]);
+    auto Fraction = static_cast<std::uint64_t>(Whole % Powers[static_cast<std::size_t>(Digits)]);
+    std::size_t Length = 1;
+    for (std::uint64_t Rest = Integer / 10; Rest != 0; Rest /= 10)
+    {
+        ++Length;
+    }
+    char* const End = At + Length + (Digits > 0 ? 1 + static_cast<std::size_t>(Digits) : 0);
+    char* Digit = End;
+    for (int Place = 0; Place < Digits; ++Place)
+    {
+        *--Digit = static_cast<char>('0' + Fraction % 10);
+        Fraction /= 10;
+    }
     if (Digits > 0)
     {
-        *End++ = Mark;
-        std::int64_t Fraction = Whole % Power;
-        for (char* Digit = End + Digits - 1; Digit >= End; --Digit)
-        {
-            *Digit = static_cast<char>('0' + Fraction % 10);
-            Fraction /= 10;
-        }
-        End += Digits;
+        *--Digit = Mark;
     }
+    do
+    {
+        *--Digit = static_cast<char>('0' + Integer % 10);
+        Integer /= 10;
+    } while (Integer != 0);
     return End;
 }
 

@@ -13,10 +13,6 @@ namespace
 // The XML handed to the zip's deflating thread at a time: a few of these stand in its
 // queue, so they are kept small.
 constexpr std::size_t FlushSize = std::size_t{256} << 10;
-// The writer's own shared strings are the few texts that recur in every row; a bound
-// keeps a caller that asks for more from growing the table without end.
-constexpr std::size_t MaxOwnStrings = 4096;
-constexpr std::size_t MaxOwnStringSize = 256;
 // Styles whose attribute is made once; Excel's own limit of cell formats is 64,000.
 
 constexpr std::string_view SheetHead =
@@ -187,7 +183,7 @@ void TWorkbookWriter::MakeStyleAttribute(std::uint32_t Style)
         char* At = TXmlBuffer::Put(Attribute.Bytes.data(), " s=\"");
         At = TXmlBuffer::PutWhole(At, Style);
         *At++ = '"';
-        Attribute.Size = static_cast<std::size_t>(At - Attribute.Bytes.data());
+        Attribute.Size = static_cast<std::uint8_t>(At - Attribute.Bytes.data());
     }
     FStyleAttributes.push_back(Attribute);
 }
@@ -201,12 +197,19 @@ void TWorkbookWriter::Text(std::size_t Column, std::string_view Utf8, std::uint3
 
 void TWorkbookWriter::RepeatedText(std::size_t Column, std::string_view Utf8, std::uint32_t Style)
 {
-    // A column mostly repeats the text of the row above: that one is looked at first.
-    if (Column < FLastRepeated.size() && FLastRepeated[Column] < FOwnStrings.size() &&
-        FOwnStrings[FLastRepeated[Column]] == Utf8)
+    const std::size_t Base = FBase != nullptr ? FBase->Size() : 0;
+    // A column mostly repeats one of the few texts of the rows above: those are looked at
+    // first.
+    if (Column < FRecent.size())
     {
-        SharedText(Column, (FBase != nullptr ? FBase->Size() : 0) + FLastRepeated[Column], Style);
-        return;
+        for (const std::size_t Own : FRecent[Column].Own)
+        {
+            if (Own < FOwnViews.size() && FOwnViews[Own] == Utf8)
+            {
+                SharedText(Column, Base + Own, Style);
+                return;
+            }
+        }
     }
     auto Found = FOwnIndex.find(Utf8);
     if (Found == FOwnIndex.end())
@@ -217,14 +220,17 @@ void TWorkbookWriter::RepeatedText(std::size_t Column, std::string_view Utf8, st
             return;
         }
         FOwnStrings.emplace_back(Utf8);
-        Found = FOwnIndex.emplace(FOwnStrings.back(), FOwnStrings.size() - 1).first;
+        FOwnViews.emplace_back(FOwnStrings.back());
+        Found = FOwnIndex.emplace(FOwnViews.back(), FOwnViews.size() - 1).first;
     }
-    if (FLastRepeated.size() <= Column)
+    if (FRecent.size() <= Column)
     {
-        FLastRepeated.resize(Column + 1, MaxOwnStrings);
+        FRecent.resize(Column + 1);
     }
-    FLastRepeated[Column] = Found->second;
-    SharedText(Column, (FBase != nullptr ? FBase->Size() : 0) + Found->second, Style);
+    TRecentTexts& Recent = FRecent[Column];
+    Recent.Own[Recent.Next] = Found->second;
+    Recent.Next = (Recent.Next + 1) % Recent.Own.size();
+    SharedText(Column, Base + Found->second, Style);
 }
 
 void TWorkbookWriter::Blank(std::size_t Column, std::uint32_t Style)

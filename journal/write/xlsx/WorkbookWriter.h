@@ -99,11 +99,15 @@ public:
 private:
     // Styles whose attribute is made once; Excel's own limit of cell formats is 64,000.
     static constexpr std::uint32_t MadeStyleAttributes = 65536;
+    // The writer's own shared strings are the few texts that recur in every row; a bound
+    // keeps a caller that asks for more from growing the table without end.
+    static constexpr std::size_t MaxOwnStrings = 4096;
+    static constexpr std::size_t MaxOwnStringSize = 256;
 
     struct TStyleAttribute
     {
-        std::array<char, 16> Bytes; // " s=\"3\"", or nothing for the default style
-        std::size_t Size = 0;
+        std::array<char, 15> Bytes; // " s=\"3\"", or nothing for the default style
+        std::uint8_t Size = 0;      // copied with them, and overwritten
     };
 
     // A cell's start tag up to its type, with room for ValueRoom bytes more. Its reference
@@ -126,7 +130,7 @@ private:
         }
         // Copied whole, as a few moves, and only its own bytes kept.
         const TStyleAttribute& Attribute = FStyleAttributes[Style];
-        std::memcpy(At, Attribute.Bytes.data(), Attribute.Bytes.size());
+        std::memcpy(At, &Attribute, sizeof(Attribute));
         return At + Attribute.Size;
     }
     void MakeCellParts(std::size_t Column, std::uint32_t Style);
@@ -153,7 +157,15 @@ private:
     std::vector<std::string> FColumnLetters;
     std::vector<TStyleAttribute> FStyleAttributes; // by the style's number
     const TSharedStrings* FBase;
-    std::deque<std::string> FOwnStrings; // which stay in their places, for FOwnIndex's keys
+    // A column's own strings written last: their numbers, none beyond the table's bound.
+    struct TRecentTexts
+    {
+        std::array<std::size_t, 4> Own{MaxOwnStrings, MaxOwnStrings, MaxOwnStrings, MaxOwnStrings};
+        std::size_t Next = 0;
+    };
+
+    std::deque<std::string> FOwnStrings; // which stay in their places, for the views
+    std::vector<std::string_view> FOwnViews;
     std::unordered_map<std::string_view, std::size_t> FOwnIndex;
-    std::vector<std::size_t> FLastRepeated; // by column, the own string written last
+    std::vector<TRecentTexts> FRecent; // by column
 };
