@@ -116,7 +116,7 @@ char* PutFixed(double Value, int Digits, char Mark, char* At)
 
 void AppendFixed(double Value, int Digits, char Mark, std::string& Out)
 {
-    std::array<char, MaxFixedSize> Buffer{};
+    std::array<char, MaxFixedSize> Buffer; // written before it is read
     Out.append(Buffer.data(), PutFixed(Value, Digits, Mark, Buffer.data()));
 }
 
@@ -152,7 +152,25 @@ const std::string* TResultFields::EncodedWord(std::string_view Utf8) const
     return nullptr;
 }
 
-void TResultFields::WriteCell(const TResultCell& Cell, TCsvWriter& Writer)
+// A column's text mostly stands as it did in the line above: its field is made once.
+void TResultFields::WriteRecurringText(std::size_t Column, std::string_view Utf8,
+                                       TCsvWriter& Writer)
+{
+    if (FLastTexts.size() <= Column)
+    {
+        FLastTexts.resize(Column + 1);
+    }
+    auto& [Last, Field] = FLastTexts[Column];
+    if (Last != Utf8)
+    {
+        Last = Utf8;
+        Field.clear();
+        Writer.AppendField(Utf8, Field);
+    }
+    Writer.WriteRaw(Field);
+}
+
+void TResultFields::WriteCell(std::size_t Column, const TResultCell& Cell, TCsvWriter& Writer)
 {
     switch (Cell.Kind)
     {
@@ -168,9 +186,16 @@ void TResultFields::WriteCell(const TResultCell& Cell, TCsvWriter& Writer)
         }
         else
         {
-            Writer.WriteText(Cell.Text);
+            WriteRecurringText(Column, Cell.Text, Writer);
         }
         break;
+    case TResultCell::TKind::Number:
+    {
+        std::array<char, MaxFixedSize> Text; // written before it is read
+        const char* const End = PutFixed(Cell.Value, Cell.Digits, FDecimalMark, Text.data());
+        Writer.WriteRaw({Text.data(), static_cast<std::size_t>(End - Text.data())});
+        break;
+    }
     default:
         FNumber.clear();
         AppendCellText(Cell, FDecimalMark, FNumber);
@@ -189,14 +214,14 @@ void TResultFields::Write(const TResultCells& Cells, TCsvWriter& Writer)
             Writer.WriteText(Cells.Error);
             continue;
         }
-        WriteCell(Cells.Cells[Column], Writer);
+        WriteCell(Column, Cells.Cells[Column], Writer);
     }
     if (FNetwork)
     {
-        for (const TResultCell& Cell : Cells.Network)
+        for (std::size_t Column = 0; Column < Cells.Network.size(); ++Column)
         {
             Writer.WriteSeparator();
-            WriteCell(Cell, Writer);
+            WriteCell(ResultColumnCount + Column, Cells.Network[Column], Writer);
         }
     }
 }

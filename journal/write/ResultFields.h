@@ -54,13 +54,17 @@ public:
 private:
     // A fixed word of a result cell already encoded, when it is one.
     const std::string* EncodedWord(std::string_view Utf8) const;
-    void WriteCell(const TResultCell& Cell, TCsvWriter& Writer);
+    // Column: counted over the result columns, then the network's.
+    void WriteCell(std::size_t Column, const TResultCell& Cell, TCsvWriter& Writer);
+    void WriteRecurringText(std::size_t Column, std::string_view Utf8, TCsvWriter& Writer);
 
     char FDecimalMark;
     std::array<std::string, SectionCount> FSections;
     // The words that recur from line to line («нагрев», «задана», …), UTF-8 and encoded.
     std::vector<std::pair<std::string_view, std::string>> FWords;
     std::string FNumber;
+    // By column, the last text written there and its field as written.
+    std::vector<std::pair<std::string, std::string>> FLastTexts;
     std::size_t FColumns = BasicResultColumnCount;
     bool FNetwork = false;
 };
