@@ -64,32 +64,67 @@ bool ScaledWhole(double Value, int Digits, std::int64_t& Whole)
     return true;
 }
 
-// Written from the last digit back, a digit at a time: a journal's figures have a few.
+// "00" to "99", two digits at a time.
+constexpr std::array<char, 200> DigitPairs = []
+{
+    std::array<char, 200> Pairs{};
+    for (std::size_t Pair = 0; Pair < 100; ++Pair)
+    {
+        Pairs[2 * Pair] = static_cast<char>('0' + Pair / 10);
+        Pairs[2 * Pair + 1] = static_cast<char>('0' + Pair % 10);
+    }
+    return Pairs;
+}();
+
+// Writes the last two digits of Number before Digit; gives where they start.
+char* PutPairBefore(char* Digit, std::uint64_t Number)
+{
+    const std::size_t Pair = 2 * static_cast<std::size_t>(Number % 100);
+    *--Digit = DigitPairs[Pair + 1];
+    *--Digit = DigitPairs[Pair];
+    return Digit;
+}
+
+// The whole part written two digits at a time, from the last back, and the decimals
+// (at most three) after it: a journal's figures have a few digits each.
 char* PutScaled(std::int64_t Whole, int Digits, char Mark, char* At)
 {
-    auto Integer = static_cast<std::uint64_t>(Whole / Powers[static_cast<std::size_t>(Digits)]);
-    auto Fraction = static_cast<std::uint64_t>(Whole % Powers[static_cast<std::size_t>(Digits)]);
+    const std::int64_t Power = Powers[static_cast<std::size_t>(Digits)];
+    std::uint64_t Integer = static_cast<std::uint64_t>(Whole / Power);
+    const auto Fraction = static_cast<std::uint64_t>(Whole % Power);
     std::size_t Length = 1;
-    for (std::uint64_t Rest = Integer / 10; Rest != 0; Rest /= 10)
+    for (std::uint64_t Bound = 10; Integer >= Bound && Length < 19; Bound *= 10)
     {
         ++Length;
     }
-    char* const End = At + Length + (Digits > 0 ? 1 + static_cast<std::size_t>(Digits) : 0);
-    char* Digit = End;
-    for (int Place = 0; Place < Digits; ++Place)
+    char* Digit = At + Length;
+    for (; Integer >= 100; Integer /= 100)
     {
-        *--Digit = static_cast<char>('0' + Fraction % 10);
-        Fraction /= 10;
+        Digit = PutPairBefore(Digit, Integer);
     }
-    if (Digits > 0)
+    if (Integer >= 10)
     {
-        *--Digit = Mark;
+        PutPairBefore(Digit, Integer);
     }
-    do
+    else
     {
-        *--Digit = static_cast<char>('0' + Integer % 10);
-        Integer /= 10;
-    } while (Integer != 0);
+        *At = static_cast<char>('0' + Integer);
+    }
+    char* End = At + Length;
+    if (Digits == 0)
+    {
+        return End;
+    }
+    *End++ = Mark;
+    if (Digits == 3)
+    {
+        *End++ = static_cast<char>('0' + Fraction / 100);
+    }
+    if (Digits >= 2)
+    {
+        return PutPairBefore(End + 2, Fraction) + 2;
+    }
+    *End++ = static_cast<char>('0' + Fraction);
     return End;
 }
 

@@ -169,6 +169,13 @@ TEST(ResultNumbers, AreWrittenAsTheEngineRoundsThem)
         {"beyond it", 1e15, 2, "1000000000000000.00"},
         {"beyond the buffer of short numbers", 1e100, 1, "10000000000000000159028911097599180468360808563945281389781327557747838772170381060813469985856815104.0"},
         {"no decimals", 2.5, 0, "2"},
+        {"seven whole digits", 1234567.891, 3, "1234567.891"},
+        {"whole, with three decimals", 7.0, 3, "7.000"},
+        {"three decimals, leading zeros", 12.005, 3, "12.005"},
+        {"one decimal", 99.94, 1, "99.9"},
+        {"rounded up to a new digit", 99.96, 1, "100.0"},
+        {"two decimals below ten", 0.07, 2, "0.07"},
+        {"eleven whole digits", 98765432109.0, 0, "98765432109"},
     };
     for (const TFixedCase& Case : Cases)
     {
