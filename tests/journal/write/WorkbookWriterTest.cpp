@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <sstream>
@@ -139,6 +140,43 @@ TEST(WorkbookWriter, WritesEveryKindOfCellWithItsReferenceAndStyleWhereNeeded)
               "<row r=\"1048576\"><c r=\"D1048576\" s=\"65536\" t=\"s\"><v>0</v></c>"
               "<c t=\"inlineStr\"><is><t>" +
                   std::string(300, 'z') + "</t></is></c></row>");
+}
+
+// A column's recurring texts are remembered a few at a time: whatever the order they come
+// in, each keeps the number it got first, in whichever column it recurs.
+TEST(WorkbookWriter, GivesARecurringTextTheSameNumberWhateverItsOrder)
+{
+    const std::vector<std::string> Words = {"нагрев", "падение напряжения", "задано", "ток КЗ",
+                                            "защита", "нагрев", "чувствительность защиты",
+                                            "задано", "нагрев", "ток КЗ", "падение напряжения"};
+    std::ostringstream Stream;
+    TWorkbookWriter Writer(Stream);
+    Writer.BeginSheet("Лист", 0);
+    std::string Expected;
+    // The number a text gets is its place among the texts in the order first written.
+    std::vector<std::string> Seen;
+    const auto Number = [&Seen](const std::string& Word)
+    {
+        if (std::find(Seen.begin(), Seen.end(), Word) == Seen.end())
+        {
+            Seen.push_back(Word);
+        }
+        return std::to_string(std::find(Seen.begin(), Seen.end(), Word) - Seen.begin());
+    };
+    for (std::size_t Row = 0; Row < Words.size(); ++Row)
+    {
+        Writer.BeginRow(Row + 1);
+        Writer.RepeatedText(0, Words[Row]);
+        Writer.RepeatedText(1, Words[Words.size() - 1 - Row]);
+        Writer.EndRow();
+        const std::string First = Number(Words[Row]);
+        const std::string Second = Number(Words[Words.size() - 1 - Row]);
+        Expected += "<row r=\"" + std::to_string(Row + 1) + "\"><c t=\"s\"><v>" + First +
+                    "</v></c><c t=\"s\"><v>" + Second + "</v></c></row>";
+    }
+    Writer.EndSheet();
+    Writer.Finish("<styleSheet/>");
+    EXPECT_EQ(SheetRows(Stream.str()), Expected);
 }
 
 struct TFixedCase
