@@ -395,8 +395,8 @@ void TXlsxResultWriter::PadTo(std::size_t Column)
 void TXlsxResultWriter::ResultNumber(std::size_t Column, double Value, int Digits, bool Failed)
 {
     PadTo(Column);
-    char* const Start = FWriter.BeginNumber(Column, FStyles.Own(FixedStyle(Digits, Failed)),
-                                            MaxFixedSize);
+    char* const Start =
+        FWriter.BeginNumber(Column, FStyles.Own(FixedStyle(Digits, Failed)), MaxFixedSize);
     char* const End = PutFixed(Value, Digits, '.', Start);
     Measure(Column, static_cast<std::size_t>(End - Start));
     FWriter.EndNumber(End);

@@ -50,7 +50,7 @@ public:
     std::uint32_t InputFailed(std::uint32_t Index)
     {
         return Index < FFailedOf.size() && FFailedOf[Index] != 0 ? FFailedOf[Index]
-                                                                  : MakeInputFailed(Index);
+                                                                 : MakeInputFailed(Index);
     }
 
     // The styles part.

@@ -139,7 +139,8 @@ void TWorkbookWriter::BeginRow(std::size_t Row)
 {
     FRow = Row;
     FNextColumn = 0;
-    FRowDigits = static_cast<std::size_t>(TXmlBuffer::PutWhole(FRowText.data(), Row) - FRowText.data());
+    FRowDigits =
+        static_cast<std::size_t>(TXmlBuffer::PutWhole(FRowText.data(), Row) - FRowText.data());
     char* At = TXmlBuffer::Put(FXml.Room(CellRoom), "<row r=\"");
     At = TXmlBuffer::Put(At, {FRowText.data(), FRowDigits});
     FXml.Commit(TXmlBuffer::Put(At, "\">"));
@@ -294,7 +295,7 @@ void TWorkbookWriter::AppendPageSetup(std::string& Xml) const
     if (!Printing.Wide)
     {
         Xml += "<pageMargins left=\"0.7\" right=\"0.7\" top=\"0.75\" bottom=\"0.75\" "
-                "header=\"0.3\" footer=\"0.3\"/>";
+               "header=\"0.3\" footer=\"0.3\"/>";
         if (Printing.Landscape || Printing.FitToWidth)
         {
             Xml += "<pageSetup paperSize=\"9\"";
@@ -304,16 +305,16 @@ void TWorkbookWriter::AppendPageSetup(std::string& Xml) const
         return;
     }
     Xml += "<pageMargins left=\"" + WidthText(WideSheetSideMargin) + "\" right=\"" +
-            WidthText(WideSheetSideMargin) +
-            "\" top=\"0.6\" bottom=\"0.6\" header=\"0.3\" footer=\"0.3\"/>";
+           WidthText(WideSheetSideMargin) +
+           "\" top=\"0.6\" bottom=\"0.6\" header=\"0.3\" footer=\"0.3\"/>";
     Xml += "<pageSetup paperSize=\"" + Whole(FPagePlan.PaperSize) + "\" scale=\"" +
-            Whole(FPagePlan.Scale) + "\"";
+           Whole(FPagePlan.Scale) + "\"";
     // Pages across read on: the right part of the same rows comes next.
     Xml += FPagePlan.FitToWidth ? " fitToWidth=\"1\" fitToHeight=\"0\""
-                                 : " pageOrder=\"overThenDown\"";
+                                : " pageOrder=\"overThenDown\"";
     Xml += " orientation=\"landscape\"/>";
     Xml += "<headerFooter><oddFooter>&amp;L&amp;A&amp;RЛист &amp;P из &amp;N</oddFooter>"
-            "</headerFooter>";
+           "</headerFooter>";
 }
 
 void TWorkbookWriter::WriteSharedStrings()

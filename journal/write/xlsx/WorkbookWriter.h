@@ -61,8 +61,8 @@ public:
     // The text of that number in the Base table.
     void SharedText(std::size_t Column, std::size_t Index, std::uint32_t Style = 0)
     {
-        char* At = TXmlBuffer::Put(CellStart(Column, Style, TXmlBuffer::MaxWholeSize),
-                                   " t=\"s\"><v>");
+        char* At =
+            TXmlBuffer::Put(CellStart(Column, Style, TXmlBuffer::MaxWholeSize), " t=\"s\"><v>");
         FXml.Commit(TXmlBuffer::Put(TXmlBuffer::PutWhole(At, Index), "</v></c>"));
     }
     // A text that recurs (a header, a result's word): written once into the table of shared

@@ -34,7 +34,11 @@ public:
         std::memcpy(At, Bytes.data(), Bytes.size());
         FSize += Bytes.size();
     }
-    void Append(char Byte) { *Room(1) = Byte; ++FSize; }
+    void Append(char Byte)
+    {
+        *Room(1) = Byte;
+        ++FSize;
+    }
     // Utf8 as XML character data or an attribute value.
     void AppendText(std::string_view Utf8);
     void AppendWhole(std::size_t Number) { Commit(PutWhole(Room(MaxWholeSize), Number)); }

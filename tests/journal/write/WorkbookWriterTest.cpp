@@ -69,10 +69,8 @@ TEST(WorkbookWriter, WritesTextsAsExcelReadsThemBack)
         {"markup at the edges", "&x<", "<c t=\"inlineStr\"><is><t>&amp;x&lt;</t></is></c>"},
         {"control characters", std::string("a\x01") + "b\x1F\r\x7F" + std::string(1, '\0'),
          "<c t=\"inlineStr\"><is><t>a_x0001_b_x001F__x000D_\x7F_x0000_</t></is></c>"},
-        {"tab and line break inside", "a\tb\nc",
-         "<c t=\"inlineStr\"><is><t>a\tb\nc</t></is></c>"},
-        {"leading blank", " x",
-         "<c t=\"inlineStr\"><is><t xml:space=\"preserve\"> x</t></is></c>"},
+        {"tab and line break inside", "a\tb\nc", "<c t=\"inlineStr\"><is><t>a\tb\nc</t></is></c>"},
+        {"leading blank", " x", "<c t=\"inlineStr\"><is><t xml:space=\"preserve\"> x</t></is></c>"},
         {"trailing tab", "x\t",
          "<c t=\"inlineStr\"><is><t xml:space=\"preserve\">x\t</t></is></c>"},
         {"leading line break", "\nx",
@@ -146,9 +144,17 @@ TEST(WorkbookWriter, WritesEveryKindOfCellWithItsReferenceAndStyleWhereNeeded)
 // in, each keeps the number it got first, in whichever column it recurs.
 TEST(WorkbookWriter, GivesARecurringTextTheSameNumberWhateverItsOrder)
 {
-    const std::vector<std::string> Words = {"нагрев", "падение напряжения", "задано", "ток КЗ",
-                                            "защита", "нагрев", "чувствительность защиты",
-                                            "задано", "нагрев", "ток КЗ", "падение напряжения"};
+    const std::vector<std::string> Words = {"нагрев",
+                                            "падение напряжения",
+                                            "задано",
+                                            "ток КЗ",
+                                            "защита",
+                                            "нагрев",
+                                            "чувствительность защиты",
+                                            "задано",
+                                            "нагрев",
+                                            "ток КЗ",
+                                            "падение напряжения"};
     std::ostringstream Stream;
     TWorkbookWriter Writer(Stream);
     Writer.BeginSheet("Лист", 0);
@@ -205,7 +211,9 @@ TEST(ResultNumbers, AreWrittenAsTheEngineRoundsThem)
         {"carried over", 9.9996, 3, "10.000"},
         {"at the quick way's bound", 1e12, 3, "1000000000000.000"},
         {"beyond it", 1e15, 2, "1000000000000000.00"},
-        {"beyond the buffer of short numbers", 1e100, 1, "10000000000000000159028911097599180468360808563945281389781327557747838772170381060813469985856815104.0"},
+        {"beyond the buffer of short numbers", 1e100, 1,
+         "10000000000000000159028911097599180468360808563945281389781327557747838772170381060813469"
+         "985856815104.0"},
         {"no decimals", 2.5, 0, "2"},
         {"seven whole digits", 1234567.891, 3, "1234567.891"},
         {"whole, with three decimals", 7.0, 3, "7.000"},
