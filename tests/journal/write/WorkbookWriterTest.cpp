@@ -177,8 +177,13 @@ TEST(WorkbookWriter, GivesARecurringTextTheSameNumberWhateverItsOrder)
         Writer.EndRow();
         const std::string First = Number(Words[Row]);
         const std::string Second = Number(Words[Words.size() - 1 - Row]);
-        Expected += "<row r=\"" + std::to_string(Row + 1) + "\"><c t=\"s\"><v>" + First +
-                    "</v></c><c t=\"s\"><v>" + Second + "</v></c></row>";
+        Expected.append("<row r=\"")
+            .append(std::to_string(Row + 1))
+            .append("\"><c t=\"s\"><v>")
+            .append(First)
+            .append("</v></c><c t=\"s\"><v>")
+            .append(Second)
+            .append("</v></c></row>");
     }
     Writer.EndSheet();
     Writer.Finish("<styleSheet/>");
