@@ -556,7 +556,7 @@ void TXlsxResultWriter::Line(const TCsvRecord& Record, const TJournalLayout& Lay
             // A message names its line's own values, so it is no text that recurs.
             ResultText(First + Column, Cells.Error, TOwn::FailedError, false);
         }
-        else
+        else if (!Cells.Cells[Column].Empty()) // an empty one is padded by the next
         {
             ResultCell(First + Column, Cells.Cells[Column], Failed);
         }
