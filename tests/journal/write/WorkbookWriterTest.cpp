@@ -99,6 +99,26 @@ TEST(WorkbookWriter, WritesTextsAsExcelReadsThemBack)
     }
 }
 
+// Plain runs are passed over several bytes at a time: a character to escape is found
+// wherever it stands among them.
+TEST(WorkbookWriter, EscapesACharacterWhereverItStandsInALongerText)
+{
+    const std::vector<std::pair<char, std::string>> Escapes = {
+        {'&', "&amp;"}, {'<', "&lt;"}, {'>', "&gt;"}, {'"', "&quot;"}, {'\x02', "_x0002_"}};
+    for (const auto& [Character, Escape] : Escapes)
+    {
+        for (std::size_t Place = 0; Place < 20; ++Place)
+        {
+            SCOPED_TRACE(Escape + " at " + std::to_string(Place));
+            std::string Text = "ЖилаЖилаЖила\tЖила";
+            Text.insert(Place, 1, Character);
+            std::string Expected = Text;
+            Expected.replace(Place, 1, Escape);
+            EXPECT_EQ(TextCell(Text), "<c t=\"inlineStr\"><is><t>" + Expected + "</t></is></c>");
+        }
+    }
+}
+
 TEST(WorkbookWriter, WritesEveryKindOfCellWithItsReferenceAndStyleWhereNeeded)
 {
     std::ostringstream Stream;
