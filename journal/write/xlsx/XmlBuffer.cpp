@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
 
 namespace
 {
@@ -21,26 +20,6 @@ constexpr std::array<bool, 256> SpecialBytes = []
     }
     return Special;
 }();
-
-// Whether any of the eight bytes of Word may ask for an escape (a tab or a line break
-// passes as one, the bytes of other letters never do): a text's plain runs are passed over
-// a word at a time. Each test is exact for "any byte".
-bool MaySpecial(std::uint64_t Word)
-{
-    constexpr std::uint64_t Ones = 0x0101010101010101;
-    constexpr std::uint64_t Highs = 0x8080808080808080;
-    const auto HasZero = [](std::uint64_t Value) { return (Value - Ones) & ~Value & Highs; };
-    const auto Has = [&HasZero, Word](unsigned char Byte) { return HasZero(Word ^ (Ones * Byte)); };
-    const std::uint64_t Control = (Word - Ones * 0x20) & ~Word & Highs;
-    return (Control | Has('&') | Has('<') | Has('>') | Has('"') | Has('_')) != 0;
-}
-
-std::uint64_t WordAt(const char* At)
-{
-    std::uint64_t Word = 0;
-    std::memcpy(&Word, At, sizeof(Word));
-    return Word;
-}
 
 bool IsHexDigit(char C)
 {
@@ -75,14 +54,6 @@ char* TXmlBuffer::PutText(char* At, std::string_view Utf8)
     const char* const End = Plain + Utf8.size();
     for (const char* Next = Plain; Next != End; ++Next)
     {
-        while (End - Next >= 8 && !MaySpecial(WordAt(Next)))
-        {
-            Next += 8;
-        }
-        if (Next == End)
-        {
-            break;
-        }
         const auto Byte = static_cast<unsigned char>(*Next);
         if (!SpecialBytes[Byte])
         {
