@@ -202,21 +202,8 @@ void TXlsxResultWriter::BeginRow()
     {
         return;
     }
-    // A row's cells come in the order of their columns, as spreadsheets write them: each
-    // field's is found walking along them. Otherwise each field's cell is marked, the fields
-    // of the rows before told apart by their row, not cleared.
+    // The fields of the rows before are told apart by their row, not cleared.
     const std::vector<TSheetCell>& Cells = FSource->Cells();
-    FCursor = 0;
-    FLastField = 0;
-    FCellsInOrder = true;
-    for (std::size_t Index = 1; Index < Cells.size() && FCellsInOrder; ++Index)
-    {
-        FCellsInOrder = Cells[Index - 1].Column < Cells[Index].Column;
-    }
-    if (FCellsInOrder)
-    {
-        return;
-    }
     for (std::size_t Index = 0; Index < Cells.size(); ++Index)
     {
         if (FCellOfField.size() <= Cells[Index].Column)
@@ -227,25 +214,11 @@ void TXlsxResultWriter::BeginRow()
     }
 }
 
-const TSheetCell* TXlsxResultWriter::SourceCell(std::size_t Field)
+const TSheetCell* TXlsxResultWriter::SourceCell(std::size_t Field) const
 {
-    const std::vector<TSheetCell>& Cells = FSource->Cells();
-    if (!FCellsInOrder)
-    {
-        return Field < FCellOfField.size() && FCellOfField[Field].Row == FRow
-                   ? &Cells[FCellOfField[Field].Index]
-                   : nullptr;
-    }
-    if (Field < FLastField)
-    {
-        FCursor = 0;
-    }
-    FLastField = Field;
-    while (FCursor < Cells.size() && Cells[FCursor].Column < Field)
-    {
-        ++FCursor;
-    }
-    return FCursor < Cells.size() && Cells[FCursor].Column == Field ? &Cells[FCursor] : nullptr;
+    return Field < FCellOfField.size() && FCellOfField[Field].Row == FRow
+               ? &FSource->Cells()[FCellOfField[Field].Index]
+               : nullptr;
 }
 
 void TXlsxResultWriter::EndRow()

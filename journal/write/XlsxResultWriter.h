@@ -86,7 +86,7 @@ private:
     }
     void MeasureFitted(std::size_t Column, std::size_t Characters);
     // The source's cell of a field in the row begun, or none.
-    const TSheetCell* SourceCell(std::size_t Field);
+    const TSheetCell* SourceCell(std::size_t Field) const;
     void FitWidths();
     void WriteOrder(std::string_view Title, TOrderGroup Group, std::size_t& Longest);
     void WriteSummary(const TJournalSummary& Summary);
@@ -117,10 +117,7 @@ private:
         std::size_t Row = 0;
         std::size_t Index = 0;
     };
-    std::vector<TCellOfField> FCellOfField; // when the row's cells are out of order
-    bool FCellsInOrder = false;
-    std::size_t FCursor = 0;    // the first of the row's cells not before FLastField
-    std::size_t FLastField = 0; // the field asked for last
+    std::vector<TCellOfField> FCellOfField;
     std::string FText;
     std::string FUtf8; // a CSV journal's field
     std::array<std::string, SectionCount> FSections;
