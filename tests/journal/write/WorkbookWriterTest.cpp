@@ -16,6 +16,7 @@
 #include <limits>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace
@@ -110,10 +111,11 @@ TEST(WorkbookWriter, EscapesACharacterWhereverItStandsInALongerText)
         for (std::size_t Place = 0; Place < 20; ++Place)
         {
             SCOPED_TRACE(Escape + " at " + std::to_string(Place));
-            std::string Text = "ЖилаЖилаЖила\tЖила";
-            Text.insert(Place, 1, Character);
-            std::string Expected = Text;
-            Expected.replace(Place, 1, Escape);
+            const std::string_view Plain = "ЖилаЖилаЖила\tЖила";
+            std::string Text(Plain.substr(0, Place));
+            Text.append(1, Character).append(Plain.substr(Place));
+            std::string Expected(Plain.substr(0, Place));
+            Expected.append(Escape).append(Plain.substr(Place));
             EXPECT_EQ(TextCell(Text), "<c t=\"inlineStr\"><is><t>" + Expected + "</t></is></c>");
         }
     }
