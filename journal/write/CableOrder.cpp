@@ -37,7 +37,12 @@ void TCableOrder::Add(const TLineOutcome& Outcome)
     TOrderItems& Items = !Cable.Branded        ? FUnbranded
                          : Cable.Cores.empty() ? FCoresNotGiven
                                                : FReady;
-    TOrderItem& Item = Items[{Cable.Name, Cable.Cores, *Section}];
+    auto Found = Items.find(TOrderKeyView{Cable.Name, Cable.Cores, *Section});
+    if (Found == Items.end())
+    {
+        Found = Items.emplace(TOrderKey{Cable.Name, Cable.Cores, *Section}, TOrderItem{}).first;
+    }
+    TOrderItem& Item = Found->second;
     Item.Length += Length;
     Item.Replacing += Replacing ? Length : 0.0;
     ++Item.Lines;

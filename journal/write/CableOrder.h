@@ -11,6 +11,7 @@
 
 #include <compare>
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -25,6 +26,28 @@ struct TOrderKey
 
     auto operator<=>(const TOrderKey&) const = default;
 };
+
+// An item's key as a line names it, looked up without copying its texts; it orders as
+// TOrderKey does.
+struct TOrderKeyView
+{
+    std::string_view Cable;
+    std::string_view Cores;
+    TSection Section = 0;
+};
+
+inline std::weak_ordering operator<=>(const TOrderKey& Key, const TOrderKeyView& View)
+{
+    if (const auto Order = std::string_view(Key.Cable) <=> View.Cable; Order != 0)
+    {
+        return Order;
+    }
+    if (const auto Order = std::string_view(Key.Cores) <=> View.Cores; Order != 0)
+    {
+        return Order;
+    }
+    return Key.Section <=> View.Section;
+}
 
 struct TOrderItem
 {
@@ -42,7 +65,7 @@ enum class TOrderGroup
     Unbranded,     // insulation and temperature only: a brand is still to be chosen
 };
 
-using TOrderItems = std::map<TOrderKey, TOrderItem>;
+using TOrderItems = std::map<TOrderKey, TOrderItem, std::less<>>;
 
 // One cable's items of a group added up.
 struct TOrderTotal

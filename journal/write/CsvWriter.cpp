@@ -22,9 +22,14 @@ void TCsvWriter::WriteBom()
 
 void TCsvWriter::WriteText(std::string_view Utf8)
 {
+    AppendField(Utf8, FBuffer);
+}
+
+void TCsvWriter::AppendField(std::string_view Utf8, std::string& Out)
+{
     FEncoded.clear();
     AppendEncoded(Utf8, FDialect.Encoding, FEncoded);
-    AppendCsvField(FEncoded, FDialect.Separator, FBuffer);
+    AppendCsvField(FEncoded, FDialect.Separator, Out);
 }
 
 void TCsvWriter::EndRecord()

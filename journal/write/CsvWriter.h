@@ -26,6 +26,8 @@ public:
     void WriteSeparator() { FBuffer += FDialect.Separator; }
     // A UTF-8 text, encoded and quoted as the dialect needs.
     void WriteText(std::string_view Utf8);
+    // The field WriteText writes, appended to Out.
+    void AppendField(std::string_view Utf8, std::string& Out);
     void EndRecord();
     // Hands everything buffered to the stream; the caller checks the stream.
     void Flush();

@@ -64,53 +64,95 @@ bool ScaledWhole(double Value, int Digits, std::int64_t& Whole)
     return true;
 }
 
-void AppendScaled(std::int64_t Whole, int Digits, char Mark, std::string& Out)
+// "00" to "99", two digits at a time.
+constexpr std::array<char, 200> DigitPairs = []
+{
+    std::array<char, 200> Pairs{};
+    for (std::size_t Pair = 0; Pair < 100; ++Pair)
+    {
+        Pairs[2 * Pair] = static_cast<char>('0' + Pair / 10);
+        Pairs[2 * Pair + 1] = static_cast<char>('0' + Pair % 10);
+    }
+    return Pairs;
+}();
+
+// Writes the last two digits of Number before Digit; gives where they start.
+char* PutPairBefore(char* Digit, std::uint64_t Number)
+{
+    const std::size_t Pair = 2 * static_cast<std::size_t>(Number % 100);
+    *--Digit = DigitPairs[Pair + 1];
+    *--Digit = DigitPairs[Pair];
+    return Digit;
+}
+
+// The whole part written two digits at a time, from the last back, and the decimals
+// (at most three) after it: a journal's figures have a few digits each.
+char* PutScaled(std::int64_t Whole, int Digits, char Mark, char* At)
 {
     const std::int64_t Power = Powers[static_cast<std::size_t>(Digits)];
-    std::array<char, 32> Buffer{};
-    char* End = std::to_chars(Buffer.data(), Buffer.data() + Buffer.size(), Whole / Power).ptr;
-    if (Digits > 0)
+    std::uint64_t Integer = static_cast<std::uint64_t>(Whole / Power);
+    const auto Fraction = static_cast<std::uint64_t>(Whole % Power);
+    std::size_t Length = 1;
+    for (std::uint64_t Bound = 10; Integer >= Bound && Length < 19; Bound *= 10)
     {
-        *End++ = Mark;
-        std::int64_t Fraction = Whole % Power;
-        for (char* Digit = End + Digits - 1; Digit >= End; --Digit)
-        {
-            *Digit = static_cast<char>('0' + Fraction % 10);
-            Fraction /= 10;
-        }
-        End += Digits;
+        ++Length;
     }
-    Out.append(Buffer.data(), End);
+    char* Digit = At + Length;
+    for (; Integer >= 100; Integer /= 100)
+    {
+        Digit = PutPairBefore(Digit, Integer);
+    }
+    if (Integer >= 10)
+    {
+        PutPairBefore(Digit, Integer);
+    }
+    else
+    {
+        *At = static_cast<char>('0' + Integer);
+    }
+    char* End = At + Length;
+    if (Digits == 0)
+    {
+        return End;
+    }
+    *End++ = Mark;
+    if (Digits == 3)
+    {
+        *End++ = static_cast<char>('0' + Fraction / 100);
+    }
+    if (Digits >= 2)
+    {
+        return PutPairBefore(End + 2, Fraction) + 2;
+    }
+    *End++ = static_cast<char>('0' + Fraction);
+    return End;
 }
 
 } // namespace
 
-void AppendFixed(double Value, int Digits, char Mark, std::string& Out)
+char* PutFixed(double Value, int Digits, char Mark, char* At)
 {
     // Most figures of a journal take the quick way; the rest go as to_chars writes them.
     if (std::int64_t Whole = 0; ScaledWhole(Value, Digits, Whole))
     {
-        AppendScaled(Whole, Digits, Mark, Out);
-        return;
+        return PutScaled(Whole, Digits, Mark, At);
     }
-    std::array<char, 64> Buffer{};
-    const auto Result = std::to_chars(Buffer.data(), Buffer.data() + Buffer.size(), Value,
-                                      std::chars_format::fixed, Digits);
-    if (Result.ec != std::errc{})
-    {
-        Out += NumberToText(Value, static_cast<std::uint8_t>(Digits),
-                            JournalComma()); // beyond any journal
-        return;
-    }
-    std::string_view Text(Buffer.data(), static_cast<std::size_t>(Result.ptr - Buffer.data()));
+    char* End = std::to_chars(At, At + MaxFixedSize, Value, std::chars_format::fixed,
+                              std::clamp(Digits, 0, MaxFixedDigits))
+                    .ptr;
     // As the engine writes it: a value shown as nothing but zeros is no negative number.
-    if (Text.starts_with('-') && Text.find_first_of("123456789") == std::string_view::npos)
+    if (*At == '-' && std::find_if(At, End, [](char C) { return C >= '1' && C <= '9'; }) == End)
     {
-        Text.remove_prefix(1);
+        End = std::copy(At + 1, End, At);
     }
-    const std::size_t Start = Out.size();
-    Out.append(Text);
-    std::replace(Out.begin() + static_cast<std::ptrdiff_t>(Start), Out.end(), '.', Mark);
+    std::replace(At, End, '.', Mark);
+    return End;
+}
+
+void AppendFixed(double Value, int Digits, char Mark, std::string& Out)
+{
+    std::array<char, MaxFixedSize> Buffer; // written before it is read
+    Out.append(Buffer.data(), PutFixed(Value, Digits, Mark, Buffer.data()));
 }
 
 TResultFields::TResultFields(char DecimalMark, TEncoding Encoding) : FDecimalMark(DecimalMark)
@@ -145,7 +187,25 @@ const std::string* TResultFields::EncodedWord(std::string_view Utf8) const
     return nullptr;
 }
 
-void TResultFields::WriteCell(const TResultCell& Cell, TCsvWriter& Writer)
+// A column's text mostly stands as it did in the line above: its field is made once.
+void TResultFields::WriteRecurringText(std::size_t Column, std::string_view Utf8,
+                                       TCsvWriter& Writer)
+{
+    if (FLastTexts.size() <= Column)
+    {
+        FLastTexts.resize(Column + 1);
+    }
+    auto& [Last, Field] = FLastTexts[Column];
+    if (Last != Utf8)
+    {
+        Last = Utf8;
+        Field.clear();
+        Writer.AppendField(Utf8, Field);
+    }
+    Writer.WriteRaw(Field);
+}
+
+void TResultFields::WriteCell(std::size_t Column, const TResultCell& Cell, TCsvWriter& Writer)
 {
     switch (Cell.Kind)
     {
@@ -161,9 +221,16 @@ void TResultFields::WriteCell(const TResultCell& Cell, TCsvWriter& Writer)
         }
         else
         {
-            Writer.WriteText(Cell.Text);
+            WriteRecurringText(Column, Cell.Text, Writer);
         }
         break;
+    case TResultCell::TKind::Number:
+    {
+        std::array<char, MaxFixedSize> Text; // written before it is read
+        const char* const End = PutFixed(Cell.Value, Cell.Digits, FDecimalMark, Text.data());
+        Writer.WriteRaw({Text.data(), static_cast<std::size_t>(End - Text.data())});
+        break;
+    }
     default:
         FNumber.clear();
         AppendCellText(Cell, FDecimalMark, FNumber);
@@ -182,14 +249,14 @@ void TResultFields::Write(const TResultCells& Cells, TCsvWriter& Writer)
             Writer.WriteText(Cells.Error);
             continue;
         }
-        WriteCell(Cells.Cells[Column], Writer);
+        WriteCell(Column, Cells.Cells[Column], Writer);
     }
     if (FNetwork)
     {
-        for (const TResultCell& Cell : Cells.Network)
+        for (std::size_t Column = 0; Column < Cells.Network.size(); ++Column)
         {
             Writer.WriteSeparator();
-            WriteCell(Cell, Writer);
+            WriteCell(ResultColumnCount + Column, Cells.Network[Column], Writer);
         }
     }
 }

@@ -24,6 +24,14 @@ std::string SectionText(TSection Section);
 // Appends Value with Digits fractional digits, as the engine writes numbers, with Mark
 // for the decimal mark.
 void AppendFixed(double Value, int Digits, char Mark, std::string& Out);
+// The most decimals written: what a double carries (more were zeros on any journal's figure).
+inline constexpr int MaxFixedDigits = 15;
+// The most bytes PutFixed writes: the largest double's 309 digits, a sign, a mark and
+// the decimals.
+inline constexpr std::size_t MaxFixedSize = 328;
+// Writes what AppendFixed appends at At, which has room for MaxFixedSize bytes; gives the
+// end of what it wrote.
+char* PutFixed(double Value, int Digits, char Mark, char* At);
 
 class TResultFields
 {
@@ -46,13 +54,17 @@ public:
 private:
     // A fixed word of a result cell already encoded, when it is one.
     const std::string* EncodedWord(std::string_view Utf8) const;
-    void WriteCell(const TResultCell& Cell, TCsvWriter& Writer);
+    // Column: counted over the result columns, then the network's.
+    void WriteCell(std::size_t Column, const TResultCell& Cell, TCsvWriter& Writer);
+    void WriteRecurringText(std::size_t Column, std::string_view Utf8, TCsvWriter& Writer);
 
     char FDecimalMark;
     std::array<std::string, SectionCount> FSections;
     // The words that recur from line to line («нагрев», «задана», …), UTF-8 and encoded.
     std::vector<std::pair<std::string_view, std::string>> FWords;
     std::string FNumber;
+    // By column, the last text written there and its field as written.
+    std::vector<std::pair<std::string, std::string>> FLastTexts;
     std::size_t FColumns = BasicResultColumnCount;
     bool FNetwork = false;
 };

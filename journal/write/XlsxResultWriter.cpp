@@ -157,18 +157,8 @@ TXlsxResultWriter::TXlsxResultWriter(std::ostream& Stream, std::string SheetName
     FWriter.BeginSheet(FSheetName, HeaderRow, Printing);
 }
 
-bool TXlsxResultWriter::Fitting() const
+void TXlsxResultWriter::MeasureFitted(std::size_t Column, std::size_t Count)
 {
-    // Titles may be merged across columns; later rows come after the fitting.
-    return FRow >= FHeaderRow && FRow <= FHeaderRow + FittedRows;
-}
-
-void TXlsxResultWriter::Measure(std::size_t Column, std::size_t Count)
-{
-    if (!Fitting())
-    {
-        return;
-    }
     if (FLongest.size() <= Column)
     {
         FLongest.resize(Column + 1, 0);
@@ -205,22 +195,30 @@ void TXlsxResultWriter::FitWidths()
 void TXlsxResultWriter::BeginRow()
 {
     ++FRow;
+    // Titles may be merged across columns; later rows come after the fitting.
+    FFitting = FRow >= FHeaderRow && FRow <= FHeaderRow + FittedRows;
     FWriter.BeginRow(FRow);
     if (FSource == nullptr)
     {
         return;
     }
+    // The fields of the rows before are told apart by their row, not cleared.
     const std::vector<TSheetCell>& Cells = FSource->Cells();
-    std::size_t Columns = 0;
-    for (const TSheetCell& Cell : Cells)
-    {
-        Columns = std::max(Columns, Cell.Column + 1);
-    }
-    FCellOfField.assign(Columns, -1);
     for (std::size_t Index = 0; Index < Cells.size(); ++Index)
     {
-        FCellOfField[Cells[Index].Column] = static_cast<int>(Index);
+        if (FCellOfField.size() <= Cells[Index].Column)
+        {
+            FCellOfField.resize(Cells[Index].Column + 1);
+        }
+        FCellOfField[Cells[Index].Column] = {FRow, Index};
     }
+}
+
+const TSheetCell* TXlsxResultWriter::SourceCell(std::size_t Field) const
+{
+    return Field < FCellOfField.size() && FCellOfField[Field].Row == FRow
+               ? &FSource->Cells()[FCellOfField[Field].Index]
+               : nullptr;
 }
 
 void TXlsxResultWriter::EndRow()
@@ -232,78 +230,101 @@ void TXlsxResultWriter::EndRow()
     }
 }
 
+// A failing row is filled across, its empty cells too.
+void TXlsxResultWriter::EmptyInputCell(std::size_t Column, TOwn Row)
+{
+    if (Row == TOwn::Failed)
+    {
+        FWriter.Blank(Column, FStyles.Own(Row));
+    }
+}
+
 void TXlsxResultWriter::InputCell(const TCsvRecord& Record, std::size_t Field, std::size_t Column,
                                   TOwn Row)
 {
-    // A failing row is filled across, its empty cells too.
-    const auto Empty = [this, Column, Row]
+    if (Field >= Record.Fields.size())
+    {
+        EmptyInputCell(Column, Row);
+        return;
+    }
+    if (FSource == nullptr)
+    {
+        TextInputCell(Record.Fields[Field].Value, Column, Row);
+        return;
+    }
+    const TSheetCell* const Cell = SourceCell(Field);
+    if (Cell == nullptr)
+    {
+        EmptyInputCell(Column, Row);
+        return;
+    }
+    if (Fitting())
+    {
+        Measure(Column, Characters(Record.Fields[Field].Value));
+    }
+    const std::uint32_t Style = InputStyle(Cell->Style, Row);
+    // Most cells of a workbook's journal are texts of its table of shared strings.
+    if (Cell->Kind == TCellKind::Text && Cell->SharedIndex != TSheetCell::NotShared)
+    {
+        FWriter.SharedText(Column, Cell->SharedIndex, Style);
+        return;
+    }
+    SheetInputCell(*Cell, Column, Style);
+}
+
+// A cell of a workbook's journal as the sheet had it.
+void TXlsxResultWriter::SheetInputCell(const TSheetCell& Cell, std::size_t Column,
+                                       std::uint32_t Style)
+{
+    switch (Cell.Kind)
+    {
+    case TCellKind::Number:
+        FWriter.Number(Column, Cell.Text, Style);
+        return;
+    case TCellKind::Boolean:
+        FWriter.Boolean(Column, Cell.Text == "1", Style);
+        return;
+    case TCellKind::Error:
+        FWriter.Error(Column, Cell.Text, Style);
+        return;
+    case TCellKind::Text:
+        if (Cell.SharedIndex != TSheetCell::NotShared)
+        {
+            FWriter.SharedText(Column, Cell.SharedIndex, Style);
+        }
+        else
+        {
+            FWriter.Text(Column, Cell.Text, Style);
+        }
+        return;
+    }
+}
+
+// A field of a CSV journal: a number cell when it is a plain decimal number.
+void TXlsxResultWriter::TextInputCell(std::string_view Field, std::size_t Column, TOwn Row)
+{
+    FUtf8.clear();
+    AppendAsUtf8(Field, FEncoding, FUtf8);
+    if (FUtf8.empty())
     {
         if (Row == TOwn::Failed)
         {
             FWriter.Blank(Column, FStyles.Own(Row));
         }
-    };
-    if (Field >= Record.Fields.size())
-    {
-        Empty();
-        return;
-    }
-    if (FSource != nullptr)
-    {
-        if (Field >= FCellOfField.size() || FCellOfField[Field] < 0)
-        {
-            Empty();
-            return;
-        }
-        const TSheetCell& Cell = FSource->Cells()[static_cast<std::size_t>(FCellOfField[Field])];
-        const std::string_view Shown = Record.Fields[Field].Value;
-        if (Fitting())
-        {
-            Measure(Column, Characters(Shown));
-        }
-        const std::uint32_t Style = InputStyle(Cell.Style, Row);
-        switch (Cell.Kind)
-        {
-        case TCellKind::Number:
-            FWriter.Number(Column, Cell.Text, Style);
-            return;
-        case TCellKind::Boolean:
-            FWriter.Boolean(Column, Cell.Text == "1", Style);
-            return;
-        case TCellKind::Error:
-            FWriter.Error(Column, Cell.Text, Style);
-            return;
-        case TCellKind::Text:
-            if (Cell.SharedIndex != TSheetCell::NotShared)
-            {
-                FWriter.SharedText(Column, Cell.SharedIndex, Style);
-            }
-            else
-            {
-                FWriter.Text(Column, Cell.Text, Style);
-            }
-            return;
-        }
-        return;
-    }
-    const std::string Utf8 = ToUtf8(Record.Fields[Field].Value, FEncoding);
-    if (Utf8.empty())
-    {
-        Empty();
         return;
     }
     if (Fitting())
     {
-        Measure(Column, Characters(Utf8));
+        Measure(Column, Characters(FUtf8));
     }
     const std::uint32_t Style = FStyles.Own(Row);
-    if (PlainNumber(TrimmedCell(Utf8), FText))
+    if (PlainNumber(TrimmedCell(FUtf8), FText))
     {
         FWriter.Number(Column, FText, Style);
     }
     else
     {
-        FWriter.Text(Column, Utf8, Style);
+        FWriter.Text(Column, FUtf8, Style);
     }
 }
 
@@ -320,18 +341,33 @@ std::uint32_t TXlsxResultWriter::InputStyle(std::uint32_t Own, TOwn Row)
     }
 }
 
+const std::vector<std::size_t>& TXlsxResultWriter::KeptFields(const TJournalLayout& Layout)
+{
+    if (&Layout != FKeptOf || Layout.FieldCount() != FKeptCount)
+    {
+        FKeptOf = &Layout;
+        FKeptCount = Layout.FieldCount();
+        FKeptFields.clear();
+        for (std::size_t Field = 0; Field < Layout.FieldCount(); ++Field)
+        {
+            if (Layout.Kept[Field])
+            {
+                FKeptFields.push_back(Field);
+            }
+        }
+    }
+    return FKeptFields;
+}
+
 std::size_t TXlsxResultWriter::InputCells(const TCsvRecord& Record, const TJournalLayout& Layout,
                                           TOwn Row)
 {
-    std::size_t Column = 0;
-    for (std::size_t Field = 0; Field < Layout.FieldCount(); ++Field)
+    const std::vector<std::size_t>& Fields = KeptFields(Layout);
+    for (std::size_t Column = 0; Column < Fields.size(); ++Column)
     {
-        if (Layout.Kept[Field])
-        {
-            InputCell(Record, Field, Column++, Row);
-        }
+        InputCell(Record, Fields[Column], Column, Row);
     }
-    return Column;
+    return Fields.size();
 }
 
 void TXlsxResultWriter::ExtraCells(const TCsvRecord& Record, const TJournalLayout& Layout,
@@ -359,10 +395,11 @@ void TXlsxResultWriter::PadTo(std::size_t Column)
 void TXlsxResultWriter::ResultNumber(std::size_t Column, double Value, int Digits, bool Failed)
 {
     PadTo(Column);
-    FText.clear();
-    AppendFixed(Value, Digits, '.', FText);
-    Measure(Column, FText.size());
-    FWriter.Number(Column, FText, FStyles.Own(FixedStyle(Digits, Failed)));
+    char* const Start =
+        FWriter.BeginNumber(Column, FStyles.Own(FixedStyle(Digits, Failed)), MaxFixedSize);
+    char* const End = PutFixed(Value, Digits, '.', Start);
+    Measure(Column, static_cast<std::size_t>(End - Start));
+    FWriter.EndNumber(End);
 }
 
 void TXlsxResultWriter::ResultText(std::size_t Column, std::string_view Text, TOwn Style,
@@ -446,14 +483,13 @@ void TXlsxResultWriter::CountResultColumns(const TJournalLayout& Layout)
 
 void TXlsxResultWriter::HeaderAbove(const TCsvRecord& Record, const TJournalLayout& Layout)
 {
+    FKeptOf = nullptr;
     CountResultColumns(Layout);
     const std::size_t Columns = FResultColumns + FNetworkColumns;
     BeginRow();
-    const bool Styled = FSource != nullptr && !FCellOfField.empty() && FCellOfField[0] >= 0;
+    const TSheetCell* const FirstCell = FSource != nullptr ? SourceCell(0) : nullptr;
     const std::uint32_t Style =
-        Styled ? InputStyle(FSource->Cells()[static_cast<std::size_t>(FCellOfField[0])].Style,
-                            TOwn::Bold)
-               : FStyles.Own(TOwn::Bold);
+        FirstCell != nullptr ? InputStyle(FirstCell->Style, TOwn::Bold) : FStyles.Own(TOwn::Bold);
     const std::size_t First = InputCells(Record, Layout, TOwn::Plain);
     for (std::size_t Column = First; Column < First + Columns; ++Column)
     {
@@ -477,6 +513,7 @@ void TXlsxResultWriter::HeaderAbove(const TCsvRecord& Record, const TJournalLayo
 void TXlsxResultWriter::Header(const TCsvRecord& Record, const TJournalLayout& Layout)
 {
     FKeepsAll = Layout.KeepsAll;
+    FKeptOf = nullptr;
     CountResultColumns(Layout);
     FWriter.RepeatColumns(NamingColumns(Layout));
     BeginRow();
@@ -495,6 +532,7 @@ void TXlsxResultWriter::Header(const TCsvRecord& Record, const TJournalLayout& L
 
 void TXlsxResultWriter::Blank(const TCsvRecord& Record, const TJournalLayout& Layout)
 {
+    FKeptOf = nullptr;
     BeginRow();
     InputCells(Record, Layout, TOwn::Plain);
     EndRow();
@@ -518,7 +556,7 @@ void TXlsxResultWriter::Line(const TCsvRecord& Record, const TJournalLayout& Lay
             // A message names its line's own values, so it is no text that recurs.
             ResultText(First + Column, Cells.Error, TOwn::FailedError, false);
         }
-        else
+        else if (!Cells.Cells[Column].Empty()) // an empty one is padded by the next
         {
             ResultCell(First + Column, Cells.Cells[Column], Failed);
         }

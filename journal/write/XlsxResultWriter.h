@@ -24,6 +24,7 @@
 #include <vector>
 
 class TXlsxJournalRows;
+struct TSheetCell;
 
 class TXlsxResultWriter final : public TJournalResultWriter
 {
@@ -53,7 +54,13 @@ private:
     // cell's own format is kept within.
     void InputCell(const TCsvRecord& Record, std::size_t Field, std::size_t Column,
                    TStyleSheet::TOwn Row);
+    void EmptyInputCell(std::size_t Column, TStyleSheet::TOwn Row);
+    void SheetInputCell(const TSheetCell& Cell, std::size_t Column, std::uint32_t Style);
+    void TextInputCell(std::string_view Field, std::size_t Column, TStyleSheet::TOwn Row);
     std::uint32_t InputStyle(std::uint32_t Own, TStyleSheet::TOwn Row);
+    // The fields the result keeps, in their order; made once for a layout, which stays
+    // the same from the header on.
+    const std::vector<std::size_t>& KeptFields(const TJournalLayout& Layout);
     std::size_t InputCells(const TCsvRecord& Record, const TJournalLayout& Layout,
                            TStyleSheet::TOwn Row);
     void ExtraCells(const TCsvRecord& Record, const TJournalLayout& Layout, std::size_t Column,
@@ -69,8 +76,17 @@ private:
     // In a failing row, fills the result cells before Column with empty red cells.
     void PadTo(std::size_t Column);
     // The rows whose widths are measured (counting a text's characters costs, row by row).
-    bool Fitting() const;
-    void Measure(std::size_t Column, std::size_t Characters);
+    bool Fitting() const { return FFitting; }
+    void Measure(std::size_t Column, std::size_t Characters)
+    {
+        if (FFitting)
+        {
+            MeasureFitted(Column, Characters);
+        }
+    }
+    void MeasureFitted(std::size_t Column, std::size_t Characters);
+    // The source's cell of a field in the row begun, or none.
+    const TSheetCell* SourceCell(std::size_t Field) const;
     void FitWidths();
     void WriteOrder(std::string_view Title, TOrderGroup Group, std::size_t& Longest);
     void WriteSummary(const TJournalSummary& Summary);
@@ -90,8 +106,20 @@ private:
     bool FPadding = false;
     std::size_t FNextColumn = 0;
     std::vector<std::size_t> FLongest; // characters, per column, over the first rows
-    std::vector<int> FCellOfField;     // the source's cell of each field, or -1
+    bool FFitting = false;
+    const TJournalLayout* FKeptOf = nullptr; // the layout FKeptFields were made for
+    std::size_t FKeptCount = 0;
+    std::vector<std::size_t> FKeptFields;
+    // The source's cell of each field: its index in the row numbered Row, or none when
+    // Row is another.
+    struct TCellOfField
+    {
+        std::size_t Row = 0;
+        std::size_t Index = 0;
+    };
+    std::vector<TCellOfField> FCellOfField;
     std::string FText;
+    std::string FUtf8; // a CSV journal's field
     std::array<std::string, SectionCount> FSections;
     TCableOrder FOrder;
 };

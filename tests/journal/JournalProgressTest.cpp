@@ -305,9 +305,11 @@ TEST(ZipWriter, WritesTheSameBytesWhateverTheBlocksAndEndsUnfinishedWithoutWaiti
         Writer.BeginEntry("sheet.xml");
         for (std::size_t At = 0; At < Xml.size(); At += Block)
         {
+            // The block's bytes beyond the given size are none of the entry's.
             std::string Piece = Xml.substr(At, Block);
-            Writer.Take(Piece);
-            EXPECT_TRUE(Piece.empty());
+            const std::size_t Size = Piece.size();
+            Piece += "<unused/>";
+            Writer.Take(Piece, Size);
         }
         Writer.EndEntry();
         Writer.Finish();

@@ -367,18 +367,7 @@ void TStyleSheet::AddOwn()
     FCellFormats.push_back(Xf(0, Bold + 1, FFailedFill));
 }
 
-std::uint32_t TStyleSheet::Own(TOwn Style) const
-{
-    const auto Index = static_cast<std::uint32_t>(Style);
-    return Index == 0 ? 0 : static_cast<std::uint32_t>(FInputCellFormats) + Index - 1;
-}
-
-std::uint32_t TStyleSheet::Input(std::uint32_t Index) const
-{
-    return FCarried && Index < FInputCellFormats ? Index : 0;
-}
-
-std::uint32_t TStyleSheet::InputFailed(std::uint32_t Index)
+std::uint32_t TStyleSheet::MakeInputFailed(std::uint32_t Index)
 {
     if (!FCarried || Index == 0 || Index >= FInputCellFormats)
     {

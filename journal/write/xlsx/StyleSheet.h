@@ -36,17 +36,29 @@ public:
 
     bool Carried() const { return FCarried; }
     // The index of one of the result's formats.
-    std::uint32_t Own(TOwn Style) const;
+    std::uint32_t Own(TOwn Style) const
+    {
+        const auto Index = static_cast<std::uint32_t>(Style);
+        return Index == 0 ? 0 : static_cast<std::uint32_t>(FInputCellFormats) + Index - 1;
+    }
     // An input cell's format as it stands (0 when the input's are not carried) and with
-    // the failing rows' fill.
-    std::uint32_t Input(std::uint32_t Index) const;
-    std::uint32_t InputFailed(std::uint32_t Index);
+    // the failing rows' fill; asked for cell by cell.
+    std::uint32_t Input(std::uint32_t Index) const
+    {
+        return FCarried && Index < FInputCellFormats ? Index : 0;
+    }
+    std::uint32_t InputFailed(std::uint32_t Index)
+    {
+        return Index < FFailedOf.size() && FFailedOf[Index] != 0 ? FFailedOf[Index]
+                                                                 : MakeInputFailed(Index);
+    }
 
     // The styles part.
     std::string Xml() const;
 
 private:
     bool Read(std::string_view InputXml);
+    std::uint32_t MakeInputFailed(std::uint32_t Index);
     void AddOwn();
 
     bool FCarried = false;

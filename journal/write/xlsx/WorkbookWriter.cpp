@@ -3,6 +3,7 @@
 #include "xlsx/SheetReader.h"
 #include "xlsx/XlsxText.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 
@@ -12,12 +13,7 @@ namespace
 // The XML handed to the zip's deflating thread at a time: a few of these stand in its
 // queue, so they are kept small.
 constexpr std::size_t FlushSize = std::size_t{256} << 10;
-// The writer's own shared strings are the few texts that recur in every row; a bound
-// keeps a caller that asks for more from growing the table without end.
-constexpr std::size_t MaxOwnStrings = 4096;
-constexpr std::size_t MaxOwnStringSize = 256;
 // Styles whose attribute is made once; Excel's own limit of cell formats is 64,000.
-constexpr std::uint32_t MadeStyleAttributes = 65536;
 
 constexpr std::string_view SheetHead =
     "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
@@ -29,15 +25,35 @@ std::string Whole(std::size_t Number)
     return std::to_string(Number);
 }
 
-// A text element, its blanks at either end kept.
-void AppendTextElement(std::string_view Utf8, std::string& Out)
+// Texts up to this many bytes are escaped into room asked for at once.
+constexpr std::size_t ShortText = 2048;
+
+bool IsBlank(char C)
 {
-    const auto Blank = [](char C) { return C == ' ' || C == '\t' || C == '\n' || C == '\r'; };
-    Out += !Utf8.empty() && (Blank(Utf8.front()) || Blank(Utf8.back()))
-               ? "<t xml:space=\"preserve\">"
-               : "<t>";
-    AppendXmlText(Utf8, Out);
-    Out += "</t>";
+    return C == ' ' || C == '\t' || C == '\n' || C == '\r';
+}
+
+// A text element's start tag: its blanks at either end kept.
+char* PutTextStart(char* At, std::string_view Utf8)
+{
+    return !Utf8.empty() && (IsBlank(Utf8.front()) || IsBlank(Utf8.back()))
+               ? TXmlBuffer::Put(At, "<t xml:space=\"preserve\">")
+               : TXmlBuffer::Put(At, "<t>");
+}
+
+// A text element.
+void AppendTextElement(std::string_view Utf8, TXmlBuffer& Out)
+{
+    if (Utf8.size() <= ShortText)
+    {
+        char* At = PutTextStart(
+            Out.Room(TWorkbookWriter::CellRoom + Utf8.size() * TXmlBuffer::EscapeGrowth), Utf8);
+        Out.Commit(TXmlBuffer::Put(TXmlBuffer::PutText(At, Utf8), "</t>"));
+        return;
+    }
+    Out.Commit(PutTextStart(Out.Room(TWorkbookWriter::CellRoom), Utf8));
+    Out.AppendText(Utf8);
+    Out.Append("</t>");
 }
 
 std::string WidthText(double Width)
@@ -55,13 +71,6 @@ TWorkbookWriter::TWorkbookWriter(std::ostream& Stream, const TSharedStrings* Bas
 {
 }
 
-void TWorkbookWriter::AppendWhole(std::size_t Number)
-{
-    std::array<char, 24> Digits{};
-    FXml.append(Digits.data(),
-                std::to_chars(Digits.data(), Digits.data() + Digits.size(), Number).ptr);
-}
-
 void TWorkbookWriter::WritePart(std::string_view Name, std::string_view Xml)
 {
     FZip.BeginEntry(Name);
@@ -77,7 +86,7 @@ void TWorkbookWriter::BeginSheet(std::string_view Name, std::size_t FrozenRows,
     FZip.BeginEntry("xl/worksheets/sheet" + Whole(FSheetNames.size()) + ".xml");
     FFrozenRows = FrozenRows;
     FHeadWritten = false;
-    FXml.clear();
+    FXml.Clear();
     FRow = 0;
 }
 
@@ -88,9 +97,7 @@ void TWorkbookWriter::SetWidths(const std::vector<double>& Widths)
         return;
     }
     FHeadWritten = true;
-    std::string Body;
-    Body.swap(FXml);
-    FXml.assign(SheetHead);
+    std::string Head(SheetHead);
     const TSheetPrinting& Printing = FPrintings.back();
     if (Printing.Wide)
     {
@@ -98,30 +105,33 @@ void TWorkbookWriter::SetWidths(const std::vector<double>& Widths)
     }
     if (Printing.Wide ? FPagePlan.FitToWidth : Printing.FitToWidth)
     {
-        FXml += "<sheetPr><pageSetUpPr fitToPage=\"1\"/></sheetPr>";
+        Head += "<sheetPr><pageSetUpPr fitToPage=\"1\"/></sheetPr>";
     }
-    FXml += "<sheetViews><sheetView workbookViewId=\"0\"";
-    FXml += FSheetNames.size() == 1 ? " tabSelected=\"1\">" : ">";
+    Head += "<sheetViews><sheetView workbookViewId=\"0\"";
+    Head += FSheetNames.size() == 1 ? " tabSelected=\"1\">" : ">";
     if (FFrozenRows > 0)
     {
-        FXml += "<pane ySplit=\"" + Whole(FFrozenRows) + "\" topLeftCell=\"A" +
+        Head += "<pane ySplit=\"" + Whole(FFrozenRows) + "\" topLeftCell=\"A" +
                 Whole(FFrozenRows + 1) + "\" activePane=\"bottomLeft\" state=\"frozen\"/>";
     }
-    FXml += "</sheetView></sheetViews><sheetFormatPr defaultRowHeight=\"15\"/>";
+    Head += "</sheetView></sheetViews><sheetFormatPr defaultRowHeight=\"15\"/>";
     bool AnyWidth = false;
     for (std::size_t Column = 0; Column < Widths.size(); ++Column)
     {
         if (Widths[Column] > 0.0)
         {
-            FXml += AnyWidth ? "" : "<cols>";
+            Head += AnyWidth ? "" : "<cols>";
             AnyWidth = true;
-            FXml += "<col min=\"" + Whole(Column + 1) + "\" max=\"" + Whole(Column + 1) +
+            Head += "<col min=\"" + Whole(Column + 1) + "\" max=\"" + Whole(Column + 1) +
                     "\" width=\"" + WidthText(Widths[Column]) + "\" customWidth=\"1\"/>";
         }
     }
-    FXml += AnyWidth ? "</cols>" : "";
-    FXml += "<sheetData>";
-    FXml += Body;
+    Head += AnyWidth ? "</cols>" : "";
+    Head += "<sheetData>";
+    // The rows held so far follow the head.
+    Head += FXml.View();
+    FXml.Clear();
+    FXml.Append(Head);
     FlushSheet(false);
 }
 
@@ -129,72 +139,80 @@ void TWorkbookWriter::BeginRow(std::size_t Row)
 {
     FRow = Row;
     FNextColumn = 0;
-    FXml += "<row r=\"";
-    AppendWhole(Row);
-    FXml += "\">";
+    FRowDigits =
+        static_cast<std::size_t>(TXmlBuffer::PutWhole(FRowText.data(), Row) - FRowText.data());
+    char* At = TXmlBuffer::Put(FXml.Room(CellRoom), "<row r=\"");
+    At = TXmlBuffer::Put(At, {FRowText.data(), FRowDigits});
+    FXml.Commit(TXmlBuffer::Put(At, "\">"));
 }
 
-// A cell's start tag. Its style's attribute is made once per style: most rows repeat the
-// same few styles, and a sheet has millions of cells.
-void TWorkbookWriter::Cell(std::size_t Column, std::uint32_t Style, std::string_view Type)
+// What a cell's start tag needs made first: its column's letters, its style's attribute.
+void TWorkbookWriter::MakeCellParts(std::size_t Column, std::uint32_t Style)
 {
-    using namespace std::string_view_literals;
-    FXml += "<c"sv;
-    if (Column != FNextColumn)
+    while (FColumnLetters.size() <= Column)
     {
-        while (FColumnLetters.size() <= Column)
-        {
-            FColumnLetters.push_back(ColumnLetters(FColumnLetters.size()));
-        }
-        FXml += " r=\""sv;
-        FXml += FColumnLetters[Column];
-        AppendWhole(FRow);
-        FXml += '"';
+        FColumnLetters.push_back(ColumnLetters(FColumnLetters.size()));
     }
-    FNextColumn = Column + 1;
-    if (Style >= MadeStyleAttributes)
+    while (Style < MadeStyleAttributes && FStyleAttributes.size() <= Style)
     {
-        FXml += " s=\""sv;
-        AppendWhole(Style);
-        FXml += '"';
+        MakeStyleAttribute(static_cast<std::uint32_t>(FStyleAttributes.size()));
     }
-    else if (Style != 0)
+}
+
+char* TWorkbookWriter::PutReference(char* At, std::size_t Column) const
+{
+    At = TXmlBuffer::Put(At, " r=\"");
+    At = TXmlBuffer::Put(At, FColumnLetters[Column]);
+    At = TXmlBuffer::Put(At, {FRowText.data(), FRowDigits});
+    *At++ = '"';
+    return At;
+}
+
+char* TWorkbookWriter::PutLargeStyle(char* At, std::uint32_t Style)
+{
+    At = TXmlBuffer::Put(At, " s=\"");
+    At = TXmlBuffer::PutWhole(At, Style);
+    *At++ = '"';
+    return At;
+}
+
+void TWorkbookWriter::MakeStyleAttribute(std::uint32_t Style)
+{
+    TStyleAttribute Attribute{};
+    if (Style != 0)
     {
-        while (FStyleAttributes.size() <= Style)
-        {
-            FStyleAttributes.push_back(" s=\"" + Whole(FStyleAttributes.size()) + "\"");
-        }
-        FXml += FStyleAttributes[Style];
+        char* At = TXmlBuffer::Put(Attribute.Bytes.data(), " s=\"");
+        At = TXmlBuffer::PutWhole(At, Style);
+        *At++ = '"';
+        Attribute.Size = static_cast<std::uint8_t>(At - Attribute.Bytes.data());
     }
-    if (!Type.empty())
-    {
-        FXml += " t=\""sv;
-        FXml += Type;
-        FXml += '"';
-    }
-    FXml += '>';
+    FStyleAttributes.push_back(Attribute);
 }
 
 void TWorkbookWriter::Text(std::size_t Column, std::string_view Utf8, std::uint32_t Style)
 {
-    Cell(Column, Style, "inlineStr");
-    FXml += "<is>";
+    FXml.Commit(TXmlBuffer::Put(CellStart(Column, Style, 0), " t=\"inlineStr\"><is>"));
     AppendTextElement(Utf8, FXml);
-    FXml += "</is></c>";
-}
-
-void TWorkbookWriter::SharedText(std::size_t Column, std::size_t Index, std::uint32_t Style)
-{
-    Cell(Column, Style, "s");
-    FXml += "<v>";
-    AppendWhole(Index);
-    FXml += "</v></c>";
+    FXml.Append("</is></c>");
 }
 
 void TWorkbookWriter::RepeatedText(std::size_t Column, std::string_view Utf8, std::uint32_t Style)
 {
-    const std::string Key(Utf8);
-    auto Found = FOwnIndex.find(Key);
+    const std::size_t Base = FBase != nullptr ? FBase->Size() : 0;
+    // A column mostly repeats one of the few texts of the rows above: those are looked at
+    // first.
+    if (Column < FRecent.size())
+    {
+        for (const std::size_t Own : FRecent[Column].Own)
+        {
+            if (Own < FOwnViews.size() && FOwnViews[Own] == Utf8)
+            {
+                SharedText(Column, Base + Own, Style);
+                return;
+            }
+        }
+    }
+    auto Found = FOwnIndex.find(Utf8);
     if (Found == FOwnIndex.end())
     {
         if (FOwnStrings.size() >= MaxOwnStrings || Utf8.size() > MaxOwnStringSize)
@@ -202,121 +220,121 @@ void TWorkbookWriter::RepeatedText(std::size_t Column, std::string_view Utf8, st
             Text(Column, Utf8, Style);
             return;
         }
-        Found = FOwnIndex.emplace(Key, FOwnStrings.size()).first;
-        FOwnStrings.push_back(Key);
+        FOwnStrings.emplace_back(Utf8);
+        FOwnViews.emplace_back(FOwnStrings.back());
+        Found = FOwnIndex.emplace(FOwnViews.back(), FOwnViews.size() - 1).first;
     }
-    SharedText(Column, (FBase != nullptr ? FBase->Size() : 0) + Found->second, Style);
-}
-
-void TWorkbookWriter::Number(std::size_t Column, std::string_view Value, std::uint32_t Style)
-{
-    Cell(Column, Style, "");
-    FXml += "<v>";
-    FXml += Value;
-    FXml += "</v></c>";
+    if (FRecent.size() <= Column)
+    {
+        FRecent.resize(Column + 1);
+    }
+    TRecentTexts& Recent = FRecent[Column];
+    Recent.Own[Recent.Next] = Found->second;
+    Recent.Next = (Recent.Next + 1) % Recent.Own.size();
+    SharedText(Column, Base + Found->second, Style);
 }
 
 void TWorkbookWriter::Blank(std::size_t Column, std::uint32_t Style)
 {
-    Cell(Column, Style, "");
-    FXml.back() = '/';
-    FXml += '>';
+    FXml.Commit(TXmlBuffer::Put(CellStart(Column, Style, 0), "/>"));
 }
 
 void TWorkbookWriter::Boolean(std::size_t Column, bool Value, std::uint32_t Style)
 {
-    Cell(Column, Style, "b");
-    FXml += Value ? "<v>1</v></c>" : "<v>0</v></c>";
+    char* At = CellStart(Column, Style, 0);
+    FXml.Commit(Value ? TXmlBuffer::Put(At, " t=\"b\"><v>1</v></c>")
+                      : TXmlBuffer::Put(At, " t=\"b\"><v>0</v></c>"));
 }
 
 void TWorkbookWriter::Error(std::size_t Column, std::string_view Value, std::uint32_t Style)
 {
-    Cell(Column, Style, "e");
-    FXml += "<v>";
-    AppendXmlText(Value, FXml);
-    FXml += "</v></c>";
+    FXml.Commit(TXmlBuffer::Put(CellStart(Column, Style, 0), " t=\"e\"><v>"));
+    FXml.AppendText(Value);
+    FXml.Append("</v></c>");
 }
 
 void TWorkbookWriter::EndRow()
 {
-    FXml += "</row>";
+    FXml.Append("</row>");
     FlushSheet(false);
 }
 
 void TWorkbookWriter::FlushSheet(bool Force)
 {
-    if (FHeadWritten && (Force || FXml.size() >= FlushSize))
+    if (FHeadWritten && (Force || FXml.Size() >= FlushSize))
     {
-        FZip.Take(FXml);
+        FXml.Hand(FZip);
     }
 }
 
 void TWorkbookWriter::EndSheet(const std::vector<std::string>& Merged)
 {
     SetWidths({});
-    FXml += "</sheetData>";
+    std::string Tail = "</sheetData>";
     if (!Merged.empty())
     {
-        FXml += "<mergeCells count=\"" + Whole(Merged.size()) + "\">";
+        Tail += "<mergeCells count=\"" + Whole(Merged.size()) + "\">";
         for (const std::string& Range : Merged)
         {
-            FXml += "<mergeCell ref=\"";
-            AppendXmlText(Range, FXml);
-            FXml += "\"/>";
+            Tail += "<mergeCell ref=\"";
+            AppendXmlText(Range, Tail);
+            Tail += "\"/>";
         }
-        FXml += "</mergeCells>";
+        Tail += "</mergeCells>";
     }
-    AppendPageSetup();
-    FXml += "</worksheet>";
+    AppendPageSetup(Tail);
+    Tail += "</worksheet>";
+    FXml.Append(Tail);
     FlushSheet(true);
     FZip.EndEntry();
 }
 
-void TWorkbookWriter::AppendPageSetup()
+void TWorkbookWriter::AppendPageSetup(std::string& Xml) const
 {
     const TSheetPrinting& Printing = FPrintings.back();
     if (!Printing.Wide)
     {
-        FXml += "<pageMargins left=\"0.7\" right=\"0.7\" top=\"0.75\" bottom=\"0.75\" "
-                "header=\"0.3\" footer=\"0.3\"/>";
+        Xml += "<pageMargins left=\"0.7\" right=\"0.7\" top=\"0.75\" bottom=\"0.75\" "
+               "header=\"0.3\" footer=\"0.3\"/>";
         if (Printing.Landscape || Printing.FitToWidth)
         {
-            FXml += "<pageSetup paperSize=\"9\"";
-            FXml += Printing.FitToWidth ? " fitToWidth=\"1\" fitToHeight=\"0\"" : "";
-            FXml += Printing.Landscape ? " orientation=\"landscape\"/>" : "/>";
+            Xml += "<pageSetup paperSize=\"9\"";
+            Xml += Printing.FitToWidth ? " fitToWidth=\"1\" fitToHeight=\"0\"" : "";
+            Xml += Printing.Landscape ? " orientation=\"landscape\"/>" : "/>";
         }
         return;
     }
-    FXml += "<pageMargins left=\"" + WidthText(WideSheetSideMargin) + "\" right=\"" +
-            WidthText(WideSheetSideMargin) +
-            "\" top=\"0.6\" bottom=\"0.6\" header=\"0.3\" footer=\"0.3\"/>";
-    FXml += "<pageSetup paperSize=\"" + Whole(FPagePlan.PaperSize) + "\" scale=\"" +
-            Whole(FPagePlan.Scale) + "\"";
+    Xml += "<pageMargins left=\"" + WidthText(WideSheetSideMargin) + "\" right=\"" +
+           WidthText(WideSheetSideMargin) +
+           "\" top=\"0.6\" bottom=\"0.6\" header=\"0.3\" footer=\"0.3\"/>";
+    Xml += "<pageSetup paperSize=\"" + Whole(FPagePlan.PaperSize) + "\" scale=\"" +
+           Whole(FPagePlan.Scale) + "\"";
     // Pages across read on: the right part of the same rows comes next.
-    FXml += FPagePlan.FitToWidth ? " fitToWidth=\"1\" fitToHeight=\"0\""
-                                 : " pageOrder=\"overThenDown\"";
-    FXml += " orientation=\"landscape\"/>";
-    FXml += "<headerFooter><oddFooter>&amp;L&amp;A&amp;RЛист &amp;P из &amp;N</oddFooter>"
-            "</headerFooter>";
+    Xml += FPagePlan.FitToWidth ? " fitToWidth=\"1\" fitToHeight=\"0\""
+                                : " pageOrder=\"overThenDown\"";
+    Xml += " orientation=\"landscape\"/>";
+    Xml += "<headerFooter><oddFooter>&amp;L&amp;A&amp;RЛист &amp;P из &amp;N</oddFooter>"
+           "</headerFooter>";
 }
 
 void TWorkbookWriter::WriteSharedStrings()
 {
     const std::size_t BaseSize = FBase != nullptr ? FBase->Size() : 0;
     FZip.BeginEntry("xl/sharedStrings.xml");
-    FXml.assign("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+    FXml.Clear();
+    FXml.Append("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
                 "<sst xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
                 "uniqueCount=\"");
-    AppendWhole(BaseSize + FOwnStrings.size());
-    FXml += "\">";
+    FXml.AppendWhole(BaseSize + FOwnStrings.size());
+    FXml.Append("\">");
     const auto Add = [this](std::string_view Utf8)
     {
-        FXml += "<si>";
+        FXml.Append("<si>");
         AppendTextElement(Utf8, FXml);
-        FXml += "</si>";
-        if (FXml.size() >= FlushSize)
+        FXml.Append("</si>");
+        if (FXml.Size() >= FlushSize)
         {
-            FZip.Take(FXml);
+            FXml.Hand(FZip);
         }
     };
     for (std::size_t Index = 0; Index < BaseSize; ++Index)
@@ -329,8 +347,8 @@ void TWorkbookWriter::WriteSharedStrings()
     {
         Add(Own);
     }
-    FXml += "</sst>";
-    FZip.Take(FXml);
+    FXml.Append("</sst>");
+    FXml.Hand(FZip);
     FZip.EndEntry();
 }
 

@@ -11,9 +11,13 @@
 #include "../zip/ZipWriter.h"
 #include "xlsx/SharedStrings.h"
 #include "xlsx/SheetPagePlan.h"
+#include "xlsx/XmlBuffer.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <deque>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -55,12 +59,27 @@ public:
     void BeginRow(std::size_t Row);
     void Text(std::size_t Column, std::string_view Utf8, std::uint32_t Style = 0);
     // The text of that number in the Base table.
-    void SharedText(std::size_t Column, std::size_t Index, std::uint32_t Style = 0);
+    void SharedText(std::size_t Column, std::size_t Index, std::uint32_t Style = 0)
+    {
+        char* At =
+            TXmlBuffer::Put(CellStart(Column, Style, TXmlBuffer::MaxWholeSize), " t=\"s\"><v>");
+        FXml.Commit(TXmlBuffer::Put(TXmlBuffer::PutWhole(At, Index), "</v></c>"));
+    }
     // A text that recurs (a header, a result's word): written once into the table of shared
     // strings and referred to by its number, as long as the writer's own table has room.
     void RepeatedText(std::size_t Column, std::string_view Utf8, std::uint32_t Style = 0);
     // A number written as XML holds it: "0.85", "-1E-3".
-    void Number(std::size_t Column, std::string_view Value, std::uint32_t Style = 0);
+    void Number(std::size_t Column, std::string_view Value, std::uint32_t Style = 0)
+    {
+        EndNumber(TXmlBuffer::Put(BeginNumber(Column, Style, Value.size()), Value));
+    }
+    // The same, its value written by the caller at the place given, at most Size bytes,
+    // and the cell ended by EndNumber at the end of what it wrote.
+    char* BeginNumber(std::size_t Column, std::uint32_t Style, std::size_t Size)
+    {
+        return TXmlBuffer::Put(CellStart(Column, Style, Size), "><v>");
+    }
+    void EndNumber(char* End) { FXml.Commit(TXmlBuffer::Put(End, "</v></c>")); }
     // A cell with no value, for its style alone.
     void Blank(std::size_t Column, std::uint32_t Style);
     void Boolean(std::size_t Column, bool Value, std::uint32_t Style = 0);
@@ -73,27 +92,80 @@ public:
     // stream afterwards.
     void Finish(std::string_view StylesXml);
 
+    // The most bytes of a cell besides its value: its tag with a reference, a style and a
+    // type, and the element of a text whose blanks are kept.
+    static constexpr std::size_t CellRoom = 128;
+
 private:
-    void Cell(std::size_t Column, std::uint32_t Style, std::string_view Type);
+    // Styles whose attribute is made once; Excel's own limit of cell formats is 64,000.
+    static constexpr std::uint32_t MadeStyleAttributes = 65536;
+    // The writer's own shared strings are the few texts that recur in every row; a bound
+    // keeps a caller that asks for more from growing the table without end.
+    static constexpr std::size_t MaxOwnStrings = 4096;
+    static constexpr std::size_t MaxOwnStringSize = 256;
+
+    struct TStyleAttribute
+    {
+        std::array<char, 15> Bytes; // " s=\"3\"", or nothing for the default style
+        std::uint8_t Size = 0;      // copied with them, and overwritten
+    };
+
+    // A cell's start tag up to its type, with room for ValueRoom bytes more. Its reference
+    // and its style's attribute are made once per column and style: most rows repeat the
+    // same few, and a sheet has millions of cells.
+    char* CellStart(std::size_t Column, std::uint32_t Style, std::size_t ValueRoom)
+    {
+        const bool Referred = Column != FNextColumn;
+        if ((Referred && Column >= FColumnLetters.size()) ||
+            (Style < MadeStyleAttributes && Style >= FStyleAttributes.size()))
+        {
+            MakeCellParts(Column, Style);
+        }
+        char* At = TXmlBuffer::Put(FXml.Room(CellRoom + ValueRoom), "<c");
+        At = Referred ? PutReference(At, Column) : At;
+        FNextColumn = Column + 1;
+        if (Style >= MadeStyleAttributes)
+        {
+            return PutLargeStyle(At, Style);
+        }
+        // Copied whole, as a few moves, and only its own bytes kept.
+        const TStyleAttribute& Attribute = FStyleAttributes[Style];
+        std::memcpy(At, &Attribute, sizeof(Attribute));
+        return At + Attribute.Size;
+    }
+    void MakeCellParts(std::size_t Column, std::uint32_t Style);
+    char* PutReference(char* At, std::size_t Column) const;
+    static char* PutLargeStyle(char* At, std::uint32_t Style);
+    void MakeStyleAttribute(std::uint32_t Style);
     void FlushSheet(bool Force);
     void WritePart(std::string_view Name, std::string_view Xml);
     void WriteSharedStrings();
     void AppendPrintTitles(std::string& Workbook) const;
-    void AppendPageSetup();
-    void AppendWhole(std::size_t Number);
+    void AppendPageSetup(std::string& Xml) const;
 
     TZipWriter FZip;
     std::vector<std::string> FSheetNames;
     std::vector<TSheetPrinting> FPrintings;
-    std::string FXml;
+    TXmlBuffer FXml;
     std::size_t FFrozenRows = 0;
     TSheetPagePlan FPagePlan; // of a wide sheet, from its widths
     bool FHeadWritten = false;
     std::size_t FRow = 0;
     std::size_t FNextColumn = 0; // the column a cell without its reference would be in
+    std::array<char, TXmlBuffer::MaxWholeSize> FRowText{}; // the row's number, for references
+    std::size_t FRowDigits = 0;
     std::vector<std::string> FColumnLetters;
-    std::vector<std::string> FStyleAttributes; // " s=\"3\"" by the style's number
+    std::vector<TStyleAttribute> FStyleAttributes; // by the style's number
     const TSharedStrings* FBase;
-    std::vector<std::string> FOwnStrings;
-    std::unordered_map<std::string, std::size_t> FOwnIndex;
+    // A column's own strings written last: their numbers, none beyond the table's bound.
+    struct TRecentTexts
+    {
+        std::array<std::size_t, 4> Own{MaxOwnStrings, MaxOwnStrings, MaxOwnStrings, MaxOwnStrings};
+        std::size_t Next = 0;
+    };
+
+    std::deque<std::string> FOwnStrings; // which stay in their places, for the views
+    std::vector<std::string_view> FOwnViews;
+    std::unordered_map<std::string_view, std::size_t> FOwnIndex;
+    std::vector<TRecentTexts> FRecent; // by column
 };

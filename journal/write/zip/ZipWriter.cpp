@@ -79,9 +79,9 @@ TZipWriter::~TZipWriter()
     }
 }
 
-void TZipWriter::Hand(TStep Step, std::string&& Bytes)
+void TZipWriter::Hand(TStep Step, std::string&& Bytes, std::size_t Size)
 {
-    FTasks.Push(TTask{Step, std::move(Bytes)});
+    FTasks.Push(TTask{Step, std::move(Bytes), Size});
 }
 
 std::string TZipWriter::Spare()
@@ -98,7 +98,7 @@ std::string TZipWriter::Spare()
 
 void TZipWriter::BeginEntry(std::string_view Name)
 {
-    Hand(TStep::Begin, std::string(Name));
+    Hand(TStep::Begin, std::string(Name), Name.size());
 }
 
 void TZipWriter::Write(std::string_view Bytes)
@@ -107,29 +107,28 @@ void TZipWriter::Write(std::string_view Bytes)
     {
         std::string Block = Spare();
         Block.assign(Bytes);
-        Hand(TStep::Data, std::move(Block));
+        Hand(TStep::Data, std::move(Block), Bytes.size());
     }
 }
 
-void TZipWriter::Take(std::string& Bytes)
+void TZipWriter::Take(std::string& Block, std::size_t Size)
 {
-    if (!Bytes.empty())
+    if (Size > 0)
     {
-        std::string Block = Spare();
-        Block.swap(Bytes);
-        Bytes.clear();
-        Hand(TStep::Data, std::move(Block));
+        std::string Taken = Spare();
+        Taken.swap(Block);
+        Hand(TStep::Data, std::move(Taken), Size);
     }
 }
 
 void TZipWriter::EndEntry()
 {
-    Hand(TStep::End, {});
+    Hand(TStep::End, {}, 0);
 }
 
 void TZipWriter::Finish()
 {
-    Hand(TStep::Finish, {});
+    Hand(TStep::Finish, {}, 0);
     FTasks.Close();
     FThread.join();
     if (FFailure)
@@ -156,7 +155,6 @@ void TZipWriter::Work()
         }
         if (Task->Step == TStep::Data)
         {
-            Task->Bytes.clear();
             const std::lock_guard Lock(FSpareMutex);
             FSpares.push_back(std::move(Task->Bytes));
         }
@@ -171,7 +169,7 @@ void TZipWriter::Do(TTask& Task)
         StartEntry(Task.Bytes);
         break;
     case TStep::Data:
-        DeflateAll(Task.Bytes);
+        DeflateAll(std::string_view(Task.Bytes).substr(0, Task.Size));
         break;
     case TStep::End:
         FinishEntry();

@@ -36,8 +36,10 @@ public:
     // Starts an entry; the previous one must have been ended.
     void BeginEntry(std::string_view Name);
     void Write(std::string_view Bytes);
-    // Writes Bytes as Write does, without copying them: Bytes is left empty, with room.
-    void Take(std::string& Bytes);
+    // Writes the first Size bytes of Block as Write does, without copying them: Block is
+    // left another block, with room, its bytes whatever they were (so that it need not be
+    // cleared and filled again).
+    void Take(std::string& Block, std::size_t Size);
     void EndEntry();
     // Writes the central directory and waits until everything is in the stream; the
     // caller checks the stream afterwards. Throws std::length_error when the file grew
@@ -65,9 +67,10 @@ private:
     {
         TStep Step = TStep::Data;
         std::string Bytes;
+        std::size_t Size = 0; // of Bytes, the first that count
     };
 
-    void Hand(TStep Step, std::string&& Bytes);
+    void Hand(TStep Step, std::string&& Bytes, std::size_t Size);
     std::string Spare();
     void Work();
     void Do(TTask& Task);

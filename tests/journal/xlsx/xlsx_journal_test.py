@@ -241,6 +241,33 @@ def test_sheet_chosen_by_name_and_rows_where_excel_has_them():
     assert sheet.max_row == 5 and sheet["A2"].value == "Н1", sheet.max_row
 
 
+def test_cells_in_any_order_give_the_same_result():
+    # Spreadsheets write a row's cells in the order of their columns; a sheet may have them
+    # otherwise, each with its reference, and a column twice (the last one stands).
+    make_workbook("InOrder.xlsx", [HEADER] + LINES)
+    shutil.copy(path("InOrder.xlsx"), path("Shuffled.xlsx"))
+
+    def shuffle(parts):
+        sheet = parts["xl/worksheets/sheet1.xml"].decode("utf-8")
+
+        def reverse(match):
+            cells = re.findall(r"<c [^>]*?(?:/>|>.*?</c>)", match.group(2))
+            doubled = [re.sub(r"<v>[^<]*</v>", "<v>0</v>", cells[0])] if cells else []
+            return match.group(1) + "".join(doubled + cells[::-1]) + "</row>"
+
+        sheet = re.sub(r"(<row [^>]*>)(.*?)</row>", reverse, sheet)
+        parts["xl/worksheets/sheet1.xml"] = sheet.encode("utf-8")
+
+    rewrite_parts(path("Shuffled.xlsx"), shuffle)
+    code, _, err = run("InOrder.xlsx")
+    code_shuffled, _, err_shuffled = run("Shuffled.xlsx")
+    assert code == code_shuffled == 1 and err == err_shuffled, (code, code_shuffled, err_shuffled)
+    with zipfile.ZipFile(path("InOrder.result.xlsx")) as book, \
+            zipfile.ZipFile(path("Shuffled.result.xlsx")) as shuffled:
+        part = "xl/worksheets/sheet1.xml"
+        assert book.read(part) == shuffled.read(part)
+
+
 def broken_workbooks():
     """Files that are not workbooks one can check, and what the message must say."""
     with open(path("Text.xlsx"), "w", encoding="utf-8") as stream:

@@ -1,0 +1,109 @@
+#include "XmlBuffer.h"
+
+#include <algorithm>
+#include <array>
+
+namespace
+{
+
+// What a byte of a text asks for: nothing, an entity, or a look at what follows ('_').
+constexpr std::array<bool, 256> SpecialBytes = []
+{
+    std::array<bool, 256> Special{};
+    for (std::size_t Byte = 0; Byte < 0x20; ++Byte)
+    {
+        Special[Byte] = Byte != '\t' && Byte != '\n';
+    }
+    for (const unsigned char Byte : {'&', '<', '>', '"', '_'})
+    {
+        Special[Byte] = true;
+    }
+    return Special;
+}();
+
+bool IsHexDigit(char C)
+{
+    return (C >= '0' && C <= '9') || (C >= 'A' && C <= 'F') || (C >= 'a' && C <= 'f');
+}
+
+// "_xHHHH_" at the start of Text, which a reader would take for an escape.
+bool IsEscapeAt(std::string_view Text)
+{
+    return Text.size() >= 7 && Text[1] == 'x' && IsHexDigit(Text[2]) && IsHexDigit(Text[3]) &&
+           IsHexDigit(Text[4]) && IsHexDigit(Text[5]) && Text[6] == '_';
+}
+
+char* PutEscape(char* At, unsigned char Byte)
+{
+    constexpr std::string_view Hex = "0123456789ABCDEF";
+    At = TXmlBuffer::Put(At, "_x00");
+    *At++ = Hex[Byte >> 4];
+    *At++ = Hex[Byte & 0xF];
+    *At++ = '_';
+    return At;
+}
+
+// The texts escaped at a time: room for each piece is asked for once, a bounded amount.
+constexpr std::size_t TextPiece = 4096;
+
+} // namespace
+
+char* TXmlBuffer::PutText(char* At, std::string_view Utf8)
+{
+    const char* Plain = Utf8.data();
+    const char* const End = Plain + Utf8.size();
+    for (const char* Next = Plain; Next != End; ++Next)
+    {
+        const auto Byte = static_cast<unsigned char>(*Next);
+        if (!SpecialBytes[Byte])
+        {
+            continue;
+        }
+        if (Byte == '_' && !IsEscapeAt({Next, static_cast<std::size_t>(End - Next)}))
+        {
+            continue;
+        }
+        At = Put(At, {Plain, static_cast<std::size_t>(Next - Plain)});
+        switch (Byte)
+        {
+        case '&':
+            At = Put(At, "&amp;");
+            break;
+        case '<':
+            At = Put(At, "&lt;");
+            break;
+        case '>':
+            At = Put(At, "&gt;");
+            break;
+        case '"':
+            At = Put(At, "&quot;");
+            break;
+        default:
+            At = PutEscape(At, Byte);
+            break;
+        }
+        Plain = Next + 1;
+    }
+    return Put(At, {Plain, static_cast<std::size_t>(End - Plain)});
+}
+
+void TXmlBuffer::AppendText(std::string_view Utf8)
+{
+    while (!Utf8.empty())
+    {
+        // A piece never ends within a "_xHHHH_", whose escape depends on what follows.
+        std::size_t Size = std::min(Utf8.size(), TextPiece);
+        if (Size < Utf8.size())
+        {
+            const std::size_t Underscore = Utf8.substr(Size - 6, 6).find('_');
+            Size = Underscore == std::string_view::npos ? Size : Size - 6 + Underscore;
+        }
+        Commit(PutText(Room(Size * EscapeGrowth), Utf8.substr(0, Size)));
+        Utf8.remove_prefix(Size);
+    }
+}
+
+void TXmlBuffer::Grow(std::size_t Size)
+{
+    FBytes.resize(std::max({FSize + Size, FBytes.size() * 2, std::size_t{4096}}));
+}

@@ -1,0 +1,267 @@
+// The sheet's XML as the workbook writer makes it, cell by cell, for the values whose
+// writing takes other ways than the plain one: texts that need escapes or blanks kept,
+// characters at the edges of the encodings, long texts, cells that skip columns, styles
+// beyond the ones made in advance; and the result's numbers at the edges of their range.
+
+#include "ResultFields.h"
+#include "xlsx/WorkbookWriter.h"
+#include "zip/ZipReader.h"
+
+#include "JournalTestFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace
+{
+
+// The rows of the first sheet of Book, between <sheetData> and </sheetData>.
+std::string SheetRows(const std::string& Book)
+{
+    const TJournalFolder Folder;
+    TZipReader Reader(Folder.Write("Book.xlsx", Book));
+    const TZipEntry* Entry = Reader.Find("xl/worksheets/sheet1.xml");
+    if (Entry == nullptr)
+    {
+        return "no sheet";
+    }
+    const std::string Xml = Reader.ReadWhole(*Entry, std::size_t{1} << 30);
+    const std::size_t Start = Xml.find("<sheetData>") + 11;
+    return Xml.substr(Start, Xml.find("</sheetData>") - Start);
+}
+
+// One text cell's XML.
+std::string TextCell(std::string_view Utf8)
+{
+    std::ostringstream Stream;
+    TWorkbookWriter Writer(Stream);
+    Writer.BeginSheet("Лист", 0);
+    Writer.BeginRow(1);
+    Writer.Text(0, Utf8);
+    Writer.EndRow();
+    Writer.EndSheet();
+    Writer.Finish("<styleSheet/>");
+    const std::string Rows = SheetRows(Stream.str());
+    return Rows.substr(11, Rows.size() - 11 - 6); // within <row r="1"> and </row>
+}
+
+struct TTextCase
+{
+    const char* Name;
+    std::string Utf8;
+    std::string Xml;
+};
+
+TEST(WorkbookWriter, WritesTextsAsExcelReadsThemBack)
+{
+    const std::string Long = std::string(5000, 'x') + "&" + std::string(3000, 'y') + "\x01";
+    const std::vector<TTextCase> Cases = {
+        {"empty", "", "<c t=\"inlineStr\"><is><t></t></is></c>"},
+        {"plain", "Насос 12", "<c t=\"inlineStr\"><is><t>Насос 12</t></is></c>"},
+        {"markup characters", "a & b < c > d \"e\" 'f'",
+         "<c t=\"inlineStr\"><is><t>a &amp; b &lt; c &gt; d &quot;e&quot; 'f'</t></is></c>"},
+        {"markup at the edges", "&x<", "<c t=\"inlineStr\"><is><t>&amp;x&lt;</t></is></c>"},
+        {"control characters", std::string("a\x01") + "b\x1F\r\x7F" + std::string(1, '\0'),
+         "<c t=\"inlineStr\"><is><t>a_x0001_b_x001F__x000D_\x7F_x0000_</t></is></c>"},
+        {"tab and line break inside", "a\tb\nc", "<c t=\"inlineStr\"><is><t>a\tb\nc</t></is></c>"},
+        {"leading blank", " x", "<c t=\"inlineStr\"><is><t xml:space=\"preserve\"> x</t></is></c>"},
+        {"trailing tab", "x\t",
+         "<c t=\"inlineStr\"><is><t xml:space=\"preserve\">x\t</t></is></c>"},
+        {"leading line break", "\nx",
+         "<c t=\"inlineStr\"><is><t xml:space=\"preserve\">\nx</t></is></c>"},
+        {"trailing carriage return", "x\r",
+         "<c t=\"inlineStr\"><is><t xml:space=\"preserve\">x_x000D_</t></is></c>"},
+        {"a blank alone", " ", "<c t=\"inlineStr\"><is><t xml:space=\"preserve\"> </t></is></c>"},
+        {"no-break space at an edge", "\u00A0x\u00A0",
+         "<c t=\"inlineStr\"><is><t>\u00A0x\u00A0</t></is></c>"},
+        {"a literal escape", "_x0041_ and _x00e9_",
+         "<c t=\"inlineStr\"><is><t>_x005F_x0041_ and _x005F_x00e9_</t></is></c>"},
+        {"underscores that are no escape", "_x00G1_ _x12345 a_b _",
+         "<c t=\"inlineStr\"><is><t>_x00G1_ _x12345 a_b _</t></is></c>"},
+        {"Windows-1251 letters and signs", "Ёё№ – «»€ …",
+         "<c t=\"inlineStr\"><is><t>Ёё№ – «»€ …</t></is></c>"},
+        {"characters of two to four bytes", "\u00B5\u0416\u20AC\U0001F50C",
+         "<c t=\"inlineStr\"><is><t>\u00B5\u0416\u20AC\U0001F50C</t></is></c>"},
+        {"long", Long,
+         "<c t=\"inlineStr\"><is><t>" + std::string(5000, 'x') + "&amp;" + std::string(3000, 'y') +
+             "_x0001_</t></is></c>"},
+    };
+    for (const TTextCase& Case : Cases)
+    {
+        SCOPED_TRACE(Case.Name);
+        EXPECT_EQ(TextCell(Case.Utf8), Case.Xml);
+    }
+}
+
+// Plain runs are passed over several bytes at a time: a character to escape is found
+// wherever it stands among them.
+TEST(WorkbookWriter, EscapesACharacterWhereverItStandsInALongerText)
+{
+    const std::vector<std::pair<char, std::string>> Escapes = {
+        {'&', "&amp;"}, {'<', "&lt;"}, {'>', "&gt;"}, {'"', "&quot;"}, {'\x02', "_x0002_"}};
+    for (const auto& [Character, Escape] : Escapes)
+    {
+        for (std::size_t Place = 0; Place < 20; ++Place)
+        {
+            SCOPED_TRACE(Escape + " at " + std::to_string(Place));
+            const std::string_view Plain = "ЖилаЖилаЖила\tЖила";
+            std::string Text(Plain.substr(0, Place));
+            Text.append(1, Character).append(Plain.substr(Place));
+            std::string Expected(Plain.substr(0, Place));
+            Expected.append(Escape).append(Plain.substr(Place));
+            EXPECT_EQ(TextCell(Text), "<c t=\"inlineStr\"><is><t>" + Expected + "</t></is></c>");
+        }
+    }
+}
+
+TEST(WorkbookWriter, WritesEveryKindOfCellWithItsReferenceAndStyleWhereNeeded)
+{
+    std::ostringstream Stream;
+    TWorkbookWriter Writer(Stream);
+    Writer.BeginSheet("Лист", 1);
+    Writer.BeginRow(1);
+    Writer.RepeatedText(0, "Марка", 1);
+    Writer.RepeatedText(1, "Сечение", 1);
+    Writer.Blank(2, 9);
+    Writer.EndRow();
+    Writer.BeginRow(3); // a row skipped
+    Writer.RepeatedText(0, "Сечение");
+    Writer.Number(1, "0.85", 2);
+    Writer.Number(4, "-1E-3", 70000); // a column skipped, a style beyond those made ahead
+    Writer.Boolean(5, true);
+    Writer.Boolean(6, false, 3);
+    Writer.Error(27, "#N/A", 12);
+    Writer.Error(28, "#<&>");
+    Writer.Text(702, "AAA");
+    Writer.Text(16383, "XFD", 65535);
+    Writer.EndRow();
+    Writer.BeginRow(1048576);
+    Writer.RepeatedText(3, "Марка", 65536);
+    Writer.RepeatedText(4, std::string(300, 'z')); // too long to be kept
+    Writer.EndRow();
+    Writer.EndSheet();
+    Writer.Finish("<styleSheet/>");
+    EXPECT_EQ(SheetRows(Stream.str()),
+              "<row r=\"1\"><c s=\"1\" t=\"s\"><v>0</v></c><c s=\"1\" t=\"s\"><v>1</v></c>"
+              "<c s=\"9\"/></row>"
+              "<row r=\"3\"><c t=\"s\"><v>1</v></c><c s=\"2\"><v>0.85</v></c>"
+              "<c r=\"E3\" s=\"70000\"><v>-1E-3</v></c><c t=\"b\"><v>1</v></c>"
+              "<c s=\"3\" t=\"b\"><v>0</v></c><c r=\"AB3\" s=\"12\" t=\"e\"><v>#N/A</v></c>"
+              "<c t=\"e\"><v>#&lt;&amp;&gt;</v></c>"
+              "<c r=\"AAA3\" t=\"inlineStr\"><is><t>AAA</t></is></c>"
+              "<c r=\"XFD3\" s=\"65535\" t=\"inlineStr\"><is><t>XFD</t></is></c></row>"
+              "<row r=\"1048576\"><c r=\"D1048576\" s=\"65536\" t=\"s\"><v>0</v></c>"
+              "<c t=\"inlineStr\"><is><t>" +
+                  std::string(300, 'z') + "</t></is></c></row>");
+}
+
+// A column's recurring texts are remembered a few at a time: whatever the order they come
+// in, each keeps the number it got first, in whichever column it recurs.
+TEST(WorkbookWriter, GivesARecurringTextTheSameNumberWhateverItsOrder)
+{
+    const std::vector<std::string> Words = {"нагрев",
+                                            "падение напряжения",
+                                            "задано",
+                                            "ток КЗ",
+                                            "защита",
+                                            "нагрев",
+                                            "чувствительность защиты",
+                                            "задано",
+                                            "нагрев",
+                                            "ток КЗ",
+                                            "падение напряжения"};
+    std::ostringstream Stream;
+    TWorkbookWriter Writer(Stream);
+    Writer.BeginSheet("Лист", 0);
+    std::string Expected;
+    // The number a text gets is its place among the texts in the order first written.
+    std::vector<std::string> Seen;
+    const auto Number = [&Seen](const std::string& Word)
+    {
+        if (std::find(Seen.begin(), Seen.end(), Word) == Seen.end())
+        {
+            Seen.push_back(Word);
+        }
+        return std::to_string(std::find(Seen.begin(), Seen.end(), Word) - Seen.begin());
+    };
+    for (std::size_t Row = 0; Row < Words.size(); ++Row)
+    {
+        Writer.BeginRow(Row + 1);
+        Writer.RepeatedText(0, Words[Row]);
+        Writer.RepeatedText(1, Words[Words.size() - 1 - Row]);
+        Writer.EndRow();
+        const std::string First = Number(Words[Row]);
+        const std::string Second = Number(Words[Words.size() - 1 - Row]);
+        Expected.append("<row r=\"")
+            .append(std::to_string(Row + 1))
+            .append("\"><c t=\"s\"><v>")
+            .append(First)
+            .append("</v></c><c t=\"s\"><v>")
+            .append(Second)
+            .append("</v></c></row>");
+    }
+    Writer.EndSheet();
+    Writer.Finish("<styleSheet/>");
+    EXPECT_EQ(SheetRows(Stream.str()), Expected);
+}
+
+struct TFixedCase
+{
+    const char* Name;
+    double Value;
+    int Digits;
+    const char* Text;
+};
+
+TEST(ResultNumbers, AreWrittenAsTheEngineRoundsThem)
+{
+    const double Tiny = std::numeric_limits<double>::denorm_min();
+    const std::vector<TFixedCase> Cases = {
+        {"zero", 0.0, 2, "0.00"},
+        {"negative zero", -0.0, 2, "0.00"},
+        {"negative rounded to zero", -0.004, 2, "0.00"},
+        {"negative", -1.25, 1, "-1.2"},
+        {"negative whole", -3.0, 0, "-3"},
+        {"tiny", Tiny, 3, "0.000"},
+        {"small", 0.0005, 3, "0.001"},
+        {"just below a half", 2.675, 2, "2.67"},
+        {"a half exactly", 0.125, 2, "0.12"},
+        {"a half above", 0.375, 2, "0.38"},
+        {"many digits", 123456.789012345, 3, "123456.789"},
+        {"carried over", 9.9996, 3, "10.000"},
+        {"at the quick way's bound", 1e12, 3, "1000000000000.000"},
+        {"beyond it", 1e15, 2, "1000000000000000.00"},
+        {"beyond the buffer of short numbers", 1e100, 1,
+         "10000000000000000159028911097599180468360808563945281389781327557747838772170381060813469"
+         "985856815104.0"},
+        {"no decimals", 2.5, 0, "2"},
+        {"seven whole digits", 1234567.891, 3, "1234567.891"},
+        {"whole, with three decimals", 7.0, 3, "7.000"},
+        {"three decimals, leading zeros", 12.005, 3, "12.005"},
+        {"one decimal", 99.94, 1, "99.9"},
+        {"rounded up to a new digit", 99.96, 1, "100.0"},
+        {"two decimals below ten", 0.07, 2, "0.07"},
+        {"eleven whole digits", 98765432109.0, 0, "98765432109"},
+    };
+    for (const TFixedCase& Case : Cases)
+    {
+        SCOPED_TRACE(Case.Name);
+        std::string Text = "=";
+        AppendFixed(Case.Value, Case.Digits, '.', Text);
+        EXPECT_EQ(Text, std::string("=") + Case.Text);
+        Text.clear();
+        AppendFixed(Case.Value, Case.Digits, ',', Text);
+        std::string Comma = Case.Text;
+        std::replace(Comma.begin(), Comma.end(), '.', ',');
+        EXPECT_EQ(Text, Comma);
+    }
+}
+
+} // namespace
