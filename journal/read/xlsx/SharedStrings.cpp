@@ -59,14 +59,3 @@ TSharedStrings::TSharedStrings(TXmlReader& Xml)
         }
     }
 }
-
-bool TSharedStrings::Get(std::size_t Index, std::string_view& Text) const
-{
-    if (Index >= FEnds.size())
-    {
-        return false;
-    }
-    const std::size_t Begin = Index == 0 ? 0 : FEnds[Index - 1];
-    Text = std::string_view(FText).substr(Begin, FEnds[Index] - Begin);
-    return true;
-}

@@ -19,7 +19,16 @@ public:
 
     std::size_t Size() const { return FEnds.size(); }
     // The string of that number; false when there is none.
-    bool Get(std::size_t Index, std::string_view& Text) const;
+    bool Get(std::size_t Index, std::string_view& Text) const
+    {
+        if (Index >= FEnds.size())
+        {
+            return false;
+        }
+        const std::size_t Begin = Index == 0 ? 0 : FEnds[Index - 1];
+        Text = std::string_view(FText).substr(Begin, FEnds[Index] - Begin);
+        return true;
+    }
 
 private:
     std::string FText;

@@ -42,11 +42,12 @@ public:
     std::uint64_t Size() const { return FSize; }
 
 private:
-    // Rows read together, their texts held by the batch.
+    // Rows read together, their texts held by the batch (a shared string stays in the
+    // workbook's table, which outlives the reading).
     struct TBatch
     {
         std::vector<TSheetCell> Cells;
-        std::vector<std::size_t> TextStarts;                   // of each cell, in Texts
+        std::vector<std::size_t> TextStarts; // of each cell, in Texts
         std::vector<std::pair<std::size_t, std::size_t>> Rows; // number, end in Cells
         std::string Texts;
         std::uint64_t Read = 0;

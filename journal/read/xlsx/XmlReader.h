@@ -68,6 +68,17 @@ public:
     void Attributes(const std::string_view* Names, std::optional<std::string_view>* Values,
                     std::size_t Count);
 
+    // For a caller that reads the markup it knows best straight from the bytes: those held
+    // and not yet read (none while the end of an empty element <x/> is due), and Skip to
+    // mark Count of them read. ReadMore reads more after them without growing the buffer,
+    // moving them (views into them end); false when none comes: the input's end, or the
+    // buffer full.
+    std::string_view Held() const;
+    void Skip(std::size_t Count) { FBegin += Count; }
+    // The longest tag or text read.
+    std::size_t MaxToken() const { return FMaxToken; }
+    bool ReadMore();
+
 private:
     struct TAttribute
     {
@@ -108,3 +119,5 @@ private:
 // Appends Text with its entity references (&amp; &#1078; …) replaced by their characters.
 // Throws TXmlError for a reference that is not one.
 void AppendXmlDecoded(std::string_view Text, std::string& Out);
+// The same, false instead of the throw (Out then holds part of the text).
+bool TryAppendXmlDecoded(std::string_view Text, std::string& Out);
