@@ -138,32 +138,39 @@ void TXlsxJournalRows::FillRecord(TCsvRecord& Record)
     {
         Columns = std::max(Columns, Cell.Column + 1);
     }
-    // Offsets first: the views are made once every text is in place.
-    std::vector<std::pair<std::size_t, std::size_t>>& Spans = FSpans;
-    Spans.assign(Columns, {0, 0});
+    // A field's text is the cell's own, which stays until the next row, where it can be;
+    // otherwise it is made in FTexts, and its view once every one is in place.
+    FFieldTexts.assign(Columns, {});
     for (const TSheetCell& Cell : FCellsOfRecord)
     {
+        TFieldText& Field = FFieldTexts[Cell.Column];
         const std::size_t Start = FTexts.size();
         switch (Cell.Kind)
         {
         case TCellKind::Number:
+            if (CellNumberTextIsXml(Cell.Text))
+            {
+                Field = {Cell.Text, 0, 0, false};
+                break;
+            }
             AppendCellNumberText(Cell.Text, FTexts);
+            Field = {{}, Start, FTexts.size() - Start, true};
             break;
         case TCellKind::Boolean:
-            FTexts += Cell.Text == "1" ? "ИСТИНА" : "ЛОЖЬ";
+            Field = {Cell.Text == "1" ? "ИСТИНА" : "ЛОЖЬ", 0, 0, false};
             break;
         case TCellKind::Text:
         case TCellKind::Error:
-            FTexts.append(Cell.Text);
+            Field = {Cell.Text, 0, 0, false};
             break;
         }
-        Spans[Cell.Column] = {Start, FTexts.size() - Start};
     }
     Record.Fields.resize(Columns);
     for (std::size_t Column = 0; Column < Columns; ++Column)
     {
+        const TFieldText& Field = FFieldTexts[Column];
         const std::string_view Text =
-            std::string_view(FTexts).substr(Spans[Column].first, Spans[Column].second);
+            Field.Made ? std::string_view(FTexts).substr(Field.Start, Field.Size) : Field.Cell;
         Record.Fields[Column] = {Text, Text};
     }
 }

@@ -10,7 +10,6 @@
 #include "SheetReader.h"
 
 #include "WholeNumber.h"
-#include "XlsxText.h"
 
 #include <algorithm>
 #include <cstring>
@@ -31,12 +30,6 @@ struct TPlainCell
 
 namespace
 {
-
-// The "_xHHHH_" escapes are undone in a cell's text; one without any is taken as it is.
-bool MayHoldEscape(std::string_view Text)
-{
-    return Text.find("_x") != std::string_view::npos;
-}
 
 // The attributes from Pos, after "<c", up to the tag's end; where they end, or nullptr
 // when they are not plain.
@@ -345,45 +338,15 @@ bool TSheetReader::ScanInlineText(TXmlScan& Scan, std::string_view& Value, bool&
     {
         return false;
     }
-    while (!Empty)
+    if (Empty)
     {
-        Scan.SkipBlanks();
-        if (Scan.Take("</is>"))
-        {
-            break;
-        }
-        bool EmptyText = false;
-        std::string_view Text;
-        bool Entity = false;
-        if (!Scan.TakeStart("t") || !Scan.TakeAttributes(nullptr, nullptr, nullptr, 0, EmptyText))
-        {
-            return false;
-        }
-        if (EmptyText)
-        {
-            continue;
-        }
-        if (!Scan.TakeText(Text, Entity) || !Scan.Take("</t>"))
-        {
-            return false;
-        }
-        if (Entity)
-        {
-            FDecoded.clear();
-            if (!TryAppendXmlDecoded(Text, FDecoded))
-            {
-                return false;
-            }
-            Text = FDecoded;
-        }
-        if (!Entity && Held && Value.empty() && !MayHoldEscape(Text))
-        {
-            Value = Text;
-            continue;
-        }
-        OwnValue(Value, Held);
-        AppendCellTextDecoded(Text, FValue);
-        Value = FValue;
+        return true;
     }
+    OwnValue(Value, Held);
+    if (!ScanPlainRichText(Scan, "</is>", FValue, FDecoded))
+    {
+        return false;
+    }
+    Value = FValue;
     return true;
 }

@@ -6,6 +6,7 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <utility>
 
@@ -30,44 +31,81 @@ std::string_view LocalName(std::string_view Name)
     throw TXmlError("XML повреждён: " + std::string(Why));
 }
 
-// False for a code that is no character XML may carry.
-bool AppendUtf8(char32_t Code, std::string& Out)
+// The code's UTF-8 written at Out, which moves past it; false for a code that is no
+// character XML may carry.
+bool WriteUtf8(char32_t Code, char*& Out)
 {
     if (Code == 0 || Code > 0x10FFFF || (Code >= 0xD800 && Code <= 0xDFFF))
     {
         return false;
     }
-    std::array<char, 4> Bytes{};
-    std::size_t Count = 0;
     if (Code < 0x80)
     {
-        Bytes[Count++] = static_cast<char>(Code);
+        *Out++ = static_cast<char>(Code);
     }
     else if (Code < 0x800)
     {
-        Bytes[Count++] = static_cast<char>(0xC0 | (Code >> 6));
-        Bytes[Count++] = static_cast<char>(0x80 | (Code & 0x3F));
+        *Out++ = static_cast<char>(0xC0 | (Code >> 6));
+        *Out++ = static_cast<char>(0x80 | (Code & 0x3F));
     }
     else if (Code < 0x10000)
     {
-        Bytes[Count++] = static_cast<char>(0xE0 | (Code >> 12));
-        Bytes[Count++] = static_cast<char>(0x80 | ((Code >> 6) & 0x3F));
-        Bytes[Count++] = static_cast<char>(0x80 | (Code & 0x3F));
+        *Out++ = static_cast<char>(0xE0 | (Code >> 12));
+        *Out++ = static_cast<char>(0x80 | ((Code >> 6) & 0x3F));
+        *Out++ = static_cast<char>(0x80 | (Code & 0x3F));
     }
     else
     {
-        Bytes[Count++] = static_cast<char>(0xF0 | (Code >> 18));
-        Bytes[Count++] = static_cast<char>(0x80 | ((Code >> 12) & 0x3F));
-        Bytes[Count++] = static_cast<char>(0x80 | ((Code >> 6) & 0x3F));
-        Bytes[Count++] = static_cast<char>(0x80 | (Code & 0x3F));
+        *Out++ = static_cast<char>(0xF0 | (Code >> 18));
+        *Out++ = static_cast<char>(0x80 | ((Code >> 12) & 0x3F));
+        *Out++ = static_cast<char>(0x80 | ((Code >> 6) & 0x3F));
+        *Out++ = static_cast<char>(0x80 | (Code & 0x3F));
     }
-    Out.append(Bytes.data(), Count);
     return true;
 }
 
-// The character of the reference's name ("lt", "#1078", "#x41") appended; the cause
-// when it is none.
-std::optional<std::string> AppendReference(std::string_view Name, std::string& Out)
+// The code of a reference by number of the common form ("#1078", "#x41": a few digits,
+// too few to overflow it); none for any other, which ReadReference reads or refuses.
+std::optional<char32_t> CommonCharacterCode(std::string_view Name)
+{
+    if (Name.size() < 2 || Name[0] != '#')
+    {
+        return std::nullopt;
+    }
+    const bool Hex = Name[1] == 'x';
+    const std::string_view Digits = Name.substr(Hex ? 2 : 1);
+    if (Digits.empty() || Digits.size() > (Hex ? 6U : 7U))
+    {
+        return std::nullopt;
+    }
+    char32_t Code = 0;
+    for (const char C : Digits)
+    {
+        unsigned Digit = 16;
+        if (C >= '0' && C <= '9')
+        {
+            Digit = static_cast<unsigned>(C - '0');
+        }
+        else if (Hex && C >= 'a' && C <= 'f')
+        {
+            Digit = static_cast<unsigned>(C - 'a' + 10);
+        }
+        else if (Hex && C >= 'A' && C <= 'F')
+        {
+            Digit = static_cast<unsigned>(C - 'A' + 10);
+        }
+        if (Digit >= 16)
+        {
+            return std::nullopt;
+        }
+        Code = Code * (Hex ? 16 : 10) + Digit;
+    }
+    return Code;
+}
+
+// The character of the reference's name ("lt", "#1078", "#x41") written at Out, which
+// moves past it; the cause when it is none.
+std::optional<std::string> WriteReference(std::string_view Name, char*& Out)
 {
     if (Name.size() >= 2 && Name[0] == '#')
     {
@@ -81,7 +119,7 @@ std::optional<std::string> AppendReference(std::string_view Name, std::string& O
         {
             return "неверная ссылка на символ";
         }
-        if (!AppendUtf8(Code, Out))
+        if (!WriteUtf8(Code, Out))
         {
             return "недопустимый символ";
         }
@@ -93,38 +131,71 @@ std::optional<std::string> AppendReference(std::string_view Name, std::string& O
     {
         if (Name == Known)
         {
-            Out += Character;
+            *Out++ = Character;
             return std::nullopt;
         }
     }
     return "неизвестная ссылка &" + std::string(Name) + ";";
 }
 
-// Text decoded onto Out; the cause of the first reference that is none.
+// Text decoded onto Out; the cause of the first reference that is none (Out then holds
+// the text before it).
 std::optional<std::string> AppendDecoded(std::string_view Text, std::string& Out)
 {
     // A reference's name is short: ";" is looked for this far after "&" and no farther.
     constexpr std::size_t MaxReference = 12;
-    while (!Text.empty())
+    // No reference is shorter than its character's UTF-8: the text's length is room
+    // enough, and writing into it costs no check of the string's capacity per byte.
+    const std::size_t Start = Out.size();
+    Out.resize(Start + Text.size());
+    char* Write = Out.data() + Start;
+    const auto Done = [&Out, &Write](std::optional<std::string> Cause)
     {
-        const std::size_t Amp = Text.find('&');
-        Out.append(Text.substr(0, Amp));
-        if (Amp == std::string_view::npos)
+        Out.resize(static_cast<std::size_t>(Write - Out.data()));
+        return Cause;
+    };
+    const char* Pos = Text.data();
+    const char* const End = Pos + Text.size();
+    while (Pos != End)
+    {
+        // In a text of references (a Cyrillic one often is) the next starts at once.
+        const char* Amp =
+            *Pos == '&' ? Pos
+                        : static_cast<const char*>(
+                              std::memchr(Pos, '&', static_cast<std::size_t>(End - Pos)));
+        if (Amp == nullptr)
         {
-            return std::nullopt;
+            Amp = End;
         }
-        const std::size_t Semicolon = Text.substr(Amp, MaxReference + 1).find(';');
-        if (Semicolon == std::string_view::npos)
+        std::memcpy(Write, Pos, static_cast<std::size_t>(Amp - Pos));
+        Write += Amp - Pos;
+        if (Amp == End)
         {
-            return "знак & без ссылки";
+            break;
         }
-        if (auto Cause = AppendReference(Text.substr(Amp + 1, Semicolon - 1), Out))
+        const char* const Limit =
+            static_cast<std::size_t>(End - Amp) > MaxReference ? Amp + MaxReference + 1 : End;
+        const char* Semicolon = Amp + 1;
+        while (Semicolon != Limit && *Semicolon != ';')
         {
-            return Cause;
+            ++Semicolon;
         }
-        Text.remove_prefix(Amp + Semicolon + 1);
+        if (Semicolon == Limit)
+        {
+            return Done("знак & без ссылки");
+        }
+        const std::string_view Name(Amp + 1, static_cast<std::size_t>(Semicolon - Amp - 1));
+        const std::optional<char32_t> Common = CommonCharacterCode(Name);
+        if (!Common || !WriteUtf8(*Common, Write))
+        {
+            if (auto Cause = WriteReference(Name, Write))
+            {
+                return Done(std::move(Cause));
+            }
+        }
+        Pos = Semicolon + 1;
     }
-    return std::nullopt;
+    return Done(std::nullopt);
 }
 
 // Whether Held has exactly </Name> at At.
