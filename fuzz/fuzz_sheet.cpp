@@ -75,14 +75,14 @@ std::string ReadAll(std::string_view Text, std::size_t Block, TSheetScan Scan)
                 // Every byte of the view is read, for the sanitizers to check.
                 Out += std::to_string(Cell.Column) + " " +
                        std::to_string(static_cast<int>(Cell.Kind)) + " " +
-                       std::to_string(Cell.Style) + " " + std::to_string(Cell.SharedIndex) +
-                       " [" + std::string(Cell.Text) + "]\n";
+                       std::to_string(Cell.Style) + " " + std::to_string(Cell.SharedIndex) + " [" +
+                       std::string(Cell.Text) + "]\n";
             }
         }
         for (const TColumnWidth& Width : Sheet.Widths())
         {
-            Out += "width " + std::to_string(Width.First) + " " + std::to_string(Width.Last) +
-                   " " + std::to_string(Width.Width) + "\n";
+            Out += "width " + std::to_string(Width.First) + " " + std::to_string(Width.Last) + " " +
+                   std::to_string(Width.Width) + "\n";
         }
         for (const std::string& Merged : Sheet.Merged())
         {

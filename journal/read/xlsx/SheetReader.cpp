@@ -304,7 +304,8 @@ bool TSheetReader::NextRow(std::size_t& Row, std::vector<TSheetCell>& Cells)
             continue;
         }
         std::size_t Number = FLastRow + 1;
-        if (const auto Reference = FXml.Attribute("r"); Reference && !ReadWholeNumber(*Reference, Number))
+        if (const auto Reference = FXml.Attribute("r");
+            Reference && !ReadWholeNumber(*Reference, Number))
         {
             Broken("неверный номер строки «" + std::string(Reference->substr(0, 16)) + "»");
         }

@@ -73,6 +73,8 @@ public:
     const std::vector<TColumnWidth>& Widths() const { return FWidths; }
     // The merged ranges ("A1:F1") the sheet declares after its rows; after the last row.
     const std::vector<std::string>& Merged() const { return FMerged; }
+    // How many rows, empty ones too, the scan has read; the others the tokens have.
+    std::size_t ScannedRows() const { return FScannedRows; }
 
 private:
     enum class TScanned
@@ -95,8 +97,8 @@ private:
     void ReadAfterRows();
     // Adds the cell of that type ("s", "n", …) and value, unless the value is empty.
     // Value stays readable until the next row when Held (it lies in the XML held).
-    TCellFault AddCell(TSheetCell Cell, std::string_view Type, std::string_view Value,
-                       bool Held, std::vector<TSheetCell>& Cells);
+    TCellFault AddCell(TSheetCell Cell, std::string_view Type, std::string_view Value, bool Held,
+                       std::vector<TSheetCell>& Cells);
     void PlaceOwnTexts(std::vector<TSheetCell>& Cells) const;
     // The next row, when it is in the markup the scan reads, read from the bytes held
     // (more are read as it needs them); otherwise nothing is read and Cells is empty.
@@ -117,6 +119,7 @@ private:
     bool FInRows = false;
     bool FEnded = false;
     std::size_t FLastRow = 0;
+    std::size_t FScannedRows = 0;
     std::size_t FNextColumn = 0;
     std::string FRowText;
     std::vector<std::size_t> FOwnText; // cells whose text is in FRowText: its offset

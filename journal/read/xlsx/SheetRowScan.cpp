@@ -152,6 +152,7 @@ TSheetReader::TScanned TSheetReader::ScanRow(std::size_t& Row, std::vector<TShee
         {
             FXml.Skip(Scan.Read());
             FLastRow = Row;
+            ++FScannedRows;
             return Scanned;
         }
         Cells.clear();
@@ -230,8 +231,7 @@ bool TSheetReader::AddPlainCell(const TPlainCell& Plain, std::size_t& NextColumn
     return AddCell(Cell, Plain.Type, Plain.Value, true, Cells) == TCellFault::None;
 }
 
-bool TSheetReader::ScanCell(TXmlScan& Scan, std::size_t& NextColumn,
-                            std::vector<TSheetCell>& Cells)
+bool TSheetReader::ScanCell(TXmlScan& Scan, std::size_t& NextColumn, std::vector<TSheetCell>& Cells)
 {
     static constexpr std::string_view Names[] = {"r", "t", "s"};
     std::string_view Values[std::size(Names)];

@@ -47,7 +47,7 @@ private:
     struct TBatch
     {
         std::vector<TSheetCell> Cells;
-        std::vector<std::size_t> TextStarts; // of each cell, in Texts
+        std::vector<std::size_t> TextStarts;                   // of each cell, in Texts
         std::vector<std::pair<std::size_t, std::size_t>> Rows; // number, end in Cells
         std::string Texts;
         std::uint64_t Read = 0;

@@ -22,7 +22,8 @@ template <typename TNumber> bool ReadWholeNumber(std::string_view Text, TNumber&
             std::size_t Pos = 0;
             for (; Pos < Text.size(); ++Pos)
             {
-                const auto Digit = static_cast<unsigned>(static_cast<unsigned char>(Text[Pos])) - '0';
+                const auto Digit =
+                    static_cast<unsigned>(static_cast<unsigned char>(Text[Pos])) - '0';
                 if (Digit > 9)
                 {
                     break;

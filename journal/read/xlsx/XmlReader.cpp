@@ -159,10 +159,9 @@ std::optional<std::string> AppendDecoded(std::string_view Text, std::string& Out
     while (Pos != End)
     {
         // In a text of references (a Cyrillic one often is) the next starts at once.
-        const char* Amp =
-            *Pos == '&' ? Pos
-                        : static_cast<const char*>(
-                              std::memchr(Pos, '&', static_cast<std::size_t>(End - Pos)));
+        const char* Amp = *Pos == '&' ? Pos
+                                      : static_cast<const char*>(std::memchr(
+                                            Pos, '&', static_cast<std::size_t>(End - Pos)));
         if (Amp == nullptr)
         {
             Amp = End;

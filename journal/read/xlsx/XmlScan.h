@@ -123,7 +123,7 @@ public:
             for (std::size_t Wanted = 0; Wanted < Count; ++Wanted)
             {
                 if (!Found[Wanted] && Local.size() == Names[Wanted].size() &&
-                Local == Names[Wanted])
+                    Local == Names[Wanted])
                 {
                     if (Entity)
                     {
@@ -154,10 +154,10 @@ public:
         }
         if (Lt == FewEnd && Lt != FEnd)
         {
-            Lt = static_cast<const char*>(
-                std::memchr(Lt, '<', static_cast<std::size_t>(FEnd - Lt)));
-            Amp = Amp || (Lt != nullptr && std::memchr(FPos, '&', static_cast<std::size_t>(
-                                                                      Lt - FPos)) != nullptr);
+            Lt =
+                static_cast<const char*>(std::memchr(Lt, '<', static_cast<std::size_t>(FEnd - Lt)));
+            Amp = Amp || (Lt != nullptr &&
+                          std::memchr(FPos, '&', static_cast<std::size_t>(Lt - FPos)) != nullptr);
         }
         if (Lt == nullptr || Lt == FEnd)
         {
