@@ -193,7 +193,7 @@ void TSheetReader::ReadCell(std::vector<TSheetCell>& Cells)
     }
 }
 
-TSheetReader::TCellFault TSheetReader::AddCell(TSheetCell Cell, std::string_view Type,
+TSheetReader::TCellFault TSheetReader::AddCell(const TSheetCell& Cell, std::string_view Type,
                                                std::string_view Value, bool Held,
                                                std::vector<TSheetCell>& Cells)
 {
@@ -212,27 +212,29 @@ TSheetReader::TCellFault TSheetReader::AddCell(TSheetCell Cell, std::string_view
         }
         if (!Shared.empty())
         {
-            Cell.Text = Shared;
-            Cell.SharedIndex = Index;
-            Cells.push_back(Cell);
+            TSheetCell& Added = Cells.emplace_back(Cell);
+            Added.Text = Shared;
+            Added.SharedIndex = Index;
         }
         return TCellFault::None;
     }
     const std::size_t Offset = FRowText.size();
+    TCellKind Kind = TCellKind::Text;
     if (Type == "str")
     {
         AppendCellTextDecoded(Value, FRowText);
     }
     else
     {
-        Cell.Kind = OneLetter == 'b'   ? TCellKind::Boolean
-                    : OneLetter == 'e' ? TCellKind::Error
-                    : OneLetter == 'n' ? TCellKind::Number
-                                       : TCellKind::Text;
+        Kind = OneLetter == 'b'   ? TCellKind::Boolean
+               : OneLetter == 'e' ? TCellKind::Error
+               : OneLetter == 'n' ? TCellKind::Number
+                                  : TCellKind::Text;
         if (Held)
         {
-            Cell.Text = Value;
-            Cells.push_back(Cell);
+            TSheetCell& Added = Cells.emplace_back(Cell);
+            Added.Kind = Kind;
+            Added.Text = Value;
             return TCellFault::None;
         }
         FRowText.append(Value);
@@ -245,7 +247,7 @@ TSheetReader::TCellFault TSheetReader::AddCell(TSheetCell Cell, std::string_view
     FOwnText.push_back(Cells.size());
     FOwnText.push_back(Offset);
     FOwnText.push_back(FRowText.size() - Offset);
-    Cells.push_back(Cell);
+    Cells.emplace_back(Cell).Kind = Kind;
     return TCellFault::None;
 }
 

@@ -97,8 +97,8 @@ private:
     void ReadAfterRows();
     // Adds the cell of that type ("s", "n", …) and value, unless the value is empty.
     // Value stays readable until the next row when Held (it lies in the XML held).
-    TCellFault AddCell(TSheetCell Cell, std::string_view Type, std::string_view Value, bool Held,
-                       std::vector<TSheetCell>& Cells);
+    TCellFault AddCell(const TSheetCell& Cell, std::string_view Type, std::string_view Value,
+                       bool Held, std::vector<TSheetCell>& Cells);
     void PlaceOwnTexts(std::vector<TSheetCell>& Cells) const;
     // The next row, when it is in the markup the scan reads, read from the bytes held
     // (more are read as it needs them); otherwise nothing is read and Cells is empty.
