@@ -55,30 +55,42 @@ std::string ReadRows(std::string_view Sheet, TSheetScan Scan, std::size_t Block,
     {
         while (Reader.NextRow(Row, Cells))
         {
-            Out += std::to_string(Row) + ":";
+            Out += std::to_string(Row);
+            Out += ':';
             for (const TSheetCell& Cell : Cells)
             {
-                Out += " " + ColumnLetters(Cell.Column) + " " + "tnbe"[static_cast<int>(Cell.Kind)];
+                Out += ' ';
+                Out += ColumnLetters(Cell.Column);
+                Out += ' ';
+                Out += "tnbe"[static_cast<int>(Cell.Kind)];
                 if (Cell.SharedIndex != TSheetCell::NotShared)
                 {
                     Out += std::to_string(Cell.SharedIndex);
                 }
-                Out += " " + std::string(Cell.Text);
+                Out += ' ';
+                Out += Cell.Text;
                 if (Cell.Style != 0)
                 {
-                    Out += " #" + std::to_string(Cell.Style);
+                    Out += " #";
+                    Out += std::to_string(Cell.Style);
                 }
                 Out += " |";
             }
-            Out += "\n";
+            Out += '\n';
         }
         for (const TColumnWidth& Width : Reader.Widths())
         {
-            Out += "width " + std::to_string(Width.First) + "-" + std::to_string(Width.Last) + "\n";
+            Out += "width ";
+            Out += std::to_string(Width.First);
+            Out += '-';
+            Out += std::to_string(Width.Last);
+            Out += '\n';
         }
         for (const std::string& Range : Reader.Merged())
         {
-            Out += "merged " + Range + "\n";
+            Out += "merged ";
+            Out += Range;
+            Out += '\n';
         }
     }
     catch (const TXmlError& Error)
