@@ -138,6 +138,32 @@ std::optional<std::string> WriteReference(std::string_view Name, char*& Out)
     return "неизвестная ссылка &" + std::string(Name) + ";";
 }
 
+// The reference at Amp when it is a character's decimal number of the common form
+// ("&#1078;": up to 7 digits, a character XML may carry), written at Out in one pass over
+// it: where it ends, or nullptr, nothing written, for any other.
+const char* WriteDecimalReference(const char* Amp, const char* End, char*& Out)
+{
+    constexpr std::ptrdiff_t MaxDigits = 7;
+    if (End - Amp < 4 || Amp[1] != '#')
+    {
+        return nullptr;
+    }
+    const char* const Digits = Amp + 2;
+    const char* const DigitsEnd = End - Digits > MaxDigits ? Digits + MaxDigits : End;
+    const char* Pos = Digits;
+    char32_t Code = 0;
+    while (Pos != DigitsEnd && *Pos >= '0' && *Pos <= '9')
+    {
+        Code = Code * 10 + static_cast<char32_t>(*Pos - '0');
+        ++Pos;
+    }
+    if (Pos == Digits || Pos == End || *Pos != ';' || !WriteUtf8(Code, Out))
+    {
+        return nullptr;
+    }
+    return Pos + 1;
+}
+
 // Text decoded onto Out; the cause of the first reference that is none (Out then holds
 // the text before it).
 std::optional<std::string> AppendDecoded(std::string_view Text, std::string& Out)
@@ -171,6 +197,11 @@ std::optional<std::string> AppendDecoded(std::string_view Text, std::string& Out
         if (Amp == End)
         {
             break;
+        }
+        if (const char* const After = WriteDecimalReference(Amp, End, Write))
+        {
+            Pos = After;
+            continue;
         }
         const char* const Limit =
             static_cast<std::size_t>(End - Amp) > MaxReference ? Amp + MaxReference + 1 : End;
