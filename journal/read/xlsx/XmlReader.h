@@ -75,9 +75,9 @@ public:
     // buffer full.
     std::string_view Held() const;
     void Skip(std::size_t Count) { FBegin += Count; }
+    bool ReadMore();
     // The longest tag or text read.
     std::size_t MaxToken() const { return FMaxToken; }
-    bool ReadMore();
 
 private:
     struct TAttribute
