@@ -7,6 +7,8 @@
 #include "NumberText.h"
 
 #include <algorithm>
+#include <optional>
+#include <string_view>
 
 namespace
 {
@@ -60,6 +62,28 @@ std::optional<TRange> ReadRange(std::string_view Text)
         return std::nullopt;
     }
     return Range;
+}
+
+// The text of the cell's field when it is the cell's own, which stays until the next row,
+// or a boolean's; otherwise none, and the text made at the end of Texts.
+std::optional<std::string_view> FieldText(const TSheetCell& Cell, std::string& Texts)
+{
+    switch (Cell.Kind)
+    {
+    case TCellKind::Number:
+        if (CellNumberTextIsXml(Cell.Text))
+        {
+            return Cell.Text;
+        }
+        AppendCellNumberText(Cell.Text, Texts);
+        return std::nullopt;
+    case TCellKind::Boolean:
+        return Cell.Text == "1" ? "ИСТИНА" : "ЛОЖЬ";
+    case TCellKind::Text:
+    case TCellKind::Error:
+        break;
+    }
+    return Cell.Text;
 }
 
 } // namespace
@@ -134,44 +158,41 @@ void TXlsxJournalRows::FillRecord(TCsvRecord& Record)
     Record.UnclosedQuote = false;
     FTexts.clear();
     std::size_t Columns = 0;
+    bool InOrder = true;
     for (const TSheetCell& Cell : FCellsOfRecord)
     {
+        InOrder = InOrder && Cell.Column >= Columns;
         Columns = std::max(Columns, Cell.Column + 1);
     }
-    // A field's text is the cell's own, which stays until the next row, where it can be;
-    // otherwise it is made in FTexts, and its view once every one is in place.
-    FFieldTexts.assign(Columns, {});
+    Record.Fields.resize(Columns);
+    // A text made in FTexts is given its view once every one is in place. Cells out of
+    // order, two of them in a column perhaps, have all their texts placed then, in order,
+    // so that the later cell's is the one that stays, as it is for cells in order.
+    FFieldTexts.clear();
     for (const TSheetCell& Cell : FCellsOfRecord)
     {
-        TFieldText& Field = FFieldTexts[Cell.Column];
         const std::size_t Start = FTexts.size();
-        switch (Cell.Kind)
+        if (const std::optional<std::string_view> Own = FieldText(Cell, FTexts))
         {
-        case TCellKind::Number:
-            if (CellNumberTextIsXml(Cell.Text))
+            if (InOrder)
             {
-                Field = {Cell.Text, 0, 0, false};
-                break;
+                Record.Fields[Cell.Column] = {*Own, *Own};
             }
-            AppendCellNumberText(Cell.Text, FTexts);
-            Field = {{}, Start, FTexts.size() - Start, true};
-            break;
-        case TCellKind::Boolean:
-            Field = {Cell.Text == "1" ? "ИСТИНА" : "ЛОЖЬ", 0, 0, false};
-            break;
-        case TCellKind::Text:
-        case TCellKind::Error:
-            Field = {Cell.Text, 0, 0, false};
-            break;
+            else
+            {
+                FFieldTexts.push_back({Cell.Column, *Own, 0, 0, false});
+            }
+        }
+        else
+        {
+            FFieldTexts.push_back({Cell.Column, {}, Start, FTexts.size() - Start, true});
         }
     }
-    Record.Fields.resize(Columns);
-    for (std::size_t Column = 0; Column < Columns; ++Column)
+    for (const TFieldText& Field : FFieldTexts)
     {
-        const TFieldText& Field = FFieldTexts[Column];
         const std::string_view Text =
-            Field.Made ? std::string_view(FTexts).substr(Field.Start, Field.Size) : Field.Cell;
-        Record.Fields[Column] = {Text, Text};
+            Field.Made ? std::string_view(FTexts).substr(Field.Start, Field.Size) : Field.Own;
+        Record.Fields[Field.Column] = {Text, Text};
     }
 }
 

@@ -65,10 +65,11 @@ private:
     bool FSheetEnded = false;
     std::vector<TSheetCell> FCells;
     std::vector<TSheetCell> FCellsOfRecord;
-    // A field's text: a cell's own as it stands (Cell), or one made in FTexts (Start, Size).
+    // A field's text: a cell's own as it stands (Own), or one made in FTexts (Start, Size).
     struct TFieldText
     {
-        std::string_view Cell;
+        std::size_t Column = 0;
+        std::string_view Own;
         std::size_t Start = 0;
         std::size_t Size = 0;
         bool Made = false;

@@ -58,7 +58,7 @@ bool TSheetRowsAhead::Fill(TBatch& Batch, std::size_t Rows, std::vector<TSheetCe
             Batch.TextStarts.push_back(Shared ? NotCopied : Batch.Texts.size());
             if (!Shared)
             {
-                Batch.Texts.append(Cell.Text);
+                Batch.Texts.insert(Batch.Texts.end(), Cell.Text.begin(), Cell.Text.end());
             }
         }
         Batch.Cells.insert(Batch.Cells.end(), Cells.begin(), Cells.end());
