@@ -7,6 +7,7 @@
 // the document's length. Views stay valid until the next call of Next.
 
 #include "../ReadBuffer.h"
+#include "XmlDecoding.h"
 
 #include <cstddef>
 #include <deque>
@@ -115,9 +116,3 @@ private:
     std::deque<std::string> FAttributeRoom;
     bool FPendingEnd = false;
 };
-
-// Appends Text with its entity references (&amp; &#1078; …) replaced by their characters.
-// Throws TXmlError for a reference that is not one.
-void AppendXmlDecoded(std::string_view Text, std::string& Out);
-// The same, false instead of the throw (Out then holds part of the text).
-bool TryAppendXmlDecoded(std::string_view Text, std::string& Out);
