@@ -63,6 +63,7 @@ struct TLineInput
     std::optional<std::string_view> LaidNote;
     std::optional<TSection> Section; // given: checked instead of selected
     double DropLimit = DefaultDropLimit;
+    bool DropLimitGiven = false; // by the journal or its loads list, not the default
     // The short-circuit and protection checks are made when the journal has a column of
     // theirs; a line with a blank «Защита, А» then gets a device proposed, never checked.
     bool FaultChecks = false;

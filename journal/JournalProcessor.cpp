@@ -328,13 +328,17 @@ void TJournalProcessor::ProcessLine(const TCsvRecord& Record, std::size_t Row,
     {
         Collect(Record, Row, Kind, FOutcome.Failed());
     }
-    bool NetworkFailed = false;
     if (FApply)
     {
-        Apply(Row, NetworkFailed);
+        if (Kind == TRowKind::Line && FOutcome.Result.LoadComputed)
+        {
+            FApply->Revise(Row, FOutcome.Result.FinalSection, FOutcome.Result.Drop,
+                           FOutcome.Failed());
+        }
+        Apply(Row);
     }
     FillResultCells(FOutcome, FCells);
-    if (FOutcome.Failed() && FOnFailure && (!FApply || NetworkFailed))
+    if (FOutcome.Failed() && FOnFailure)
     {
         FOnFailure(FCells.Error);
     }
@@ -346,7 +350,7 @@ void TJournalProcessor::ProcessLine(const TCsvRecord& Record, std::size_t Row,
 
     if (FOutcome.Failed())
     {
-        FSummary.AddFailed();
+        FSummary.AddFailed(FOutcome.Result);
     }
     else
     {
@@ -455,7 +459,7 @@ void TJournalProcessor::Collect(const TCsvRecord& Record, std::size_t Row, TRowK
                                        *FLine.ProtectionRating, FLine.ProtectionCharacteristic,
                                        FLine.InstantaneousSetting};
         }
-        if (FLayout->Has(TColumn::DropLimit) && !CellText(Record, TColumn::DropLimit).empty())
+        if (FLine.DropLimitGiven)
         {
             Line.GivenLimit = FLine.DropLimit;
         }
@@ -481,7 +485,7 @@ void TJournalProcessor::CarryFault(std::size_t Row)
 
 // The network's findings for the line: its drop from the source, a larger cross-section
 // the sum needed, or the sum's failure after the line's own.
-void TJournalProcessor::Apply(std::size_t Row, bool& NetworkFailed)
+void TJournalProcessor::Apply(std::size_t Row)
 {
     FSummary.Network = true;
     const TNetworkResult* Found = FApply->Find(Row);
@@ -518,13 +522,11 @@ void TJournalProcessor::Apply(std::size_t Row, bool& NetworkFailed)
     }
     else if (Found->Selectivity.Verdict == TSelectivity::Fails)
     {
-        NetworkFailed = true;
         Problem += (Problem.empty() ? "" : "; ") + Found->Selectivity.Text;
         FOutcome.Result.Error = Problem;
     }
     if (!Found->Error.empty())
     {
-        NetworkFailed = true;
         Problem += (Problem.empty() ? "" : "; ") + Found->Error;
         FOutcome.Result.Error = Problem;
         if (Found->Replacement)

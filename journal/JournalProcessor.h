@@ -47,14 +47,14 @@ public:
 
     // The network step, readings of their own over the journal: a reading gives each
     // line's part to Network (Scout, when given, hears every line's boards, also those
-    // Network does not keep); the last applies the network's findings to each line and tells
-    // only the failures the network found (the others were told in the first).
+    // Network does not keep); the last applies the network's findings to each line and
+    // gives the network each line as checked with the levels it carried (Revise).
     void CollectNetwork(TNetwork& Network, TFeederScout* Scout)
     {
         FCollect = &Network;
         FScout = Scout;
     }
-    void ApplyNetwork(const TNetwork& Network) { FApply = &Network; }
+    void ApplyNetwork(TNetwork& Network) { FApply = &Network; }
     // The last reading also gives each line's figures to the diagram.
     void DrawNetwork(TNetworkDiagram& Diagram) { FDiagram = &Diagram; }
     // Lines take the columns the journal lacks from their consumer in Loads (--loads).
@@ -71,7 +71,7 @@ private:
     std::string_view CellValue(const TCsvRecord& Record, TColumn Column) const;
     const std::string& FromBoardKey(std::string_view Cell);
     void Scout(const TCsvRecord& Record);
-    void Apply(std::size_t Row, bool& NetworkFailed);
+    void Apply(std::size_t Row);
     void CarryFault(std::size_t Row);
     void Draw(const TCsvRecord& Record, std::size_t Row, TRowKind Kind, bool Failed);
     void DescribeCable(const TCsvRecord& Record);
@@ -91,7 +91,7 @@ private:
     TJournalSummary FSummary;
 
     TNetwork* FCollect = nullptr;
-    const TNetwork* FApply = nullptr;
+    TNetwork* FApply = nullptr;
     TNetworkDiagram* FDiagram = nullptr;
     TFeederScout* FScout = nullptr;
     // «Откуда» as the cell holds it, and its BoardKey; looked up by a view.

@@ -9,10 +9,12 @@
 #include "JournalFormat.h"
 #include "JournalProcessor.h"
 #include "JournalReport.h"
+#include "FailureList.h"
 #include "FeederScout.h"
 #include "NetworkDiagram.h"
 #include "NumberText.h"
 #include "SafeOutputFile.h"
+#include "ToldRows.h"
 #include "XlsxJournalRows.h"
 #include "XlsxResultWriter.h"
 #include "xlsx/Workbook.h"
@@ -31,57 +33,13 @@
 #include <string_view>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 namespace
 {
 
-// How many failed lines are listed on the error stream; all are in the result.
-constexpr std::size_t ListedFailures = 20;
-
 // Rows of the single-line diagram on a page of the report, A4 landscape.
 constexpr std::size_t DiagramPageRows = 32;
-
-// How often the progress is told: often enough for a window's bar to move smoothly, seldom
-// enough to cost nothing.
-constexpr std::size_t ProgressRecords = 256;
-
-// The rows of a journal as they are read, the run's progress told as they come.
-class TToldRows final : public TJournalRows
-{
-public:
-    TToldRows(TJournalRows& Rows, const TXlsxJournalRows* Sheet, const TJournalProgress& Progress)
-        : FRows(Rows), FSheet(Sheet), FProgress(Progress)
-    {
-    }
-
-    bool Next(TCsvRecord& Record) override
-    {
-        if (!FRows.Next(Record))
-        {
-            return false;
-        }
-        if (++FRecords % ProgressRecords == 0)
-        {
-            Tell(false);
-        }
-        return true;
-    }
-
-    void Tell(bool Done) const
-    {
-        if (FProgress)
-        {
-            FProgress({FRecords, FSheet != nullptr ? FSheet->Read() : 0,
-                       FSheet != nullptr ? FSheet->Size() : 0, Done});
-        }
-    }
-
-private:
-    TJournalRows& FRows;
-    const TXlsxJournalRows* FSheet;
-    const TJournalProgress& FProgress;
-    std::size_t FRecords = 0;
-};
 
 // The rows of a reading that only gathers the network go nowhere.
 class TNullResultWriter final : public TJournalResultWriter
@@ -103,7 +61,15 @@ public:
     TJournalRun(const TJournalOptions& Options, std::ostream& Out, std::ostream& Err,
                 const TJournalProgress& Progress)
         : FOptions(Options), FOut(Out), FErr(Err), FProgress(Progress),
-          FResultPath(Options.Result.empty() ? DefaultResultPath(Options.Journal) : Options.Result)
+          FResultPath(Options.Result.empty() ? DefaultResultPath(Options.Journal) : Options.Result),
+          FFailures(Err,
+                    [this]
+                    {
+                        if (FProgress)
+                        {
+                            FProgress(TJournalProgressStep{.Done = true});
+                        }
+                    })
     {
     }
 
@@ -122,8 +88,11 @@ private:
     void SetUpNetwork(TJournalProcessor& Processor);
     void Draw(TJournalReport* Report) const;
     bool NetworkPassFollows();
+    bool NextPass();
     void Gather(TJournalRows& Rows, const TJournalFormat& Format, const TXlsxJournalRows* Sheet);
-    // The failures of a reading after the first, but the network's, were told by the first.
+    // The failures of a reading are told when it is known to be the last (what a later one
+    // carries down the network may fail or pass a line otherwise); a plain reading's as they
+    // come.
     TJournalProcessor::TFailureSink FailureSink();
     std::optional<TLoadTable> OpenLoads(const TJournalFormat& Format) const;
     void CommitReport(TJournalReport* Report) const;
@@ -140,13 +109,16 @@ private:
     std::filesystem::path FCataloguePath;
     TJournalCalculator FCalculator;
     TJournalSummary FSummary;
-    std::size_t FFailures = 0;
+    TFailureList FFailures; // all are in the result
     // The network step. The first reading checks and writes each line as it comes, keeps
     // the first lines' parts of the network and scouts in constant memory whether any line
     // feeds a board. Without one, what it wrote is the result. With one, the journal is
     // read again with the network's findings applied; a journal too long to be kept in the
     // first reading is first read once more only to gather its network, and written plain
-    // when that finds no feeder after all.
+    // when that finds no feeder after all. When the levels the network carried set a line
+    // otherwise than its first reading (a device's sensitivity or a withstand to them), the
+    // network is summed and carried again and the journal read once more, until the result
+    // agrees with itself.
     enum class TPass : std::uint8_t
     {
         First,
@@ -158,15 +130,12 @@ private:
     bool FAnotherPass = false;
     TFeederScout FScout;
     TNetwork FNetwork;
+    std::size_t FNetworkRounds = 0;
     std::unique_ptr<TNetworkDiagram> FDiagram; // for the report and the picture file
 };
 
 TJournalProcessor::TFailureSink TJournalRun::FailureSink()
 {
-    if (FPass == TPass::Plain)
-    {
-        return {};
-    }
     return [this](const std::string& Message) { ListFailure(Message); };
 }
 
@@ -193,10 +162,40 @@ void TJournalRun::SetUpNetwork(TJournalProcessor& Processor)
     }
 }
 
-// After a reading: true when what it wrote is dropped and the journal is read again.
+// After a reading: true when what it wrote is dropped and the journal is read again; else
+// the failures it held are told.
 bool TJournalRun::NetworkPassFollows()
 {
+    const bool Again = NextPass();
+    if (Again)
+    {
+        FFailures.DropHeld();
+    }
+    else
+    {
+        FFailures.TellHeld();
+    }
+    return Again;
+}
+
+bool TJournalRun::NextPass()
+{
     FAnotherPass = false;
+    if (FPass == TPass::Network)
+    {
+        // Each round settles one more level of boards: no more rounds than boards.
+        if (FNetwork.Revised() && FNetworkRounds++ < FNetwork.Boards().size())
+        {
+            FNetwork.Rebuild();
+            if (FDiagram)
+            {
+                FDiagram = std::make_unique<TNetworkDiagram>(FNetwork);
+            }
+            FAnotherPass = true;
+            return true;
+        }
+        return false;
+    }
     if (FPass == TPass::First && !FScout.MayHaveFeeders())
     {
         return false;
@@ -376,13 +375,13 @@ std::unique_ptr<TJournalReport> TJournalRun::OpenReport(char DecimalMark) const
 
 void TJournalRun::ListFailure(const std::string& Message)
 {
-    if (FFailures++ < ListedFailures)
+    if (FPass == TPass::Plain)
     {
-        if (FProgress)
-        {
-            FProgress(TJournalProgressStep{.Done = true});
-        }
-        FErr << Message << '\n';
+        FFailures.Tell(Message);
+    }
+    else
+    {
+        FFailures.Hold(Message);
     }
 }
 
@@ -412,9 +411,9 @@ void TJournalRun::ListUnexplainedSources() const
 
 void TJournalRun::Finish()
 {
-    if (FFailures > ListedFailures)
+    if (FFailures.Untold() > 0)
     {
-        FErr << "… и ещё " << FFailures - ListedFailures << " строк с ошибками (все — в столбце «"
+        FErr << "… и ещё " << FFailures.Untold() << " строк с ошибками (все — в столбце «"
              << ResultColumnNames()[static_cast<std::size_t>(TResultColumn::Error)]
              << "» результата).\n";
     }

@@ -404,6 +404,42 @@ void TNetwork::Build()
     {
         return;
     }
+    Evaluate();
+}
+
+void TNetwork::Revise(std::size_t Row, std::optional<TSection> Section,
+                      const std::optional<TVoltageDrop>& Own, bool Failed)
+{
+    const std::uint32_t Index = IndexOf(Row);
+    if (Index == None)
+    {
+        return;
+    }
+    TNode& Node = FLines[Index];
+    if (Node.Section != Section || Node.Failed != Failed)
+    {
+        Node.Section = Section;
+        Node.Own = Own;
+        Node.Failed = Failed;
+        FRevised = true;
+    }
+}
+
+void TNetwork::Rebuild()
+{
+    FRevised = false;
+    for (TNode& Node : FLines)
+    {
+        Node.InLoop = false;
+        Node.Parent = None;
+    }
+    Evaluate();
+}
+
+// The sums, the carried levels, the selectivity and the boards' loads, from the lines as
+// they stand.
+void TNetwork::Evaluate()
+{
     FResults.assign(FLines.size(), TNetworkResult{});
     VisitInOrder();
     for (const TBoard& Board : FBoards)

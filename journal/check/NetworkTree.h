@@ -94,6 +94,17 @@ public:
     // Joins the lines into the tree and sums the drops; after the last Add.
     void Build();
 
+    // A reading with the carried fault levels applied checks a line as the result has it:
+    // its device's sensitivity or its withstand to the carried level may take another
+    // cross-section than the first reading's, or fail the line. Revise keeps what that
+    // reading found; when any line changed, what the network carried and summed from it is
+    // stale, and Rebuild sums and carries again from the revised lines. Each round settles
+    // one more level of boards.
+    void Revise(std::size_t Row, std::optional<TSection> Section,
+                const std::optional<TVoltageDrop>& Own, bool Failed);
+    bool Revised() const { return FRevised; }
+    void Rebuild();
+
     // True when a line feeds a board that lines leave from: without one, the journal is
     // checked line by line as before.
     bool HasFeeders() const { return FHasFeeders; }
@@ -136,6 +147,7 @@ private:
     std::uint32_t Board(std::string_view Name, std::string_view Key);
     const std::vector<std::uint32_t>& FeedersOf(std::uint32_t Line) const;
     void FindFeeders();
+    void Evaluate();
     void VisitInOrder();
     void MarkLoop(const std::vector<std::uint32_t>& Stack, std::size_t From);
     void Sum(std::uint32_t Line);
@@ -153,5 +165,6 @@ private:
     std::unordered_map<std::string, std::uint32_t> FBoardIndex; // by BoardKey
     bool FHasFeeders = false;
     bool FOverflowed = false;
+    bool FRevised = false;
     std::size_t FLimit = static_cast<std::size_t>(-1);
 };

@@ -88,7 +88,95 @@ void ReadModel(std::string_view Model, TDeviceNotation& Device)
     }
 }
 
+bool IsFuseCharacteristic(TTripCharacteristic Characteristic)
+{
+    return Characteristic == TTripCharacteristic::GG || Characteristic == TTripCharacteristic::AM;
+}
+
+// The characteristic that ends a folded «Тип защиты» (SpreadsheetKey: blanks dropped, Latin
+// look-alikes made Cyrillic, so «C» and «С» are both «с»), and what stands before it.
+struct TKeyedCharacteristic
+{
+    std::string_view Key;
+    TTripCharacteristic Characteristic;
+};
+constexpr std::array<TKeyedCharacteristic, 8> CharacteristicKeys = {{
+    {"gg", TTripCharacteristic::GG},
+    {"gl", TTripCharacteristic::GG},
+    {"ам", TTripCharacteristic::AM},
+    {"в", TTripCharacteristic::B},
+    {"с", TTripCharacteristic::C},
+    {"d", TTripCharacteristic::D},
+    {"к", TTripCharacteristic::K},
+    {"z", TTripCharacteristic::Z},
+}};
+
+// The words designers put between the kind and its characteristic, folded.
+constexpr std::array<std::string_view, 8> CharacteristicWords = {"схарактеристикой",
+                                                                 "характеристикой",
+                                                                 "характеристика",
+                                                                 "характеристики",
+                                                                 "хар",
+                                                                 "типа",
+                                                                 "тип",
+                                                                 "кривая"};
+
+std::string_view WithoutPunctuation(std::string_view Key)
+{
+    while (!Key.empty() && (Key.back() == ',' || Key.back() == '-' || Key.back() == ':'))
+    {
+        Key.remove_suffix(1);
+    }
+    return Key;
+}
+
+// The kind written before a characteristic, with the words that may join them.
+std::string_view KindBefore(std::string_view Key)
+{
+    Key = WithoutPunctuation(Key);
+    for (const std::string_view Word : CharacteristicWords)
+    {
+        if (Key.ends_with(Word))
+        {
+            return WithoutPunctuation(Key.substr(0, Key.size() - Word.size()));
+        }
+    }
+    return Key;
+}
+
 } // namespace
+
+std::optional<TProtectionKind> ReadProtectionKind(std::string_view Utf8)
+{
+    TProtectionKind Kind;
+    if (ReadProtectiveDevice(Utf8, Kind.Device))
+    {
+        return Kind;
+    }
+    const std::string Key = SpreadsheetKey(Utf8);
+    for (const TKeyedCharacteristic& Entry : CharacteristicKeys)
+    {
+        if (!Key.ends_with(Entry.Key))
+        {
+            continue;
+        }
+        const bool Fuse = IsFuseCharacteristic(Entry.Characteristic);
+        const std::string_view Before =
+            KindBefore(std::string_view(Key).substr(0, Key.size() - Entry.Key.size()));
+        if (Before.empty())
+        {
+            Kind.Device = Fuse ? TProtectiveDevice::Fuse : TProtectiveDevice::Breaker;
+        }
+        else if (!ReadProtectiveDevice(Before, Kind.Device) ||
+                 (Kind.Device == TProtectiveDevice::Fuse) != Fuse)
+        {
+            return std::nullopt;
+        }
+        Kind.Characteristic = Entry.Characteristic;
+        return Kind;
+    }
+    return std::nullopt;
+}
 
 std::optional<TDeviceNotation> ReadDeviceNotation(std::string_view Utf8)
 {

@@ -324,6 +324,7 @@ void TLineParser::ReadRoute(const TCsvRecord& Record, TLineInput& Line, std::str
         else
         {
             Line.DropLimit = Limit->Value;
+            Line.DropLimitGiven = true;
         }
     }
 }
@@ -361,7 +362,9 @@ void TLineParser::ReadDevice(const TCsvRecord& Record, TLineInput& Line, std::st
             "ожидается ток защиты в амперах, больше 0, или аппарат: «C16», «ВА47-29 C16», «gG 20»");
         return;
     }
-    if (Device->Device && Line.ProtectionType && *Line.ProtectionType != *Device->Device)
+    if ((Device->Device && Line.ProtectionType && *Line.ProtectionType != *Device->Device) ||
+        (Device->Characteristic && Line.ProtectionCharacteristic &&
+         *Line.ProtectionCharacteristic != *Device->Characteristic))
     {
         Bad(Error, TColumn::ProtectionRating, Raw, Disagreement(Record, TColumn::ProtectionType));
         return;
@@ -371,7 +374,29 @@ void TLineParser::ReadDevice(const TCsvRecord& Record, TLineInput& Line, std::st
     {
         Line.ProtectionType = Device->Device;
     }
-    Line.ProtectionCharacteristic = Device->Characteristic;
+    if (Device->Characteristic)
+    {
+        Line.ProtectionCharacteristic = Device->Characteristic;
+    }
+}
+
+// «Тип защиты»: the kind, and the characteristic when it is written there too.
+void TLineParser::ReadProtectionType(const TCsvRecord& Record, TLineInput& Line, std::string& Error)
+{
+    const std::string_view Raw = Cell(Record, TColumn::ProtectionType);
+    if (Raw.empty())
+    {
+        return;
+    }
+    const std::optional<TProtectionKind> Kind = ReadProtectionKind(ToUtf8(Raw, FEncoding));
+    if (!Kind)
+    {
+        Bad(Error, TColumn::ProtectionType, Raw,
+            "ожидается " + std::string(ColumnInfo(TColumn::ProtectionType).Accepted));
+        return;
+    }
+    Line.ProtectionType = Kind->Device;
+    Line.ProtectionCharacteristic = Kind->Characteristic;
 }
 
 void TLineParser::ReadFaultChecks(const TCsvRecord& Record, TLineInput& Line, std::string& Error)
@@ -385,8 +410,7 @@ void TLineParser::ReadFaultChecks(const TCsvRecord& Record, TLineInput& Line, st
     ReadPositive(Record, TColumn::ShortCircuitCurrent, "ток КЗ в килоамперах",
                  Line.ShortCircuitCurrent, Error);
     ReadPositive(Record, TColumn::ClearingTime, "время в секундах", Line.ClearingTime, Error);
-    ReadWordColumn(Record, TColumn::ProtectionType, ReadProtectiveDevice, Line.ProtectionType,
-                   Error);
+    ReadProtectionType(Record, Line, Error);
     ReadDevice(Record, Line, Error);
     ReadPositive(Record, TColumn::KFactor, "число", Line.K, Error);
     ReadPositive(Record, TColumn::InstantaneousSetting, "ток в амперах", Line.InstantaneousSetting,

@@ -65,6 +65,7 @@ private:
     bool ReadNumberColumn(const TCsvRecord& Record, TColumn Column,
                           std::optional<std::string_view>& Text, double& Value, std::string& Error);
     void ReadLoad(const TCsvRecord& Record, TLineInput& Line, std::string& Error);
+    void ReadProtectionType(const TCsvRecord& Record, TLineInput& Line, std::string& Error);
     void ReadElectrical(const TCsvRecord& Record, TLineInput& Line, std::string& Error);
     void ReadCable(const TCsvRecord& Record, TLineInput& Line, std::string& Error);
     void ReadRoute(const TCsvRecord& Record, TLineInput& Line, std::string& Error);

@@ -1,5 +1,15 @@
 #include "JournalSummary.h"
 
+void TJournalSummary::AddFailed(const TLineResult& Result)
+{
+    ++Lines;
+    ++Failed;
+    if (Result.SensitivityFailed)
+    {
+        ++SensitivityFailed;
+    }
+}
+
 void TJournalSummary::Add(const TLineResult& Result)
 {
     ++Lines;
@@ -87,11 +97,31 @@ std::string SummaryLine(const TJournalSummary& Summary)
     {
         Line += ", ток КЗ: " + Count(Summary.ByShortCircuit) +
                 ", защита: " + Count(Summary.ByProtection);
+        if (Summary.BySensitivity > 0)
+        {
+            Line += ", чувствительность защиты: " + Count(Summary.BySensitivity);
+        }
     }
     if (Summary.Network)
     {
         Line += ", падение от источника: " + Count(Summary.BySourceDrop);
     }
-    Line += ", заданное сечение подходит: " + Count(Summary.Given) + ").";
-    return Line;
+    Line += ", заданное сечение подходит: " + Count(Summary.Given) + ")";
+    // What the protection engineer looks at next, only where there is something to look at.
+    std::string Protection;
+    if (Summary.SensitivityFailed > 0)
+    {
+        Protection = "защита не отключит КЗ в конце линии: " + Count(Summary.SensitivityFailed);
+    }
+    if (Summary.SelectivityNotices > 0)
+    {
+        Protection += (Protection.empty() ? "" : ", ") +
+                      std::string("селективность с фидером не доказана: ") +
+                      Count(Summary.SelectivityNotices);
+    }
+    if (!Protection.empty())
+    {
+        Line += "; " + Protection;
+    }
+    return Line + ".";
 }

@@ -38,7 +38,8 @@ struct TJournalSummary
     // НРШМ 3×10 вместо НРШМ 3×6 по проекту» (one that fails says so in its failure).
     std::vector<std::string> Laid;
 
-    void AddFailed() { ++Lines, ++Failed; }
+    // A line that failed; its result still tells whether its device failed the far-end fault.
+    void AddFailed(const TLineResult& Result);
     void Add(const TLineResult& Result);
 };
 
@@ -55,5 +56,8 @@ struct TSummaryRow
 std::vector<TSummaryRow> SummaryRows(const TJournalSummary& Summary);
 
 // The summary in one line, as the console prints it and the journal window shows it:
-// "Проверено строк: 46, не прошли проверку: 2 (сечение определил нагрев: …)."
+// "Проверено строк: 46, не прошли проверку: 2 (сечение определил нагрев: …)", then, when
+// there are any, the lines whose device would not clear the far-end fault and the notices
+// of selectivity: "…; защита не отключит КЗ в конце линии: 1, селективность с фидером не
+// доказана: 3."
 std::string SummaryLine(const TJournalSummary& Summary);

@@ -154,6 +154,64 @@ TEST(DeviceNotation, EachWritingGivesItsRatingDeviceAndCharacteristic)
     }
 }
 
+TEST(ProtectionKind, TheTypeNamesTheKindAndMayNameTheCharacteristic)
+{
+    using TDevice = TProtectiveDevice;
+    using TChar = TTripCharacteristic;
+    struct TCase
+    {
+        std::string_view Text;
+        bool Read;
+        TDevice Device;
+        std::optional<TChar> Characteristic;
+    };
+    const TCase Cases[] = {
+        {"автомат", true, TDevice::Breaker, std::nullopt},
+        {"АВ", true, TDevice::Breaker, std::nullopt},
+        {"предохранитель", true, TDevice::Fuse, std::nullopt},
+        {"автомат C", true, TDevice::Breaker, TChar::C}, // Latin C
+        {"автомат С", true, TDevice::Breaker, TChar::C}, // Cyrillic С
+        {"автомат c", true, TDevice::Breaker, TChar::C}, // Latin, lower case
+        {"автомат с", true, TDevice::Breaker, TChar::C}, // Cyrillic, lower case
+        {"Автомат B", true, TDevice::Breaker, TChar::B}, // Latin B
+        {"АВТОМАТ В", true, TDevice::Breaker, TChar::B}, // Cyrillic В
+        {"автомат b", true, TDevice::Breaker, TChar::B},
+        {"автомат D", true, TDevice::Breaker, TChar::D},
+        {"автомат d", true, TDevice::Breaker, TChar::D},
+        {"автомат K", true, TDevice::Breaker, TChar::K},
+        {"автомат Z", true, TDevice::Breaker, TChar::Z},
+        {"автоматический выключатель C", true, TDevice::Breaker, TChar::C},
+        {"Автоматический выключатель, характеристика D", true, TDevice::Breaker, TChar::D},
+        {"автомат с характеристикой B", true, TDevice::Breaker, TChar::B},
+        {"автомат типа C", true, TDevice::Breaker, TChar::C},
+        {"АВ С", true, TDevice::Breaker, TChar::C},
+        {"АВ-D", true, TDevice::Breaker, TChar::D},
+        {"C", true, TDevice::Breaker, TChar::C},
+        {"предохранитель gG", true, TDevice::Fuse, TChar::GG},
+        {"Предохранитель GG", true, TDevice::Fuse, TChar::GG},
+        {"предохранитель gL", true, TDevice::Fuse, TChar::GG},
+        {"ПР gG", true, TDevice::Fuse, TChar::GG},
+        {"предохранитель aM", true, TDevice::Fuse, TChar::AM},
+        {"gG", true, TDevice::Fuse, TChar::GG},
+        {"автомат gG", false, TDevice::Breaker, std::nullopt},
+        {"предохранитель C", false, TDevice::Breaker, std::nullopt},
+        {"автомат X", false, TDevice::Breaker, std::nullopt},
+        {"автомат CC", false, TDevice::Breaker, std::nullopt},
+        {"рубильник", false, TDevice::Breaker, std::nullopt},
+    };
+    for (const TCase& Case : Cases)
+    {
+        SCOPED_TRACE(std::string(Case.Text));
+        const std::optional<TProtectionKind> Read = ReadProtectionKind(Case.Text);
+        ASSERT_EQ(Read.has_value(), Case.Read);
+        if (Read)
+        {
+            EXPECT_EQ(Read->Device, Case.Device);
+            EXPECT_EQ(Read->Characteristic, Case.Characteristic);
+        }
+    }
+}
+
 constexpr std::string_view Catalogue = "КНР;Резина;65\r\nПВ3;Поливинилхлорид;70\r\n";
 
 // The fields of a UTF-8 CSV result, row by row; quoted fields unquoted (no line breaks
@@ -380,6 +438,12 @@ TEST_F(TDesignerJournalTest, ADeviceAsDesignersWriteItSetsTheProtection)
         {"the type disagrees", "C16", "предохранитель", "",
          "«Защита» = «C16» — не сходится с «Тип защиты» = «предохранитель»"},
         {"a model without a rating", "ВА47-29", "", "", "«Защита» = «ВА47-29» — ожидается ток"},
+        {"the type's characteristic with a rating", "16", "автомат D", "16", ""},
+        {"the type's characteristic agrees", "C16", "автомат С", "16", ""},
+        {"the type's characteristic disagrees", "C16", "автомат D", "",
+         "«Защита» = «C16» — не сходится с «Тип защиты» = «автомат D»"},
+        {"a characteristic of the other kind", "16", "автомат gG", "",
+         "«Тип защиты» = «автомат gG» — ожидается"},
     };
     for (const TCase& Case : Cases)
     {
@@ -393,6 +457,35 @@ TEST_F(TDesignerJournalTest, ADeviceAsDesignersWriteItSetsTheProtection)
         {
             EXPECT_EQ(Field(Table, 1, "Ток аппарата защиты, А"), Case.Rating);
         }
+    }
+}
+
+// The characteristic «Тип защиты» names is the one the far-end fault is held to: 10 A on
+// PVC, 6 mm² over 250 m from 1 kA gives 0.14 kA at the far end (the sensitivity tests'
+// line), enough for B16's 5·In, short of D16's 20·In.
+TEST_F(TDesignerJournalTest, TheTypesCharacteristicIsTheOneTheFarEndFaultIsHeldTo)
+{
+    struct TCase
+    {
+        const char* Name;
+        std::string Type;
+        std::string Error;
+    };
+    const TCase Cases[] = {
+        {"D", "автомат D",
+         "автомат D16 не отключит КЗ в конце линии: 0,14 кА меньше 0,32 кА (20·In)"},
+        {"B, Cyrillic", "Автомат В", ""},
+        {"none: C", "автомат", "автомат 16 А не отключит КЗ в конце линии: 0,14 кА меньше 0,16 кА"},
+    };
+    for (const TCase& Case : Cases)
+    {
+        SCOPED_TRACE(Case.Name);
+        const auto Table = Run("Ток, А;Длина, м;Материал изоляции;Сечение, мм2;Ток КЗ, кА;Время "
+                               "отключения, с;Защита, А;Тип защиты\r\n10;250;ПВХ;6;1;0,1;16;" +
+                               Case.Type + "\r\n");
+        const std::string Error = Field(Table, 1, "Ошибка");
+        EXPECT_EQ(Error.empty(), Case.Error.empty()) << Error;
+        EXPECT_NE(Error.find(Case.Error), std::string::npos) << Error;
     }
 }
 

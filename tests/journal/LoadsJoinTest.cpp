@@ -68,6 +68,18 @@ TEST_F(TLoadsJoinTest, EachLineTakesItsLoadFromItsConsumer)
               std::string::npos);
 }
 
+// The list's «Допустимое падение, %» is the line's limit of the sum from the source too.
+TEST_F(TLoadsJoinTest, AJoinedDropLimitHoldsTheSumFromTheSource)
+{
+    Run("Обозначение кабеля;Откуда;Куда;Марка;Кол., число и сечение жил;Длина, м\r\n"
+        "Ф1;ГРЩ;ЩР-1;КНР;3х16;100\r\n"
+        "1;ЩР-1;Насос;КНР;3х2,5;50\r\n",
+        "Обозначение кабеля;Ток, А;Допустимое падение, %\r\nФ1;30;\r\n1;10;3\r\n");
+    EXPECT_EQ(Output.Summary.Failed, 1U) << Output.Err;
+    EXPECT_NE(Output.Err.find("Строка 3: падение от «ГРЩ» 3,"), std::string::npos) << Output.Err;
+    EXPECT_NE(Output.Err.find("больше допустимых 3 %"), std::string::npos) << Output.Err;
+}
+
 TEST_F(TLoadsJoinTest, WhatCannotBeJoinedIsSaid)
 {
     struct TCase

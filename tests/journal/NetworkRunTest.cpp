@@ -179,6 +179,109 @@ TEST_F(TNetworkRunTest, TheFarEndMinimumIsOfTheCrossSectionTheSumRaisedTo)
               NumberToText(FarEndMinimum(0.5, Line), 3, JournalComma()));
 }
 
+double Number(std::string Text)
+{
+    std::replace(Text.begin(), Text.end(), ',', '.');
+    return Text.empty() ? 0.0 : std::stod(Text);
+}
+
+TSection SectionOf(const std::string& Text)
+{
+    TSection Section = 0;
+    while (Section + 1 < SectionCount &&
+           NumberToGeneralText(Sections[Section], JournalComma()) != Text)
+    {
+        ++Section;
+    }
+    return Section;
+}
+
+// The result agrees with itself: the level carried to a line's board follows from its
+// feeder's row as written (its supply-end level and final cross-section), and the drop from
+// the source is the feeder's and the line's own.
+void ExpectFeederAndLineAgree(const std::vector<std::vector<std::string>>& Table,
+                              std::size_t Feeder, std::size_t Line)
+{
+    const std::vector<std::string>& Names = Table.at(0);
+    const auto Cell = [&](std::size_t Row, std::string_view Name)
+    { return Table.at(Row).at(ColumnOf(Names, Name)); };
+    const std::string Written = Cell(Feeder, "Ток КЗ, кА");
+    TFaultCable Cable;
+    Cable.Length = Number(Cell(Feeder, "Длина, м"));
+    Cable.Section = SectionOf(Cell(Feeder, "Сечение итоговое, мм2"));
+    const double SupplyEnd =
+        Number(Written.empty() ? Cell(Feeder, "Ток КЗ от фидера, кА") : Written);
+    EXPECT_EQ(Cell(Line, "Ток КЗ от фидера, кА"),
+              NumberToText(FarEndMaximum(SupplyEnd, Cable), 3, JournalComma()))
+        << "row " << Line;
+    EXPECT_NEAR(Number(Cell(Line, "Падение от источника, %")),
+                Number(Cell(Feeder, "Падение от источника, %")) +
+                    Number(Cell(Line, "Падение напряжения, %")),
+                0.011)
+        << "row " << Line;
+}
+
+const std::string FaultHeader = "Поз.;Откуда;Куда;Ток, А;Напряжение, В;Материал изоляции;Длина, "
+                                "м;Сечение, мм2;Ток КЗ, кА;Время отключения, с;Защита, А\r\n";
+
+// ГРЩ › ЩР-1 › ЩР-2 › Насос, the level written at ГРЩ only: the feeder of ЩР-2 is raised
+// above what its own first checks chose, by the drop from the source or by its D25's
+// sensitivity to the level carried to ЩР-1; what ЩР-2 gets follows from the raised one.
+TEST_F(TNetworkRunTest, TheCarriedLevelFollowsTheFeedersFinalCrossSection)
+{
+    struct TCase
+    {
+        const char* Name;
+        std::string SubFeeder;
+        std::string Governing;
+    };
+    const TCase Cases[] = {
+        {"by the drop from the source", "Ф2;ЩР-1;ЩР-2;20;380;Резина;150;;;;",
+         "падение от источника"},
+        {"by its sensitivity", "Ф2;ЩР-1;ЩР-2;20;380;Резина;150;;;;D25", "чувствительность защиты"},
+    };
+    for (const TCase& Case : Cases)
+    {
+        SCOPED_TRACE(Case.Name);
+        Run(FaultHeader + "Ф1;ГРЩ;ЩР-1;40;380;Резина;120;;10;0,1;50\r\n" + Case.SubFeeder +
+            "\r\n1;ЩР-2;Насос;10;380;Резина;20;;;;C16\r\n");
+        const auto Table = Rows(Result);
+        ASSERT_EQ(Table.at(2).at(ColumnOf(Table.at(0), "Определило")), Case.Governing) << Result;
+        ExpectFeederAndLineAgree(Table, 1, 2);
+        ExpectFeederAndLineAgree(Table, 2, 3);
+    }
+}
+
+// A line whose device asks a larger cross-section of the level carried to its board: its
+// drop from the source is of that cross-section; a given one that fails by it is told.
+TEST_F(TNetworkRunTest, TheChecksOfTheCarriedLevelAreThoseOfTheResult)
+{
+    Run(FaultHeader + "Ф1;ГРЩ;ЩР-1;40;380;Резина;120;;10;0,1;50\r\n"
+                      "1;ЩР-1;Насос;10;380;Резина;120;;;;D16\r\n");
+    const auto Table = Rows(Result);
+    ASSERT_EQ(Table.at(2).at(ColumnOf(Table.at(0), "Определило")), "чувствительность защиты")
+        << Result;
+    ExpectFeederAndLineAgree(Table, 1, 2);
+
+    const TJournalRunOutput Output =
+        Run(FaultHeader + "Ф1;ГРЩ;ЩР-1;40;380;Резина;120;;10;0,1;50\r\n"
+                          "1;ЩР-1;Насос;10;380;Резина;120;6;;;D16\r\n");
+    EXPECT_EQ(Output.Summary.SensitivityFailed, 1U);
+    const std::size_t Told = Output.Err.find("Строка 3: сечение 6 мм2 не проходит по "
+                                             "чувствительности защиты");
+    EXPECT_NE(Told, std::string::npos) << Output.Err;
+    EXPECT_EQ(Output.Err.find("Строка 3:", Told + 1), std::string::npos) << Output.Err;
+
+    // A clearing time without a level of its own fails the first reading, which has no
+    // carried level yet, and passes with it: the result's verdict is the one told.
+    const TJournalRunOutput Timed =
+        Run(FaultHeader + "Ф1;ГРЩ;ЩР-1;40;380;Резина;120;;10;0,1;50\r\n"
+                          "1;ЩР-1;Насос;10;380;Резина;20;;;0,01;C16\r\n");
+    EXPECT_EQ(Timed.Summary.Failed, 0U);
+    EXPECT_EQ(Timed.Err.find("Строка 3"), std::string::npos) << Timed.Err;
+    EXPECT_EQ(Rows(Result).at(2).at(ColumnOf(Rows(Result).at(0), "Ошибка")), "");
+}
+
 TEST_F(TNetworkRunTest, ALoopFailsItsLinesAndIsToldOnce)
 {
     const TJournalRunOutput Output = Run(Header + "Ф1;ЩР-1;ЩР-2;40;380;Резина;60;\r\n"

@@ -55,7 +55,7 @@ TEST_F(TJournalLoadsTest, TheJournalsOwnWorkbookGivesItsOtherSheetToCheckSaveAnd
     Rules.Open(Gost);
     Work();
     // Without its list, no line has a load.
-    ASSERT_EQ(View.Failures.size(), 46u);
+    ASSERT_EQ(View.Failures.size(), 49u);
     EXPECT_NE(View.Failures[0][3].find("не задана ни мощность, ни ток"), std::string::npos);
 
     View.OpenAnswers.push_back(Gost);
@@ -67,7 +67,7 @@ TEST_F(TJournalLoadsTest, TheJournalsOwnWorkbookGivesItsOtherSheetToCheckSaveAnd
     const TConsoleRun Run = Console({}, "Потребители", Folder / "console.csv");
     EXPECT_EQ(Run.Code, JournalLinesFailed);
     EXPECT_EQ(FirstLine(Text(Summary)), FirstLine(Run.Out));
-    EXPECT_EQ(View.Failures.size(), 3u);
+    EXPECT_EQ(View.Failures.size(), 4u);
     EXPECT_NE(Text(Summary).find("нагрузки из «Journal-GOST.xlsx», лист «Потребители»"),
               std::string::npos)
         << Text(Summary);
@@ -172,7 +172,7 @@ TEST_F(TJournalLoadsTest, AListThatDoesNotJoinKeepsTheJournal)
     Rules.LoadsClicked();
     Work();
     EXPECT_EQ(View.Messages.size(), 1u);
-    EXPECT_EQ(View.Failures.size(), 3u);
+    EXPECT_EQ(View.Failures.size(), 4u);
     EXPECT_TRUE(View.IsEnabled(SaveButton));
 }
 

@@ -78,7 +78,7 @@ TEST_F(TJournalFormTest, OpenedJournalShowsTheConsoleSummaryAndItsFailedLines)
     EXPECT_EQ(Text(Summary).rfind("Проверено строк: 49, не прошли проверку: 3 (", 0), 0u);
     // Under it the cable to order, as the report and the workbook order it.
     EXPECT_EQ(SecondLine(Text(Summary)),
-              "Кабель к заказу: 1595,0 м (позиций: 28); не готово к заказу: 53,0 м (позиций: 3).");
+              "Кабель к заказу: 1595,0 м (позиций: 29); не готово к заказу: 53,0 м (позиций: 3).");
     EXPECT_EQ(Text(JournalName), PathText(Journal));
     ASSERT_EQ(View.Failures.size(), 3u);
     EXPECT_EQ(View.Failures[0][0], "38");
@@ -550,7 +550,7 @@ TEST_F(TJournalFormTest, TheAllowanceTypedGoesIntoTheOrderAndTheReport)
     Work();
     Rules.AllowanceChanged("5");
     const std::string Order = SecondLine(Text(Summary));
-    EXPECT_EQ(Order, "Кабель к заказу: 1674,8 м (позиций: 28), с запасом 5 %; не готово к "
+    EXPECT_EQ(Order, "Кабель к заказу: 1674,8 м (позиций: 29), с запасом 5 %; не готово к "
                      "заказу: 55,7 м (позиций: 3).");
 
     Rules.ReportClicked();
@@ -569,5 +569,5 @@ TEST_F(TJournalFormTest, TheAllowanceTypedGoesIntoTheOrderAndTheReport)
     EXPECT_EQ(View.Opened.size(), 1u);
     Rules.AllowanceChanged("");
     EXPECT_EQ(SecondLine(Text(Summary)),
-              "Кабель к заказу: 1595,0 м (позиций: 28); не готово к заказу: 53,0 м (позиций: 3).");
+              "Кабель к заказу: 1595,0 м (позиций: 29); не готово к заказу: 53,0 м (позиций: 3).");
 }

@@ -198,7 +198,7 @@ private slots:
         Window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&Window));
         Window.Open(StdPath(QStringLiteral(KORVEL_GOST_JOURNAL)));
-        QTRY_COMPARE_WITH_TIMEOUT(FailureList(Window)->model()->rowCount(), 46, CheckWait);
+        QTRY_COMPARE_WITH_TIMEOUT(FailureList(Window)->model()->rowCount(), 49, CheckWait);
         QCOMPARE(LabelText(Window, TJournalControl::LoadsName),
                  QStringLiteral("Нагрузки: из журнала"));
         QString Title;
@@ -217,9 +217,9 @@ private slots:
         QCOMPARE(Title, QStringLiteral("Список нагрузок"));
         QCOMPARE(LabelText(Window, TJournalControl::LoadsName),
                  QStringLiteral("Нагрузки: другой лист книги журнала"));
-        QTRY_COMPARE_WITH_TIMEOUT(FailureList(Window)->model()->rowCount(), 3, CheckWait);
+        QTRY_COMPARE_WITH_TIMEOUT(FailureList(Window)->model()->rowCount(), 4, CheckWait);
         QVERIFY(LabelText(Window, TJournalControl::Summary)
-                    .startsWith(QStringLiteral("Проверено строк: 46, не прошли проверку: 3")));
+                    .startsWith(QStringLiteral("Проверено строк: 49, не прошли проверку: 4")));
     }
 
     void escapeClosesTheWindow()

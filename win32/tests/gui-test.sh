@@ -694,12 +694,12 @@ journal_test() {
     echo "the ГОСТ form takes its loads from the list chosen: its own workbook's other sheet"
     start_program "$WORK/run" "$EXE" --journal gost.xlsx
     probe journal-wait 120 || fail "no journal window for the ГОСТ form"
-    expect_start Summary.Text 'Проверено строк: 46, не прошли проверку: 46'
+    expect_start Summary.Text 'Проверено строк: 49, не прошли проверку: 49'
     keys_to "$JOURNAL_CAPTION" alt+y
     keys_to 'Список нагрузок' ctrl+a
     xdotool type --delay 60 'gost.xlsx'
     xdotool key Return
-    expect_start Summary.Text 'Проверено строк: 46, не прошли проверку: 3'
+    expect_start Summary.Text 'Проверено строк: 49, не прошли проверку: 4'
     expect LoadsName.Text 'Нагрузки: другой лист книги журнала'
     sleep 1
     screenshot "$BUILD/korvel-win32-journal-gost-100.png"

@@ -343,7 +343,7 @@ def test_two_row_header_with_merged_cells():
 def test_gost_form_with_its_loads_on_another_sheet():
     shutil.copy(os.path.join(SOURCE, "data", "Journal-GOST.xlsx"), path("Journal-GOST.xlsx"))
     code, out, err = run("Journal-GOST.xlsx", "--loads", ":Потребители")
-    assert code == 1 and "Проверено строк: 46, не прошли проверку: 3" in out, (code, out, err)
+    assert code == 1 and "Проверено строк: 49, не прошли проверку: 4" in out, (code, out, err)
     assert "проложен НРШМ 3×4 вместо НРШМ 3×10 по проекту; кабель по проекту проходит" in err, err
     code_csv, _, _ = run("Journal-GOST.xlsx", "--loads", ":Потребители", "-o", "Journal-GOST.csv")
     assert code_csv == 1
