@@ -54,7 +54,11 @@ std::vector<std::string> Records(const std::string& Rows)
         std::string Line;
         for (std::size_t Field = 0; Field < Record.Fields.size(); ++Field)
         {
-            Line += (Field == 0 ? "" : "|") + std::string(Record.Fields[Field].Value);
+            if (Field > 0)
+            {
+                Line += '|';
+            }
+            Line += Record.Fields[Field].Value;
             EXPECT_EQ(Record.Fields[Field].Raw, Record.Fields[Field].Value);
         }
         Out.push_back(Line);
