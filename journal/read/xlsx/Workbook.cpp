@@ -1,9 +1,20 @@
 #include "Workbook.h"
 
+#include "BoundedQueue.h"
+
 #include <algorithm>
 #include <array>
 #include <fstream>
 #include <map>
+#include <atomic>
+#include <exception>
+#include <optional>
+#include <string>
+#include <thread>
+
+#ifdef __linux__
+#include <sched.h>
+#endif
 
 namespace
 {
@@ -97,6 +108,140 @@ std::map<std::string, TRelationship> ReadRelationships(std::string_view Xml,
     return Found;
 }
 
+// Cores this process may run on.
+std::size_t AvailableCores()
+{
+#ifdef __linux__
+    cpu_set_t Set;
+    CPU_ZERO(&Set);
+    if (sched_getaffinity(0, sizeof(Set), &Set) == 0)
+    {
+        return static_cast<std::size_t>(CPU_COUNT(&Set));
+    }
+#endif
+    return std::max(1U, std::thread::hardware_concurrency());
+}
+
+// A part inflated on a thread of its own, a few blocks ahead of the one reading it, so
+// that inflating and reading overlap.
+class TInflatedAhead
+{
+public:
+    TInflatedAhead(TZipReader& Zip, const TZipEntry& Entry)
+        : FStream(Zip.Open(Entry)), FBlocks(QueuedBlocks), FThread([this] { Work(); })
+    {
+    }
+    ~TInflatedAhead()
+    {
+        FStop = true;
+        FBlocks.Close();
+        FThread.join();
+    }
+    TInflatedAhead(const TInflatedAhead&) = delete;
+    TInflatedAhead& operator=(const TInflatedAhead&) = delete;
+
+    // As TZipEntryStream::Read; throws what stopped the inflating.
+    std::size_t Read(char* Buffer, std::size_t Size)
+    {
+        std::size_t Filled = 0;
+        while (Filled < Size && (FTaken < FBlock.size() || TakeBlock()))
+        {
+            const std::size_t Count = std::min(Size - Filled, FBlock.size() - FTaken);
+            std::copy_n(FBlock.data() + FTaken, Count, Buffer + Filled);
+            FTaken += Count;
+            Filled += Count;
+        }
+        return Filled;
+    }
+
+private:
+    static constexpr std::size_t BlockBytes = std::size_t{1} << 18;
+    static constexpr std::size_t QueuedBlocks = 4;
+
+    struct TBlock
+    {
+        std::string Bytes; // empty at the end
+        std::exception_ptr Failure;
+    };
+
+    void Work()
+    {
+        while (!FStop)
+        {
+            TBlock Block;
+            try
+            {
+                Block.Bytes.resize(BlockBytes);
+                Block.Bytes.resize(FStream->Read(Block.Bytes.data(), BlockBytes));
+            }
+            catch (...)
+            {
+                Block.Bytes.clear();
+                Block.Failure = std::current_exception();
+            }
+            const bool Last = Block.Bytes.empty();
+            if (!FBlocks.Push(std::move(Block)) || Last)
+            {
+                return;
+            }
+        }
+    }
+
+    bool TakeBlock()
+    {
+        std::optional<TBlock> Next = FEnded ? std::nullopt : FBlocks.Pop();
+        if (!Next || Next->Bytes.empty())
+        {
+            FEnded = true;
+            if (Next && Next->Failure)
+            {
+                std::rethrow_exception(Next->Failure);
+            }
+            return false;
+        }
+        FBlock = std::move(Next->Bytes);
+        FTaken = 0;
+        return true;
+    }
+
+    std::unique_ptr<TZipEntryStream> FStream; // the thread's alone
+    TBoundedQueue<TBlock> FBlocks;
+    std::atomic<bool> FStop = false;
+    std::string FBlock;
+    std::size_t FTaken = 0;
+    bool FEnded = false;
+    std::thread FThread;
+};
+
+// A large table is inflated on another core while it is read; when that reading fails,
+// the table is read again as it comes, so that the failure told is the one that reading
+// meets first (an inflating thread runs ahead of the XML and may meet a damaged stream
+// that the reading would never reach).
+TSharedStrings ReadSharedStrings(TZipReader& Zip, const TZipEntry& Entry)
+{
+    constexpr std::uint64_t AheadBytes = std::uint64_t{1} << 20;
+    if (Entry.Size >= AheadBytes && AvailableCores() > 1)
+    {
+        try
+        {
+            TInflatedAhead Ahead(Zip, Entry);
+            TXmlReader Xml([&Ahead](char* Buffer, std::size_t Size)
+                           { return Ahead.Read(Buffer, Size); });
+            return TSharedStrings(Xml);
+        }
+        catch (const TZipError&)
+        {
+        }
+        catch (const TXmlError&)
+        {
+        }
+    }
+    const std::unique_ptr<TZipEntryStream> Stream = Zip.Open(Entry);
+    TXmlReader Xml([&Stream](char* Buffer, std::size_t Size)
+                   { return Stream->Read(Buffer, Size); });
+    return TSharedStrings(Xml);
+}
+
 } // namespace
 
 TOpenSheet::TOpenSheet(std::unique_ptr<TZipEntryStream> Entry, const TSharedStrings& Strings)
@@ -178,10 +323,7 @@ TWorkbook::TWorkbook(const std::filesystem::path& File) : FZip(File)
                 throw TWorkbookError("общих строк больше " +
                                      std::to_string(MaxSharedStrings >> 20) + " МиБ");
             }
-            const std::unique_ptr<TZipEntryStream> Stream = FZip.Open(*Entry);
-            TXmlReader Xml([&Stream](char* Buffer, std::size_t Size)
-                           { return Stream->Read(Buffer, Size); });
-            FStrings = TSharedStrings(Xml);
+            FStrings = ReadSharedStrings(FZip, *Entry);
         }
         else if (EndsWith(Relationship.Type, "/styles"))
         {
