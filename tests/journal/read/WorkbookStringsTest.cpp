@@ -173,6 +173,7 @@ TEST(WorkbookStrings, ALargeTableReadsAsItDoesAsItComes)
     const std::string Items = LargeItems();
     const std::string Head = "<?xml version=\"1.0\"?><sst count=\"9\">";
     const std::string Whole = Head + Items + "</sst>";
+    const std::string BrokenFirst = Head + "<si><t>a & b</t></si>" + Items + "</sst>";
     struct TCase
     {
         const char* Name;
@@ -182,8 +183,7 @@ TEST(WorkbookStrings, ALargeTableReadsAsItDoesAsItComes)
     Cases.push_back({"sound", Book(Whole)});
     Cases.push_back({"no end", Book(Head + Items)});
     Cases.push_back({"cut in a string", Book(Head + Items.substr(0, Items.size() / 2 + 7))});
-    Cases.push_back(
-        {"a broken string first", Book(Head + "<si><t>a & b</t></si>" + Items + "</sst>")});
+    Cases.push_back({"a broken string first", Book(BrokenFirst)});
     Cases.push_back({"a tag that does not close", Book(Head + Items + "<si><t>x</si></sst>")});
     Cases.push_back({"a string of a form read token by token",
                      Book(Head + Items + "<si><t><![CDATA[a<b]]></t></si>" + Items + "</sst>")});
@@ -194,7 +194,7 @@ TEST(WorkbookStrings, ALargeTableReadsAsItDoesAsItComes)
         Cases.push_back({"compressed data damaged", Damaged});
         // The broken XML comes first, the damaged stream after it, within what a thread
         // inflating ahead may already have met.
-        std::string Both = Book(Head + "<si><t>a & b</t></si>" + Items + "</sst>");
+        std::string Both = Book(BrokenFirst);
         Damage(Both, Where);
         Cases.push_back({"broken XML before damaged data", Both});
     }
@@ -206,8 +206,9 @@ TEST(WorkbookStrings, ALargeTableReadsAsItDoesAsItComes)
     Cases.push_back({"checksum wrong", Checksum});
     for (std::size_t Before = 70000; Before < 1200000; Before += 90000)
     {
-        const std::string Broken = "<si><t>a & b</t></si>";
-        std::string Table = Head + Items + Broken + Items.substr(0, Before) + "</sst>";
+        std::string Table = Head;
+        Table.append(Items).append("<si><t>a & b</t></si>");
+        Table.append(Items, 0, Before).append("</sst>");
         std::string Longer = Book(Table);
         Put32(Longer, StringsRecord(Longer) + 24,
               static_cast<std::uint32_t>(Table.size() - Before - 6 + 100000));
