@@ -198,11 +198,13 @@ void TXlsxResultWriter::BeginRow()
     // Titles may be merged across columns; later rows come after the fitting.
     FFitting = FRow >= FHeaderRow && FRow <= FHeaderRow + FittedRows;
     FWriter.BeginRow(FRow);
-    if (FSource == nullptr)
-    {
-        return;
-    }
-    // The fields of the rows before are told apart by their row, not cleared.
+}
+
+// The fields of the rows before are told apart by their row, not cleared; marked only
+// for a row whose cells are looked up field by field.
+void TXlsxResultWriter::MarkSourceCells()
+{
+    FMarkedRow = FRow;
     const std::vector<TSheetCell>& Cells = FSource->Cells();
     for (std::size_t Index = 0; Index < Cells.size(); ++Index)
     {
@@ -214,8 +216,12 @@ void TXlsxResultWriter::BeginRow()
     }
 }
 
-const TSheetCell* TXlsxResultWriter::SourceCell(std::size_t Field) const
+const TSheetCell* TXlsxResultWriter::SourceCell(std::size_t Field)
 {
+    if (FMarkedRow != FRow)
+    {
+        MarkSourceCells();
+    }
     return Field < FCellOfField.size() && FCellOfField[Field].Row == FRow
                ? &FSource->Cells()[FCellOfField[Field].Index]
                : nullptr;
@@ -348,10 +354,12 @@ const std::vector<std::size_t>& TXlsxResultWriter::KeptFields(const TJournalLayo
         FKeptOf = &Layout;
         FKeptCount = Layout.FieldCount();
         FKeptFields.clear();
+        FColumnOfField.assign(Layout.FieldCount(), NotKept);
         for (std::size_t Field = 0; Field < Layout.FieldCount(); ++Field)
         {
             if (Layout.Kept[Field])
             {
+                FColumnOfField[Field] = FKeptFields.size();
                 FKeptFields.push_back(Field);
             }
         }
@@ -359,10 +367,74 @@ const std::vector<std::size_t>& TXlsxResultWriter::KeptFields(const TJournalLayo
     return FKeptFields;
 }
 
+namespace
+{
+
+// Cells each in a column of its own, left to right, as a spreadsheet saves them; a sheet
+// may give them otherwise (the last of a column counts then).
+bool InColumnOrder(const std::vector<TSheetCell>& Cells)
+{
+    for (std::size_t Index = 1; Index < Cells.size(); ++Index)
+    {
+        if (Cells[Index].Column <= Cells[Index - 1].Column)
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+// The row's kept cells straight from the sheet's, each in its place: what looking them up
+// field by field writes, without the looking up.
+void TXlsxResultWriter::SheetRowCells(TOwn Row)
+{
+    const bool Filled = Row == TOwn::Failed;
+    const std::uint32_t Blank = FStyles.Own(Row);
+    std::size_t Next = 0;
+    for (const TSheetCell& Cell : FSource->Cells())
+    {
+        if (Cell.Column >= FColumnOfField.size())
+        {
+            break; // the fields after the header's, written after the results
+        }
+        const std::size_t Column = FColumnOfField[Cell.Column];
+        if (Column == NotKept)
+        {
+            continue;
+        }
+        for (; Filled && Next < Column; ++Next)
+        {
+            FWriter.Blank(Next, Blank);
+        }
+        Next = Column + 1;
+        const std::uint32_t Style = InputStyle(Cell.Style, Row);
+        if (Cell.Kind == TCellKind::Text && Cell.SharedIndex != TSheetCell::NotShared)
+        {
+            FWriter.SharedText(Column, Cell.SharedIndex, Style);
+        }
+        else
+        {
+            SheetInputCell(Cell, Column, Style);
+        }
+    }
+    for (; Filled && Next < FKeptFields.size(); ++Next)
+    {
+        FWriter.Blank(Next, Blank);
+    }
+}
+
 std::size_t TXlsxResultWriter::InputCells(const TCsvRecord& Record, const TJournalLayout& Layout,
                                           TOwn Row)
 {
     const std::vector<std::size_t>& Fields = KeptFields(Layout);
+    // Past the rows the widths are fitted to, nothing but the cells themselves is needed.
+    if (FSource != nullptr && !Fitting() && InColumnOrder(FSource->Cells()))
+    {
+        SheetRowCells(Row);
+        return Fields.size();
+    }
     for (std::size_t Column = 0; Column < Fields.size(); ++Column)
     {
         InputCell(Record, Fields[Column], Column, Row);
