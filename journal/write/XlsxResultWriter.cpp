@@ -388,7 +388,7 @@ bool InColumnOrder(const std::vector<TSheetCell>& Cells)
 
 // The row's kept cells straight from the sheet's, each in its place: what looking them up
 // field by field writes, without the looking up.
-void TXlsxResultWriter::SheetRowCells(TOwn Row)
+void TXlsxResultWriter::SheetRowCells(const TCsvRecord& Record, TOwn Row)
 {
     const bool Filled = Row == TOwn::Failed;
     const std::uint32_t Blank = FStyles.Own(Row);
@@ -400,7 +400,7 @@ void TXlsxResultWriter::SheetRowCells(TOwn Row)
             break; // the fields after the header's, written after the results
         }
         const std::size_t Column = FColumnOfField[Cell.Column];
-        if (Column == NotKept)
+        if (Column == NotKept || Cell.Column >= Record.Fields.size())
         {
             continue;
         }
@@ -409,6 +409,10 @@ void TXlsxResultWriter::SheetRowCells(TOwn Row)
             FWriter.Blank(Next, Blank);
         }
         Next = Column + 1;
+        if (Fitting())
+        {
+            Measure(Column, Characters(Record.Fields[Cell.Column].Value));
+        }
         const std::uint32_t Style = InputStyle(Cell.Style, Row);
         if (Cell.Kind == TCellKind::Text && Cell.SharedIndex != TSheetCell::NotShared)
         {
@@ -429,10 +433,9 @@ std::size_t TXlsxResultWriter::InputCells(const TCsvRecord& Record, const TJourn
                                           TOwn Row)
 {
     const std::vector<std::size_t>& Fields = KeptFields(Layout);
-    // Past the rows the widths are fitted to, nothing but the cells themselves is needed.
-    if (FSource != nullptr && !Fitting() && InColumnOrder(FSource->Cells()))
+    if (FSource != nullptr && InColumnOrder(FSource->Cells()))
     {
-        SheetRowCells(Row);
+        SheetRowCells(Record, Row);
         return Fields.size();
     }
     for (std::size_t Column = 0; Column < Fields.size(); ++Column)

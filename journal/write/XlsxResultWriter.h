@@ -63,7 +63,7 @@ private:
     const std::vector<std::size_t>& KeptFields(const TJournalLayout& Layout);
     std::size_t InputCells(const TCsvRecord& Record, const TJournalLayout& Layout,
                            TStyleSheet::TOwn Row);
-    void SheetRowCells(TStyleSheet::TOwn Row);
+    void SheetRowCells(const TCsvRecord& Record, TStyleSheet::TOwn Row);
     void ExtraCells(const TCsvRecord& Record, const TJournalLayout& Layout, std::size_t Column,
                     TStyleSheet::TOwn Row);
     void ResultNumber(std::size_t Column, double Value, int Digits, bool Failed);
