@@ -162,6 +162,21 @@ TEST(WorkbookWriter, WritesEveryKindOfCellWithItsReferenceAndStyleWhereNeeded)
                   std::string(300, 'z') + "</t></is></c></row>");
 }
 
+// Escapes next to each other and a literal "_xHHHH_" at each place of a run of plain bytes,
+// as the escaping looks a few bytes ahead at a time.
+TEST(WorkbookWriter, EscapesNeighbouringSpecialsAndLiteralEscapesAnywhere)
+{
+    for (std::size_t Place = 0; Place < 9; ++Place)
+    {
+        SCOPED_TRACE(Place);
+        const std::string Lead(Place, 'a');
+        EXPECT_EQ(TextCell(Lead + "<&>_x0041_b_"), "<c t=\"inlineStr\"><is><t>" + Lead +
+                                                       "&lt;&amp;&gt;_x005F_x0041_b_</t></is></c>");
+        EXPECT_EQ(TextCell(Lead + "_x00_\x01"),
+                  "<c t=\"inlineStr\"><is><t>" + Lead + "_x00__x0001_</t></is></c>");
+    }
+}
+
 // A cell right after the one before begins with its style's start made once: the same
 // XML as a cell begun part by part, for the default style, a style first met there, the
 // largest style made ahead and one beyond, after a skipped column too.
