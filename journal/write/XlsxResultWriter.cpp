@@ -418,6 +418,10 @@ void TXlsxResultWriter::SheetRowCells(const TCsvRecord& Record, TOwn Row)
         {
             FWriter.SharedText(Column, Cell.SharedIndex, Style);
         }
+        else if (Cell.Kind == TCellKind::Number)
+        {
+            FWriter.Number(Column, Cell.Text, Style);
+        }
         else
         {
             SheetInputCell(Cell, Column, Style);
