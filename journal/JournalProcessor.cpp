@@ -1,6 +1,7 @@
 #include "JournalProcessor.h"
 
 #include "BoardNames.h"
+#include "FaultDevice.h"
 #include "JournalComma.h"
 #include "JournalValues.h"
 #include "NumberText.h"
@@ -179,6 +180,8 @@ void TJournalProcessor::BeginOutcome(std::size_t Row, TRowKind Kind)
     FOutcome.Row = Row;
     FOutcome.Kind = Kind;
     FOutcome.Message.clear();
+    FOutcome.Position.clear();
+    FOutcome.Consumer.clear();
     if (FOutcome.Cable)
     {
         FOutcome.Cable.reset();
@@ -359,9 +362,14 @@ void TJournalProcessor::ProcessLine(const TCsvRecord& Record, std::size_t Row,
         Apply(Row);
     }
     FillResultCells(FOutcome, FCells);
-    if (FOutcome.Failed() && FOnFailure)
+    if (FOutcome.Failed())
     {
-        FOnFailure(FCells.Error);
+        FOutcome.Position = CellText(Record, TColumn::Position);
+        FOutcome.Consumer = CellText(Record, TColumn::Consumer);
+        if (FOnFailure)
+        {
+            FOnFailure(FCells.Error);
+        }
     }
     if (FDiagram)
     {
@@ -428,9 +436,10 @@ void TJournalProcessor::Draw(const TCsvRecord& Record, std::size_t Row, TRowKind
         }
         if (FOutcome.Result.ProtectionRating)
         {
-            Line.Device = DeviceName(FOutcome.Result.ProtectionDevice) + " " +
-                          NumberToGeneralText(*FOutcome.Result.ProtectionRating, JournalComma()) +
-                          " А";
+            Line.Device = FaultDeviceText(TFaultDevice{FOutcome.Result.ProtectionDevice,
+                                                       *FOutcome.Result.ProtectionRating,
+                                                       FOutcome.Result.ProtectionCharacteristic,
+                                                       {}});
         }
         AppendFixed(FOutcome.Result.Current, FOutcome.Result.Digits, Mark, Line.Current);
         if (FOutcome.Result.Drop)
