@@ -20,6 +20,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -47,6 +48,11 @@ public:
     bool WantsCables() const override { return true; }
 
 private:
+    // The widest a fitted column gets, in characters.
+    static constexpr double MaxWidth = 60.0;
+    static std::size_t Characters(std::string_view Utf8);
+    // Text broken between words into lines of at most Length characters.
+    static std::vector<std::string> WrappedLines(std::string_view Text, std::size_t Length);
     void CountResultColumns(const TJournalLayout& Layout);
     void BeginRow();
     void EndRow();
