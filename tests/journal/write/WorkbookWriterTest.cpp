@@ -5,6 +5,7 @@
 
 #include "ResultFields.h"
 #include "xlsx/WorkbookWriter.h"
+#include "xlsx/SharedStrings.h"
 #include "zip/ZipReader.h"
 
 #include "JournalTestFiles.h"
@@ -257,6 +258,59 @@ TEST(WorkbookWriter, GivesARecurringTextTheSameNumberWhateverItsOrder)
     Writer.EndSheet();
     Writer.Finish("<styleSheet/>");
     EXPECT_EQ(SheetRows(Stream.str()), Expected);
+}
+
+// The result's table of shared strings: the input's table, escaped ahead on a thread of
+// its own, then the writer's own texts; a table of many blocks reads as one written
+// string by string, and a writer left before its end waits for that thread.
+TEST(WorkbookWriter, WritesTheInputsStringsThenItsOwnInTheTable)
+{
+    std::string Source = "<sst>";
+    std::string Expected;
+    for (int Index = 0; Index < 4000; ++Index)
+    {
+        const std::string Text = (Index % 3 == 0 ? " " : "") + std::string("Строка <") +
+                                 std::to_string(Index) + "> & " + std::string(40, 'x');
+        std::string Escaped;
+        for (const char C : Text)
+        {
+            Escaped += C == '<'   ? "&lt;"
+                       : C == '>' ? "&gt;"
+                       : C == '&' ? "&amp;"
+                                  : std::string(1, C);
+        }
+        Source += "<si><t xml:space=\"preserve\">" + Escaped + "</t></si>";
+        Expected +=
+            (Index % 3 == 0 ? "<si><t xml:space=\"preserve\">" : "<si><t>") + Escaped + "</t></si>";
+    }
+    Source += "</sst>";
+    TXmlReader Xml{std::string_view(Source)};
+    const TSharedStrings Base(Xml);
+    ASSERT_EQ(Base.Size(), 4000U);
+    Expected += "<si><t>нагрев</t></si>";
+    {
+        std::ostringstream Left;
+        TWorkbookWriter Writer(Left, &Base); // never finished
+        Writer.BeginSheet("Лист", 0);
+    }
+    std::ostringstream Stream;
+    TWorkbookWriter Writer(Stream, &Base);
+    Writer.BeginSheet("Лист", 0);
+    Writer.BeginRow(1);
+    Writer.SharedText(0, 3999);
+    Writer.RepeatedText(1, "нагрев");
+    Writer.EndRow();
+    Writer.EndSheet();
+    Writer.Finish("<styleSheet/>");
+
+    const TJournalFolder Folder;
+    TZipReader Reader(Folder.Write("Book.xlsx", Stream.str()));
+    const TZipEntry* Entry = Reader.Find("xl/sharedStrings.xml");
+    ASSERT_NE(Entry, nullptr);
+    const std::string Table = Reader.ReadWhole(*Entry, std::size_t{1} << 30);
+    const std::size_t Head = Table.find("uniqueCount=\"4001\">");
+    ASSERT_NE(Head, std::string::npos) << Table.substr(0, 200);
+    EXPECT_EQ(Table.substr(Head + 19), Expected + "</sst>");
 }
 
 struct TFixedCase
