@@ -269,19 +269,15 @@ TEST(WorkbookWriter, WritesTheInputsStringsThenItsOwnInTheTable)
     std::string Expected;
     for (int Index = 0; Index < 4000; ++Index)
     {
-        const std::string Text = (Index % 3 == 0 ? " " : "") + std::string("Строка <") +
-                                 std::to_string(Index) + "> & " + std::string(40, 'x');
-        std::string Escaped;
-        for (const char C : Text)
-        {
-            Escaped += C == '<'   ? "&lt;"
-                       : C == '>' ? "&gt;"
-                       : C == '&' ? "&amp;"
-                                  : std::string(1, C);
-        }
-        Source += "<si><t xml:space=\"preserve\">" + Escaped + "</t></si>";
-        Expected +=
-            (Index % 3 == 0 ? "<si><t xml:space=\"preserve\">" : "<si><t>") + Escaped + "</t></si>";
+        // Strings appended piece by piece: GCC 12 for Windows warns of a sum of strings.
+        const bool Blank = Index % 3 == 0;
+        std::string Escaped(Blank ? " " : "");
+        Escaped.append("Строка &lt;").append(std::to_string(Index)).append("&gt; &amp; ");
+        Escaped.append(40, 'x');
+        Source.append("<si><t xml:space=\"preserve\">").append(Escaped).append("</t></si>");
+        Expected.append(Blank ? "<si><t xml:space=\"preserve\">" : "<si><t>")
+            .append(Escaped)
+            .append("</t></si>");
     }
     Source += "</sst>";
     TXmlReader Xml{std::string_view(Source)};
