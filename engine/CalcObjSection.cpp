@@ -124,7 +124,13 @@ void TCalcCableSection::SetCable(std::string_view Value)
 bool TCalcCableSection::ReadTemperature(std::string_view Value, TTemperature& Temperature)
 {
     double Number = 0.0;
-    std::uint8_t AError = StrToNum(Value, Number);
+    const std::uint8_t AError = StrToNum(Value, Number);
+    return TakeTemperature(AError, Number, Temperature);
+}
+
+bool TCalcCableSection::TakeTemperature(std::uint8_t AError, double Number,
+                                        TTemperature& Temperature)
+{
     if (AError == 0 && !LowBitsOfWholePart(Number, Temperature))
         AError = KVEConvert;
     if (AError != 0)
@@ -157,6 +163,12 @@ std::string TCalcCableSection::GetEnvTemp() const
 void TCalcCableSection::SetEnvTemp(std::string_view Value)
 {
     ReadTemperature(Value, FEnvTemp);
+}
+
+void TCalcCableSection::SetEnvTempNumber(double Value)
+{
+    ClearCalculated();
+    TakeTemperature(0, Value, FEnvTemp);
 }
 
 void TCalcCableSection::SetIsolMaterial(TIsolMaterial Value)

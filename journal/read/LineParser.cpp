@@ -8,6 +8,7 @@
 #include "Tables.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace
 {
@@ -135,21 +136,6 @@ std::string_view TLineParser::Utf8(std::string_view Raw, std::string& Room) cons
     return Room;
 }
 
-std::string_view TLineParser::KeptUtf8(std::string_view Raw, std::string& RawRoom,
-                                       std::string& Room) const
-{
-    if (FEncoding != TEncoding::Cp1251)
-    {
-        return Raw;
-    }
-    if (Raw != RawRoom)
-    {
-        RawRoom.assign(Raw);
-        Utf8(Raw, Room);
-    }
-    return Room;
-}
-
 void TLineParser::Bad(std::string& Error, TColumn Column, std::string_view Raw,
                       std::string_view Why) const
 {
@@ -169,6 +155,59 @@ void TLineParser::Bad(std::string& Error, TColumn Column, std::string_view Raw,
     Error += Why;
 }
 
+namespace
+{
+
+// A text's first 7 bytes and its length's low byte: the whole text when it is shorter than 8.
+std::uint64_t HeadOf(std::string_view Raw)
+{
+    std::array<char, 8> Bytes{};
+    std::memcpy(Bytes.data(), Raw.data(), std::min<std::size_t>(Raw.size(), 7));
+    Bytes[7] = static_cast<char>(Raw.size() & 0xFFU);
+    std::uint64_t Head = 0;
+    std::memcpy(&Head, Bytes.data(), sizeof Head);
+    return Head;
+}
+
+} // namespace
+
+TLineParser::TCachedWord& TLineParser::CachedEntry(TColumn Column, std::string_view Raw,
+                                                   bool& Added)
+{
+    TWordCache& Cache = FWords[static_cast<std::size_t>(Column)];
+    const std::uint64_t Head = HeadOf(Raw);
+    const auto End = Cache.Words.begin() + static_cast<std::ptrdiff_t>(Cache.Count);
+    const auto Found =
+        std::find_if(Cache.Words.begin(), End,
+                     [Head, Raw](const TCachedWord& Word)
+                     { return Word.Head == Head && (Raw.size() < 8 || Word.Raw == Raw); });
+    Added = Found == End;
+    if (!Added)
+    {
+        return *Found;
+    }
+    TCachedWord& Entry = Cache.Words[Cache.Count < CachedWords ? Cache.Count++ : Cache.Next++];
+    Cache.Next %= CachedWords;
+    Entry.Raw.assign(Raw);
+    Entry.Head = Head;
+    return Entry;
+}
+
+std::string_view TLineParser::CachedUtf8(std::string_view Raw, TColumn Column)
+{
+    if (FEncoding != TEncoding::Cp1251)
+    {
+        return Raw;
+    }
+    bool Added = false;
+    TCachedWord& Entry = CachedEntry(Column, Raw, Added);
+    if (Added)
+    {
+        Utf8(Raw, Entry.Utf8);
+    }
+    return Entry.Utf8;
+}
+
 template <typename TValue, typename TReader>
 const TLineParser::TCachedWord* TLineParser::CachedRead(const TCsvRecord& Record, TColumn Column,
                                                         TReader Reader)
@@ -178,21 +217,15 @@ const TLineParser::TCachedWord* TLineParser::CachedRead(const TCsvRecord& Record
     {
         return nullptr;
     }
-    TWordCache& Cache = FWords[static_cast<std::size_t>(Column)];
-    const auto End = Cache.Words.begin() + static_cast<std::ptrdiff_t>(Cache.Count);
-    auto Found = std::find_if(Cache.Words.begin(), End,
-                              [Raw](const TCachedWord& Word) { return Word.Raw == Raw; });
-    if (Found == End)
+    bool Added = false;
+    TCachedWord& Entry = CachedEntry(Column, Raw, Added);
+    if (Added)
     {
-        Found = Cache.Words.begin() + static_cast<std::ptrdiff_t>(
-                                          Cache.Count < CachedWords ? Cache.Count++ : Cache.Next++);
-        Cache.Next %= CachedWords;
-        Found->Raw.assign(Raw);
         TValue Read{};
-        Found->Read = Reader(ToUtf8(Raw, FEncoding), Read);
-        Found->Value = static_cast<double>(Read);
+        Entry.Read = Reader(ToUtf8(Raw, FEncoding), Read);
+        Entry.Value = static_cast<double>(Read);
     }
-    return &*Found;
+    return &Entry;
 }
 
 template <typename TValue, typename TReader>
@@ -272,6 +305,10 @@ void TLineParser::ReadLoad(const TCsvRecord& Record, TLineInput& Line, std::stri
     }
     Line.LoadIsPower = HasPower;
     Line.LoadText = HasPower ? *Power : HasCurrent ? *Current : std::string_view();
+    if (HasPower || HasCurrent)
+    {
+        Line.LoadValue = HasPower ? PowerValue : CurrentValue;
+    }
 }
 
 void TLineParser::ReadElectrical(const TCsvRecord& Record, TLineInput& Line, std::string& Error)
@@ -299,12 +336,16 @@ void TLineParser::ReadCable(const TCsvRecord& Record, TLineInput& Line, std::str
     ReadWordColumn(Record, TColumn::Register, ReadMarineRegister, Line.MarRegister, Error);
     if (const std::string_view Brand = Cell(Record, TColumn::Brand); !Brand.empty())
     {
-        Line.Brand = KeptUtf8(Brand, FBrandRaw, FBrand);
+        Line.Brand = CachedUtf8(Brand, TColumn::Brand);
     }
     ReadWordColumn(Record, TColumn::Material, ReadIsolMaterial, Line.Material, Error);
     double Ignored = 0.0;
     ReadNumberColumn(Record, TColumn::CoreMaxTemp, Line.CoreMaxTemp, Ignored, Error);
-    ReadNumberColumn(Record, TColumn::EnvTemp, Line.EnvTemp, Ignored, Error);
+    if (double EnvTemp = 0.0;
+        ReadNumberColumn(Record, TColumn::EnvTemp, Line.EnvTemp, EnvTemp, Error))
+    {
+        Line.EnvTempValue = EnvTemp;
+    }
     ReadWordColumn(Record, TColumn::LoadRegime, ReadLoadRegime, Line.LoadRegime, Error);
     ReadWordColumn(Record, TColumn::Cores, ReadCoreCount, Line.Cores, Error);
     ReadWordColumn(Record, TColumn::Laying, ReadHeavyLaying, Line.HeavyLaying, Error);

@@ -42,8 +42,12 @@ private:
     struct TCachedWord
     {
         std::string Raw;
+        // Raw's first bytes and length, compared before its text: most cells are shorter
+        // than a word, so most comparisons end there.
+        std::uint64_t Head = 0;
         bool Read = false;
         double Value = 0.0;
+        std::string Utf8; // Raw converted, for the columns kept as text
     };
     static constexpr std::size_t CachedWords = 16;
     struct TWordCache
@@ -78,9 +82,11 @@ private:
     bool HasData(const TCsvRecord& Record) const;
     void Bad(std::string& Error, TColumn Column, std::string_view Raw, std::string_view Why) const;
     std::string_view Utf8(std::string_view Raw, std::string& Room) const;
-    // The same, converted only when Raw differs from the RawRoom it was last converted from.
-    std::string_view KeptUtf8(std::string_view Raw, std::string& RawRoom, std::string& Room) const;
 
+    // The entry of Column's cache that holds Raw, or a new one replacing the oldest.
+    TCachedWord& CachedEntry(TColumn Column, std::string_view Raw, bool& Added);
+    // A cell kept as text, converted to UTF-8 once for each spelling down the column.
+    std::string_view CachedUtf8(std::string_view Raw, TColumn Column);
     template <typename TValue, typename TReader>
     const TCachedWord* CachedRead(const TCsvRecord& Record, TColumn Column, TReader Reader);
     template <typename TValue, typename TReader>
@@ -131,8 +137,6 @@ private:
     // Which record each of FCells was taken for, by FCellsRead's count.
     mutable std::array<std::uint64_t, ColumnCount> FCellRead{};
     std::uint64_t FCellsRead = 1;
-    std::string FBrand;
-    std::string FBrandRaw;
     std::string FSizes;
     std::string FLaidBrand;
     std::string FLaidSizes;
