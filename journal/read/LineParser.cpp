@@ -8,7 +8,6 @@
 #include "Tables.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace
 {
@@ -161,11 +160,12 @@ namespace
 // A text's first 7 bytes and its length's low byte: the whole text when it is shorter than 8.
 std::uint64_t HeadOf(std::string_view Raw)
 {
-    std::array<char, 8> Bytes{};
-    std::memcpy(Bytes.data(), Raw.data(), std::min<std::size_t>(Raw.size(), 7));
-    Bytes[7] = static_cast<char>(Raw.size() & 0xFFU);
-    std::uint64_t Head = 0;
-    std::memcpy(&Head, Bytes.data(), sizeof Head);
+    const std::size_t Size = std::min<std::size_t>(Raw.size(), 7);
+    std::uint64_t Head = static_cast<std::uint64_t>(Raw.size() & 0xFFU) << 56U;
+    for (std::size_t Index = 0; Index < Size; ++Index)
+    {
+        Head |= static_cast<std::uint64_t>(static_cast<unsigned char>(Raw[Index])) << (8U * Index);
+    }
     return Head;
 }
 
@@ -176,21 +176,20 @@ TLineParser::TCachedWord& TLineParser::CachedEntry(TColumn Column, std::string_v
 {
     TWordCache& Cache = FWords[static_cast<std::size_t>(Column)];
     const std::uint64_t Head = HeadOf(Raw);
-    const auto End = Cache.Words.begin() + static_cast<std::ptrdiff_t>(Cache.Count);
-    const auto Found =
-        std::find_if(Cache.Words.begin(), End,
-                     [Head, Raw](const TCachedWord& Word)
-                     { return Word.Head == Head && (Raw.size() < 8 || Word.Raw == Raw); });
-    Added = Found == End;
-    if (!Added)
+    for (std::size_t Index = 0; Index < Cache.Count; ++Index)
     {
-        return *Found;
+        if (Cache.Heads[Index] == Head && (Raw.size() < 8 || Cache.Words[Index].Raw == Raw))
+        {
+            Added = false;
+            return Cache.Words[Index];
+        }
     }
-    TCachedWord& Entry = Cache.Words[Cache.Count < CachedWords ? Cache.Count++ : Cache.Next++];
+    Added = true;
+    const std::size_t Index = Cache.Count < CachedWords ? Cache.Count++ : Cache.Next++;
     Cache.Next %= CachedWords;
-    Entry.Raw.assign(Raw);
-    Entry.Head = Head;
-    return Entry;
+    Cache.Words[Index].Raw.assign(Raw);
+    Cache.Heads[Index] = Head;
+    return Cache.Words[Index];
 }
 
 std::string_view TLineParser::CachedUtf8(std::string_view Raw, TColumn Column)

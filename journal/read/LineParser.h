@@ -42,9 +42,6 @@ private:
     struct TCachedWord
     {
         std::string Raw;
-        // Raw's first bytes and length, compared before its text: most cells are shorter
-        // than a word, so most comparisons end there.
-        std::uint64_t Head = 0;
         bool Read = false;
         double Value = 0.0;
         std::string Utf8; // Raw converted, for the columns kept as text
@@ -53,6 +50,9 @@ private:
     struct TWordCache
     {
         std::array<TCachedWord, CachedWords> Words;
+        // The words' first bytes and lengths, side by side and compared before their texts:
+        // most cells are shorter than 8 bytes, so most comparisons end there.
+        std::array<std::uint64_t, CachedWords> Heads{};
         std::size_t Count = 0;
         std::size_t Next = 0; // the entry to replace when all are taken
     };
