@@ -120,6 +120,9 @@ struct TLineResult
     std::optional<double> ProtectionRating; // I_n, A: given, or a standard one proposed
     bool ProtectionProposed = false;        // the journal gives no device: one is proposed
     TProtectiveDevice ProtectionDevice = TProtectiveDevice::Breaker;
+    // A given breaker's characteristic as the journal writes it («C16»), so that every
+    // document names the device as the checks' messages do.
+    std::optional<TTripCharacteristic> ProtectionCharacteristic;
     // «задана», «предложена», «предложена уставка 26,8…28,0 А» or why none is proposed;
     // empty without the protection check.
     std::string ProtectionChoice;

@@ -1,6 +1,7 @@
 #include "JournalProcessor.h"
 
 #include "BoardNames.h"
+#include "FaultDevice.h"
 #include "JournalComma.h"
 #include "JournalValues.h"
 #include "NumberText.h"
@@ -428,9 +429,10 @@ void TJournalProcessor::Draw(const TCsvRecord& Record, std::size_t Row, TRowKind
         }
         if (FOutcome.Result.ProtectionRating)
         {
-            Line.Device = DeviceName(FOutcome.Result.ProtectionDevice) + " " +
-                          NumberToGeneralText(*FOutcome.Result.ProtectionRating, JournalComma()) +
-                          " А";
+            Line.Device = FaultDeviceText(TFaultDevice{FOutcome.Result.ProtectionDevice,
+                                                       *FOutcome.Result.ProtectionRating,
+                                                       FOutcome.Result.ProtectionCharacteristic,
+                                                       {}});
         }
         AppendFixed(FOutcome.Result.Current, FOutcome.Result.Digits, Mark, Line.Current);
         if (FOutcome.Result.Drop)

@@ -89,6 +89,7 @@ void TFaultChecks::MakeProtection(const TLineInput& Line, const TFaultConductor&
     }
     const double Rated = *Line.ProtectionRating;
     Result.ProtectionRating = Rated;
+    Result.ProtectionCharacteristic = Line.ProtectionCharacteristic;
     Result.ProtectionChoice.assign(GivenDeviceText);
     if (Rated < Conductor.Current)
     {

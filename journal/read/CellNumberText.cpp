@@ -55,18 +55,42 @@ bool ShownAsWritten(std::string_view Xml)
 
 } // namespace
 
+bool CellNumberTextIsXml(std::string_view Xml)
+{
+    // A whole number ShownAsWritten takes: up to 15 digits, the first not 0.
+    const std::size_t Whole = Xml.starts_with('-') ? 1 : 0;
+    const std::size_t Digits = Xml.size() - Whole;
+    if (Digits == 0 || Digits > 15 || Xml[Whole] == '0')
+    {
+        return false;
+    }
+    for (std::size_t Pos = Whole; Pos < Xml.size(); ++Pos)
+    {
+        if (Xml[Pos] < '0' || Xml[Pos] > '9')
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
 void AppendCellNumberText(std::string_view Xml, std::string& Out)
 {
     if (ShownAsWritten(Xml))
     {
-        // Most cells hold such plain decimals; they are copied rather than converted.
+        // Most cells hold such plain decimals; they are copied rather than converted, a
+        // byte at a time, which costs less than a call for each part.
         const std::string& Separator = JournalComma().Text();
-        const std::size_t Point = Xml.find('.');
-        Out.append(Xml.substr(0, Point));
-        if (Point != std::string_view::npos)
+        for (const char C : Xml)
         {
-            Out.append(Separator);
-            Out.append(Xml.substr(Point + 1));
+            if (C == '.')
+            {
+                Out += Separator;
+            }
+            else
+            {
+                Out += C;
+            }
         }
         return;
     }

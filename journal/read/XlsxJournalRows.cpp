@@ -7,6 +7,8 @@
 #include "NumberText.h"
 
 #include <algorithm>
+#include <optional>
+#include <string_view>
 
 namespace
 {
@@ -60,6 +62,28 @@ std::optional<TRange> ReadRange(std::string_view Text)
         return std::nullopt;
     }
     return Range;
+}
+
+// The text of the cell's field when it is the cell's own, which stays until the next row,
+// or a boolean's; otherwise none, and the text made at the end of Texts.
+std::optional<std::string_view> FieldText(const TSheetCell& Cell, std::string& Texts)
+{
+    switch (Cell.Kind)
+    {
+    case TCellKind::Number:
+        if (CellNumberTextIsXml(Cell.Text))
+        {
+            return Cell.Text;
+        }
+        AppendCellNumberText(Cell.Text, Texts);
+        return std::nullopt;
+    case TCellKind::Boolean:
+        return Cell.Text == "1" ? "ИСТИНА" : "ЛОЖЬ";
+    case TCellKind::Text:
+    case TCellKind::Error:
+        break;
+    }
+    return Cell.Text;
 }
 
 } // namespace
@@ -134,37 +158,41 @@ void TXlsxJournalRows::FillRecord(TCsvRecord& Record)
     Record.UnclosedQuote = false;
     FTexts.clear();
     std::size_t Columns = 0;
+    bool InOrder = true;
     for (const TSheetCell& Cell : FCellsOfRecord)
     {
+        InOrder = InOrder && Cell.Column >= Columns;
         Columns = std::max(Columns, Cell.Column + 1);
     }
-    // Offsets first: the views are made once every text is in place.
-    std::vector<std::pair<std::size_t, std::size_t>>& Spans = FSpans;
-    Spans.assign(Columns, {0, 0});
+    Record.Fields.resize(Columns);
+    // A text made in FTexts is given its view once every one is in place. Cells out of
+    // order, two of them in a column perhaps, have all their texts placed then, in order,
+    // so that the later cell's is the one that stays, as it is for cells in order.
+    FFieldTexts.clear();
     for (const TSheetCell& Cell : FCellsOfRecord)
     {
         const std::size_t Start = FTexts.size();
-        switch (Cell.Kind)
+        if (const std::optional<std::string_view> Own = FieldText(Cell, FTexts))
         {
-        case TCellKind::Number:
-            AppendCellNumberText(Cell.Text, FTexts);
-            break;
-        case TCellKind::Boolean:
-            FTexts += Cell.Text == "1" ? "ИСТИНА" : "ЛОЖЬ";
-            break;
-        case TCellKind::Text:
-        case TCellKind::Error:
-            FTexts.append(Cell.Text);
-            break;
+            if (InOrder)
+            {
+                Record.Fields[Cell.Column] = {*Own, *Own};
+            }
+            else
+            {
+                FFieldTexts.push_back({Cell.Column, *Own, 0, 0, false});
+            }
         }
-        Spans[Cell.Column] = {Start, FTexts.size() - Start};
+        else
+        {
+            FFieldTexts.push_back({Cell.Column, {}, Start, FTexts.size() - Start, true});
+        }
     }
-    Record.Fields.resize(Columns);
-    for (std::size_t Column = 0; Column < Columns; ++Column)
+    for (const TFieldText& Field : FFieldTexts)
     {
         const std::string_view Text =
-            std::string_view(FTexts).substr(Spans[Column].first, Spans[Column].second);
-        Record.Fields[Column] = {Text, Text};
+            Field.Made ? std::string_view(FTexts).substr(Field.Start, Field.Size) : Field.Own;
+        Record.Fields[Field.Column] = {Text, Text};
     }
 }
 

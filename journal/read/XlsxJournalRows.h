@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -64,8 +65,17 @@ private:
     bool FSheetEnded = false;
     std::vector<TSheetCell> FCells;
     std::vector<TSheetCell> FCellsOfRecord;
+    // A field's text: a cell's own as it stands (Own), or one made in FTexts (Start, Size).
+    struct TFieldText
+    {
+        std::size_t Column = 0;
+        std::string_view Own;
+        std::size_t Start = 0;
+        std::size_t Size = 0;
+        bool Made = false;
+    };
     std::string FTexts;
-    std::vector<std::pair<std::size_t, std::size_t>> FSpans;
+    std::vector<TFieldText> FFieldTexts;
 };
 
 // True when the file's name ends in .xlsx (or .xlsm), letter case ignored.

@@ -1,5 +1,6 @@
 #include "FaultReport.h"
 
+#include "FaultDevice.h"
 #include "JournalComma.h"
 #include "NumberText.h"
 #include "ResultFields.h"
@@ -20,8 +21,10 @@ void AddDevice(const TLineResult& Result, std::vector<TFaultPart>& Parts)
 {
     if (Result.ProtectionRating)
     {
-        Parts.push_back({DeviceName(Result.ProtectionDevice) + " " +
-                         RatingText(*Result.ProtectionRating) + " А" +
+        Parts.push_back({FaultDeviceText(TFaultDevice{Result.ProtectionDevice,
+                                                      *Result.ProtectionRating,
+                                                      Result.ProtectionCharacteristic,
+                                                      {}}) +
                          (Result.ProtectionProposed ? ", предложен" : "")});
     }
     else if (Result.ProtectionProposed && !Result.ProtectionChoice.empty())

@@ -224,6 +224,11 @@ TEST(SheetRowsAhead, GivesTheRowsAndTheErrorsOfTheSheetReadInPlace)
                                              "</sheetData></worksheet>"},
         {"cut off", "<worksheet><sheetData>" + ManyRows(1200) + "<row><c><v>1"},
         {"no rows", "<worksheet><sheetData/></worksheet>"},
+        // A batch's texts short enough to be held in the string itself moved with it.
+        {"a batch of short texts", "<worksheet><sheetData><row><c><v>1</v></c><c><v>2.5</v></c>"
+                                   "</row></sheetData></worksheet>"},
+        {"a last batch of short texts", "<worksheet><sheetData>" + ManyRows(16) +
+                                            "<row><c><v>7</v></c></row></sheetData></worksheet>"},
     };
     const TJournalFolder Folder;
     for (const auto& Case : Cases)

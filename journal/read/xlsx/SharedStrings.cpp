@@ -2,6 +2,9 @@
 
 #include "XlsxText.h"
 
+#include <cstddef>
+#include <string_view>
+
 void AppendRichText(TXmlReader& Xml, std::string& Out)
 {
     std::size_t Depth = 1;
@@ -35,10 +38,76 @@ void AppendRichText(TXmlReader& Xml, std::string& Out)
     }
 }
 
+bool ScanPlainRichText(TXmlScan& Scan, std::string_view EndTag, std::string& Out,
+                       std::string& Decoded)
+{
+    for (;;)
+    {
+        Scan.SkipBlanks();
+        if (Scan.Take(EndTag))
+        {
+            return true;
+        }
+        bool Empty = false;
+        std::string_view Text;
+        bool Entity = false;
+        if (!Scan.TakeStart("t") || !Scan.TakeAttributes(nullptr, nullptr, nullptr, 0, Empty))
+        {
+            return false;
+        }
+        if (Empty)
+        {
+            continue;
+        }
+        if (!Scan.TakeText(Text, Entity) || !Scan.Take("</t>"))
+        {
+            return false;
+        }
+        if (Entity)
+        {
+            Decoded.clear();
+            if (!TryAppendXmlDecoded(Text, Decoded))
+            {
+                return false;
+            }
+            Text = Decoded;
+        }
+        AppendCellTextDecoded(Text, Out);
+    }
+}
+
+bool TSharedStrings::ScanItem(TXmlReader& Xml)
+{
+    for (;;)
+    {
+        const std::string_view Held = Xml.Held();
+        TXmlScan Scan(Held.substr(0, Xml.MaxToken()));
+        const std::size_t Size = FText.size();
+        bool Empty = false;
+        Scan.SkipBlanks();
+        if (Scan.TakeStart("si") && Scan.TakeAttributes(nullptr, nullptr, nullptr, 0, Empty) &&
+            (Empty || ScanPlainRichText(Scan, "</si>", FText, FDecoded)))
+        {
+            Xml.Skip(Scan.Read());
+            FEnds.push_back(FText.size());
+            return true;
+        }
+        FText.resize(Size);
+        if (!Scan.Short() || Held.size() >= Xml.MaxToken() || !Xml.ReadMore())
+        {
+            return false;
+        }
+    }
+}
+
 TSharedStrings::TSharedStrings(TXmlReader& Xml)
 {
     for (;;)
     {
+        if (ScanItem(Xml))
+        {
+            continue;
+        }
         const TXmlReader::TToken Token = Xml.Next();
         if (Token == TXmlReader::TToken::Done)
         {
@@ -58,15 +127,4 @@ TSharedStrings::TSharedStrings(TXmlReader& Xml)
             FEnds.push_back(FText.size());
         }
     }
-}
-
-bool TSharedStrings::Get(std::size_t Index, std::string_view& Text) const
-{
-    if (Index >= FEnds.size())
-    {
-        return false;
-    }
-    const std::size_t Begin = Index == 0 ? 0 : FEnds[Index - 1];
-    Text = std::string_view(FText).substr(Begin, FEnds[Index] - Begin);
-    return true;
 }

@@ -1,8 +1,8 @@
 #include "SheetReader.h"
 
+#include "WholeNumber.h"
 #include "XlsxText.h"
 
-#include <charconv>
 #include <iterator>
 #include <optional>
 
@@ -14,12 +14,6 @@ constexpr std::size_t MaxMerged = 65536;
 [[noreturn]] void Broken(const std::string& Why)
 {
     throw TXmlError("лист повреждён: " + Why);
-}
-
-template <typename TNumber> bool ReadWhole(std::string_view Text, TNumber& Number)
-{
-    const auto Result = std::from_chars(Text.data(), Text.data() + Text.size(), Number);
-    return !Text.empty() && Result.ec == std::errc{} && Result.ptr == Text.data() + Text.size();
 }
 
 } // namespace
@@ -54,8 +48,8 @@ std::string ColumnLetters(std::size_t Column)
     return Letters;
 }
 
-TSheetReader::TSheetReader(TXmlReader& Xml, const TSharedStrings& Strings)
-    : FXml(Xml), FStrings(Strings)
+TSheetReader::TSheetReader(TXmlReader& Xml, const TSharedStrings& Strings, TSheetScan Scan)
+    : FXml(Xml), FStrings(Strings), FScan(Scan)
 {
 }
 
@@ -80,8 +74,8 @@ void TSheetReader::ReadUntilRows()
                 const auto Min = FXml.Attribute("min");
                 const auto Max = FXml.Attribute("max");
                 const auto Size = FXml.Attribute("width");
-                if (Min && Max && Size && ReadWhole(*Min, Width.First) &&
-                    ReadWhole(*Max, Width.Last) && ReadWhole(*Size, Width.Width) &&
+                if (Min && Max && Size && ReadWholeNumber(*Min, Width.First) &&
+                    ReadWholeNumber(*Max, Width.Last) && ReadWholeNumber(*Size, Width.Width) &&
                     Width.First >= 1 && Width.First <= Width.Last && Width.Last <= MaxColumns)
                 {
                     --Width.First;
@@ -176,7 +170,7 @@ void TSheetReader::ReadCell(std::vector<TSheetCell>& Cells)
     const std::string Type(Values[1].value_or("n"));
     if (const auto& Style = Values[2])
     {
-        ReadWhole(*Style, Cell.Style);
+        ReadWholeNumber(*Style, Cell.Style);
     }
     // The common cell, <v>value</v></c>, read without going through the tokens; whatever
     // follows a plain value other than the cell's end is read token by token after it.
@@ -187,52 +181,83 @@ void TSheetReader::ReadCell(std::vector<TSheetCell>& Cells)
     {
         ReadCellContent();
     }
-    if (FValue.empty())
+    switch (AddCell(Cell, Type, FValue, false, Cells))
     {
-        return;
+    case TCellFault::None:
+        break;
+    case TCellFault::NoSharedString:
+        Broken("ссылка на общую строку «" + FValue.substr(0, 16) + "», а их " +
+               std::to_string(FStrings.Size()));
+    case TCellFault::LongRow:
+        Broken("строка длиннее " + std::to_string(MaxRowText >> 20) + " МиБ");
     }
-    std::size_t Offset = FRowText.size();
-    if (Type == "s")
+}
+
+TSheetReader::TCellFault TSheetReader::AddCell(const TSheetCell& Cell, std::string_view Type,
+                                               std::string_view Value, bool Held,
+                                               std::vector<TSheetCell>& Cells)
+{
+    if (Value.empty())
+    {
+        return TCellFault::None;
+    }
+    const char OneLetter = Type.size() == 1 ? Type[0] : '\0';
+    if (OneLetter == 's')
     {
         std::size_t Index = 0;
         std::string_view Shared;
-        if (!ReadWhole(FValue, Index) || !FStrings.Get(Index, Shared))
+        if (!ReadWholeNumber(Value, Index) || !FStrings.Get(Index, Shared))
         {
-            Broken("ссылка на общую строку «" + FValue.substr(0, 16) + "», а их " +
-                   std::to_string(FStrings.Size()));
+            return TCellFault::NoSharedString;
         }
-        if (Shared.empty())
+        if (!Shared.empty())
         {
-            return;
+            TSheetCell& Added = Cells.emplace_back(Cell);
+            Added.Text = Shared;
+            Added.SharedIndex = Index;
         }
-        Cell.Text = Shared;
-        Cell.SharedIndex = Index;
-        Offset = std::string::npos;
+        return TCellFault::None;
     }
-    else if (Type == "str")
+    const std::size_t Offset = FRowText.size();
+    TCellKind Kind = TCellKind::Text;
+    if (Type == "str")
     {
-        AppendCellTextDecoded(FValue, FRowText);
+        AppendCellTextDecoded(Value, FRowText);
     }
     else
     {
-        Cell.Kind = Type == "b"   ? TCellKind::Boolean
-                    : Type == "e" ? TCellKind::Error
-                    : Type == "n" ? TCellKind::Number
+        Kind = OneLetter == 'b'   ? TCellKind::Boolean
+               : OneLetter == 'e' ? TCellKind::Error
+               : OneLetter == 'n' ? TCellKind::Number
                                   : TCellKind::Text;
-        FRowText.append(FValue);
+        if (Held)
+        {
+            TSheetCell& Added = Cells.emplace_back(Cell);
+            Added.Kind = Kind;
+            Added.Text = Value;
+            return TCellFault::None;
+        }
+        FRowText.append(Value);
     }
     if (FRowText.size() > MaxRowText)
     {
-        Broken("строка длиннее " + std::to_string(MaxRowText >> 20) + " МиБ");
+        return TCellFault::LongRow;
     }
-    if (Offset != std::string::npos)
+    // The row's texts may move as it grows: the views are made at its end.
+    FOwnText.push_back(Cells.size());
+    FOwnText.push_back(Offset);
+    FOwnText.push_back(FRowText.size() - Offset);
+    Cells.emplace_back(Cell).Kind = Kind;
+    return TCellFault::None;
+}
+
+void TSheetReader::PlaceOwnTexts(std::vector<TSheetCell>& Cells) const
+{
+    for (std::size_t Index = 0; Index < FOwnText.size(); Index += 3)
     {
-        Cell.Text = std::string_view(nullptr, 0);
-        FOwnText.push_back(Cells.size());
-        FOwnText.push_back(Offset);
-        FOwnText.push_back(FRowText.size() - Offset);
+        Cells[FOwnText[Index]].Text =
+            std::string_view(FRowText).substr(FOwnText[Index + 1], FOwnText[Index + 2]);
     }
-    Cells.push_back(Cell);
 }
 
 bool TSheetReader::NextRow(std::size_t& Row, std::vector<TSheetCell>& Cells)
@@ -246,6 +271,21 @@ bool TSheetReader::NextRow(std::size_t& Row, std::vector<TSheetCell>& Cells)
     {
         FRowText.clear();
         FOwnText.clear();
+        if (FScan == TSheetScan::Common)
+        {
+            std::size_t Number = 0;
+            const TScanned Scanned = ScanRow(Number, Cells);
+            if (Scanned == TScanned::Empty)
+            {
+                continue;
+            }
+            if (Scanned == TScanned::Row)
+            {
+                PlaceOwnTexts(Cells);
+                Row = Number;
+                return true;
+            }
+        }
         const TXmlReader::TToken Token = FXml.Next();
         if (Token == TXmlReader::TToken::Done)
         {
@@ -266,7 +306,8 @@ bool TSheetReader::NextRow(std::size_t& Row, std::vector<TSheetCell>& Cells)
             continue;
         }
         std::size_t Number = FLastRow + 1;
-        if (const auto Reference = FXml.Attribute("r"); Reference && !ReadWhole(*Reference, Number))
+        if (const auto Reference = FXml.Attribute("r");
+            Reference && !ReadWholeNumber(*Reference, Number))
         {
             Broken("неверный номер строки «" + std::string(Reference->substr(0, 16)) + "»");
         }
@@ -303,11 +344,7 @@ bool TSheetReader::NextRow(std::size_t& Row, std::vector<TSheetCell>& Cells)
         {
             continue;
         }
-        for (std::size_t Index = 0; Index < FOwnText.size(); Index += 3)
-        {
-            Cells[FOwnText[Index]].Text =
-                std::string_view(FRowText).substr(FOwnText[Index + 1], FOwnText[Index + 2]);
-        }
+        PlaceOwnTexts(Cells);
         Row = Number;
         return true;
     }

@@ -7,6 +7,7 @@
 
 #include "SharedStrings.h"
 #include "XmlReader.h"
+#include "XmlScan.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -41,14 +42,28 @@ struct TColumnWidth
     double Width = 0.0; // in characters, as the sheet declares it
 };
 
+struct TPlainCell;
+
+// How a sheet's rows are read: the rows in the markup spreadsheets commonly write scanned
+// straight from the bytes, anything else token by token; or every row token by token, the
+// reading the scan must agree with.
+enum class TSheetScan
+{
+    Common,
+    Never,
+};
+
 class TSheetReader
 {
 public:
     static constexpr std::size_t MaxRows = 1048576;
     static constexpr std::size_t MaxColumns = 16384;
     static constexpr std::size_t MaxRowText = std::size_t{64} << 20;
+    // A row longer than this is read token by token.
+    static constexpr std::size_t MaxScannedRow = std::size_t{1} << 20;
 
-    TSheetReader(TXmlReader& Xml, const TSharedStrings& Strings);
+    TSheetReader(TXmlReader& Xml, const TSharedStrings& Strings,
+                 TSheetScan Scan = TSheetScan::Common);
 
     // The next row that holds a cell; false after the last. Views stay valid until the
     // next call. Throws TXmlError for a sheet that cannot be read.
@@ -58,25 +73,58 @@ public:
     const std::vector<TColumnWidth>& Widths() const { return FWidths; }
     // The merged ranges ("A1:F1") the sheet declares after its rows; after the last row.
     const std::vector<std::string>& Merged() const { return FMerged; }
+    // How many rows, empty ones too, the scan has read; the others the tokens have.
+    std::size_t ScannedRows() const { return FScannedRows; }
 
 private:
+    enum class TScanned
+    {
+        Row,     // a row with cells
+        Empty,   // a row without any, read
+        Unusual, // nothing read: the tokens are to read what comes
+    };
+    enum class TCellFault
+    {
+        None,
+        NoSharedString,
+        LongRow,
+    };
+
     void ReadUntilRows();
     void ReadCell(std::vector<TSheetCell>& Cells);
     // The cell's value into FValue, up to the cell's end, token by token.
     void ReadCellContent();
     void ReadAfterRows();
+    // Adds the cell of that type ("s", "n", …) and value, unless the value is empty.
+    // Value stays readable until the next row when Held (it lies in the XML held).
+    TCellFault AddCell(const TSheetCell& Cell, std::string_view Type, std::string_view Value,
+                       bool Held, std::vector<TSheetCell>& Cells);
+    void PlaceOwnTexts(std::vector<TSheetCell>& Cells) const;
+    // The next row, when it is in the markup the scan reads, read from the bytes held
+    // (more are read as it needs them); otherwise nothing is read and Cells is empty.
+    TScanned ScanRow(std::size_t& Row, std::vector<TSheetCell>& Cells);
+    TScanned ScanHeldRow(TXmlScan& Scan, std::size_t& Row, std::vector<TSheetCell>& Cells);
+    bool AddPlainCell(const TPlainCell& Plain, std::size_t& NextColumn,
+                      std::vector<TSheetCell>& Cells);
+    bool ScanCell(TXmlScan& Scan, std::size_t& NextColumn, std::vector<TSheetCell>& Cells);
+    bool ScanValue(TXmlScan& Scan, std::string_view& Value, bool& Held);
+    bool ScanInlineText(TXmlScan& Scan, std::string_view& Value, bool& Held);
+    void OwnValue(std::string_view& Value, bool& Held);
 
     TXmlReader& FXml;
     const TSharedStrings& FStrings;
+    TSheetScan FScan;
     std::vector<TColumnWidth> FWidths;
     std::vector<std::string> FMerged;
     bool FInRows = false;
     bool FEnded = false;
     std::size_t FLastRow = 0;
+    std::size_t FScannedRows = 0;
     std::size_t FNextColumn = 0;
     std::string FRowText;
     std::vector<std::size_t> FOwnText; // cells whose text is in FRowText: its offset
     std::string FValue;
+    std::string FDecoded; // a scanned text with its references decoded
 };
 
 // The column of a cell reference ("B12" → 1, "AA3" → 26); false when it is none.

@@ -9,6 +9,8 @@ constexpr std::size_t QueuedBatches = 4;
 // little, then enough that handing them over costs next to nothing.
 constexpr std::size_t FirstBatchRows = 16;
 constexpr std::size_t BatchRows = 128;
+// The text start of a cell whose text is not copied into the batch.
+constexpr std::size_t NotCopied = static_cast<std::size_t>(-1);
 
 } // namespace
 
@@ -51,10 +53,15 @@ bool TSheetRowsAhead::Fill(TBatch& Batch, std::size_t Rows, std::vector<TSheetCe
         }
         for (const TSheetCell& Cell : Cells)
         {
-            Batch.TextStarts.push_back(Batch.Texts.size());
-            Batch.Texts.append(Cell.Text);
-            Batch.Cells.push_back(Cell);
+            // A shared string stays where it is, in the workbook's table.
+            const bool Shared = Cell.SharedIndex != TSheetCell::NotShared;
+            Batch.TextStarts.push_back(Shared ? NotCopied : Batch.Texts.size());
+            if (!Shared)
+            {
+                Batch.Texts.insert(Batch.Texts.end(), Cell.Text.begin(), Cell.Text.end());
+            }
         }
+        Batch.Cells.insert(Batch.Cells.end(), Cells.begin(), Cells.end());
         Batch.Rows.emplace_back(Row, Batch.Cells.size());
     }
     return true;
@@ -79,8 +86,11 @@ void TSheetRowsAhead::Work()
         }
         for (std::size_t Cell = 0; Cell < Batch.Cells.size(); ++Cell)
         {
-            Batch.Cells[Cell].Text = std::string_view(Batch.Texts.data() + Batch.TextStarts[Cell],
-                                                      Batch.Cells[Cell].Text.size());
+            if (Batch.TextStarts[Cell] != NotCopied)
+            {
+                Batch.Cells[Cell].Text = std::string_view(
+                    Batch.Texts.data() + Batch.TextStarts[Cell], Batch.Cells[Cell].Text.size());
+            }
         }
         Batch.Read = FSheet->Read();
         if (First)

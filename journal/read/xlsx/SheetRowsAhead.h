@@ -42,13 +42,17 @@ public:
     std::uint64_t Size() const { return FSize; }
 
 private:
-    // Rows read together, their texts held by the batch.
+    // Rows read together, their texts held by the batch (a shared string stays in the
+    // workbook's table, which outlives the reading).
     struct TBatch
     {
         std::vector<TSheetCell> Cells;
         std::vector<std::size_t> TextStarts;                   // of each cell, in Texts
         std::vector<std::pair<std::size_t, std::size_t>> Rows; // number, end in Cells
-        std::string Texts;
+        // Not a string: a vector's bytes stay where they are when the batch is moved into
+        // the queue and out of it, while a short string's move with it, and the views
+        // made before would be left pointing at the batch's first place.
+        std::vector<char> Texts;
         std::uint64_t Read = 0;
         bool Last = false;
         std::exception_ptr Failure; // what ended the reading, after the rows

@@ -3,7 +3,6 @@
 #include "../ReadBuffer.h"
 
 #include <algorithm>
-#include <charconv>
 #include <utility>
 
 namespace
@@ -27,36 +26,6 @@ std::string_view LocalName(std::string_view Name)
     throw TXmlError("XML повреждён: " + std::string(Why));
 }
 
-void AppendUtf8(char32_t Code, std::string& Out)
-{
-    if (Code == 0 || Code > 0x10FFFF || (Code >= 0xD800 && Code <= 0xDFFF))
-    {
-        Broken("недопустимый символ");
-    }
-    if (Code < 0x80)
-    {
-        Out += static_cast<char>(Code);
-    }
-    else if (Code < 0x800)
-    {
-        Out += static_cast<char>(0xC0 | (Code >> 6));
-        Out += static_cast<char>(0x80 | (Code & 0x3F));
-    }
-    else if (Code < 0x10000)
-    {
-        Out += static_cast<char>(0xE0 | (Code >> 12));
-        Out += static_cast<char>(0x80 | ((Code >> 6) & 0x3F));
-        Out += static_cast<char>(0x80 | (Code & 0x3F));
-    }
-    else
-    {
-        Out += static_cast<char>(0xF0 | (Code >> 18));
-        Out += static_cast<char>(0x80 | ((Code >> 12) & 0x3F));
-        Out += static_cast<char>(0x80 | ((Code >> 6) & 0x3F));
-        Out += static_cast<char>(0x80 | (Code & 0x3F));
-    }
-}
-
 // Whether Held has exactly </Name> at At.
 bool EndTagAt(std::string_view Held, std::size_t At, std::string_view Name)
 {
@@ -65,64 +34,6 @@ bool EndTagAt(std::string_view Held, std::size_t At, std::string_view Name)
 }
 
 } // namespace
-
-void AppendXmlDecoded(std::string_view Text, std::string& Out)
-{
-    while (!Text.empty())
-    {
-        const std::size_t Amp = Text.find('&');
-        Out.append(Text.substr(0, Amp));
-        if (Amp == std::string_view::npos)
-        {
-            return;
-        }
-        const std::size_t Semicolon = Text.find(';', Amp);
-        if (Semicolon == std::string_view::npos || Semicolon - Amp > 12)
-        {
-            Broken("знак & без ссылки");
-        }
-        const std::string_view Name = Text.substr(Amp + 1, Semicolon - Amp - 1);
-        if (Name == "lt")
-        {
-            Out += '<';
-        }
-        else if (Name == "gt")
-        {
-            Out += '>';
-        }
-        else if (Name == "amp")
-        {
-            Out += '&';
-        }
-        else if (Name == "quot")
-        {
-            Out += '"';
-        }
-        else if (Name == "apos")
-        {
-            Out += '\'';
-        }
-        else if (Name.size() >= 2 && Name[0] == '#')
-        {
-            const bool Hex = Name[1] == 'x';
-            const std::string_view Digits = Name.substr(Hex ? 2 : 1);
-            std::uint32_t Code = 0;
-            const auto Result =
-                std::from_chars(Digits.data(), Digits.data() + Digits.size(), Code, Hex ? 16 : 10);
-            if (Digits.empty() || Result.ec != std::errc{} ||
-                Result.ptr != Digits.data() + Digits.size())
-            {
-                Broken("неверная ссылка на символ");
-            }
-            AppendUtf8(Code, Out);
-        }
-        else
-        {
-            Broken("неизвестная ссылка &" + std::string(Name) + ";");
-        }
-        Text.remove_prefix(Semicolon + 1);
-    }
-}
 
 TXmlReader::TXmlReader(TSource Source, std::size_t MaxToken)
     : FSource(std::move(Source)), FMaxToken(MaxToken), FBuffer(std::min(FirstBlock, MaxToken + 1))
@@ -150,6 +61,20 @@ bool TXmlReader::Refill()
     FData = FBuffer.data();
     FAtEnd = *Got == 0;
     return *Got > 0;
+}
+
+std::string_view TXmlReader::Held() const
+{
+    return FPendingEnd ? std::string_view() : std::string_view(FData + FBegin, FEnd - FBegin);
+}
+
+bool TXmlReader::ReadMore()
+{
+    if (FAtEnd || FPendingEnd || (FBegin == 0 && FEnd == FBuffer.size()))
+    {
+        return false;
+    }
+    return Refill();
 }
 
 bool TXmlReader::Ensure(std::size_t Count)

@@ -7,6 +7,7 @@
 // the document's length. Views stay valid until the next call of Next.
 
 #include "../ReadBuffer.h"
+#include "XmlDecoding.h"
 
 #include <cstddef>
 #include <deque>
@@ -68,6 +69,17 @@ public:
     void Attributes(const std::string_view* Names, std::optional<std::string_view>* Values,
                     std::size_t Count);
 
+    // For a caller that reads the markup it knows best straight from the bytes: those held
+    // and not yet read (none while the end of an empty element <x/> is due), and Skip to
+    // mark Count of them read. ReadMore reads more after them without growing the buffer,
+    // moving them (views into them end); false when none comes: the input's end, or the
+    // buffer full.
+    std::string_view Held() const;
+    void Skip(std::size_t Count) { FBegin += Count; }
+    bool ReadMore();
+    // The longest tag or text read.
+    std::size_t MaxToken() const { return FMaxToken; }
+
 private:
     struct TAttribute
     {
@@ -104,7 +116,3 @@ private:
     std::deque<std::string> FAttributeRoom;
     bool FPendingEnd = false;
 };
-
-// Appends Text with its entity references (&amp; &#1078; …) replaced by their characters.
-// Throws TXmlError for a reference that is not one.
-void AppendXmlDecoded(std::string_view Text, std::string& Out);

@@ -199,6 +199,7 @@ public:
 
 constexpr std::size_t MinimumCell = 5; // after the consumer: cable, device, Iр, ΔU, ΔU Σ
 constexpr std::size_t SelectivityCell = 6;
+constexpr std::size_t DeviceCell = 1;
 
 TEST_F(TFaultPicturesTest, TheDiagramAndTheReportShowEachLinesFiguresAsTheResultWritesThem)
 {
@@ -210,15 +211,18 @@ TEST_F(TFaultPicturesTest, TheDiagramAndTheReportShowEachLinesFiguresAsTheResult
         const char* Consumer; // as the diagram writes the line
         bool NotClearing;     // the device would not clear the far-end fault
         const char* Selectivity;
+        const char* Device; // as the checks' messages name it
     };
     const TCase Cases[] = {
         {"a feeder from a source with a written level", 2, "Ф1 Щит распределительный РЩ-1", false,
-         ""},
-        {"a line from the source", 3, "1 Насос охлаждения", false, ""},
+         "", "автомат 80 А"},
+        {"a line from the source", 3, "1 Насос охлаждения", false, "", "автомат C25"},
         {"a device that would not clear the far end, below the feeder", 4, "2 Кран-балка", true,
-         "селективность не доказана"},
-        {"a selectivity notice", 5, "3 Вентилятор", false, "селективность не доказана"},
-        {"a device larger than its feeder's", 6, "4 Компрессор", false, "защита больше фидера"},
+         "селективность не доказана", "автомат C16"},
+        {"a selectivity notice", 5, "3 Вентилятор", false, "селективность не доказана",
+         "автомат 16 А"},
+        {"a device larger than its feeder's", 6, "4 Компрессор", false, "защита больше фидера",
+         "автомат 100 А"},
     };
     const std::vector<TSvgText> Picture = SvgTexts(Svg);
     const std::vector<TSvgText> Pages = SvgTexts(ReportPages);
@@ -253,6 +257,7 @@ TEST_F(TFaultPicturesTest, TheDiagramAndTheReportShowEachLinesFiguresAsTheResult
             EXPECT_EQ(Line.Cells[MinimumCell],
                       Minimum + (Case.NotClearing ? " — не отключит" : ""));
             EXPECT_EQ(Line.Cells[SelectivityCell], Case.Selectivity);
+            EXPECT_EQ(Line.Cells[DeviceCell], Case.Device);
             // A failure in red, a notice in a colour of its own.
             const bool Marked =
                 Line.CellAttributes[SelectivityCell].find("fill") != std::string::npos;
@@ -266,6 +271,7 @@ TEST_F(TFaultPicturesTest, TheDiagramAndTheReportShowEachLinesFiguresAsTheResult
         const std::string Level = Carried.empty() ? "Iкз в начале " + Written + " кА задан"
                                                   : "Iкз в начале " + Carried + " кА от фидера";
         EXPECT_NE(Row.find(Level), std::string::npos) << Row;
+        EXPECT_NE(Row.find(Case.Device), std::string::npos) << Row;
         const std::string Far = "Iкз мин в конце " + Minimum + " кА";
         const std::size_t FarAt = Row.find(Far);
         EXPECT_NE(FarAt, std::string::npos) << Row;

@@ -1,0 +1,352 @@
+// The rows in the markup that spreadsheets write, read straight from the bytes held: a
+// sheet's cells are nearly all <c r="B2" s="3" t="s"><v>12</v></c>, and reading them token
+// by token, with a name, an attribute list and a text for each, costs several times what
+// inflating them does. A row is read here only when the whole of it is in that markup
+// (values, formulas, inline strings of plain texts, blanks between them); it is then read
+// as the tokens read it, with the same cells and texts. Anything else in it — a prefix, a
+// rich text run, a CDATA section, an element the journal skips, a value the tokens would
+// refuse — and the row is left unread for the tokens, which read it or say why not.
+
+#include "SheetReader.h"
+
+#include "WholeNumber.h"
+
+#include <algorithm>
+#include <cstring>
+#include <iterator>
+
+// A cell in its plainest markup: attributes written  name="value"  without a prefix or a
+// reference, then <v>text</v> (a text without a reference) or nothing.
+struct TPlainCell
+{
+    std::string_view Reference;
+    std::string_view Type = "n";
+    std::string_view Style;
+    std::string_view Value;
+    bool HasReference = false;
+    bool HasType = false;
+    bool HasStyle = false;
+};
+
+namespace
+{
+
+// The attributes from Pos, after "<c", up to the tag's end; where they end, or nullptr
+// when they are not plain.
+const char* ScanPlainAttributes(const char* Pos, const char* End, TPlainCell& Cell)
+{
+    while (Pos != End && *Pos == ' ')
+    {
+        const char* const Name = ++Pos;
+        while (Pos != End && TXmlScan::IsNameByte(*Pos))
+        {
+            ++Pos;
+        }
+        if (End - Pos < 2 || Pos[0] != '=' || Pos[1] != '"')
+        {
+            return nullptr;
+        }
+        const auto NameSize = static_cast<std::size_t>(Pos - Name);
+        Pos += 2;
+        const char* const Value = Pos;
+        Pos = TXmlScan::FindEither(Pos, End, '"', '&');
+        if (Pos == End || *Pos != '"')
+        {
+            return nullptr;
+        }
+        const std::string_view Text(Value, static_cast<std::size_t>(Pos - Value));
+        ++Pos;
+        if (NameSize != 1)
+        {
+            // "x:r" would be the cell's reference to the tokens.
+            if (std::memchr(Name, ':', NameSize) != nullptr)
+            {
+                return nullptr;
+            }
+            continue;
+        }
+        const auto Keep = [&Text](bool& Has, std::string_view& Into)
+        {
+            if (!Has)
+            {
+                Has = true;
+                Into = Text;
+            }
+        };
+        switch (*Name)
+        {
+        case 'r':
+            Keep(Cell.HasReference, Cell.Reference);
+            break;
+        case 't':
+            Keep(Cell.HasType, Cell.Type);
+            break;
+        case 's':
+            Keep(Cell.HasStyle, Cell.Style);
+            break;
+        default:
+            break;
+        }
+    }
+    return Pos;
+}
+
+// The cell from Pos, after "<c", in its plainest markup, up to its end: where it ends, or
+// nullptr when it is not plain (or not all held).
+const char* ScanPlainCell(const char* Pos, const char* End, TPlainCell& Cell)
+{
+    Pos = ScanPlainAttributes(Pos, End, Cell);
+    if (Pos == nullptr || Pos == End)
+    {
+        return nullptr;
+    }
+    if (*Pos == '/')
+    {
+        return End - Pos >= 2 && Pos[1] == '>' ? Pos + 2 : nullptr;
+    }
+    if (*Pos != '>')
+    {
+        return nullptr;
+    }
+    ++Pos;
+    constexpr std::string_view CellEnd = "</c>";
+    constexpr std::string_view ValueStart = "<v>";
+    constexpr std::string_view ValueEnd = "</v></c>";
+    const auto At = [&Pos, End](std::string_view Literal)
+    {
+        return static_cast<std::size_t>(End - Pos) >= Literal.size() &&
+               std::memcmp(Pos, Literal.data(), Literal.size()) == 0;
+    };
+    if (At(CellEnd))
+    {
+        return Pos + CellEnd.size();
+    }
+    if (!At(ValueStart))
+    {
+        return nullptr;
+    }
+    Pos += ValueStart.size();
+    const char* const Text = Pos;
+    Pos = TXmlScan::FindEither(Pos, End, '<', '&');
+    if (!At(ValueEnd))
+    {
+        return nullptr;
+    }
+    Cell.Value = std::string_view(Text, static_cast<std::size_t>(Pos - Text));
+    return Pos + ValueEnd.size();
+}
+
+} // namespace
+
+TSheetReader::TScanned TSheetReader::ScanRow(std::size_t& Row, std::vector<TSheetCell>& Cells)
+{
+    for (;;)
+    {
+        const std::string_view Held = FXml.Held();
+        // Within the reader's limit of a token, so that a text the scan takes is one the
+        // tokens would take.
+        const std::size_t Window = std::min(MaxScannedRow, FXml.MaxToken());
+        TXmlScan Scan(Held.substr(0, Window));
+        const TScanned Scanned = ScanHeldRow(Scan, Row, Cells);
+        if (Scanned != TScanned::Unusual)
+        {
+            FXml.Skip(Scan.Read());
+            FLastRow = Row;
+            ++FScannedRows;
+            return Scanned;
+        }
+        Cells.clear();
+        FRowText.clear();
+        FOwnText.clear();
+        if (!Scan.Short() || Held.size() >= Window || !FXml.ReadMore())
+        {
+            return TScanned::Unusual;
+        }
+    }
+}
+
+TSheetReader::TScanned TSheetReader::ScanHeldRow(TXmlScan& Scan, std::size_t& Row,
+                                                 std::vector<TSheetCell>& Cells)
+{
+    static constexpr std::string_view Names[] = {"r"};
+    std::string_view Values[std::size(Names)];
+    bool Found[std::size(Names)];
+    bool Empty = false;
+    Scan.SkipBlanks();
+    if (!Scan.TakeStart("row") || !Scan.TakeAttributes(Names, Values, Found, 1, Empty))
+    {
+        return TScanned::Unusual;
+    }
+    Row = FLastRow + 1;
+    if ((Found[0] && !ReadWholeNumber(Values[0], Row)) || Row <= FLastRow || Row > MaxRows)
+    {
+        return TScanned::Unusual;
+    }
+    std::size_t NextColumn = 0;
+    while (!Empty)
+    {
+        // The plain cell first, without a step of the scan's; then any other.
+        const char* const Pos = Scan.Pos();
+        if (Scan.End() - Pos >= 3 && Pos[0] == '<' && Pos[1] == 'c' && Pos[2] == ' ')
+        {
+            TPlainCell Plain;
+            if (const char* const After = ScanPlainCell(Pos + 2, Scan.End(), Plain))
+            {
+                if (!AddPlainCell(Plain, NextColumn, Cells))
+                {
+                    return TScanned::Unusual;
+                }
+                Scan.MoveTo(After);
+                continue;
+            }
+        }
+        Scan.SkipBlanks();
+        if (Scan.Take("</row>"))
+        {
+            break;
+        }
+        if (!Scan.TakeStart("c") || !ScanCell(Scan, NextColumn, Cells))
+        {
+            return TScanned::Unusual;
+        }
+    }
+    return Cells.empty() ? TScanned::Empty : TScanned::Row;
+}
+
+bool TSheetReader::AddPlainCell(const TPlainCell& Plain, std::size_t& NextColumn,
+                                std::vector<TSheetCell>& Cells)
+{
+    TSheetCell Cell;
+    Cell.Column = NextColumn;
+    if ((Plain.HasReference && !ColumnOfReference(Plain.Reference, Cell.Column)) ||
+        Cell.Column >= MaxColumns)
+    {
+        return false;
+    }
+    NextColumn = Cell.Column + 1;
+    if (Plain.HasStyle)
+    {
+        ReadWholeNumber(Plain.Style, Cell.Style);
+    }
+    return AddCell(Cell, Plain.Type, Plain.Value, true, Cells) == TCellFault::None;
+}
+
+bool TSheetReader::ScanCell(TXmlScan& Scan, std::size_t& NextColumn, std::vector<TSheetCell>& Cells)
+{
+    static constexpr std::string_view Names[] = {"r", "t", "s"};
+    std::string_view Values[std::size(Names)];
+    bool Found[std::size(Names)];
+    bool Empty = false;
+    if (!Scan.TakeAttributes(Names, Values, Found, std::size(Names), Empty))
+    {
+        return false;
+    }
+    TSheetCell Cell;
+    Cell.Column = NextColumn;
+    if ((Found[0] && !ColumnOfReference(Values[0], Cell.Column)) || Cell.Column >= MaxColumns)
+    {
+        return false;
+    }
+    NextColumn = Cell.Column + 1;
+    if (Found[2])
+    {
+        ReadWholeNumber(Values[2], Cell.Style);
+    }
+    std::string_view Value;
+    bool Held = true;
+    while (!Empty)
+    {
+        Scan.SkipBlanks();
+        if (Scan.Take("</c>"))
+        {
+            break;
+        }
+        if (!ScanValue(Scan, Value, Held))
+        {
+            return false;
+        }
+    }
+    return AddCell(Cell, Found[1] ? Values[1] : "n", Value, Held, Cells) == TCellFault::None;
+}
+
+void TSheetReader::OwnValue(std::string_view& Value, bool& Held)
+{
+    if (Held)
+    {
+        FValue.assign(Value);
+        Held = false;
+    }
+}
+
+// One part of a cell: <v>, whose texts make the value, <f>, which is passed, or <is>.
+bool TSheetReader::ScanValue(TXmlScan& Scan, std::string_view& Value, bool& Held)
+{
+    bool Empty = false;
+    std::string_view Text;
+    bool Entity = false;
+    if (Scan.TakeStart("v"))
+    {
+        if (!Scan.TakeAttributes(nullptr, nullptr, nullptr, 0, Empty))
+        {
+            return false;
+        }
+        if (Empty)
+        {
+            return true;
+        }
+        if (!Scan.TakeText(Text, Entity) || !Scan.Take("</v>"))
+        {
+            return false;
+        }
+        if (!Entity && Held && Value.empty())
+        {
+            Value = Text;
+            return true;
+        }
+        OwnValue(Value, Held);
+        if (!TryAppendXmlDecoded(Text, FValue))
+        {
+            return false;
+        }
+        Value = FValue;
+        return true;
+    }
+    if (Scan.TakeStart("f"))
+    {
+        if (!Scan.TakeAttributes(nullptr, nullptr, nullptr, 0, Empty))
+        {
+            return false;
+        }
+        if (Empty)
+        {
+            return true;
+        }
+        // The formula is not read, but a reference in it that the tokens would refuse is
+        // refused here too.
+        FDecoded.clear();
+        return Scan.TakeText(Text, Entity) && (!Entity || TryAppendXmlDecoded(Text, FDecoded)) &&
+               Scan.Take("</f>");
+    }
+    return Scan.TakeStart("is") && ScanInlineText(Scan, Value, Held);
+}
+
+// <is> with texts <t>…</t> and no runs: their texts joined, escapes undone.
+bool TSheetReader::ScanInlineText(TXmlScan& Scan, std::string_view& Value, bool& Held)
+{
+    bool Empty = false;
+    if (!Scan.TakeAttributes(nullptr, nullptr, nullptr, 0, Empty))
+    {
+        return false;
+    }
+    if (Empty)
+    {
+        return true;
+    }
+    OwnValue(Value, Held);
+    if (!ScanPlainRichText(Scan, "</is>", FValue, FDecoded))
+    {
+        return false;
+    }
+    Value = FValue;
+    return true;
+}
