@@ -3,6 +3,7 @@
 #include "CalcObj.h"
 #include "EStrConst.h"
 #include "EngineFixture.h"
+#include "NumberText.h"
 
 #include <gtest/gtest.h>
 
@@ -335,6 +336,27 @@ TEST_F(TSectionCalcTest, TemperatureTextsKeepTheLowBitsOfTheirWholePart)
 
 // Not a number, beyond a double, or a whole part outside the signed 64-bit range:
 // refused as not a number, and nothing changes.
+// A caller that has read the number itself gets what the text would have given.
+TEST_F(TSectionCalcTest, RoomTemperatureNumbersAreStoredAsTheirTexts)
+{
+    for (const TTemperatureCase& Case : TemperatureCases)
+    {
+        SCOPED_TRACE(Case.Text);
+        double Number = 0.0;
+        ASSERT_EQ(TextToNumber(Case.Text, Number), 0);
+        Calc.SetEnvTemp("45");
+        Events.clear();
+        Calc.SetEnvTempNumber(Number);
+        EXPECT_TRUE(Events.empty());
+        EXPECT_EQ(Calc.GetEnvTemp(), Case.Stored);
+    }
+    Calc.SetEnvTemp("47");
+    Events.clear();
+    Calc.SetEnvTempNumber(1e19);
+    EXPECT_EQ(Events, Repeated(ErrorEvent(KVEConvert), 1));
+    EXPECT_EQ(Calc.GetEnvTemp(), "47");
+}
+
 TEST_F(TCableBindingTest, UnusableTemperatureTextsAreReportedAndChangeNothing)
 {
     Calc.SetCable("КНР");
