@@ -74,13 +74,8 @@ const std::string& TLineParser::HeaderName(TColumn Column) const
     return FLayout.HeaderOf(Column);
 }
 
-std::string_view TLineParser::FieldOf(const TCsvRecord& Record, TColumn Column) const
+std::string_view TLineParser::LoadField(TColumn Column) const
 {
-    if (FLayout.Has(Column))
-    {
-        const std::size_t Index = FLayout.At(Column);
-        return Index < Record.Fields.size() ? Record.Fields[Index].Value : std::string_view();
-    }
     if (FLoad != nullptr && FLoads->Layout().Has(Column))
     {
         const std::size_t Index = FLoads->Layout().At(Column);
@@ -99,14 +94,9 @@ std::string_view TLineParser::CellBytes(const TCsvRecord& Record, TColumn Column
     return TrimmedCell(FieldOf(Record, Column));
 }
 
-std::string_view TLineParser::TakeCell(const TCsvRecord& Record, TColumn Column) const
+std::string_view TLineParser::WithoutUnit(TColumn Column, std::string_view Text) const
 {
-    const std::string_view Text = TrimmedCell(FieldOf(Record, Column));
     // «15 кВт» is 15 in «Мощность, кВт»; a unit of another quantity stays, to be refused.
-    if (!FHasUnit[static_cast<std::size_t>(Column)])
-    {
-        return Text;
-    }
     const TNumberAndUnit Split = SplitUnit(Text);
     return !Split.Unit.empty() && IsUnitOf(Column, ToUtf8(Split.Unit, FEncoding)) ? Split.Number
                                                                                   : Text;

@@ -6,6 +6,7 @@
 #include "CsvRecord.h"
 #include "JournalLayout.h"
 #include "JournalLine.h"
+#include "JournalValues.h"
 #include "LoadTable.h"
 #include "TextEncoding.h"
 
@@ -57,7 +58,17 @@ private:
         std::size_t Next = 0; // the entry to replace when all are taken
     };
 
-    std::string_view FieldOf(const TCsvRecord& Record, TColumn Column) const;
+    std::string_view FieldOf(const TCsvRecord& Record, TColumn Column) const
+    {
+        const std::size_t Index = FLayout.At(Column);
+        if (Index != TJournalLayout::Absent)
+        {
+            return Index < Record.Fields.size() ? Record.Fields[Index].Value : std::string_view();
+        }
+        return LoadField(Column);
+    }
+    // The cell of the line's consumer in the loads joined.
+    std::string_view LoadField(TColumn Column) const;
     // The record's cell as read: without its blanks and its column's unit. Each is taken
     // once per record, since a line's reading asks for most cells more than once.
     std::string_view Cell(const TCsvRecord& Record, TColumn Column) const
@@ -74,7 +85,25 @@ private:
         }
         return FCells[Index];
     }
-    std::string_view TakeCell(const TCsvRecord& Record, TColumn Column) const;
+    // Inline, like Cell: most cells are a number or a word with no unit after it.
+    std::string_view TakeCell(const TCsvRecord& Record, TColumn Column) const
+    {
+        const std::string_view Text = TrimmedCell(FieldOf(Record, Column));
+        if (!FHasUnit[static_cast<std::size_t>(Column)])
+        {
+            return Text;
+        }
+        // The number's characters as SplitUnit counts them: a unit may follow only these.
+        std::size_t End = 0;
+        while (End < Text.size() && ((Text[End] >= '0' && Text[End] <= '9') || Text[End] == ',' ||
+                                     Text[End] == '.' || Text[End] == '-'))
+        {
+            ++End;
+        }
+        return End == 0 || End == Text.size() ? Text : WithoutUnit(Column, Text);
+    }
+    // Text without its column's unit, when it ends in one.
+    std::string_view WithoutUnit(TColumn Column, std::string_view Text) const;
     // The record now read, or the cells it reads from have changed: cells taken are stale.
     void NewCells() { ++FCellsRead; }
     // The column's name in the messages: the journal's header, or the loads list's.
