@@ -144,6 +144,17 @@ void TLineParser::Bad(std::string& Error, TColumn Column, std::string_view Raw,
     Error += Why;
 }
 
+void TLineParser::BadAccepted(std::string& Error, TColumn Column, std::string_view Raw) const
+{
+    Bad(Error, Column, Raw, "ожидается " + std::string(ColumnInfo(Column).Accepted));
+}
+
+void TLineParser::BadPositive(std::string& Error, TColumn Column, std::string_view Raw,
+                              std::string_view Expected) const
+{
+    Bad(Error, Column, Raw, "ожидается " + std::string(Expected) + ", больше 0");
+}
+
 namespace
 {
 
@@ -210,11 +221,17 @@ const TLineParser::TCachedWord* TLineParser::CachedRead(const TCsvRecord& Record
     TCachedWord& Entry = CachedEntry(Column, Raw, Added);
     if (Added)
     {
-        TValue Read{};
-        Entry.Read = Reader(ToUtf8(Raw, FEncoding), Read);
-        Entry.Value = static_cast<double>(Read);
+        ReadWord<TValue>(Entry, Reader);
     }
     return &Entry;
+}
+
+template <typename TValue, typename TReader>
+void TLineParser::ReadWord(TCachedWord& Entry, TReader Reader) const
+{
+    TValue Read{};
+    Entry.Read = Reader(ToUtf8(Entry.Raw, FEncoding), Read);
+    Entry.Value = static_cast<double>(Read);
 }
 
 template <typename TValue, typename TReader>
@@ -228,7 +245,7 @@ void TLineParser::ReadWordColumn(const TCsvRecord& Record, TColumn Column, TRead
     }
     if (!Cached->Read)
     {
-        Bad(Error, Column, Cached->Raw, "ожидается " + std::string(ColumnInfo(Column).Accepted));
+        BadAccepted(Error, Column, Cached->Raw);
         return;
     }
     Value = static_cast<TValue>(Cached->Value);
@@ -315,8 +332,7 @@ void TLineParser::ReadElectrical(const TCsvRecord& Record, TLineInput& Line, std
         Line.CurrentSort.value_or(csAC) == csAC &&
         !(Line.PowerFactorValue > 0.0 && Line.PowerFactorValue <= 1.0))
     {
-        Bad(Error, TColumn::PowerFactor, *Line.PowerFactor,
-            "ожидается " + std::string(ColumnInfo(TColumn::PowerFactor).Accepted));
+        BadAccepted(Error, TColumn::PowerFactor, *Line.PowerFactor);
     }
 }
 
@@ -396,7 +412,7 @@ void TLineParser::ReadPositive(const TCsvRecord& Record, TColumn Column, std::st
     }
     if (!Cached->Read || !(Cached->Value > 0.0))
     {
-        Bad(Error, Column, Cached->Raw, "ожидается " + std::string(Expected) + ", больше 0");
+        BadPositive(Error, Column, Cached->Raw, Expected);
         return;
     }
     Value = Cached->Value;
@@ -448,8 +464,7 @@ void TLineParser::ReadProtectionType(const TCsvRecord& Record, TLineInput& Line,
     const std::optional<TProtectionKind> Kind = ReadProtectionKind(ToUtf8(Raw, FEncoding));
     if (!Kind)
     {
-        Bad(Error, TColumn::ProtectionType, Raw,
-            "ожидается " + std::string(ColumnInfo(TColumn::ProtectionType).Accepted));
+        BadAccepted(Error, TColumn::ProtectionType, Raw);
         return;
     }
     Line.ProtectionType = Kind->Device;

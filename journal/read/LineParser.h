@@ -110,12 +110,20 @@ private:
     const std::string& HeaderName(TColumn Column) const;
     bool HasData(const TCsvRecord& Record) const;
     void Bad(std::string& Error, TColumn Column, std::string_view Raw, std::string_view Why) const;
+    // «ожидается» and what the column accepts; the texts are built here, off the way of
+    // the cells that read well.
+    void BadAccepted(std::string& Error, TColumn Column, std::string_view Raw) const;
+    void BadPositive(std::string& Error, TColumn Column, std::string_view Raw,
+                     std::string_view Expected) const;
     std::string_view Utf8(std::string_view Raw, std::string& Room) const;
 
     // The entry of Column's cache that holds Raw, or a new one replacing the oldest.
     TCachedWord& CachedEntry(TColumn Column, std::string_view Raw, bool& Added);
     // A cell kept as text, converted to UTF-8 once for each spelling down the column.
     std::string_view CachedUtf8(std::string_view Raw, TColumn Column);
+    // A word new to its column's cache read into its entry.
+    template <typename TValue, typename TReader>
+    void ReadWord(TCachedWord& Entry, TReader Reader) const;
     template <typename TValue, typename TReader>
     const TCachedWord* CachedRead(const TCsvRecord& Record, TColumn Column, TReader Reader);
     template <typename TValue, typename TReader>
