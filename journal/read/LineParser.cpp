@@ -186,6 +186,12 @@ TLineParser::TCachedWord& TLineParser::CachedEntry(TColumn Column, std::string_v
         }
     }
     Added = true;
+    return AddEntry(Cache, Raw, Head);
+}
+
+TLineParser::TCachedWord& TLineParser::AddEntry(TWordCache& Cache, std::string_view Raw,
+                                                std::uint64_t Head)
+{
     const std::size_t Index = Cache.Count < CachedWords ? Cache.Count++ : Cache.Next++;
     Cache.Next %= CachedWords;
     Cache.Words[Index].Raw.assign(Raw);

@@ -119,6 +119,8 @@ private:
 
     // The entry of Column's cache that holds Raw, or a new one replacing the oldest.
     TCachedWord& CachedEntry(TColumn Column, std::string_view Raw, bool& Added);
+    // Out of the way of the words found: a new word in the place of the oldest.
+    static TCachedWord& AddEntry(TWordCache& Cache, std::string_view Raw, std::uint64_t Head);
     // A cell kept as text, converted to UTF-8 once for each spelling down the column.
     std::string_view CachedUtf8(std::string_view Raw, TColumn Column);
     // A word new to its column's cache read into its entry.
