@@ -180,6 +180,8 @@ void TJournalProcessor::BeginOutcome(std::size_t Row, TRowKind Kind)
     FOutcome.Row = Row;
     FOutcome.Kind = Kind;
     FOutcome.Message.clear();
+    FOutcome.Position.clear();
+    FOutcome.Consumer.clear();
     if (FOutcome.Cable)
     {
         FOutcome.Cable.reset();
@@ -360,9 +362,14 @@ void TJournalProcessor::ProcessLine(const TCsvRecord& Record, std::size_t Row,
         Apply(Row);
     }
     FillResultCells(FOutcome, FCells);
-    if (FOutcome.Failed() && FOnFailure)
+    if (FOutcome.Failed())
     {
-        FOnFailure(FCells.Error);
+        FOutcome.Position = CellText(Record, TColumn::Position);
+        FOutcome.Consumer = CellText(Record, TColumn::Consumer);
+        if (FOnFailure)
+        {
+            FOnFailure(FCells.Error);
+        }
     }
     if (FDiagram)
     {

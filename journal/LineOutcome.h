@@ -41,6 +41,10 @@ struct TLineOutcome
     // For a consumer's line: its cable and conditions (a bad row has none).
     std::optional<TLineCable> Cable;
     TLineConditions Conditions;
+    // A failed line's names as the journal, or its consumer list, gives them, for the
+    // window's list of failed lines; empty for a line that passed.
+    std::string Position;
+    std::string Consumer;
 
     bool Failed() const { return !Message.empty(); }
 };

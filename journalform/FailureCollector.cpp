@@ -51,12 +51,6 @@ std::string TFailureCollector::Cell(const TCsvRecord& Record, std::size_t Field)
     return std::string(TrimmedCell(ToUtf8(Record.Fields[Field].Value, FFormat.Dialect.Encoding)));
 }
 
-std::string TFailureCollector::Column(const TCsvRecord& Record, const TJournalLayout& Layout,
-                                      TColumn Which) const
-{
-    return Layout.Has(Which) ? Cell(Record, Layout.At(Which)) : std::string();
-}
-
 std::string TFailureCollector::Cells(const TCsvRecord& Record, const TJournalLayout& Layout) const
 {
     std::string Cells;
@@ -85,8 +79,8 @@ void TFailureCollector::Line(const TCsvRecord& Record, const TJournalLayout& Lay
     }
     TFailedLine Failed;
     Failed.Row = Outcome.Row;
-    Failed.Position = Column(Record, Layout, TColumn::Position);
-    Failed.Consumer = Column(Record, Layout, TColumn::Consumer);
+    Failed.Position = Outcome.Position;
+    Failed.Consumer = Outcome.Consumer;
     Failed.Message = Outcome.Message;
     if (!FHeaders)
     {

@@ -38,7 +38,6 @@ public:
 private:
     void StopWhenAsked() const;
     std::string Cell(const TCsvRecord& Record, std::size_t Field) const;
-    std::string Column(const TCsvRecord& Record, const TJournalLayout& Layout, TColumn Which) const;
     std::string Cells(const TCsvRecord& Record, const TJournalLayout& Layout) const;
 
     TJournalFormat FFormat;

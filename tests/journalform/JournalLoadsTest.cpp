@@ -68,6 +68,12 @@ TEST_F(TJournalLoadsTest, TheJournalsOwnWorkbookGivesItsOtherSheetToCheckSaveAnd
     EXPECT_EQ(Run.Code, JournalLinesFailed);
     EXPECT_EQ(FirstLine(Text(Summary)), FirstLine(Run.Out));
     EXPECT_EQ(View.Failures.size(), 4u);
+    // The list names each failed line as the report does, its consumer from the list.
+    for (const auto& Failure : View.Failures)
+    {
+        EXPECT_FALSE(Failure[1].empty()) << Failure[0];
+        EXPECT_FALSE(Failure[2].empty()) << Failure[0];
+    }
     EXPECT_NE(Text(Summary).find("нагрузки из «Journal-GOST.xlsx», лист «Потребители»"),
               std::string::npos)
         << Text(Summary);
