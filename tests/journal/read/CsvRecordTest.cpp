@@ -86,7 +86,7 @@ TEST(CsvRecord, OtherSeparators)
 // texts must give the same records both ways, whatever bytes stand next to the stops.
 TEST(CsvRecord, TheFastWayReadsAsTheGeneralWay)
 {
-    const std::string Alphabet = std::string(";\"\r\n:#\t a\xFF\x0B\x80\x0C\x0E<\x01", 17) + '\0';
+    const std::string Alphabet = std::string(";\"\r\n:#\t a\xFF\x0B\x80\x0C\x0E<\x01", 16) + '\0';
     std::mt19937 Random(20270102);
     std::uniform_int_distribution<std::size_t> Letter(0, Alphabet.size() - 1);
     std::uniform_int_distribution<std::size_t> Length(0, 80);
