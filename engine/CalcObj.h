@@ -187,6 +187,8 @@ public:
     // Cable conditions.
     const std::string& GetCable() const { return FCable; }
     void SetCable(std::string_view Value);
+    // The same for the catalogue's line Index, as CableIndex gives it: no second search.
+    void SetCableAt(std::size_t Index);
     std::string GetCoreMaxTemp() const;
     TTemperature GetCoreMaxTempValue() const { return FCoreMaxTemp; }
     void SetCoreMaxTemp(std::string_view Value);
@@ -258,6 +260,8 @@ public:
 private:
     // Text to a whole temperature; reports the error and gives false when it cannot.
     bool ReadTemperature(std::string_view Value, TTemperature& Temperature);
+    // The brand of the catalogue's line Index, found.
+    void SetFoundCable(std::size_t Index, const std::string& Brand);
     // AError is the text's reading error, 0 when Number was read from it.
     bool TakeTemperature(std::uint8_t AError, double Number, TTemperature& Temperature);
     // The lookups of the register's formula that do not depend on the cross-section, in

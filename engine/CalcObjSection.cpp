@@ -101,7 +101,23 @@ void TCalcCableSection::SetCable(std::string_view Value)
         DoError(KVECableNotFound);
         return;
     }
+    SetFoundCable(Index, Brand);
+}
 
+void TCalcCableSection::SetCableAt(std::size_t Index)
+{
+    if (Index >= FCables.size())
+    {
+        DoError(KVECableNotFound);
+        return;
+    }
+    // A copy, as above.
+    const std::string Brand(FCables[Index]);
+    SetFoundCable(Index, Brand);
+}
+
+void TCalcCableSection::SetFoundCable(std::size_t Index, const std::string& Brand)
+{
     FIsolMaterial = FMaterialOfLine[Index];
     FCurrentMaterial.assign(FIsolMaterial != imNone ? std::string_view(IsolMaterials[FIsolMaterial])
                                                     : std::string_view(FCableMaterials[Index]));

@@ -97,7 +97,16 @@ void TJournalCalculator::ApplyCable(const TLineInput& Line)
         {
             FCalc.SetCableCores(Start.Cores); // as the window starts, before the brand
         }
-        FCalc.SetCable(CatalogueBrand(*Line.Brand));
+        // The brand's place as CatalogueBrand has just found it, not searched for again.
+        const std::string_view Brand = CatalogueBrand(*Line.Brand);
+        if (FLastBrand < FCalc.GetCables().size())
+        {
+            FCalc.SetCableAt(FLastBrand);
+        }
+        else
+        {
+            FCalc.SetCable(Brand);
+        }
         if (Line.Cores)
         {
             FCalc.SetCableCores(*Line.Cores);
