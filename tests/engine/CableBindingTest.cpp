@@ -168,6 +168,36 @@ TEST_F(TCableBindingTest, FindsTheBrandIgnoringLetterCaseAndKeepsItAsTyped)
     }
 }
 
+// A caller that has found the brand's line sets it by its place: the same as by its name.
+TEST_F(TCableBindingTest, ABrandSetByItsPlaceBindsAsByItsName)
+{
+    const std::vector<std::string> Brands = Calc.GetCables();
+    for (std::size_t Index = 0; Index < Brands.size(); ++Index)
+    {
+        if (Calc.CableIndex(Brands[Index]) != Index)
+        {
+            continue; // a later line of a brand: its name binds the first
+        }
+        SCOPED_TRACE(Brands[Index]);
+        Calc.SetCableCores(ccThreeFour);
+        Events.clear();
+        Calc.SetCable(Brands[Index]);
+        const TState ByName = State();
+        const TEvents NameEvents = Events;
+        Calc.SetCable("КГ");
+        Calc.SetCableCores(ccThreeFour);
+        Events.clear();
+        Calc.SetCableAt(Index);
+        EXPECT_EQ(State(), ByName);
+        EXPECT_EQ(Events, NameEvents);
+    }
+    const TState Before = State();
+    Events.clear();
+    Calc.SetCableAt(Brands.size());
+    EXPECT_EQ(Events, Repeated(ErrorEvent(KVECableNotFound), 1));
+    EXPECT_EQ(State(), Before);
+}
+
 TEST_F(TCableBindingTest, DuplicateBrandsBindTheFirstLine)
 {
     Calc.SetCable("КНР");
