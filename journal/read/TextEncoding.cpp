@@ -28,7 +28,16 @@ public:
             }
         }
         std::sort(FByteOf.begin(), FByteOf.end());
+        for (char32_t CodePoint = 0x80; CodePoint < TwoByteEnd; ++CodePoint)
+        {
+            char Byte = '?';
+            ByteOf(CodePoint, Byte);
+            FTwoByte[CodePoint] = Byte;
+        }
     }
+
+    // The code points a two-byte UTF-8 sequence holds end here.
+    static constexpr char32_t TwoByteEnd = 0x800;
 
     const std::string& Utf8Of(unsigned char Byte) const { return FUtf8[Byte]; }
 
@@ -50,12 +59,16 @@ public:
         Byte = Found->second;
         return true;
     }
+    // ByteOf of a code point of a two-byte sequence, '?' for none: most text above 127
+    // (Cyrillic, «», №'s neighbours) is looked up at once.
+    char TwoByteOf(char32_t CodePoint) const { return FTwoByte[CodePoint]; }
 
 private:
     static char32_t DecodeOne(const std::string& Utf8) { return Utf8SequenceAt(Utf8, 0).CodePoint; }
 
     std::array<std::string, 256> FUtf8;
     std::array<std::pair<char32_t, char>, 128> FByteOf{};
+    std::array<char, TwoByteEnd> FTwoByte{};
 };
 
 const TCp1251Tables& Cp1251()
@@ -166,7 +179,7 @@ std::string ToUtf8(std::string_view Text, TEncoding Encoding)
 
 void AppendEncoded(std::string_view Utf8, TEncoding Encoding, std::string& Out)
 {
-    if (Encoding != TEncoding::Cp1251 || IsAscii(Utf8))
+    if (Encoding != TEncoding::Cp1251)
     {
         Out.append(Utf8);
         return;
@@ -177,12 +190,22 @@ void AppendEncoded(std::string_view Utf8, TEncoding Encoding, std::string& Out)
     const std::size_t Start = Out.size();
     Out.resize(Start + Utf8.size());
     char* Written = Out.data() + Start;
+    const auto* const Bytes = reinterpret_cast<const unsigned char*>(Utf8.data());
+    const std::size_t Size = Utf8.size();
     std::size_t Pos = 0;
-    while (Pos < Utf8.size())
+    while (Pos < Size)
     {
-        if (static_cast<unsigned char>(Utf8[Pos]) < 0x80)
+        const unsigned char Lead = Bytes[Pos];
+        if (Lead < 0x80)
         {
-            *Written++ = Utf8[Pos++];
+            *Written++ = static_cast<char>(Lead);
+            ++Pos;
+            continue;
+        }
+        if (Lead >= 0xC2 && Lead <= 0xDF && Pos + 1 < Size && (Bytes[Pos + 1] & 0xC0) == 0x80)
+        {
+            *Written++ = Tables.TwoByteOf(((Lead & 0x1FU) << 6U) | (Bytes[Pos + 1] & 0x3FU));
+            Pos += 2;
             continue;
         }
         const TUtf8Sequence Char = Utf8SequenceAt(Utf8, Pos);

@@ -8,6 +8,50 @@
 #include <charconv>
 #include <initializer_list>
 
+TCableOrder::TCableOrder(const TCableOrder& Other)
+    : FAllowance(Other.FAllowance), FReady(Other.FReady), FCoresNotGiven(Other.FCoresNotGiven),
+      FUnbranded(Other.FUnbranded)
+{
+    for (TGroupItems* Group : {&FReady, &FCoresNotGiven, &FUnbranded})
+    {
+        Group->MakeIndex();
+    }
+}
+
+TCableOrder& TCableOrder::operator=(const TCableOrder& Other)
+{
+    if (this != &Other)
+    {
+        *this = TCableOrder(Other);
+    }
+    return *this;
+}
+
+void TCableOrder::TGroupItems::MakeIndex()
+{
+    Index.clear();
+    for (auto& [Key, Item] : Items)
+    {
+        Index.emplace(TOrderKeyView{Key.Cable, Key.Cores, Key.Section}, &Item);
+    }
+}
+
+TOrderItem& TCableOrder::TGroupItems::Find(const TOrderKeyView& Key)
+{
+    if (const auto Found = Index.find(Key); Found != Index.end())
+    {
+        return *Found->second;
+    }
+    const auto Added =
+        Items
+            .emplace(TOrderKey{std::string(Key.Cable), std::string(Key.Cores), Key.Section},
+                     TOrderItem{})
+            .first;
+    Index.emplace(TOrderKeyView{Added->first.Cable, Added->first.Cores, Key.Section},
+                  &Added->second);
+    return Added->second;
+}
+
 void TCableOrder::Add(const TLineOutcome& Outcome)
 {
     if (!Outcome.Cable)
@@ -34,15 +78,10 @@ void TCableOrder::Add(const TLineOutcome& Outcome)
     {
         return;
     }
-    TOrderItems& Items = !Cable.Branded        ? FUnbranded
+    TGroupItems& Group = !Cable.Branded        ? FUnbranded
                          : Cable.Cores.empty() ? FCoresNotGiven
                                                : FReady;
-    auto Found = Items.find(TOrderKeyView{Cable.Name, Cable.Cores, *Section});
-    if (Found == Items.end())
-    {
-        Found = Items.emplace(TOrderKey{Cable.Name, Cable.Cores, *Section}, TOrderItem{}).first;
-    }
-    TOrderItem& Item = Found->second;
+    TOrderItem& Item = Group.Find(TOrderKeyView{Cable.Name, Cable.Cores, *Section});
     Item.Length += Length;
     Item.Replacing += Replacing ? Length : 0.0;
     ++Item.Lines;
@@ -53,13 +92,13 @@ const TOrderItems& TCableOrder::Items(TOrderGroup Group) const
     switch (Group)
     {
     case TOrderGroup::CoresNotGiven:
-        return FCoresNotGiven;
+        return FCoresNotGiven.Items;
     case TOrderGroup::Unbranded:
-        return FUnbranded;
+        return FUnbranded.Items;
     case TOrderGroup::Ready:
         break;
     }
-    return FReady;
+    return FReady.Items;
 }
 
 std::vector<TOrderTotal> TCableOrder::Totals(TOrderGroup Group) const

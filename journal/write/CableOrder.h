@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 struct TOrderKey
@@ -49,6 +50,27 @@ inline std::weak_ordering operator<=>(const TOrderKey& Key, const TOrderKeyView&
     return Key.Section <=> View.Section;
 }
 
+// A key's view hashed and compared, for the items found line by line without walking
+// the ordered map.
+struct TOrderKeyHash
+{
+    std::size_t operator()(const TOrderKeyView& Key) const
+    {
+        const std::size_t Cable = std::hash<std::string_view>()(Key.Cable);
+        const std::size_t Cores = std::hash<std::string_view>()(Key.Cores);
+        return (Cable * 31 + Cores) * 31 + Key.Section;
+    }
+};
+
+struct TOrderKeyEqual
+{
+    bool operator()(const TOrderKeyView& Left, const TOrderKeyView& Right) const
+    {
+        return Left.Section == Right.Section && Left.Cable == Right.Cable &&
+               Left.Cores == Right.Cores;
+    }
+};
+
 struct TOrderItem
 {
     double Length = 0.0;    // m, parallel cables counted each, without the allowance
@@ -79,6 +101,12 @@ class TCableOrder
 public:
     // Allowance: per cent added to each length for cutting; 0 for none.
     explicit TCableOrder(double Allowance = 0.0) : FAllowance(Allowance) {}
+    // A copy finds its items in its own maps; a move takes the maps' nodes as they are.
+    TCableOrder(const TCableOrder& Other);
+    TCableOrder& operator=(const TCableOrder& Other);
+    TCableOrder(TCableOrder&&) = default;
+    TCableOrder& operator=(TCableOrder&&) = default;
+    ~TCableOrder() = default;
 
     void Add(const TLineOutcome& Outcome);
 
@@ -91,10 +119,21 @@ public:
     double Ordered(double Length) const { return Length * (1.0 + FAllowance / 100.0); }
 
 private:
+    // The items of a group and, by a view of their keys (which stay where the map holds
+    // them), the same items again.
+    struct TGroupItems
+    {
+        TOrderItems Items;
+        std::unordered_map<TOrderKeyView, TOrderItem*, TOrderKeyHash, TOrderKeyEqual> Index;
+
+        TOrderItem& Find(const TOrderKeyView& Key);
+        void MakeIndex();
+    };
+
     double FAllowance;
-    TOrderItems FReady;
-    TOrderItems FCoresNotGiven;
-    TOrderItems FUnbranded;
+    TGroupItems FReady;
+    TGroupItems FCoresNotGiven;
+    TGroupItems FUnbranded;
 };
 
 // «3×10», or «10» when the cores are not given; Mark is the decimal mark.

@@ -2,12 +2,13 @@
 
 #include "CsvRecord.h"
 
+#include <algorithm>
 #include <utility>
 
 TCsvWriter::TCsvWriter(std::ostream& Stream, TCsvDialect Dialect)
     : FStream(Stream), FDialect(std::move(Dialect))
 {
-    FBuffer.reserve(FlushSize + FlushSize / 4);
+    FBuffer.resize(FlushSize + FlushSize / 4);
 }
 
 TCsvWriter::~TCsvWriter() = default;
@@ -16,13 +17,15 @@ void TCsvWriter::WriteBom()
 {
     if (FDialect.Encoding == TEncoding::Utf8WithBom)
     {
-        FBuffer.append(Utf8Bom);
+        WriteRaw(Utf8Bom);
     }
 }
 
 void TCsvWriter::WriteText(std::string_view Utf8)
 {
-    AppendField(Utf8, FBuffer);
+    FField.clear();
+    AppendField(Utf8, FField);
+    WriteRaw(FField);
 }
 
 void TCsvWriter::AppendField(std::string_view Utf8, std::string& Out)
@@ -34,8 +37,8 @@ void TCsvWriter::AppendField(std::string_view Utf8, std::string& Out)
 
 void TCsvWriter::EndRecord()
 {
-    FBuffer.append(FDialect.LineEnd);
-    if (FBuffer.size() >= FlushSize)
+    WriteRaw(FDialect.LineEnd);
+    if (FSize >= FlushSize)
     {
         Flush();
     }
@@ -43,6 +46,11 @@ void TCsvWriter::EndRecord()
 
 void TCsvWriter::Flush()
 {
-    FStream.write(FBuffer.data(), static_cast<std::streamsize>(FBuffer.size()));
-    FBuffer.clear();
+    FStream.write(FBuffer.data(), static_cast<std::streamsize>(FSize));
+    FSize = 0;
+}
+
+void TCsvWriter::Grow(std::size_t Size)
+{
+    FBuffer.resize(std::max(FSize + Size, FBuffer.size() * 2));
 }

@@ -90,8 +90,11 @@ void FillResultCells(const TLineResult& Result, TResultCells& Line)
 {
     Line.Error.clear();
     std::array<TResultCell, ResultColumnCount>& Cells = Line.Cells;
-    Cells.fill(TResultCell{});
-    Line.Network.fill(TResultCell{});
+    // Copied whole from cells made empty once: a few wide moves rather than a cell at a time.
+    static constexpr std::array<TResultCell, ResultColumnCount> EmptyCells{};
+    static constexpr std::array<TResultCell, NetworkResultColumnCount> EmptyNetwork{};
+    Cells = EmptyCells;
+    Line.Network = EmptyNetwork;
     if (Result.SourceDrop)
     {
         Line.Network[0] = Number(*Result.SourceDrop, 2);

@@ -177,6 +177,14 @@ TResultFields::TResultFields(char DecimalMark, TEncoding Encoding) : FDecimalMar
 
 const std::string* TResultFields::EncodedWord(std::string_view Utf8) const
 {
+    // The words come from where they were made: found by their place first.
+    for (const auto& [Word, Encoded] : FWords)
+    {
+        if (Word.data() == Utf8.data() && Word.size() == Utf8.size())
+        {
+            return &Encoded;
+        }
+    }
     for (const auto& [Word, Encoded] : FWords)
     {
         if (Word == Utf8)
@@ -225,12 +233,8 @@ void TResultFields::WriteCell(std::size_t Column, const TResultCell& Cell, TCsvW
         }
         break;
     case TResultCell::TKind::Number:
-    {
-        std::array<char, MaxFixedSize> Text; // written before it is read
-        const char* const End = PutFixed(Cell.Value, Cell.Digits, FDecimalMark, Text.data());
-        Writer.WriteRaw({Text.data(), static_cast<std::size_t>(End - Text.data())});
+        Writer.Commit(PutFixed(Cell.Value, Cell.Digits, FDecimalMark, Writer.Room(MaxFixedSize)));
         break;
-    }
     default:
         FNumber.clear();
         AppendCellText(Cell, FDecimalMark, FNumber);

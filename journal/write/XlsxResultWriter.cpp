@@ -20,7 +20,6 @@ namespace
 // lines show what its columns hold.
 constexpr std::size_t FittedRows = 1000;
 constexpr double MinWidth = 6.0;
-constexpr double MaxWidth = 60.0;
 
 using TOwn = TStyleSheet::TOwn;
 
@@ -37,12 +36,6 @@ TOwn FixedStyle(int Digits, bool Failed)
     default:
         return Failed ? TOwn::Failed : TOwn::Plain;
     }
-}
-
-std::size_t Characters(std::string_view Utf8)
-{
-    return static_cast<std::size_t>(
-        std::count_if(Utf8.begin(), Utf8.end(), [](char C) { return (C & 0xC0) != 0x80; }));
 }
 
 // A CSV field that a spreadsheet opens as a number: an optional minus, digits, and at
@@ -108,30 +101,13 @@ std::size_t NamingColumns(const TJournalLayout& Layout)
     return Count;
 }
 
-// The characters of a line of the order's note on the sheet «Итог»: as wide as its table.
-constexpr std::size_t NoteLineLength = 110;
-
-// Text broken between words into lines of at most Length characters.
-std::vector<std::string> WrappedLines(std::string_view Text, std::size_t Length)
-{
-    std::vector<std::string> Lines(1);
-    std::size_t Start = 0;
-    while (Start < Text.size())
-    {
-        const std::size_t Space = Text.find(' ', Start);
-        const std::string_view Word = Text.substr(
-            Start, Space == std::string_view::npos ? Text.size() - Start : Space - Start);
-        if (!Lines.back().empty() && Characters(Lines.back()) + 1 + Characters(Word) > Length)
-        {
-            Lines.emplace_back();
-        }
-        Lines.back().append(Lines.back().empty() ? "" : " ").append(Word);
-        Start = Space == std::string_view::npos ? Text.size() : Space + 1;
-    }
-    return Lines;
-}
-
 } // namespace
+
+std::size_t TXlsxResultWriter::Characters(std::string_view Utf8)
+{
+    return static_cast<std::size_t>(
+        std::count_if(Utf8.begin(), Utf8.end(), [](char C) { return (C & 0xC0) != 0x80; }));
+}
 
 TXlsxResultWriter::TXlsxResultWriter(std::ostream& Stream, std::string SheetName,
                                      std::size_t HeaderRow, std::size_t HeaderTop,
@@ -198,11 +174,13 @@ void TXlsxResultWriter::BeginRow()
     // Titles may be merged across columns; later rows come after the fitting.
     FFitting = FRow >= FHeaderRow && FRow <= FHeaderRow + FittedRows;
     FWriter.BeginRow(FRow);
-    if (FSource == nullptr)
-    {
-        return;
-    }
-    // The fields of the rows before are told apart by their row, not cleared.
+}
+
+// The fields of the rows before are told apart by their row, not cleared; marked only
+// for a row whose cells are looked up field by field.
+void TXlsxResultWriter::MarkSourceCells()
+{
+    FMarkedRow = FRow;
     const std::vector<TSheetCell>& Cells = FSource->Cells();
     for (std::size_t Index = 0; Index < Cells.size(); ++Index)
     {
@@ -214,8 +192,12 @@ void TXlsxResultWriter::BeginRow()
     }
 }
 
-const TSheetCell* TXlsxResultWriter::SourceCell(std::size_t Field) const
+const TSheetCell* TXlsxResultWriter::SourceCell(std::size_t Field)
 {
+    if (FMarkedRow != FRow)
+    {
+        MarkSourceCells();
+    }
     return Field < FCellOfField.size() && FCellOfField[Field].Row == FRow
                ? &FSource->Cells()[FCellOfField[Field].Index]
                : nullptr;
@@ -348,10 +330,12 @@ const std::vector<std::size_t>& TXlsxResultWriter::KeptFields(const TJournalLayo
         FKeptOf = &Layout;
         FKeptCount = Layout.FieldCount();
         FKeptFields.clear();
+        FColumnOfField.assign(Layout.FieldCount(), NotKept);
         for (std::size_t Field = 0; Field < Layout.FieldCount(); ++Field)
         {
             if (Layout.Kept[Field])
             {
+                FColumnOfField[Field] = FKeptFields.size();
                 FKeptFields.push_back(Field);
             }
         }
@@ -359,10 +343,81 @@ const std::vector<std::size_t>& TXlsxResultWriter::KeptFields(const TJournalLayo
     return FKeptFields;
 }
 
+namespace
+{
+
+// Cells each in a column of its own, left to right, as a spreadsheet saves them; a sheet
+// may give them otherwise (the last of a column counts then).
+bool InColumnOrder(const std::vector<TSheetCell>& Cells)
+{
+    for (std::size_t Index = 1; Index < Cells.size(); ++Index)
+    {
+        if (Cells[Index].Column <= Cells[Index - 1].Column)
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+// The row's kept cells straight from the sheet's, each in its place: what looking them up
+// field by field writes, without the looking up.
+void TXlsxResultWriter::SheetRowCells(const TCsvRecord& Record, TOwn Row)
+{
+    const bool Filled = Row == TOwn::Failed;
+    const std::uint32_t Blank = FStyles.Own(Row);
+    std::size_t Next = 0;
+    for (const TSheetCell& Cell : FSource->Cells())
+    {
+        if (Cell.Column >= FColumnOfField.size())
+        {
+            break; // the fields after the header's, written after the results
+        }
+        const std::size_t Column = FColumnOfField[Cell.Column];
+        if (Column == NotKept || Cell.Column >= Record.Fields.size())
+        {
+            continue;
+        }
+        for (; Filled && Next < Column; ++Next)
+        {
+            FWriter.Blank(Next, Blank);
+        }
+        Next = Column + 1;
+        if (Fitting())
+        {
+            Measure(Column, Characters(Record.Fields[Cell.Column].Value));
+        }
+        const std::uint32_t Style = InputStyle(Cell.Style, Row);
+        if (Cell.Kind == TCellKind::Text && Cell.SharedIndex != TSheetCell::NotShared)
+        {
+            FWriter.SharedText(Column, Cell.SharedIndex, Style);
+        }
+        else if (Cell.Kind == TCellKind::Number)
+        {
+            FWriter.Number(Column, Cell.Text, Style);
+        }
+        else
+        {
+            SheetInputCell(Cell, Column, Style);
+        }
+    }
+    for (; Filled && Next < FKeptFields.size(); ++Next)
+    {
+        FWriter.Blank(Next, Blank);
+    }
+}
+
 std::size_t TXlsxResultWriter::InputCells(const TCsvRecord& Record, const TJournalLayout& Layout,
                                           TOwn Row)
 {
     const std::vector<std::size_t>& Fields = KeptFields(Layout);
+    if (FSource != nullptr && InColumnOrder(FSource->Cells()))
+    {
+        SheetRowCells(Record, Row);
+        return Fields.size();
+    }
     for (std::size_t Column = 0; Column < Fields.size(); ++Column)
     {
         InputCell(Record, Fields[Column], Column, Row);
@@ -569,109 +624,6 @@ void TXlsxResultWriter::Line(const TCsvRecord& Record, const TJournalLayout& Lay
     FPadding = false;
     ExtraCells(Record, Layout, First + FResultColumns + FNetworkColumns, Base);
     EndRow();
-}
-
-// The same rows as the report's, with numbers as numbers.
-void TXlsxResultWriter::WriteOrder(std::string_view Title, TOrderGroup Group, std::size_t& Longest)
-{
-    const TOwn Bold = TOwn::Bold;
-    ++FRow;
-    FWriter.BeginRow(++FRow);
-    FWriter.Text(0, Title, FStyles.Own(Bold));
-    FWriter.EndRow();
-    FWriter.BeginRow(++FRow);
-    FWriter.Text(0, Group == TOrderGroup::Unbranded ? "Изоляция, температура жилы" : "Марка",
-                 FStyles.Own(Bold));
-    FWriter.Text(1, Group == TOrderGroup::CoresNotGiven ? "Сечение, мм2" : "Жилы × сечение, мм2",
-                 FStyles.Own(Bold));
-    FWriter.Text(2, "Длина к заказу, м", FStyles.Own(Bold));
-    FWriter.Text(3, "Линий", FStyles.Own(Bold));
-    FWriter.Text(4, "В т. ч. взамен не прошедших, м", FStyles.Own(Bold));
-    FWriter.EndRow();
-    const auto Metres = [this](std::size_t Column, double Length, TOwn Style)
-    {
-        FText.clear();
-        AppendFixed(FOrder.Ordered(Length), 1, '.', FText);
-        FWriter.Number(Column, FText, FStyles.Own(Style));
-    };
-    const TOrderItems& Items = FOrder.Items(Group);
-    const std::vector<TOrderTotal> Totals = FOrder.Totals(Group);
-    auto Total = Totals.begin();
-    for (auto Entry = Items.begin(); Entry != Items.end(); ++Entry)
-    {
-        const auto& [Key, Item] = *Entry;
-        FWriter.BeginRow(++FRow);
-        FWriter.Text(0, Key.Cable);
-        FWriter.Text(1, OrderSizeText(Key.Cores, Key.Section, ','));
-        Metres(2, Item.Length, TOwn::Fixed1);
-        FWriter.Number(3, std::to_string(Item.Lines));
-        if (Item.Replacing > 0.0)
-        {
-            Metres(4, Item.Replacing, TOwn::Fixed1);
-        }
-        FWriter.EndRow();
-        Longest = std::max(Longest, Characters(Key.Cable) + 2);
-        const auto Next = std::next(Entry);
-        if (Next != Items.end() && Next->first.Cable == Key.Cable)
-        {
-            continue;
-        }
-        // A cable of more than one size gets its total after its last size.
-        if (Total != Totals.end() && Total->Sum.Lines > Item.Lines)
-        {
-            FWriter.BeginRow(++FRow);
-            FWriter.Text(0, Key.Cable + ", всего", FStyles.Own(Bold));
-            Metres(2, Total->Sum.Length, TOwn::Fixed1);
-            FWriter.Number(3, std::to_string(Total->Sum.Lines));
-            if (Total->Sum.Replacing > 0.0)
-            {
-                Metres(4, Total->Sum.Replacing, TOwn::Fixed1);
-            }
-            FWriter.EndRow();
-        }
-        ++Total;
-    }
-}
-
-void TXlsxResultWriter::WriteSummary(const TJournalSummary& Summary)
-{
-    FWriter.BeginSheet(FSheetName == "Итог" ? "Итог проверки" : "Итог", 0, {false, true, 0});
-    FRow = 0;
-    const auto Count = [this](std::string_view Label, std::size_t Value)
-    {
-        FWriter.BeginRow(++FRow);
-        FWriter.Text(0, Label);
-        FWriter.Number(1, std::to_string(Value));
-        FWriter.EndRow();
-    };
-    FWriter.BeginRow(++FRow);
-    FWriter.Text(0, "Проверка кабельного журнала, лист «" + FSheetName + "»",
-                 FStyles.Own(TOwn::Bold));
-    FWriter.EndRow();
-    for (const TSummaryRow& Counted : SummaryRows(Summary))
-    {
-        Count(Counted.Label, Counted.Value);
-    }
-    std::size_t Longest = 40;
-    WriteOrder("Кабель к заказу", TOrderGroup::Ready, Longest);
-    // A long text would run past the table and shrink the printed page: a row per line.
-    for (const std::string& Line : WrappedLines(OrderNote(FOrder, ','), NoteLineLength))
-    {
-        FWriter.BeginRow(++FRow);
-        FWriter.Text(0, Line);
-        FWriter.EndRow();
-    }
-    if (!FOrder.Items(TOrderGroup::CoresNotGiven).empty())
-    {
-        WriteOrder("Число жил не указано — к заказу не готово", TOrderGroup::CoresNotGiven,
-                   Longest);
-    }
-    if (!FOrder.Items(TOrderGroup::Unbranded).empty())
-    {
-        WriteOrder("Марка не указана — к заказу не готово", TOrderGroup::Unbranded, Longest);
-    }
-    FWriter.SetWidths({std::min(static_cast<double>(Longest), MaxWidth), 22.0, 18.0, 8.0, 30.0});
-    FWriter.EndSheet();
 }
 
 void TXlsxResultWriter::Finish(const TJournalSummary& Summary)

@@ -20,6 +20,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -47,6 +48,11 @@ public:
     bool WantsCables() const override { return true; }
 
 private:
+    // The widest a fitted column gets, in characters.
+    static constexpr double MaxWidth = 60.0;
+    static std::size_t Characters(std::string_view Utf8);
+    // Text broken between words into lines of at most Length characters.
+    static std::vector<std::string> WrappedLines(std::string_view Text, std::size_t Length);
     void CountResultColumns(const TJournalLayout& Layout);
     void BeginRow();
     void EndRow();
@@ -63,6 +69,7 @@ private:
     const std::vector<std::size_t>& KeptFields(const TJournalLayout& Layout);
     std::size_t InputCells(const TCsvRecord& Record, const TJournalLayout& Layout,
                            TStyleSheet::TOwn Row);
+    void SheetRowCells(const TCsvRecord& Record, TStyleSheet::TOwn Row);
     void ExtraCells(const TCsvRecord& Record, const TJournalLayout& Layout, std::size_t Column,
                     TStyleSheet::TOwn Row);
     void ResultNumber(std::size_t Column, double Value, int Digits, bool Failed);
@@ -86,7 +93,8 @@ private:
     }
     void MeasureFitted(std::size_t Column, std::size_t Characters);
     // The source's cell of a field in the row begun, or none.
-    const TSheetCell* SourceCell(std::size_t Field) const;
+    const TSheetCell* SourceCell(std::size_t Field);
+    void MarkSourceCells();
     void FitWidths();
     void WriteOrder(std::string_view Title, TOrderGroup Group, std::size_t& Longest);
     void WriteSummary(const TJournalSummary& Summary);
@@ -110,6 +118,9 @@ private:
     const TJournalLayout* FKeptOf = nullptr; // the layout FKeptFields were made for
     std::size_t FKeptCount = 0;
     std::vector<std::size_t> FKeptFields;
+    // Each field's column in the result, or NotKept.
+    static constexpr std::size_t NotKept = static_cast<std::size_t>(-1);
+    std::vector<std::size_t> FColumnOfField;
     // The source's cell of each field: its index in the row numbered Row, or none when
     // Row is another.
     struct TCellOfField
@@ -118,6 +129,7 @@ private:
         std::size_t Index = 0;
     };
     std::vector<TCellOfField> FCellOfField;
+    std::size_t FMarkedRow = 0; // the row FCellOfField was last marked for
     std::string FText;
     std::string FUtf8; // a CSV journal's field
     std::array<std::string, SectionCount> FSections;

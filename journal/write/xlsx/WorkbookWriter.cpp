@@ -187,6 +187,17 @@ void TWorkbookWriter::MakeStyleAttribute(std::uint32_t Style)
         Attribute.Size = static_cast<std::uint8_t>(At - Attribute.Bytes.data());
     }
     FStyleAttributes.push_back(Attribute);
+    TCellHeads Heads{};
+    const auto Head = [&Attribute](TCellHead& Made, std::string_view Rest)
+    {
+        char* At = TXmlBuffer::Put(Made.Bytes.data(), "<c");
+        At = TXmlBuffer::Put(At, {Attribute.Bytes.data(), Attribute.Size});
+        At = TXmlBuffer::Put(At, Rest);
+        Made.Size = static_cast<std::uint8_t>(At - Made.Bytes.data());
+    };
+    Head(Heads.Shared, " t=\"s\"><v>");
+    Head(Heads.Number, "><v>");
+    FCellHeads.push_back(Heads);
 }
 
 void TWorkbookWriter::Text(std::size_t Column, std::string_view Utf8, std::uint32_t Style)

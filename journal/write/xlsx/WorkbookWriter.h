@@ -61,8 +61,11 @@ public:
     // The text of that number in the Base table.
     void SharedText(std::size_t Column, std::size_t Index, std::uint32_t Style = 0)
     {
-        char* At =
-            TXmlBuffer::Put(CellStart(Column, Style, TXmlBuffer::MaxWholeSize), " t=\"s\"><v>");
+        char* At = Column == FNextColumn && Style < FCellHeads.size()
+                       ? PutHead(FCellHeads[Style].Shared, TXmlBuffer::MaxWholeSize)
+                       : TXmlBuffer::Put(CellStart(Column, Style, TXmlBuffer::MaxWholeSize),
+                                         " t=\"s\"><v>");
+        FNextColumn = Column + 1;
         FXml.Commit(TXmlBuffer::Put(TXmlBuffer::PutWhole(At, Index), "</v></c>"));
     }
     // A text that recurs (a header, a result's word): written once into the table of shared
@@ -77,6 +80,11 @@ public:
     // and the cell ended by EndNumber at the end of what it wrote.
     char* BeginNumber(std::size_t Column, std::uint32_t Style, std::size_t Size)
     {
+        if (Column == FNextColumn && Style < FCellHeads.size())
+        {
+            FNextColumn = Column + 1;
+            return PutHead(FCellHeads[Style].Number, Size);
+        }
         return TXmlBuffer::Put(CellStart(Column, Style, Size), "><v>");
     }
     void EndNumber(char* End) { FXml.Commit(TXmlBuffer::Put(End, "</v></c>")); }
@@ -103,6 +111,25 @@ private:
     // keeps a caller that asks for more from growing the table without end.
     static constexpr std::size_t MaxOwnStrings = 4096;
     static constexpr std::size_t MaxOwnStringSize = 256;
+
+    // A cell's start up to its value, for a cell in the column after the one before (no
+    // reference): "<c s=\"3\" t=\"s\"><v>", copied whole and only its own bytes kept.
+    struct TCellHead
+    {
+        std::array<char, 31> Bytes;
+        std::uint8_t Size = 0;
+    };
+    struct TCellHeads
+    {
+        TCellHead Shared; // a shared string's
+        TCellHead Number;
+    };
+    char* PutHead(const TCellHead& Head, std::size_t ValueRoom)
+    {
+        char* At = FXml.Room(sizeof(Head) + ValueRoom + CellRoom);
+        std::memcpy(At, &Head, sizeof(Head));
+        return At + Head.Size;
+    }
 
     struct TStyleAttribute
     {
@@ -156,6 +183,7 @@ private:
     std::size_t FRowDigits = 0;
     std::vector<std::string> FColumnLetters;
     std::vector<TStyleAttribute> FStyleAttributes; // by the style's number
+    std::vector<TCellHeads> FCellHeads;            // the same
     const TSharedStrings* FBase;
     // A column's own strings written last: their numbers, none beyond the table's bound.
     struct TRecentTexts

@@ -43,6 +43,26 @@ char* PutEscape(char* At, unsigned char Byte)
     return At;
 }
 
+// The first byte from Next on that asks for something, or End: four bytes looked up at a
+// time, one branch for the four.
+const char* NextSpecial(const char* Next, const char* End)
+{
+    for (; End - Next >= 4; Next += 4)
+    {
+        const auto* const Bytes = reinterpret_cast<const unsigned char*>(Next);
+        if (SpecialBytes[Bytes[0]] || SpecialBytes[Bytes[1]] || SpecialBytes[Bytes[2]] ||
+            SpecialBytes[Bytes[3]])
+        {
+            break;
+        }
+    }
+    while (Next != End && !SpecialBytes[static_cast<unsigned char>(*Next)])
+    {
+        ++Next;
+    }
+    return Next;
+}
+
 // The texts escaped at a time: room for each piece is asked for once, a bounded amount.
 constexpr std::size_t TextPiece = 4096;
 
@@ -52,13 +72,9 @@ char* TXmlBuffer::PutText(char* At, std::string_view Utf8)
 {
     const char* Plain = Utf8.data();
     const char* const End = Plain + Utf8.size();
-    for (const char* Next = Plain; Next != End; ++Next)
+    for (const char* Next = NextSpecial(Plain, End); Next != End; Next = NextSpecial(Next + 1, End))
     {
         const auto Byte = static_cast<unsigned char>(*Next);
-        if (!SpecialBytes[Byte])
-        {
-            continue;
-        }
         if (Byte == '_' && !IsEscapeAt({Next, static_cast<std::size_t>(End - Next)}))
         {
             continue;

@@ -95,6 +95,55 @@ TEST(TextEncoding, WhatWindows1251LacksBecomesAQuestionMark)
     EXPECT_EQ(Encoded("cos φ, мм²", TEncoding::Cp1251), "cos ?, \xEC\xEC?");
 }
 
+// Every code point of a two-byte sequence: its Windows-1251 byte where the code page has
+// it, "?" where not, whatever way the encoder looks it up.
+TEST(TextEncoding, EncodesEveryTwoByteCharacter)
+{
+    std::string Utf8;
+    std::string Expected;
+    for (char32_t CodePoint = 0x80; CodePoint < 0x800; ++CodePoint)
+    {
+        const std::string Character = {static_cast<char>(0xC0 | (CodePoint >> 6)),
+                                       static_cast<char>(0x80 | (CodePoint & 0x3F))};
+        char Byte = '?';
+        for (int Candidate = 0x80; Candidate < 256; ++Candidate)
+        {
+            const char Cp1251 = static_cast<char>(Candidate);
+            if (ToUtf8(std::string_view(&Cp1251, 1), TEncoding::Cp1251) == Character)
+            {
+                Byte = Cp1251;
+                break;
+            }
+        }
+        Utf8 += Character + "a";
+        Expected += std::string(1, Byte) + "a";
+    }
+    EXPECT_EQ(Encoded(Utf8, TEncoding::Cp1251), Expected);
+}
+
+TEST(TextEncoding, BrokenUtf8BecomesQuestionMarksWhenEncoded)
+{
+    struct TCase
+    {
+        const char* Name;
+        std::string_view Utf8;
+        std::string_view Cp1251;
+    };
+    const TCase Cases[] = {
+        {"a lead byte cut at the end", "ab\xD0", "ab?"},
+        {"a lead byte before a letter", "\xD0z\xD0\xB0", "?z\xE0"},
+        {"an overlong form", "\xC0\x80\xC1\xBF", "????"},
+        {"a lone continuation byte", "\x80\xBF", "??"},
+        {"three bytes, known and not", "\xE2\x84\x96\xE2\x82\xAC\xE2\x88\x9E", "\xB9\x88?"},
+        {"a three-byte sequence cut short", "\xE2\x84", "??"},
+    };
+    for (const TCase& Case : Cases)
+    {
+        SCOPED_TRACE(Case.Name);
+        EXPECT_EQ(Encoded(Case.Utf8, TEncoding::Cp1251), Case.Cp1251);
+    }
+}
+
 TEST(TextEncoding, BrokenUtf8IsReadByteByByte)
 {
     // A Windows-1251 word in a UTF-8 journal is kept readable rather than dropped.

@@ -162,6 +162,53 @@ TEST(WorkbookWriter, WritesEveryKindOfCellWithItsReferenceAndStyleWhereNeeded)
                   std::string(300, 'z') + "</t></is></c></row>");
 }
 
+// Escapes next to each other and a literal "_xHHHH_" at each place of a run of plain bytes,
+// as the escaping looks a few bytes ahead at a time.
+TEST(WorkbookWriter, EscapesNeighbouringSpecialsAndLiteralEscapesAnywhere)
+{
+    for (std::size_t Place = 0; Place < 9; ++Place)
+    {
+        SCOPED_TRACE(Place);
+        const std::string Lead(Place, 'a');
+        EXPECT_EQ(TextCell(Lead + "<&>_x0041_b_"), "<c t=\"inlineStr\"><is><t>" + Lead +
+                                                       "&lt;&amp;&gt;_x005F_x0041_b_</t></is></c>");
+        EXPECT_EQ(TextCell(Lead + "_x00_\x01"),
+                  "<c t=\"inlineStr\"><is><t>" + Lead + "_x00__x0001_</t></is></c>");
+    }
+}
+
+// A cell right after the one before begins with its style's start made once: the same
+// XML as a cell begun part by part, for the default style, a style first met there, the
+// largest style made ahead and one beyond, after a skipped column too.
+TEST(WorkbookWriter, WritesSharedTextsAndNumbersAfterEachOtherInEveryStyle)
+{
+    TSharedStrings Base;
+    std::ostringstream Stream;
+    TWorkbookWriter Writer(Stream, &Base);
+    Writer.BeginSheet("Лист", 0);
+    Writer.BeginRow(2);
+    Writer.SharedText(0, 7);
+    Writer.SharedText(1, 12345, 4);
+    Writer.Number(2, "1.5", 4);
+    Writer.SharedText(3, 0, 65535);
+    Writer.Number(4, "2", 65535);
+    Writer.SharedText(5, 3, 65536);
+    Writer.Number(6, "-3", 65536);
+    Writer.Number(8, "4", 4); // a column skipped: with its reference
+    Writer.SharedText(9, 99999, 0);
+    char* const At = Writer.BeginNumber(10, 2, 8);
+    Writer.EndNumber(std::copy_n("0.25", 4, At));
+    Writer.EndRow();
+    Writer.EndSheet();
+    Writer.Finish("<styleSheet/>");
+    EXPECT_EQ(SheetRows(Stream.str()),
+              "<row r=\"2\"><c t=\"s\"><v>7</v></c><c s=\"4\" t=\"s\"><v>12345</v></c>"
+              "<c s=\"4\"><v>1.5</v></c><c s=\"65535\" t=\"s\"><v>0</v></c>"
+              "<c s=\"65535\"><v>2</v></c><c s=\"65536\" t=\"s\"><v>3</v></c>"
+              "<c s=\"65536\"><v>-3</v></c><c r=\"I2\" s=\"4\"><v>4</v></c>"
+              "<c t=\"s\"><v>99999</v></c><c s=\"2\"><v>0.25</v></c></row>");
+}
+
 // A column's recurring texts are remembered a few at a time: whatever the order they come
 // in, each keeps the number it got first, in whichever column it recurs.
 TEST(WorkbookWriter, GivesARecurringTextTheSameNumberWhateverItsOrder)
