@@ -133,6 +133,11 @@ public:
     void SetCurrent(std::string_view Value);
     void SetVoltage(std::string_view Value);
     void SetPowerFactor(std::string_view Value);
+    // The same with the number a caller has already read from the text: no text read twice.
+    void SetPowerNumber(double Value) { SetReadNumber(Value, FPower); }
+    void SetCurrentNumber(double Value) { SetReadNumber(Value, FCurrent); }
+    void SetVoltageNumber(double Value) { SetReadNumber(Value, FVoltage); }
+    void SetPowerFactorNumber(double Value) { SetReadNumber(Value, FPowerFactor); }
 
     TCurrentSort GetCurrentSort() const { return FCurrentSort; }
     void SetCurrentSort(TCurrentSort Value);
@@ -155,6 +160,11 @@ protected:
 
 private:
     void SetNumber(std::string_view Value, double& Field);
+    void SetReadNumber(double Value, double& Field)
+    {
+        ClearCalculated();
+        Field = Value;
+    }
     void CalcPower();
     void CalcCurrent();
     // A computed quantity beyond the range of a double is reported and becomes 0.
@@ -177,11 +187,14 @@ public:
     // Cable conditions.
     const std::string& GetCable() const { return FCable; }
     void SetCable(std::string_view Value);
+    // The same for the catalogue's line Index, as CableIndex gives it: no second search.
+    void SetCableAt(std::size_t Index);
     std::string GetCoreMaxTemp() const;
     TTemperature GetCoreMaxTempValue() const { return FCoreMaxTemp; }
     void SetCoreMaxTemp(std::string_view Value);
     std::string GetEnvTemp() const;
     void SetEnvTemp(std::string_view Value);
+    void SetEnvTempNumber(double Value);
     bool GetMarRegister() const { return FMarRegister; }
     void SetMarRegister(bool Value) { FMarRegister = Value; }
     bool GetHeavyLaying() const { return FHeavyLayng; }
@@ -247,6 +260,10 @@ public:
 private:
     // Text to a whole temperature; reports the error and gives false when it cannot.
     bool ReadTemperature(std::string_view Value, TTemperature& Temperature);
+    // The brand of the catalogue's line Index, found.
+    void SetFoundCable(std::size_t Index, const std::string& Brand);
+    // AError is the text's reading error, 0 when Number was read from it.
+    bool TakeTemperature(std::uint8_t AError, double Number, TTemperature& Temperature);
     // The lookups of the register's formula that do not depend on the cross-section, in
     // the order it takes them, each reporting its own failure: the marine correction
     // factors and the column of its table, or the river's temperature factor and block.

@@ -101,7 +101,23 @@ void TCalcCableSection::SetCable(std::string_view Value)
         DoError(KVECableNotFound);
         return;
     }
+    SetFoundCable(Index, Brand);
+}
 
+void TCalcCableSection::SetCableAt(std::size_t Index)
+{
+    if (Index >= FCables.size())
+    {
+        DoError(KVECableNotFound);
+        return;
+    }
+    // A copy, as above.
+    const std::string Brand(FCables[Index]);
+    SetFoundCable(Index, Brand);
+}
+
+void TCalcCableSection::SetFoundCable(std::size_t Index, const std::string& Brand)
+{
     FIsolMaterial = FMaterialOfLine[Index];
     FCurrentMaterial.assign(FIsolMaterial != imNone ? std::string_view(IsolMaterials[FIsolMaterial])
                                                     : std::string_view(FCableMaterials[Index]));
@@ -124,7 +140,13 @@ void TCalcCableSection::SetCable(std::string_view Value)
 bool TCalcCableSection::ReadTemperature(std::string_view Value, TTemperature& Temperature)
 {
     double Number = 0.0;
-    std::uint8_t AError = StrToNum(Value, Number);
+    const std::uint8_t AError = StrToNum(Value, Number);
+    return TakeTemperature(AError, Number, Temperature);
+}
+
+bool TCalcCableSection::TakeTemperature(std::uint8_t AError, double Number,
+                                        TTemperature& Temperature)
+{
     if (AError == 0 && !LowBitsOfWholePart(Number, Temperature))
         AError = KVEConvert;
     if (AError != 0)
@@ -157,6 +179,12 @@ std::string TCalcCableSection::GetEnvTemp() const
 void TCalcCableSection::SetEnvTemp(std::string_view Value)
 {
     ReadTemperature(Value, FEnvTemp);
+}
+
+void TCalcCableSection::SetEnvTempNumber(double Value)
+{
+    ClearCalculated();
+    TakeTemperature(0, Value, FEnvTemp);
 }
 
 void TCalcCableSection::SetIsolMaterial(TIsolMaterial Value)

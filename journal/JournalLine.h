@@ -41,6 +41,9 @@ struct TLineInput
 {
     bool LoadIsPower = true;   // the power field was typed in, else the current field
     std::string_view LoadText; // power, kW, or current, A
+    // The numbers the reader has read from LoadText and EnvTemp, so that the calculation
+    // does not read the texts again; without them it reads the texts.
+    std::optional<double> LoadValue;
     std::optional<std::string_view> Voltage;
     double VoltageValue = 380.0;
     std::optional<std::string_view> PowerFactor;
@@ -52,6 +55,7 @@ struct TLineInput
     std::optional<TIsolMaterial> Material;
     std::optional<std::string_view> CoreMaxTemp;
     std::optional<std::string_view> EnvTemp;
+    std::optional<double> EnvTempValue;
     std::optional<TLoadRegime> LoadRegime;
     std::optional<TCoreCount> Cores;
     std::optional<bool> HeavyLaying;

@@ -97,7 +97,16 @@ void TJournalCalculator::ApplyCable(const TLineInput& Line)
         {
             FCalc.SetCableCores(Start.Cores); // as the window starts, before the brand
         }
-        FCalc.SetCable(CatalogueBrand(*Line.Brand));
+        // The brand's place as CatalogueBrand has just found it, not searched for again.
+        const std::string_view Brand = CatalogueBrand(*Line.Brand);
+        if (FLastBrand < FCalc.GetCables().size())
+        {
+            FCalc.SetCableAt(FLastBrand);
+        }
+        else
+        {
+            FCalc.SetCable(Brand);
+        }
         if (Line.Cores)
         {
             FCalc.SetCableCores(*Line.Cores);
@@ -127,14 +136,40 @@ void TJournalCalculator::ApplyLine(const TLineInput& Line)
 {
     FCalc.SetSectionCalc(true);
     FCalc.SetMarRegister(Line.MarRegister.value_or(Start.MarRegister));
-    FCalc.SetEnvTemp(Line.EnvTemp.value_or(Start.EnvTemp));
+    if (Line.EnvTempValue)
+    {
+        FCalc.SetEnvTempNumber(*Line.EnvTempValue);
+    }
+    else
+    {
+        FCalc.SetEnvTemp(Line.EnvTemp.value_or(Start.EnvTemp));
+    }
     FCalc.SetHeavyLaying(Line.HeavyLaying.value_or(Start.HeavyLaying));
     ApplyCable(Line);
     FCalc.SetSection(Start.Section);
     FCalc.SetLoadRegime(Line.LoadRegime.value_or(Start.LoadRegime));
     FCalc.SetMtlCover(Line.MetalSheath.value_or(Start.MtlCover));
     // The other load quantity is the one computed, so its start-up value never shows.
-    if (Line.LoadIsPower)
+    ApplyLoad(Line);
+    // The reader has read both numbers, or left the start-up values' in their place.
+    FCalc.SetVoltageNumber(Line.VoltageValue);
+    FCalc.SetPowerFactorNumber(Line.PowerFactorValue);
+    FCalc.SetCurrentSort(Line.CurrentSort.value_or(Start.CurrentSort));
+    FCalc.SetPhaseCount(Line.Phases.value_or(Start.Phases));
+    FCalc.SetCableCount(Line.CableCount.value_or(Start.CableCount));
+    // The focus enters the field that was typed in.
+    FCalc.SetSectionCalc(true);
+    FCalc.SetPowerCalc(!Line.LoadIsPower);
+}
+
+void TJournalCalculator::ApplyLoad(const TLineInput& Line)
+{
+    if (Line.LoadValue)
+    {
+        Line.LoadIsPower ? FCalc.SetPowerNumber(*Line.LoadValue)
+                         : FCalc.SetCurrentNumber(*Line.LoadValue);
+    }
+    else if (Line.LoadIsPower)
     {
         FCalc.SetPower(Line.LoadText);
     }
@@ -142,14 +177,6 @@ void TJournalCalculator::ApplyLine(const TLineInput& Line)
     {
         FCalc.SetCurrent(Line.LoadText);
     }
-    FCalc.SetVoltage(Line.Voltage.value_or(Start.Voltage));
-    FCalc.SetPowerFactor(Line.PowerFactor.value_or(Start.PowerFactor));
-    FCalc.SetCurrentSort(Line.CurrentSort.value_or(Start.CurrentSort));
-    FCalc.SetPhaseCount(Line.Phases.value_or(Start.Phases));
-    FCalc.SetCableCount(Line.CableCount.value_or(Start.CableCount));
-    // The focus enters the field that was typed in.
-    FCalc.SetSectionCalc(true);
-    FCalc.SetPowerCalc(!Line.LoadIsPower);
 }
 
 // A brand binds its own material, temperature and, for "ПВ" wires, one core: a line

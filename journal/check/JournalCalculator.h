@@ -54,6 +54,8 @@ private:
     std::string_view CatalogueBrand(std::string_view Written) const;
     void ApplyCable(const TLineInput& Line);
     void ApplyLine(const TLineInput& Line);
+    // The load as the reader read it, or as its text when the reader gave no number.
+    void ApplyLoad(const TLineInput& Line);
     bool CheckBrand(const TLineInput& Line, TLineResult& Result) const;
     TIsolMaterial KnownMaterial(const TLineInput& Line) const;
     TFaultCable FaultCable(const TLineInput& Line) const;

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -80,9 +82,17 @@ bool IsUnitOf(TColumn Column, std::string_view UnitUtf8)
 
 bool IsKnownUnit(std::string_view UnitUtf8)
 {
-    return std::any_of(std::begin(OtherUnits), std::end(OtherUnits),
-                       [UnitUtf8](std::string_view Unit)
-                       { return SameSpreadsheetText(Unit, UnitUtf8); });
+    // The units folded once, the cell's unit once: a refused cell is compared with each.
+    static const std::vector<std::string> Keys = []
+    {
+        std::vector<std::string> Folded;
+        for (const std::string_view Unit : OtherUnits)
+        {
+            Folded.push_back(SpreadsheetKey(Unit));
+        }
+        return Folded;
+    }();
+    return std::find(Keys.begin(), Keys.end(), SpreadsheetKey(UnitUtf8)) != Keys.end();
 }
 
 std::string_view UnitOf(TColumn Column)

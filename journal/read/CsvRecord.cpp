@@ -1,6 +1,8 @@
 #include "CsvRecord.h"
 
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 namespace
@@ -140,6 +142,81 @@ void SetQuotedValues(TCsvRecord& Record)
     }
 }
 
+// The fast way for the common record, eight bytes at a time: one with no quoted field, its
+// line end within the text and at least 8 bytes after its start. It gives Record only when
+// the record is such; otherwise the record is read the general way, which this one agrees
+// with byte for byte.
+constexpr std::uint64_t EachByte = 0x0101010101010101U;
+constexpr std::uint64_t HighBits = 0x8080808080808080U;
+
+// The high bit of each byte of Word below Limit (at most 128), and of some bytes just above
+// one that is, which the caller tells apart by looking at the byte.
+std::uint64_t BytesBelow(std::uint64_t Word, std::uint8_t Limit)
+{
+    return (Word - EachByte * Limit) & ~Word & HighBits;
+}
+
+// The bytes that may end a plain field or open a quoted one: the separator, the quote and
+// the control characters, among them CR and LF; each is looked at to tell which it is.
+std::uint64_t MaybeStops(std::uint64_t Word, char Separator)
+{
+    const std::uint64_t SeparatorDiff = Word ^ (EachByte * static_cast<unsigned char>(Separator));
+    const std::uint64_t QuoteDiff = Word ^ (EachByte * static_cast<unsigned char>('"'));
+    return BytesBelow(SeparatorDiff, 1) | BytesBelow(QuoteDiff, 1) | BytesBelow(Word, '\r' + 1);
+}
+
+bool ReadPlainFields(std::string_view Text, std::size_t& Pos, char Separator, TCsvRecord& Record)
+{
+    if constexpr (std::endian::native != std::endian::little)
+    {
+        return false;
+    }
+    const char* const Data = Text.data();
+    const std::size_t Size = Text.size();
+    std::size_t FieldStart = Pos;
+    for (std::size_t Word = Pos; Word + sizeof(std::uint64_t) <= Size;
+         Word += sizeof(std::uint64_t))
+    {
+        std::uint64_t Bits = 0;
+        std::memcpy(&Bits, Data + Word, sizeof Bits);
+        for (std::uint64_t Stops = MaybeStops(Bits, Separator); Stops != 0; Stops &= Stops - 1)
+        {
+            const std::size_t At = Word + static_cast<std::size_t>(std::countr_zero(Stops)) / 8U;
+            const char C = Data[At];
+            if (C == Separator)
+            {
+                const std::string_view Raw(Data + FieldStart, At - FieldStart);
+                Record.Fields.push_back({Raw, Raw});
+                FieldStart = At + 1;
+            }
+            else if (IsLineEnd(C))
+            {
+                std::size_t EndLength = 1;
+                if (C == '\r')
+                {
+                    if (At + 1 >= Size)
+                    {
+                        return false; // an LF may follow, or the file ends here
+                    }
+                    EndLength = Data[At + 1] == '\n' ? 2 : 1;
+                }
+                const std::string_view Raw(Data + FieldStart, At - FieldStart);
+                Record.Fields.push_back({Raw, Raw});
+                Record.LineEnd = Text.substr(At, EndLength);
+                Record.Raw = Text.substr(Pos, At - Pos);
+                Pos = At + EndLength;
+                return true;
+            }
+            else if (C == '"' && At == FieldStart)
+            {
+                return false; // a quoted field: the general way reads it
+            }
+            // Otherwise a plain character: a quote inside a field, another control character.
+        }
+    }
+    return false;
+}
+
 // Reads the fields from Pos; quotes open a quoted stretch only when Quoting is set.
 TRecordParse ReadFields(std::string_view Text, std::size_t& Pos, bool AtEnd, const TStops& Stops,
                         char Separator, std::size_t MaxQuoted, bool Quoting, TCsvRecord& Record)
@@ -232,6 +309,14 @@ TRecordParse ParseCsvRecord(std::string_view Text, std::size_t& Pos, bool AtEnd,
         return AtEnd ? TRecordParse::End : TRecordParse::NeedMore;
     }
     Record.UnclosedQuote = false;
+    if (Separator == ';' || Separator == '\t' || Separator == ',')
+    {
+        Record.Fields.clear();
+        if (ReadPlainFields(Text, Pos, Separator, Record))
+        {
+            return TRecordParse::Record;
+        }
+    }
     switch (Separator)
     {
     case ';':

@@ -74,13 +74,8 @@ const std::string& TLineParser::HeaderName(TColumn Column) const
     return FLayout.HeaderOf(Column);
 }
 
-std::string_view TLineParser::FieldOf(const TCsvRecord& Record, TColumn Column) const
+std::string_view TLineParser::LoadField(TColumn Column) const
 {
-    if (FLayout.Has(Column))
-    {
-        const std::size_t Index = FLayout.At(Column);
-        return Index < Record.Fields.size() ? Record.Fields[Index].Value : std::string_view();
-    }
     if (FLoad != nullptr && FLoads->Layout().Has(Column))
     {
         const std::size_t Index = FLoads->Layout().At(Column);
@@ -99,14 +94,9 @@ std::string_view TLineParser::CellBytes(const TCsvRecord& Record, TColumn Column
     return TrimmedCell(FieldOf(Record, Column));
 }
 
-std::string_view TLineParser::TakeCell(const TCsvRecord& Record, TColumn Column) const
+std::string_view TLineParser::WithoutUnit(TColumn Column, std::string_view Text) const
 {
-    const std::string_view Text = TrimmedCell(FieldOf(Record, Column));
     // «15 кВт» is 15 in «Мощность, кВт»; a unit of another quantity stays, to be refused.
-    if (!FHasUnit[static_cast<std::size_t>(Column)])
-    {
-        return Text;
-    }
     const TNumberAndUnit Split = SplitUnit(Text);
     return !Split.Unit.empty() && IsUnitOf(Column, ToUtf8(Split.Unit, FEncoding)) ? Split.Number
                                                                                   : Text;
@@ -135,21 +125,6 @@ std::string_view TLineParser::Utf8(std::string_view Raw, std::string& Room) cons
     return Room;
 }
 
-std::string_view TLineParser::KeptUtf8(std::string_view Raw, std::string& RawRoom,
-                                       std::string& Room) const
-{
-    if (FEncoding != TEncoding::Cp1251)
-    {
-        return Raw;
-    }
-    if (Raw != RawRoom)
-    {
-        RawRoom.assign(Raw);
-        Utf8(Raw, Room);
-    }
-    return Room;
-}
-
 void TLineParser::Bad(std::string& Error, TColumn Column, std::string_view Raw,
                       std::string_view Why) const
 {
@@ -169,6 +144,76 @@ void TLineParser::Bad(std::string& Error, TColumn Column, std::string_view Raw,
     Error += Why;
 }
 
+void TLineParser::BadAccepted(std::string& Error, TColumn Column, std::string_view Raw) const
+{
+    Bad(Error, Column, Raw, "ожидается " + std::string(ColumnInfo(Column).Accepted));
+}
+
+void TLineParser::BadPositive(std::string& Error, TColumn Column, std::string_view Raw,
+                              std::string_view Expected) const
+{
+    Bad(Error, Column, Raw, "ожидается " + std::string(Expected) + ", больше 0");
+}
+
+namespace
+{
+
+// A text's first 7 bytes and its length's low byte: the whole text when it is shorter than 8.
+std::uint64_t HeadOf(std::string_view Raw)
+{
+    const std::size_t Size = std::min<std::size_t>(Raw.size(), 7);
+    std::uint64_t Head = static_cast<std::uint64_t>(Raw.size() & 0xFFU) << 56U;
+    for (std::size_t Index = 0; Index < Size; ++Index)
+    {
+        Head |= static_cast<std::uint64_t>(static_cast<unsigned char>(Raw[Index])) << (8U * Index);
+    }
+    return Head;
+}
+
+} // namespace
+
+TLineParser::TCachedWord& TLineParser::CachedEntry(TColumn Column, std::string_view Raw,
+                                                   bool& Added)
+{
+    TWordCache& Cache = FWords[static_cast<std::size_t>(Column)];
+    const std::uint64_t Head = HeadOf(Raw);
+    for (std::size_t Index = 0; Index < Cache.Count; ++Index)
+    {
+        if (Cache.Heads[Index] == Head && (Raw.size() < 8 || Cache.Words[Index].Raw == Raw))
+        {
+            Added = false;
+            return Cache.Words[Index];
+        }
+    }
+    Added = true;
+    return AddEntry(Cache, Raw, Head);
+}
+
+TLineParser::TCachedWord& TLineParser::AddEntry(TWordCache& Cache, std::string_view Raw,
+                                                std::uint64_t Head)
+{
+    const std::size_t Index = Cache.Count < CachedWords ? Cache.Count++ : Cache.Next++;
+    Cache.Next %= CachedWords;
+    Cache.Words[Index].Raw.assign(Raw);
+    Cache.Heads[Index] = Head;
+    return Cache.Words[Index];
+}
+
+std::string_view TLineParser::CachedUtf8(std::string_view Raw, TColumn Column)
+{
+    if (FEncoding != TEncoding::Cp1251)
+    {
+        return Raw;
+    }
+    bool Added = false;
+    TCachedWord& Entry = CachedEntry(Column, Raw, Added);
+    if (Added)
+    {
+        Utf8(Raw, Entry.Utf8);
+    }
+    return Entry.Utf8;
+}
+
 template <typename TValue, typename TReader>
 const TLineParser::TCachedWord* TLineParser::CachedRead(const TCsvRecord& Record, TColumn Column,
                                                         TReader Reader)
@@ -178,21 +223,21 @@ const TLineParser::TCachedWord* TLineParser::CachedRead(const TCsvRecord& Record
     {
         return nullptr;
     }
-    TWordCache& Cache = FWords[static_cast<std::size_t>(Column)];
-    const auto End = Cache.Words.begin() + static_cast<std::ptrdiff_t>(Cache.Count);
-    auto Found = std::find_if(Cache.Words.begin(), End,
-                              [Raw](const TCachedWord& Word) { return Word.Raw == Raw; });
-    if (Found == End)
+    bool Added = false;
+    TCachedWord& Entry = CachedEntry(Column, Raw, Added);
+    if (Added)
     {
-        Found = Cache.Words.begin() + static_cast<std::ptrdiff_t>(
-                                          Cache.Count < CachedWords ? Cache.Count++ : Cache.Next++);
-        Cache.Next %= CachedWords;
-        Found->Raw.assign(Raw);
-        TValue Read{};
-        Found->Read = Reader(ToUtf8(Raw, FEncoding), Read);
-        Found->Value = static_cast<double>(Read);
+        ReadWord<TValue>(Entry, Reader);
     }
-    return &*Found;
+    return &Entry;
+}
+
+template <typename TValue, typename TReader>
+void TLineParser::ReadWord(TCachedWord& Entry, TReader Reader) const
+{
+    TValue Read{};
+    Entry.Read = Reader(ToUtf8(Entry.Raw, FEncoding), Read);
+    Entry.Value = static_cast<double>(Read);
 }
 
 template <typename TValue, typename TReader>
@@ -206,7 +251,7 @@ void TLineParser::ReadWordColumn(const TCsvRecord& Record, TColumn Column, TRead
     }
     if (!Cached->Read)
     {
-        Bad(Error, Column, Cached->Raw, "ожидается " + std::string(ColumnInfo(Column).Accepted));
+        BadAccepted(Error, Column, Cached->Raw);
         return;
     }
     Value = static_cast<TValue>(Cached->Value);
@@ -272,6 +317,10 @@ void TLineParser::ReadLoad(const TCsvRecord& Record, TLineInput& Line, std::stri
     }
     Line.LoadIsPower = HasPower;
     Line.LoadText = HasPower ? *Power : HasCurrent ? *Current : std::string_view();
+    if (HasPower || HasCurrent)
+    {
+        Line.LoadValue = HasPower ? PowerValue : CurrentValue;
+    }
 }
 
 void TLineParser::ReadElectrical(const TCsvRecord& Record, TLineInput& Line, std::string& Error)
@@ -289,8 +338,7 @@ void TLineParser::ReadElectrical(const TCsvRecord& Record, TLineInput& Line, std
         Line.CurrentSort.value_or(csAC) == csAC &&
         !(Line.PowerFactorValue > 0.0 && Line.PowerFactorValue <= 1.0))
     {
-        Bad(Error, TColumn::PowerFactor, *Line.PowerFactor,
-            "ожидается " + std::string(ColumnInfo(TColumn::PowerFactor).Accepted));
+        BadAccepted(Error, TColumn::PowerFactor, *Line.PowerFactor);
     }
 }
 
@@ -299,12 +347,16 @@ void TLineParser::ReadCable(const TCsvRecord& Record, TLineInput& Line, std::str
     ReadWordColumn(Record, TColumn::Register, ReadMarineRegister, Line.MarRegister, Error);
     if (const std::string_view Brand = Cell(Record, TColumn::Brand); !Brand.empty())
     {
-        Line.Brand = KeptUtf8(Brand, FBrandRaw, FBrand);
+        Line.Brand = CachedUtf8(Brand, TColumn::Brand);
     }
     ReadWordColumn(Record, TColumn::Material, ReadIsolMaterial, Line.Material, Error);
     double Ignored = 0.0;
     ReadNumberColumn(Record, TColumn::CoreMaxTemp, Line.CoreMaxTemp, Ignored, Error);
-    ReadNumberColumn(Record, TColumn::EnvTemp, Line.EnvTemp, Ignored, Error);
+    if (double EnvTemp = 0.0;
+        ReadNumberColumn(Record, TColumn::EnvTemp, Line.EnvTemp, EnvTemp, Error))
+    {
+        Line.EnvTempValue = EnvTemp;
+    }
     ReadWordColumn(Record, TColumn::LoadRegime, ReadLoadRegime, Line.LoadRegime, Error);
     ReadWordColumn(Record, TColumn::Cores, ReadCoreCount, Line.Cores, Error);
     ReadWordColumn(Record, TColumn::Laying, ReadHeavyLaying, Line.HeavyLaying, Error);
@@ -366,7 +418,7 @@ void TLineParser::ReadPositive(const TCsvRecord& Record, TColumn Column, std::st
     }
     if (!Cached->Read || !(Cached->Value > 0.0))
     {
-        Bad(Error, Column, Cached->Raw, "ожидается " + std::string(Expected) + ", больше 0");
+        BadPositive(Error, Column, Cached->Raw, Expected);
         return;
     }
     Value = Cached->Value;
@@ -418,8 +470,7 @@ void TLineParser::ReadProtectionType(const TCsvRecord& Record, TLineInput& Line,
     const std::optional<TProtectionKind> Kind = ReadProtectionKind(ToUtf8(Raw, FEncoding));
     if (!Kind)
     {
-        Bad(Error, TColumn::ProtectionType, Raw,
-            "ожидается " + std::string(ColumnInfo(TColumn::ProtectionType).Accepted));
+        BadAccepted(Error, TColumn::ProtectionType, Raw);
         return;
     }
     Line.ProtectionType = Kind->Device;

@@ -6,6 +6,7 @@
 #include "CsvRecord.h"
 #include "JournalLayout.h"
 #include "JournalLine.h"
+#include "JournalValues.h"
 #include "LoadTable.h"
 #include "TextEncoding.h"
 
@@ -44,16 +45,30 @@ private:
         std::string Raw;
         bool Read = false;
         double Value = 0.0;
+        std::string Utf8; // Raw converted, for the columns kept as text
     };
     static constexpr std::size_t CachedWords = 16;
     struct TWordCache
     {
         std::array<TCachedWord, CachedWords> Words;
+        // The words' first bytes and lengths, side by side and compared before their texts:
+        // most cells are shorter than 8 bytes, so most comparisons end there.
+        std::array<std::uint64_t, CachedWords> Heads{};
         std::size_t Count = 0;
         std::size_t Next = 0; // the entry to replace when all are taken
     };
 
-    std::string_view FieldOf(const TCsvRecord& Record, TColumn Column) const;
+    std::string_view FieldOf(const TCsvRecord& Record, TColumn Column) const
+    {
+        const std::size_t Index = FLayout.At(Column);
+        if (Index != TJournalLayout::Absent)
+        {
+            return Index < Record.Fields.size() ? Record.Fields[Index].Value : std::string_view();
+        }
+        return LoadField(Column);
+    }
+    // The cell of the line's consumer in the loads joined.
+    std::string_view LoadField(TColumn Column) const;
     // The record's cell as read: without its blanks and its column's unit. Each is taken
     // once per record, since a line's reading asks for most cells more than once.
     std::string_view Cell(const TCsvRecord& Record, TColumn Column) const
@@ -70,17 +85,47 @@ private:
         }
         return FCells[Index];
     }
-    std::string_view TakeCell(const TCsvRecord& Record, TColumn Column) const;
+    // Inline, like Cell: most cells are a number or a word with no unit after it.
+    std::string_view TakeCell(const TCsvRecord& Record, TColumn Column) const
+    {
+        const std::string_view Text = TrimmedCell(FieldOf(Record, Column));
+        if (!FHasUnit[static_cast<std::size_t>(Column)])
+        {
+            return Text;
+        }
+        // The number's characters as SplitUnit counts them: a unit may follow only these.
+        std::size_t End = 0;
+        while (End < Text.size() && ((Text[End] >= '0' && Text[End] <= '9') || Text[End] == ',' ||
+                                     Text[End] == '.' || Text[End] == '-'))
+        {
+            ++End;
+        }
+        return End == 0 || End == Text.size() ? Text : WithoutUnit(Column, Text);
+    }
+    // Text without its column's unit, when it ends in one.
+    std::string_view WithoutUnit(TColumn Column, std::string_view Text) const;
     // The record now read, or the cells it reads from have changed: cells taken are stale.
     void NewCells() { ++FCellsRead; }
     // The column's name in the messages: the journal's header, or the loads list's.
     const std::string& HeaderName(TColumn Column) const;
     bool HasData(const TCsvRecord& Record) const;
     void Bad(std::string& Error, TColumn Column, std::string_view Raw, std::string_view Why) const;
+    // «ожидается» and what the column accepts; the texts are built here, off the way of
+    // the cells that read well.
+    void BadAccepted(std::string& Error, TColumn Column, std::string_view Raw) const;
+    void BadPositive(std::string& Error, TColumn Column, std::string_view Raw,
+                     std::string_view Expected) const;
     std::string_view Utf8(std::string_view Raw, std::string& Room) const;
-    // The same, converted only when Raw differs from the RawRoom it was last converted from.
-    std::string_view KeptUtf8(std::string_view Raw, std::string& RawRoom, std::string& Room) const;
 
+    // The entry of Column's cache that holds Raw, or a new one replacing the oldest.
+    TCachedWord& CachedEntry(TColumn Column, std::string_view Raw, bool& Added);
+    // Out of the way of the words found: a new word in the place of the oldest.
+    static TCachedWord& AddEntry(TWordCache& Cache, std::string_view Raw, std::uint64_t Head);
+    // A cell kept as text, converted to UTF-8 once for each spelling down the column.
+    std::string_view CachedUtf8(std::string_view Raw, TColumn Column);
+    // A word new to its column's cache read into its entry.
+    template <typename TValue, typename TReader>
+    void ReadWord(TCachedWord& Entry, TReader Reader) const;
     template <typename TValue, typename TReader>
     const TCachedWord* CachedRead(const TCsvRecord& Record, TColumn Column, TReader Reader);
     template <typename TValue, typename TReader>
@@ -131,8 +176,6 @@ private:
     // Which record each of FCells was taken for, by FCellsRead's count.
     mutable std::array<std::uint64_t, ColumnCount> FCellRead{};
     std::uint64_t FCellsRead = 1;
-    std::string FBrand;
-    std::string FBrandRaw;
     std::string FSizes;
     std::string FLaidBrand;
     std::string FLaidSizes;

@@ -3,6 +3,7 @@
 #include "CalcObj.h"
 #include "EStrConst.h"
 #include "EngineFixture.h"
+#include "NumberText.h"
 
 #include <gtest/gtest.h>
 
@@ -165,6 +166,36 @@ TEST_F(TCableBindingTest, FindsTheBrandIgnoringLetterCaseAndKeepsItAsTyped)
         EXPECT_EQ(Calc.GetCoreMaxTemp(), Case.CoreMaxTemp);
         EXPECT_EQ(Calc.GetCableCores(), Case.Cores);
     }
+}
+
+// A caller that has found the brand's line sets it by its place: the same as by its name.
+TEST_F(TCableBindingTest, ABrandSetByItsPlaceBindsAsByItsName)
+{
+    const std::vector<std::string> Brands = Calc.GetCables();
+    for (std::size_t Index = 0; Index < Brands.size(); ++Index)
+    {
+        if (Calc.CableIndex(Brands[Index]) != Index)
+        {
+            continue; // a later line of a brand: its name binds the first
+        }
+        SCOPED_TRACE(Brands[Index]);
+        Calc.SetCableCores(ccThreeFour);
+        Events.clear();
+        Calc.SetCable(Brands[Index]);
+        const TState ByName = State();
+        const TEvents NameEvents = Events;
+        Calc.SetCable("КГ");
+        Calc.SetCableCores(ccThreeFour);
+        Events.clear();
+        Calc.SetCableAt(Index);
+        EXPECT_EQ(State(), ByName);
+        EXPECT_EQ(Events, NameEvents);
+    }
+    const TState Before = State();
+    Events.clear();
+    Calc.SetCableAt(Brands.size());
+    EXPECT_EQ(Events, Repeated(ErrorEvent(KVECableNotFound), 1));
+    EXPECT_EQ(State(), Before);
 }
 
 TEST_F(TCableBindingTest, DuplicateBrandsBindTheFirstLine)
@@ -335,6 +366,27 @@ TEST_F(TSectionCalcTest, TemperatureTextsKeepTheLowBitsOfTheirWholePart)
 
 // Not a number, beyond a double, or a whole part outside the signed 64-bit range:
 // refused as not a number, and nothing changes.
+// A caller that has read the number itself gets what the text would have given.
+TEST_F(TSectionCalcTest, RoomTemperatureNumbersAreStoredAsTheirTexts)
+{
+    for (const TTemperatureCase& Case : TemperatureCases)
+    {
+        SCOPED_TRACE(Case.Text);
+        double Number = 0.0;
+        ASSERT_EQ(TextToNumber(Case.Text, Number), 0);
+        Calc.SetEnvTemp("45");
+        Events.clear();
+        Calc.SetEnvTempNumber(Number);
+        EXPECT_TRUE(Events.empty());
+        EXPECT_EQ(Calc.GetEnvTemp(), Case.Stored);
+    }
+    Calc.SetEnvTemp("47");
+    Events.clear();
+    Calc.SetEnvTempNumber(1e19);
+    EXPECT_EQ(Events, Repeated(ErrorEvent(KVEConvert), 1));
+    EXPECT_EQ(Calc.GetEnvTemp(), "47");
+}
+
 TEST_F(TCableBindingTest, UnusableTemperatureTextsAreReportedAndChangeNothing)
 {
     Calc.SetCable("КНР");

@@ -4,6 +4,7 @@
 #include "CableSizeText.h"
 #include "DeviceNotation.h"
 #include "JournalRun.h"
+#include "TextEncoding.h"
 
 #include "JournalTestFiles.h"
 
@@ -490,3 +491,23 @@ TEST_F(TDesignerJournalTest, TheTypesCharacteristicIsTheOneTheFarEndFaultIsHeldT
 }
 
 } // namespace
+
+// A Windows-1251 journal's words are looked up by their first bytes first: cells that share
+// them and their length, and differ only further on, must each read as written.
+TEST_F(TDesignerJournalTest, CellsAlikeButForTheirLastLettersReadEachAsWritten)
+{
+    const std::string Journal = "Мощность, кВт;cos ф;Режим нагрузки;Длина, м\r\n"
+                                "15;0,85;длительная;25\r\n"
+                                "15;0,58;длительнаю;25\r\n"
+                                "15;0,58;длительная;25\r\n";
+    Options.Journal = Folder.Write("Journal.csv", Encoded(Journal, TEncoding::Cp1251));
+    Output = RunOn(Options);
+    const auto Table =
+        Rows(ToUtf8(TJournalFolder::Read(DefaultResultPath(Options.Journal)), TEncoding::Cp1251));
+    EXPECT_EQ(Field(Table, 1, "Ошибка"), "");
+    EXPECT_EQ(Field(Table, 3, "Ошибка"), "");
+    EXPECT_NE(Field(Table, 1, "Ток расчётный, А"), Field(Table, 3, "Ток расчётный, А"));
+    const std::string Error = Field(Table, 2, "Ошибка");
+    EXPECT_NE(Error.find("«Режим нагрузки» = «длительнаю» — ожидается"), std::string::npos)
+        << Error;
+}

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -78,6 +80,43 @@ TEST(CsvRecord, OtherSeparators)
 {
     EXPECT_EQ(Values(ParseWhole("a\tb,c", '\t')), (TRows{{"a", "b,c"}}));
     EXPECT_EQ(Values(ParseWhole("a,\"2,5\";c", ',')), (TRows{{"a", "2,5;c"}}));
+}
+
+// The common separators are read eight bytes at a time, others byte by byte: the same
+// texts must give the same records both ways, whatever bytes stand next to the stops.
+TEST(CsvRecord, TheFastWayReadsAsTheGeneralWay)
+{
+    const std::string Alphabet = std::string(";\"\r\n:#\t a\xFF\x0B\x80\x0C\x0E<\x01", 16) + '\0';
+    std::mt19937 Random(20270102);
+    std::uniform_int_distribution<std::size_t> Letter(0, Alphabet.size() - 1);
+    std::uniform_int_distribution<std::size_t> Length(0, 80);
+    const auto Swapped = [](std::string Text, char From, char To)
+    {
+        std::replace(Text.begin(), Text.end(), From, To);
+        return Text;
+    };
+    for (int Round = 0; Round < 3000; ++Round)
+    {
+        std::string Text;
+        for (std::size_t Count = Length(Random); Count > 0; --Count)
+        {
+            Text += Alphabet[Letter(Random)];
+        }
+        SCOPED_TRACE(::testing::PrintToString(Text));
+        std::vector<TReadRecord> General = ParseWhole(Swapped(Text, ';', '|'), '|');
+        for (TReadRecord& Record : General)
+        {
+            for (std::vector<std::string>* Texts : {&Record.Values, &Record.Raws})
+            {
+                for (std::string& Field : *Texts)
+                {
+                    Field = Swapped(Field, '|', ';');
+                }
+            }
+        }
+        ASSERT_EQ(ParseWhole(Text), General);
+        ASSERT_EQ(ReadInBlocks(Text, 7), General);
+    }
 }
 
 TEST(CsvReader, ReadsTheSameRecordsInBlocksOfAnySize)
