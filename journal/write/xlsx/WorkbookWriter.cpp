@@ -6,8 +6,6 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <functional>
-#include <system_error>
 
 namespace
 {
@@ -58,38 +56,6 @@ void AppendTextElement(std::string_view Utf8, TXmlBuffer& Out)
     Out.Append("</t>");
 }
 
-// The base table's strings as <si> elements, in their order.
-TXmlBuffer BaseStringsXml(const TSharedStrings& Base)
-{
-    TXmlBuffer Xml;
-    for (std::size_t Index = 0; Index < Base.Size(); ++Index)
-    {
-        std::string_view Utf8;
-        Base.Get(Index, Utf8);
-        Xml.Append("<si>");
-        AppendTextElement(Utf8, Xml);
-        Xml.Append("</si>");
-    }
-    return Xml;
-}
-
-std::future<TXmlBuffer> EscapeAhead(const TSharedStrings* Base)
-{
-    if (Base == nullptr || Base->Size() == 0)
-    {
-        return {};
-    }
-    try
-    {
-        return std::async(std::launch::async, BaseStringsXml, std::cref(*Base));
-    }
-    catch (const std::system_error&)
-    {
-        // No thread to be had: the strings are escaped when the table is written.
-        return std::async(std::launch::deferred, BaseStringsXml, std::cref(*Base));
-    }
-}
-
 std::string WidthText(double Width)
 {
     std::array<char, 32> Buffer{};
@@ -101,7 +67,7 @@ std::string WidthText(double Width)
 } // namespace
 
 TWorkbookWriter::TWorkbookWriter(std::ostream& Stream, const TSharedStrings* Base)
-    : FZip(Stream), FBase(Base), FBaseXml(EscapeAhead(Base))
+    : FZip(Stream), FBase(Base)
 {
 }
 
@@ -372,13 +338,6 @@ void TWorkbookWriter::WriteSharedStrings()
                 "uniqueCount=\"");
     FXml.AppendWhole(BaseSize + FOwnStrings.size());
     FXml.Append("\">");
-    if (FBaseXml.valid())
-    {
-        // zlib's output does not depend on how its input is cut into blocks.
-        FXml.Hand(FZip);
-        TXmlBuffer Base = FBaseXml.get();
-        Base.Hand(FZip);
-    }
     const auto Add = [this](std::string_view Utf8)
     {
         FXml.Append("<si>");
@@ -389,6 +348,12 @@ void TWorkbookWriter::WriteSharedStrings()
             FXml.Hand(FZip);
         }
     };
+    for (std::size_t Index = 0; Index < BaseSize; ++Index)
+    {
+        std::string_view Utf8;
+        FBase->Get(Index, Utf8);
+        Add(Utf8);
+    }
     for (const std::string& Own : FOwnStrings)
     {
         Add(Own);

@@ -18,7 +18,6 @@
 #include <cstdint>
 #include <cstring>
 #include <deque>
-#include <future>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -186,9 +185,6 @@ private:
     std::vector<TStyleAttribute> FStyleAttributes; // by the style's number
     std::vector<TCellHeads> FCellHeads;            // the same
     const TSharedStrings* FBase;
-    // The base table's strings as the result's table writes them, escaped on a thread of
-    // their own while the sheet is made: at the end the deflater need not wait for them.
-    std::future<TXmlBuffer> FBaseXml;
     // A column's own strings written last: their numbers, none beyond the table's bound.
     struct TRecentTexts
     {

@@ -260,9 +260,8 @@ TEST(WorkbookWriter, GivesARecurringTextTheSameNumberWhateverItsOrder)
     EXPECT_EQ(SheetRows(Stream.str()), Expected);
 }
 
-// The result's table of shared strings: the input's table, escaped ahead on a thread of
-// its own, then the writer's own texts; a table of many blocks reads as one written
-// string by string, and a writer left before its end waits for that thread.
+// The result's table of shared strings: the input's table in its order, escaped, then the
+// writer's own texts, over many blocks; a writer left before its end writes nothing wrong.
 TEST(WorkbookWriter, WritesTheInputsStringsThenItsOwnInTheTable)
 {
     std::string Source = "<sst>";
