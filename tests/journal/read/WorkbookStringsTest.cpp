@@ -9,6 +9,7 @@
 #include "zip/ZipWriter.h"
 
 #include "JournalTestFiles.h"
+#include "ZipBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -130,24 +131,6 @@ std::string ReadByWorkbook(const std::filesystem::path& File)
 std::size_t StringsData(const std::string& File)
 {
     return File.find(StringsPart) + std::string_view(StringsPart).size();
-}
-
-std::uint32_t Le32(const std::string& Bytes, std::size_t Pos)
-{
-    std::uint32_t Value = 0;
-    for (std::size_t Index = 4; Index-- > 0;)
-    {
-        Value = (Value << 8) | static_cast<unsigned char>(Bytes[Pos + Index]);
-    }
-    return Value;
-}
-
-void Put32(std::string& Bytes, std::size_t Pos, std::uint32_t Value)
-{
-    for (std::size_t Index = 0; Index < 4; ++Index)
-    {
-        Bytes[Pos + Index] = static_cast<char>((Value >> (8 * Index)) & 0xFF);
-    }
 }
 
 // The table's record in the central directory, which its name ends.

@@ -13,6 +13,7 @@
 
 #include "../../DecimalSeparatorGuard.h"
 #include "JournalTestFiles.h"
+#include "ZipBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -48,24 +49,6 @@ std::string ReadEntry(const std::filesystem::path& File, const std::string& Name
         throw TZipError("no entry");
     }
     return Reader.ReadWhole(*Entry, std::size_t{1} << 30);
-}
-
-std::uint32_t Le32(const std::string& Bytes, std::size_t Pos)
-{
-    std::uint32_t Value = 0;
-    for (std::size_t Index = 4; Index-- > 0;)
-    {
-        Value = (Value << 8) | static_cast<unsigned char>(Bytes[Pos + Index]);
-    }
-    return Value;
-}
-
-void Put32(std::string& Bytes, std::size_t Pos, std::uint32_t Value)
-{
-    for (std::size_t Index = 0; Index < 4; ++Index)
-    {
-        Bytes[Pos + Index] = static_cast<char>((Value >> (8 * Index)) & 0xFF);
-    }
 }
 
 // The central directory's record of the first entry.
