@@ -10,16 +10,16 @@ constexpr int Gap = 6;
 constexpr int ButtonRowHeight = 25;
 constexpr int TextRowHeight = 20;
 constexpr int TwoLinesHeight = 34;
-constexpr int FiveLinesHeight = 76;
+constexpr int SevenLinesHeight = 106;
 constexpr int EditWidth = 60;
 
 // A row with a button is a button's height, a row of text a line's; the state can take two
-// lines, the summary five (its figures, wrapped, the cable to order and how the columns
-// were read).
+// lines, the summary seven (its figures and the network's counts, wrapped, the cable to
+// order, the laid cables and how the columns were read, wrapped).
 int RowHeight(int Row)
 {
     if (Row == JournalControlInfo(TJournalControl::Summary).Row)
-        return FiveLinesHeight;
+        return SevenLinesHeight;
     if (Row == JournalControlInfo(TJournalControl::Status).Row)
         return TwoLinesHeight;
     return Row <= JournalControlInfo(TJournalControl::Allowance).Row || Row == JournalButtonRow
