@@ -178,6 +178,7 @@ int Where(HWND Window, std::string_view Name)
         }
     }
     std::fprintf(stderr, "no control %.*s\n", static_cast<int>(Name.size()), Name.data());
+    DescribeWhatIsSeen(Window, true);
     return 1;
 }
 
@@ -238,6 +239,7 @@ int RunJournalProbe(int Count, char* Arguments[])
     if (!Window)
     {
         std::fprintf(stderr, "no journal window\n");
+        DescribeWhatIsSeen(nullptr, false);
         return 1;
     }
     if (Command == "journal-dump")
@@ -245,7 +247,7 @@ int RunJournalProbe(int Count, char* Arguments[])
     if (Command == "journal-where" && Count > 2)
         return Where(Window, Arguments[2]);
     if (Command == "journal-close")
-        return PostMessageW(Window, WM_CLOSE, 0, 0) ? 0 : 1;
+        return Post(Window, WM_CLOSE, 0, 0);
     std::fprintf(stderr, "usage: korvel_win32_probe journal-wait|journal-dump|journal-where|"
                          "journal-message|journal-close\n");
     return 2;

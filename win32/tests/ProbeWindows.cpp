@@ -73,6 +73,58 @@ int AnswerMessageBox(HWND (*Find)(), int Seconds, bool PrintCaption)
     return 1;
 }
 
+namespace
+{
+std::string Describe(HWND Window)
+{
+    if (!Window)
+        return "none";
+    if (!IsWindow(Window))
+        return "a window that is gone";
+    RECT Box{};
+    GetWindowRect(Window, &Box);
+    char Place[128];
+    std::snprintf(Place, sizeof Place, " %s at %ld,%ld %ldx%ld id %d",
+                  IsWindowVisible(Window) ? "shown" : "hidden", Box.left, Box.top,
+                  Box.right - Box.left, Box.bottom - Box.top, GetDlgCtrlID(Window));
+    char Handle[32];
+    std::snprintf(Handle, sizeof Handle, "%p ", static_cast<void*>(Window));
+    return Handle + ClassOf(Window) + " «" + WindowText(Window) + "»" + Place;
+}
+
+BOOL CALLBACK DescribeTopLevel(HWND Window, LPARAM Seen)
+{
+    if (Window != reinterpret_cast<HWND>(Seen) && ClassOf(Window) == "KorvelWindow")
+        std::fprintf(stderr, "  also of its class: %s\n", Describe(Window).c_str());
+    return TRUE;
+}
+} // namespace
+
+void DescribeWhatIsSeen(HWND Window, bool ListChildren)
+{
+    std::fprintf(stderr, "  the window: %s\n", Describe(Window).c_str());
+    if (Window && ListChildren)
+    {
+        const std::vector<HWND> All = Children(Window);
+        std::fprintf(stderr, "  %zu child windows:\n", All.size());
+        for (const HWND Child : All)
+            std::fprintf(stderr, "    %s%s\n", Describe(Child).c_str(),
+                         GetParent(Child) == Window ? "" : ", not a direct child");
+    }
+    std::fprintf(stderr, "  foreground: %s\n", Describe(GetForegroundWindow()).c_str());
+    std::fprintf(stderr, "  popup menu: %s\n", Describe(FindWindowW(L"#32768", nullptr)).c_str());
+    EnumWindows(DescribeTopLevel, reinterpret_cast<LPARAM>(Window));
+}
+
+int Post(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam)
+{
+    if (PostMessageW(Window, Message, WParam, LParam))
+        return 0;
+    std::fprintf(stderr, "the message 0x%x was not posted: error %lu\n", Message, GetLastError());
+    DescribeWhatIsSeen(Window, false);
+    return 1;
+}
+
 void Print(std::string_view Name, std::string_view Property, const std::string& Value)
 {
     std::printf("%.*s.%.*s=%s\n", static_cast<int>(Name.size()), Name.data(),

@@ -148,6 +148,7 @@ int Where(HWND Window, std::string_view Name, int Item)
             return 0;
         }
     std::fprintf(stderr, "no control %.*s\n", static_cast<int>(Name.size()), Name.data());
+    DescribeWhatIsSeen(Window, true);
     return 1;
 }
 
@@ -155,10 +156,9 @@ int Focus(HWND Window, std::string_view Name, int Item)
 {
     for (const auto& [Control, Entry] : Controls(Window))
         if (ControlName(Control) == Name && Entry.first == Item)
-            return PostMessageW(Window, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(Entry.second), TRUE)
-                       ? 0
-                       : 1;
+            return Post(Window, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(Entry.second), TRUE);
     std::fprintf(stderr, "no control %.*s\n", static_cast<int>(Name.size()), Name.data());
+    DescribeWhatIsSeen(Window, true);
     return 1;
 }
 
@@ -342,6 +342,7 @@ int main(int argc, char* argv[])
     if (!Window)
     {
         std::fprintf(stderr, "no window\n");
+        DescribeWhatIsSeen(nullptr, false);
         return 1;
     }
     if (Command == "dump")
@@ -353,7 +354,7 @@ int main(int argc, char* argv[])
     if (Command == "combo-info")
         return AskComboBoxInfo(Window);
     if (Command == "close")
-        return PostMessageW(Window, WM_CLOSE, 0, 0) ? 0 : 1;
+        return Post(Window, WM_CLOSE, 0, 0);
     std::fprintf(stderr, "usage: korvel_win32_probe "
                          "wait|dump|where|focus|close|error-box|error-text|menu|clipboard|link|"
                          "combo-info|promises\n");

@@ -41,13 +41,23 @@ rm -rf "$WORK"
 mkdir -p "$WORK"
 
 XVFB_PID=
+FAILED=
+# A command that failed outside fail() (a driver that ended with an error, a wait that ran
+# out under set -e) is named with where it was called from, so that no failure is silent.
 cleanup() {
+    local code=$? at=" in the script" level
+    if [ "$code" -ne 0 ] && [ -z "$FAILED" ]; then
+        for level in $(seq $((${#FUNCNAME[@]} - 2)) -1 1); do
+            at+=", ${FUNCNAME[$level]} at line ${BASH_LINENO[$level]}"
+        done
+        echo "FAIL: «$BASH_COMMAND» ended with $code$at" >&2
+    fi
     wineserver -k 2>/dev/null || true
     [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
 }
 trap cleanup EXIT
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+fail() { FAILED=1; echo "FAIL: $*" >&2; exit 1; }
 
 # A display of its own: Xvfb picks a free number and tells it.
 # The journal window at 150 % is larger than the calculator's.
@@ -62,7 +72,15 @@ export DISPLAY=:$(cat "$WORK/display")
 setxkbmap -display "$DISPLAY" ru
 
 wine_run() { timeout "$1" wine "${@:2}"; }
-probe() { wine_run 60 "$PROBE" "$@" | tr -d '\r'; }
+# The driver's own exit codes are 0, 1 and 2; any other is Wine's or the time limit's, and
+# is told, as the callers know only that the driver failed.
+probe() {
+    local code=0
+    wine_run 60 "$PROBE" "$@" | tr -d '\r' || code=$?
+    [ "$code" -eq 124 ] && echo "the driver (probe $*) did not end within 60 s" >&2
+    [ "$code" -gt 2 ] && [ "$code" -ne 124 ] && echo "the driver (probe $*) ended with $code" >&2
+    return "$code"
+}
 set_regional() {
     wine_run 60 reg add 'HKCU\Control Panel\International' /v sDecimal /t REG_SZ /d , /f >/dev/null
 }
@@ -130,13 +148,13 @@ keys_to() { # caption, keys...
 }
 click() { # Name [radio item]
     local where
-    where=$(probe where "$@") || fail "no control $*"
+    where=$(probe where "$@") || fail "no control $* (the driver ended with $?)"
     # shellcheck disable=SC2086
     xdotool mousemove --sync $where click 1
 }
 right_click() { # Name
     local where
-    where=$(probe where "$1") || fail "no control $1"
+    where=$(probe where "$1") || fail "no control $1 (the driver ended with $?)"
     # shellcheck disable=SC2086
     xdotool mousemove --sync $where click 3
 }
