@@ -318,14 +318,16 @@ TEST(SheetScan, ReadsLongCellsAndRowsAcrossTheBuffer)
 TEST(SheetScan, SharedStringsReadAlikeWhereverTheTableIsCut)
 {
     const std::string Table =
-        "<?xml version=\"1.0\"?>\n<sst count=\"9\">\n  <si><t>&#1053;&#x430;&#1089;&#1086;&#1089;"
+        "<?xml version=\"1.0\"?>\n<sst count=\"12\">\n  <si><t>&#1053;&#x430;&#1089;&#1086;&#1089;"
         "</t></si>\n  <si>\n    <t xml:space=\"preserve\"> a &amp; b </t>\n  </si><si><t/></si>"
         "<si/><si><t>a_x000D_</t><t>b</t></si><si><r><t>На</t></r><r><rPr/><t>сос</t></r>"
         "<rPh><t>x</t></rPh></si><si><t><![CDATA[<&>]]></t></si><x:si><x:t>п</x:t></x:si>"
+        "<si><t>&#95;x0041_b</t></si><si><t>x_x000D_</t></si><si><t>plain</t></si>"
         "<si><t>" +
         std::string(70000, 'z') + "</t></si></sst>";
     const std::vector<std::string> Expected = {
-        "Насос", " a & b ", "", "", "a\rb", "Насос", "<&>", "п", std::string(70000, 'z')};
+        "Насос", " a & b ", "",   "",    "a\rb",  "Насос",
+        "<&>",   "п",       "Ab", "x\r", "plain", std::string(70000, 'z')};
     for (const std::size_t Block : {1, 2, 5, 64, 4096, 65536, 1 << 20})
     {
         SCOPED_TRACE("block " + std::to_string(Block));
