@@ -83,12 +83,12 @@ bool TSharedStrings::TakePlainItem(TXmlScan& Scan)
 {
     constexpr std::string_view Start = "<si><t>";
     constexpr std::string_view End = "</t></si>";
-    const char* const Text = Scan.Pos() + Start.size();
     if (static_cast<std::size_t>(Scan.End() - Scan.Pos()) < Start.size() + End.size() ||
         std::memcmp(Scan.Pos(), Start.data(), Start.size()) != 0)
     {
         return false;
     }
+    const char* const Text = Scan.Pos() + Start.size();
     const auto* const TextEnd = static_cast<const char*>(
         std::memchr(Text, '<', static_cast<std::size_t>(Scan.End() - Text)));
     if (TextEnd == nullptr || static_cast<std::size_t>(Scan.End() - TextEnd) < End.size() ||
