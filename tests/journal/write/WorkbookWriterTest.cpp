@@ -260,7 +260,8 @@ TEST(WorkbookWriter, EscapesEveryByteAsOneByOneWhereverItStands)
             {
                 Text += Plain;
             }
-            Text = Text.substr(0, Place) + Special + Plain + Special;
+            Text.resize(Place);
+            Text.append(Special).append(Plain).append(Special);
             std::string Xml(Text.size() * TXmlBuffer::EscapeGrowth, '\0');
             Xml.resize(
                 static_cast<std::size_t>(TXmlBuffer::PutText(Xml.data(), Text) - Xml.data()));
