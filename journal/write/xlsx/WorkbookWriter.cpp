@@ -346,9 +346,20 @@ void TWorkbookWriter::WriteSharedStrings()
     FXml.Append("\">");
     const auto Add = [this](std::string_view Utf8)
     {
-        FXml.Append("<si>");
-        AppendTextElement(Utf8, FXml);
-        FXml.Append("</si>");
+        // The table's items, tens of thousands, mostly short: each made in room asked for once.
+        if (Utf8.size() <= ShortText)
+        {
+            char* const At = TXmlBuffer::Put(
+                FXml.Room(CellRoom + Utf8.size() * TXmlBuffer::EscapeGrowth), "<si>");
+            FXml.Commit(
+                TXmlBuffer::Put(TXmlBuffer::PutText(PutTextStart(At, Utf8), Utf8), "</t></si>"));
+        }
+        else
+        {
+            FXml.Append("<si>");
+            AppendTextElement(Utf8, FXml);
+            FXml.Append("</si>");
+        }
         if (FXml.Size() >= FlushSize)
         {
             FXml.Hand(FZip);
