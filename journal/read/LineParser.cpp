@@ -8,6 +8,7 @@
 #include "Tables.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace
 {
@@ -155,47 +156,61 @@ void TLineParser::BadPositive(std::string& Error, TColumn Column, std::string_vi
     Bad(Error, Column, Raw, "ожидается " + std::string(Expected) + ", больше 0");
 }
 
-namespace
+TLineParser::TWordKey TLineParser::KeyOf(std::string_view Raw)
 {
-
-// A text's first 7 bytes and its length's low byte: the whole text when it is shorter than 8.
-std::uint64_t HeadOf(std::string_view Raw)
-{
-    const std::size_t Size = std::min<std::size_t>(Raw.size(), 7);
-    std::uint64_t Head = static_cast<std::uint64_t>(Raw.size() & 0xFFU) << 56U;
-    for (std::size_t Index = 0; Index < Size; ++Index)
+    // Two loads from each end cover every byte of a text up to twice their width.
+    const auto Load = [](const char* From, auto Word)
     {
-        Head |= static_cast<std::uint64_t>(static_cast<unsigned char>(Raw[Index])) << (8U * Index);
+        std::memcpy(&Word, From, sizeof(Word));
+        return static_cast<std::uint64_t>(Word);
+    };
+    TWordKey Key;
+    Key.Size = Raw.size();
+    const char* Text = Raw.data();
+    if (Key.Size >= 8)
+    {
+        Key.Head = Load(Text, std::uint64_t{});
+        Key.Tail = Load(Text + Key.Size - 8, std::uint64_t{});
     }
-    return Head;
+    else if (Key.Size >= 4)
+    {
+        Key.Head = Load(Text, std::uint32_t{});
+        Key.Tail = Load(Text + Key.Size - 4, std::uint32_t{});
+    }
+    else if (Key.Size > 0)
+    {
+        Key.Head =
+            static_cast<unsigned char>(Text[0]) |
+            static_cast<std::uint64_t>(static_cast<unsigned char>(Text[Key.Size / 2])) << 8U |
+            static_cast<std::uint64_t>(static_cast<unsigned char>(Text[Key.Size - 1])) << 16U;
+    }
+    return Key;
 }
-
-} // namespace
 
 TLineParser::TCachedWord& TLineParser::CachedEntry(TColumn Column, std::string_view Raw,
                                                    bool& Added)
 {
     TWordCache& Cache = FWords[static_cast<std::size_t>(Column)];
-    const std::uint64_t Head = HeadOf(Raw);
+    const TWordKey Key = KeyOf(Raw);
     for (std::size_t Index = 0; Index < Cache.Count; ++Index)
     {
-        if (Cache.Heads[Index] == Head && (Raw.size() < 8 || Cache.Words[Index].Raw == Raw))
+        if (Cache.Keys[Index] == Key && (Key.Size <= WholeInKey || Cache.Words[Index].Raw == Raw))
         {
             Added = false;
             return Cache.Words[Index];
         }
     }
     Added = true;
-    return AddEntry(Cache, Raw, Head);
+    return AddEntry(Cache, Raw, Key);
 }
 
 TLineParser::TCachedWord& TLineParser::AddEntry(TWordCache& Cache, std::string_view Raw,
-                                                std::uint64_t Head)
+                                                const TWordKey& Key)
 {
     const std::size_t Index = Cache.Count < CachedWords ? Cache.Count++ : Cache.Next++;
     Cache.Next %= CachedWords;
     Cache.Words[Index].Raw.assign(Raw);
-    Cache.Heads[Index] = Head;
+    Cache.Keys[Index] = Key;
     return Cache.Words[Index];
 }
 
