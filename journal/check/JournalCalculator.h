@@ -19,6 +19,7 @@
 #include "JournalLine.h"
 #include "Sensitivity.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -52,6 +53,8 @@ public:
 private:
     // The catalogue's spelling of a brand; the brand as written when it is not there.
     std::string_view CatalogueBrand(std::string_view Written) const;
+    // The brand's place in the catalogue, remembered for the brands met lately.
+    std::size_t KnownBrandIndex(std::string_view Written) const;
     void ApplyCable(const TLineInput& Line);
     void ApplyLine(const TLineInput& Line);
     // The load as the reader read it, or as its text when the reader gave no number.
@@ -72,9 +75,18 @@ private:
     std::vector<std::uint8_t> FErrors;
     bool FLoadAnnounced = false;
     std::string FCatalogueName = "Cables.csv";
-    // The brand last looked up and its place in the catalogue (none: past the last), since
-    // each line asks for its brand several times and the catalogue is searched in order.
-    mutable std::string FLastWritten;
-    mutable std::size_t FLastBrand = 0;
-    mutable bool FHasLastBrand = false;
+    // The brands last looked up and their places in the catalogue (none: past the last),
+    // since each line asks for its brand several times, a journal alternates a few brands,
+    // and a brand not spelt as the catalogue spells it is searched with its case folded.
+    struct TKnownBrand
+    {
+        std::string Written;
+        std::size_t Index = 0;
+    };
+    static constexpr std::size_t KnownBrands = 16;
+    mutable std::array<TKnownBrand, KnownBrands> FKnownBrands;
+    mutable std::size_t FKnownCount = 0;
+    mutable std::size_t FKnownNext = 0; // the one to replace when all are taken
+    mutable std::size_t FLastKnown = 0; // the one found last
+    mutable std::size_t FLastBrand = 0; // the place of the brand last looked up
 };
