@@ -8,6 +8,7 @@
 #include "CalcTypes.h"
 #include "Protection.h"
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -34,9 +35,20 @@ bool ReadPercent(std::string_view Text, double& Percent);
 std::string_view TrimmedBlanks(std::string_view Text);
 inline std::string_view TrimmedCell(std::string_view Text)
 {
-    const auto Edge = [](char C) { return C == ' ' || C == '\t' || C == '\xC2' || C == '\xA0'; };
+    // The bytes a blank begins or ends with, looked up rather than compared one by one:
+    // each cell of every line comes here.
+    static constexpr std::array<bool, 256> Edge = []
+    {
+        std::array<bool, 256> Bytes{};
+        for (const unsigned char Byte : {' ', '\t', '\xC2', '\xA0'})
+        {
+            Bytes[Byte] = true;
+        }
+        return Bytes;
+    }();
     // Most cells have nothing to trim: no blank and no half of a no-break space at an edge.
-    if (Text.empty() || (!Edge(Text.front()) && !Edge(Text.back())))
+    if (Text.empty() || !(Edge[static_cast<unsigned char>(Text.front())] ||
+                          Edge[static_cast<unsigned char>(Text.back())]))
     {
         return Text;
     }
