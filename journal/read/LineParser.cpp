@@ -43,6 +43,12 @@ constexpr std::array DataColumns = {
     TColumn::InstantaneousSetting,
 };
 
+// The columns of the short-circuit and protection checks.
+constexpr std::array FaultColumns = {
+    TColumn::ShortCircuitCurrent, TColumn::ClearingTime, TColumn::ProtectionType,
+    TColumn::ProtectionRating,    TColumn::KFactor,      TColumn::InstantaneousSetting,
+};
+
 } // namespace
 
 TLineParser::TLineParser(const TJournalLayout& Layout, TEncoding Encoding)
@@ -495,7 +501,11 @@ void TLineParser::ReadProtectionType(const TCsvRecord& Record, TLineInput& Line,
 void TLineParser::ReadFaultChecks(const TCsvRecord& Record, TLineInput& Line, std::string& Error)
 {
     Line.FaultChecks = FFaultChecks;
-    if (!Line.FaultChecks)
+    // Most lines leave all of them empty, even in a journal that has them: then each
+    // column's reading is passed at once.
+    if (!Line.FaultChecks ||
+        std::all_of(FaultColumns.begin(), FaultColumns.end(),
+                    [this, &Record](TColumn Column) { return Cell(Record, Column).empty(); }))
     {
         return;
     }
