@@ -21,6 +21,7 @@
 #include "LoadTable.h"
 #include "ResultCells.h"
 
+#include <array>
 #include <cstddef>
 #include <functional>
 #include <optional>
@@ -119,6 +120,14 @@ private:
         }
     };
     std::unordered_map<std::string, std::string, TCellHash, std::equal_to<>> FFromKeys;
+    // The cells of FFromKeys met lately, of up to TCellKey::Whole bytes, in places by their
+    // keys: found there by two comparisons, not hashed and looked up on every line.
+    struct TRecentFrom
+    {
+        TCellKey Cell;
+        const std::string* BoardKey = nullptr; // in FFromKeys; none when the place is free
+    };
+    std::array<TRecentFrom, 64> FRecentFrom{};
 
     TLineInput FLine;
     // The row being written; made afresh for each row.

@@ -16,16 +16,32 @@
 const std::string& TJournalProcessor::FromBoardKey(std::string_view Cell)
 {
     constexpr std::size_t KeptKeys = 1024;
+    const TCellKey CellKey = CellKeyOf(Cell);
+    TRecentFrom& Recent = FRecentFrom[CellKey.Mixed() % FRecentFrom.size()];
+    if (Recent.BoardKey != nullptr && Recent.Cell == CellKey)
+    {
+        return *Recent.BoardKey;
+    }
+    const bool Short = CellKey.Size <= TCellKey::Whole;
     if (const auto Found = FFromKeys.find(Cell); Found != FFromKeys.end())
     {
+        if (Short)
+        {
+            Recent = {CellKey, &Found->second};
+        }
         return Found->second;
     }
     if (FFromKeys.size() == KeptKeys)
     {
         FFromKeys.clear();
+        FRecentFrom.fill({});
     }
     const std::string Text(TrimmedCell(ToUtf8(Cell, FFormat.Dialect.Encoding)));
     const std::string& Key = FFromKeys.emplace(std::string(Cell), BoardKey(Text)).first->second;
+    if (Short)
+    {
+        Recent = {CellKey, &Key};
+    }
     if (FScout)
     {
         FScout->LeftFrom(BoardSignature(Text), Key);

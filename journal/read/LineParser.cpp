@@ -8,7 +8,6 @@
 #include "Tables.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace
 {
@@ -162,45 +161,15 @@ void TLineParser::BadPositive(std::string& Error, TColumn Column, std::string_vi
     Bad(Error, Column, Raw, "ожидается " + std::string(Expected) + ", больше 0");
 }
 
-TLineParser::TWordKey TLineParser::KeyOf(std::string_view Raw)
-{
-    // Two loads from each end cover every byte of a text up to twice their width.
-    const auto Load = [](const char* From, auto Word)
-    {
-        std::memcpy(&Word, From, sizeof(Word));
-        return static_cast<std::uint64_t>(Word);
-    };
-    TWordKey Key;
-    Key.Size = Raw.size();
-    const char* Text = Raw.data();
-    if (Key.Size >= 8)
-    {
-        Key.Head = Load(Text, std::uint64_t{});
-        Key.Tail = Load(Text + Key.Size - 8, std::uint64_t{});
-    }
-    else if (Key.Size >= 4)
-    {
-        Key.Head = Load(Text, std::uint32_t{});
-        Key.Tail = Load(Text + Key.Size - 4, std::uint32_t{});
-    }
-    else if (Key.Size > 0)
-    {
-        Key.Head =
-            static_cast<unsigned char>(Text[0]) |
-            static_cast<std::uint64_t>(static_cast<unsigned char>(Text[Key.Size / 2])) << 8U |
-            static_cast<std::uint64_t>(static_cast<unsigned char>(Text[Key.Size - 1])) << 16U;
-    }
-    return Key;
-}
-
 TLineParser::TCachedWord& TLineParser::CachedEntry(TColumn Column, std::string_view Raw,
                                                    bool& Added)
 {
     TWordCache& Cache = FWords[static_cast<std::size_t>(Column)];
-    const TWordKey Key = KeyOf(Raw);
+    const TCellKey Key = CellKeyOf(Raw);
     for (std::size_t Index = 0; Index < Cache.Count; ++Index)
     {
-        if (Cache.Keys[Index] == Key && (Key.Size <= WholeInKey || Cache.Words[Index].Raw == Raw))
+        if (Cache.Keys[Index] == Key &&
+            (Key.Size <= TCellKey::Whole || Cache.Words[Index].Raw == Raw))
         {
             Added = false;
             return Cache.Words[Index];
@@ -211,7 +180,7 @@ TLineParser::TCachedWord& TLineParser::CachedEntry(TColumn Column, std::string_v
 }
 
 TLineParser::TCachedWord& TLineParser::AddEntry(TWordCache& Cache, std::string_view Raw,
-                                                const TWordKey& Key)
+                                                const TCellKey& Key)
 {
     const std::size_t Index = Cache.Count < CachedWords ? Cache.Count++ : Cache.Next++;
     Cache.Next %= CachedWords;

@@ -48,22 +48,12 @@ private:
         std::string Utf8; // Raw converted, for the columns kept as text
     };
     static constexpr std::size_t CachedWords = 16;
-    // A text's length and its first and last 8 bytes, overlapping when it is shorter: the
-    // whole text when it is no longer than 16 bytes.
-    struct TWordKey
-    {
-        std::uint64_t Head = 0;
-        std::uint64_t Tail = 0;
-        std::size_t Size = 0;
-        bool operator==(const TWordKey&) const = default;
-    };
-    static constexpr std::size_t WholeInKey = 16;
     struct TWordCache
     {
         std::array<TCachedWord, CachedWords> Words;
         // The words' keys, side by side and compared before their texts: most cells are no
         // longer than 16 bytes, even in Cyrillic UTF-8, so most comparisons end there.
-        std::array<TWordKey, CachedWords> Keys{};
+        std::array<TCellKey, CachedWords> Keys{};
         std::size_t Count = 0;
         std::size_t Next = 0; // the entry to replace when all are taken
     };
@@ -130,8 +120,7 @@ private:
     // The entry of Column's cache that holds Raw, or a new one replacing the oldest.
     TCachedWord& CachedEntry(TColumn Column, std::string_view Raw, bool& Added);
     // Out of the way of the words found: a new word in the place of the oldest.
-    static TCachedWord& AddEntry(TWordCache& Cache, std::string_view Raw, const TWordKey& Key);
-    static TWordKey KeyOf(std::string_view Raw);
+    static TCachedWord& AddEntry(TWordCache& Cache, std::string_view Raw, const TCellKey& Key);
     // A cell kept as text, converted to UTF-8 once for each spelling down the column.
     std::string_view CachedUtf8(std::string_view Raw, TColumn Column);
     // A word new to its column's cache read into its entry.
