@@ -132,5 +132,8 @@ private:
     TLineInput FLine;
     // The row being written; made afresh for each row.
     TLineOutcome FOutcome;
+    // The room of the last cable's name, for the next line's: most names are too long to
+    // be kept inside a string.
+    std::string FCableNameRoom;
     TResultCells FCells;
 };

@@ -517,16 +517,22 @@ std::size_t TJournalCalculator::KnownBrandIndex(std::string_view Written) const
     return Known.Index;
 }
 
-std::string TJournalCalculator::CableName(const TLineInput& Line) const
+std::string_view TJournalCalculator::CableName(const TLineInput& Line) const
 {
     if (Line.Brand)
     {
-        return std::string(CatalogueBrand(*Line.Brand));
+        return CatalogueBrand(*Line.Brand);
     }
-    const std::string Core = "жила " + FCalc.GetCoreMaxTemp() + " °С";
-    if (Line.Material && *Line.Material != imNone)
+    const TIsolMaterial Material = Line.Material.value_or(imNone);
+    const std::pair Of{Material, FCalc.GetCoreMaxTempValue()};
+    if (FUnbrandedOf != Of)
     {
-        return std::string(IsolMaterials[*Line.Material]) + ", " + Core;
+        FUnbrandedName.assign(Material != imNone ? std::string_view(IsolMaterials[Material])
+                                                 : std::string_view("Без марки"));
+        FUnbrandedName += ", жила ";
+        FUnbrandedName += FCalc.GetCoreMaxTemp();
+        FUnbrandedName += " °С";
+        FUnbrandedOf = Of;
     }
-    return "Без марки, " + Core;
+    return FUnbrandedName;
 }

@@ -21,7 +21,9 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -42,7 +44,8 @@ public:
 
     // The cable of the line just computed, as procurement names it: the catalogue's
     // brand, or the insulation and the conductor temperature of a line without one.
-    std::string CableName(const TLineInput& Line) const;
+    // Valid until the next line is computed or named.
+    std::string_view CableName(const TLineInput& Line) const;
 
     const TCalcCableSection& Calc() const { return FCalc; }
     // The line just computed as its voltage drop is computed.
@@ -89,4 +92,8 @@ private:
     mutable std::size_t FKnownNext = 0; // the one to replace when all are taken
     mutable std::size_t FLastKnown = 0; // the one found last
     mutable std::size_t FLastBrand = 0; // the place of the brand last looked up
+    // The name of the cable without a brand last named, and what it was made of: lines
+    // without a brand mostly repeat their insulation and conductor temperature.
+    mutable std::string FUnbrandedName;
+    mutable std::optional<std::pair<TIsolMaterial, TTemperature>> FUnbrandedOf;
 };

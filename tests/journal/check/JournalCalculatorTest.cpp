@@ -447,6 +447,46 @@ TEST_F(TJournalCalculatorTest, AlternatingBrandsAreEachFoundAsInAFreshCalculator
     Check(Calculator, Spellings, Catalogue, 1);
 }
 
+// A line without a brand is named by its insulation and conductor temperature, whatever
+// the lines named before it.
+TEST_F(TJournalCalculatorTest, CablesWithoutABrandAreNamedByTheirOwnLine)
+{
+    TJournalCalculator Calculator;
+    struct TCase
+    {
+        std::optional<TIsolMaterial> Material;
+        std::optional<std::string_view> Temperature;
+    };
+    const std::vector<TCase> Cases = {
+        {imPVC, std::nullopt},  {imPVC, "80"},         {std::nullopt, "80"}, {imNone, "80"},
+        {imNone, std::nullopt}, {imPVC, std::nullopt}, {std::nullopt, "80"}, {imPVC, "80"},
+    };
+    for (const TCase& Case : Cases)
+    {
+        TLineInput Line = CurrentLine("10");
+        Line.Length = 30.0;
+        Line.Material = Case.Material;
+        Line.CoreMaxTemp = Case.Temperature;
+        TJournalCalculator Fresh;
+        TLineResult Result;
+        Fresh.Compute(Line, Result);
+        const std::string Expected(Fresh.CableName(Line));
+        SCOPED_TRACE(Expected);
+        Calculator.Compute(Line, Result);
+        EXPECT_EQ(Calculator.CableName(Line), Expected);
+    }
+    // The names the cases give, each its own.
+    TLineInput Line = CurrentLine("10");
+    Line.Material = imPVC;
+    Line.CoreMaxTemp = "80";
+    TLineResult Result;
+    Calculator.Compute(Line, Result);
+    EXPECT_EQ(Calculator.CableName(Line), "Поливинилхлорид, жила 80 °С");
+    Line.Material.reset();
+    Calculator.Compute(Line, Result);
+    EXPECT_EQ(Calculator.CableName(Line), "Без марки, жила 80 °С");
+}
+
 // Every line computed after every other gives what it gives in a fresh calculator: the
 // engine's setters change one another (a brand sets the material, the temperature and, for
 // "ПВ" wires, one core; a temperature clears the brand), and a table of permissible
