@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class TLineParser
 {
@@ -69,22 +70,21 @@ private:
     }
     // The cell of the line's consumer in the loads joined.
     std::string_view LoadField(TColumn Column) const;
-    // The record's cell as read: without its blanks and its column's unit. Each is taken
-    // once per record, since a line's reading asks for most cells more than once.
-    std::string_view Cell(const TCsvRecord& Record, TColumn Column) const
+    // The record's cell as read: without its blanks and its column's unit, as TakeCells
+    // took it.
+    std::string_view Cell(TColumn Column) const { return FCells[static_cast<std::size_t>(Column)]; }
+    // Every cell the parser reads, taken once for the record in one pass: a line's reading
+    // asks for most of them more than once, and for nearly all.
+    void TakeCells(const TCsvRecord& Record)
     {
-        const auto Index = static_cast<std::size_t>(Column);
-        if (!FPresent[Index])
+        for (const TColumn Column : FReadColumns)
         {
-            return {};
+            FCells[static_cast<std::size_t>(Column)] = TakeCell(Record, Column);
         }
-        if (FCellRead[Index] != FCellsRead)
-        {
-            FCells[Index] = TakeCell(Record, Column);
-            FCellRead[Index] = FCellsRead;
-        }
-        return FCells[Index];
     }
+    // The columns the parser reads that the journal or its loads have; the others' cells
+    // stay empty.
+    void FindReadColumns();
     // Inline, like Cell: most cells are a number or a word with no unit after it.
     std::string_view TakeCell(const TCsvRecord& Record, TColumn Column) const
     {
@@ -104,11 +104,9 @@ private:
     }
     // Text without its column's unit, when it ends in one.
     std::string_view WithoutUnit(TColumn Column, std::string_view Text) const;
-    // The record now read, or the cells it reads from have changed: cells taken are stale.
-    void NewCells() { ++FCellsRead; }
     // The column's name in the messages: the journal's header, or the loads list's.
     const std::string& HeaderName(TColumn Column) const;
-    bool HasData(const TCsvRecord& Record) const;
+    bool HasData() const;
     void Bad(std::string& Error, TColumn Column, std::string_view Raw, std::string_view Why) const;
     // «ожидается» and what the column accepts; the texts are built here, off the way of
     // the cells that read well.
@@ -127,23 +125,23 @@ private:
     template <typename TValue, typename TReader>
     void ReadWord(TCachedWord& Entry, TReader Reader) const;
     template <typename TValue, typename TReader>
-    const TCachedWord* CachedRead(const TCsvRecord& Record, TColumn Column, TReader Reader);
+    const TCachedWord* CachedRead(TColumn Column, TReader Reader);
     template <typename TValue, typename TReader>
-    void ReadWordColumn(const TCsvRecord& Record, TColumn Column, TReader Reader,
-                        std::optional<TValue>& Value, std::string& Error);
-    bool ReadNumberColumn(const TCsvRecord& Record, TColumn Column,
-                          std::optional<std::string_view>& Text, double& Value, std::string& Error);
-    void ReadLoad(const TCsvRecord& Record, TLineInput& Line, std::string& Error);
-    void ReadProtectionType(const TCsvRecord& Record, TLineInput& Line, std::string& Error);
-    void ReadElectrical(const TCsvRecord& Record, TLineInput& Line, std::string& Error);
-    void ReadCable(const TCsvRecord& Record, TLineInput& Line, std::string& Error);
-    void ReadRoute(const TCsvRecord& Record, TLineInput& Line, std::string& Error);
+    void ReadWordColumn(TColumn Column, TReader Reader, std::optional<TValue>& Value,
+                        std::string& Error);
+    bool ReadNumberColumn(TColumn Column, std::optional<std::string_view>& Text, double& Value,
+                          std::string& Error);
+    void ReadLoad(TLineInput& Line, std::string& Error);
+    void ReadProtectionType(TLineInput& Line, std::string& Error);
+    void ReadElectrical(TLineInput& Line, std::string& Error);
+    void ReadCable(TLineInput& Line, std::string& Error);
+    void ReadRoute(TLineInput& Line, std::string& Error);
     // A number above 0 of a column of the short-circuit and protection checks.
-    void ReadPositive(const TCsvRecord& Record, TColumn Column, std::string_view Expected,
-                      std::optional<double>& Value, std::string& Error);
-    void ReadFaultChecks(const TCsvRecord& Record, TLineInput& Line, std::string& Error);
+    void ReadPositive(TColumn Column, std::string_view Expected, std::optional<double>& Value,
+                      std::string& Error);
+    void ReadFaultChecks(TLineInput& Line, std::string& Error);
     // «Защита, А»: a rating, or a device as designers write it.
-    void ReadDevice(const TCsvRecord& Record, TLineInput& Line, std::string& Error);
+    void ReadDevice(TLineInput& Line, std::string& Error);
 
     // The cable's size written the designers' way (LineParserSizes.cpp).
     struct TWrittenSize
@@ -152,18 +150,17 @@ private:
         TCoreCount Cores = ccThreeFour;
         std::uint8_t Cables = 1;
     };
-    void ReadSizes(const TCsvRecord& Record, TColumn SizeColumn, TColumn BrandColumn,
-                   TLineInput& Line, std::string& Error);
+    void ReadSizes(TColumn SizeColumn, TColumn BrandColumn, TLineInput& Line, std::string& Error);
     // The laid cable's columns, when filled: the cable checked, the designed one kept.
-    void ReadLaid(const TCsvRecord& Record, TLineInput& Line, std::string& Error);
-    std::string CableText(const TCsvRecord& Record, TColumn Brand, TColumn Sizes) const;
+    void ReadLaid(TLineInput& Line, std::string& Error);
+    std::string CableText(TColumn Brand, TColumn Sizes) const;
     // «не сходится с «Сечение, мм2» = «25»».
-    std::string Disagreement(const TCsvRecord& Record, TColumn Other) const;
+    std::string Disagreement(TColumn Other) const;
     std::optional<TWrittenSize> ResolveSize(std::string_view SizeUtf8, TColumn Column,
                                             std::string_view Raw, const TLineInput& Line,
                                             std::string& Error) const;
     void AgreeWithColumns(const TWrittenSize& Size, TColumn Column, std::string_view Raw,
-                          const TCsvRecord& Record, TLineInput& Line, std::string& Error) const;
+                          TLineInput& Line, std::string& Error) const;
 
     const TJournalLayout& FLayout;
     TEncoding FEncoding;
@@ -172,10 +169,8 @@ private:
     bool FFaultChecks = false;
     // The columns the journal or its loads have: the others' cells are empty.
     std::array<bool, ColumnCount> FPresent{};
-    mutable std::array<std::string_view, ColumnCount> FCells;
-    // Which record each of FCells was taken for, by FCellsRead's count.
-    mutable std::array<std::uint64_t, ColumnCount> FCellRead{};
-    std::uint64_t FCellsRead = 1;
+    std::array<std::string_view, ColumnCount> FCells;
+    std::vector<TColumn> FReadColumns;
     std::string FSizes;
     std::string FLaidBrand;
     std::string FLaidSizes;
