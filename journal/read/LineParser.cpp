@@ -176,24 +176,6 @@ void TLineParser::BadPositive(std::string& Error, TColumn Column, std::string_vi
     Bad(Error, Column, Raw, "ожидается " + std::string(Expected) + ", больше 0");
 }
 
-TLineParser::TCachedWord& TLineParser::CachedEntry(TColumn Column, std::string_view Raw,
-                                                   bool& Added)
-{
-    TWordCache& Cache = FWords[static_cast<std::size_t>(Column)];
-    const TCellKey Key = CellKeyOf(Raw);
-    for (std::size_t Index = 0; Index < Cache.Count; ++Index)
-    {
-        if (Cache.Keys[Index] == Key &&
-            (Key.Size <= TCellKey::Whole || Cache.Words[Index].Raw == Raw))
-        {
-            Added = false;
-            return Cache.Words[Index];
-        }
-    }
-    Added = true;
-    return AddEntry(Cache, Raw, Key);
-}
-
 TLineParser::TCachedWord& TLineParser::AddEntry(TWordCache& Cache, std::string_view Raw,
                                                 const TCellKey& Key)
 {

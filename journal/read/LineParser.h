@@ -116,7 +116,23 @@ private:
     std::string_view Utf8(std::string_view Raw, std::string& Room) const;
 
     // The entry of Column's cache that holds Raw, or a new one replacing the oldest.
-    TCachedWord& CachedEntry(TColumn Column, std::string_view Raw, bool& Added);
+    // Inline: a line looks up a word in most of its columns.
+    TCachedWord& CachedEntry(TColumn Column, std::string_view Raw, bool& Added)
+    {
+        TWordCache& Cache = FWords[static_cast<std::size_t>(Column)];
+        const TCellKey Key = CellKeyOf(Raw);
+        for (std::size_t Index = 0; Index < Cache.Count; ++Index)
+        {
+            if (Cache.Keys[Index] == Key &&
+                (Key.Size <= TCellKey::Whole || Cache.Words[Index].Raw == Raw))
+            {
+                Added = false;
+                return Cache.Words[Index];
+            }
+        }
+        Added = true;
+        return AddEntry(Cache, Raw, Key);
+    }
     // Out of the way of the words found: a new word in the place of the oldest.
     static TCachedWord& AddEntry(TWordCache& Cache, std::string_view Raw, const TCellKey& Key);
     // A cell kept as text, converted to UTF-8 once for each spelling down the column.
