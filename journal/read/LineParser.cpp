@@ -64,13 +64,16 @@ TLineParser::TLineParser(const TJournalLayout& Layout, TEncoding Encoding)
 
 void TLineParser::FindReadColumns()
 {
-    FReadColumns.clear();
+    FPlainColumns.clear();
+    FUnitColumns.clear();
     for (std::size_t Column = static_cast<std::size_t>(TColumn::Power); Column < ColumnCount;
          ++Column)
     {
         if (FPresent[Column])
         {
-            FReadColumns.push_back(static_cast<TColumn>(Column));
+            const auto Read =
+                TReadColumn{static_cast<TColumn>(Column), FLayout.At(static_cast<TColumn>(Column))};
+            (FHasUnit[Column] ? FUnitColumns : FPlainColumns).push_back(Read);
         }
     }
 }

@@ -73,26 +73,41 @@ private:
     // The record's cell as read: without its blanks and its column's unit, as TakeCells
     // took it.
     std::string_view Cell(TColumn Column) const { return FCells[static_cast<std::size_t>(Column)]; }
+    // A column the parser reads and the field the journal has it in, or Absent when the
+    // loads joined have it.
+    struct TReadColumn
+    {
+        TColumn Column;
+        std::size_t Field;
+    };
+    std::string_view FieldAt(const TCsvRecord& Record, const TReadColumn& Read) const
+    {
+        if (Read.Field < Record.Fields.size())
+        {
+            return Record.Fields[Read.Field].Value;
+        }
+        return Read.Field == TJournalLayout::Absent ? LoadField(Read.Column) : std::string_view();
+    }
     // Every cell the parser reads, taken once for the record in one pass: a line's reading
     // asks for most of them more than once, and for nearly all.
     void TakeCells(const TCsvRecord& Record)
     {
-        for (const TColumn Column : FReadColumns)
+        for (const TReadColumn& Read : FPlainColumns)
         {
-            FCells[static_cast<std::size_t>(Column)] = TakeCell(Record, Column);
+            FCells[static_cast<std::size_t>(Read.Column)] = TrimmedCell(FieldAt(Record, Read));
+        }
+        for (const TReadColumn& Read : FUnitColumns)
+        {
+            FCells[static_cast<std::size_t>(Read.Column)] =
+                WithoutNumbersUnit(Read.Column, TrimmedCell(FieldAt(Record, Read)));
         }
     }
-    // The columns the parser reads that the journal or its loads have; the others' cells
-    // stay empty.
+    // The columns the parser reads that the journal or its loads have, without a unit and
+    // with one; the others' cells stay empty.
     void FindReadColumns();
-    // Inline, like Cell: most cells are a number or a word with no unit after it.
-    std::string_view TakeCell(const TCsvRecord& Record, TColumn Column) const
+    // Inline: most cells of a column with a unit are a number with no unit after it.
+    std::string_view WithoutNumbersUnit(TColumn Column, std::string_view Text) const
     {
-        const std::string_view Text = TrimmedCell(FieldOf(Record, Column));
-        if (!FHasUnit[static_cast<std::size_t>(Column)])
-        {
-            return Text;
-        }
         // The number's characters as SplitUnit counts them: a unit may follow only these.
         std::size_t End = 0;
         while (End < Text.size() && ((Text[End] >= '0' && Text[End] <= '9') || Text[End] == ',' ||
@@ -186,7 +201,8 @@ private:
     // The columns the journal or its loads have: the others' cells are empty.
     std::array<bool, ColumnCount> FPresent{};
     std::array<std::string_view, ColumnCount> FCells;
-    std::vector<TColumn> FReadColumns;
+    std::vector<TReadColumn> FPlainColumns;
+    std::vector<TReadColumn> FUnitColumns;
     std::string FSizes;
     std::string FLaidBrand;
     std::string FLaidSizes;
