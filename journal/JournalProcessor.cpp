@@ -186,7 +186,10 @@ void TJournalProcessor::BeginOutcome(std::size_t Row, TRowKind Kind)
     {
         FCableNameRoom = std::move(FOutcome.Cable->Name);
         FOutcome.Cable.reset();
-        FOutcome.Conditions = TLineConditions{};
+        if (FReport != nullptr) // the conditions are the report's alone (DescribeCable)
+        {
+            FOutcome.Conditions = TLineConditions{};
+        }
     }
     if (Kind != TRowKind::Line)
     {
