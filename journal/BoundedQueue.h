@@ -46,6 +46,13 @@ public:
         return Item;
     }
 
+    // Whether a Push now would wait: a hint only, since the other side may pop meanwhile.
+    bool Full()
+    {
+        const std::lock_guard Lock(FMutex);
+        return FItems.size() >= FCapacity;
+    }
+
     void Close()
     {
         const std::lock_guard Lock(FMutex);

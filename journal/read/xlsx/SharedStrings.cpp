@@ -3,6 +3,7 @@
 #include "XlsxText.h"
 
 #include <cstddef>
+#include <cstring>
 #include <string_view>
 
 void AppendRichText(TXmlReader& Xml, std::string& Out)
@@ -76,6 +77,44 @@ bool ScanPlainRichText(TXmlScan& Scan, std::string_view EndTag, std::string& Out
     }
 }
 
+// Nearly every string of a table is <si><t>text</t></si>: its text decoded straight into
+// the table, in one pass, instead of the scan's steps, a copy and a second pass.
+bool TSharedStrings::TakePlainItem(TXmlScan& Scan)
+{
+    constexpr std::string_view Start = "<si><t>";
+    constexpr std::string_view End = "</t></si>";
+    if (static_cast<std::size_t>(Scan.End() - Scan.Pos()) < Start.size() + End.size() ||
+        std::memcmp(Scan.Pos(), Start.data(), Start.size()) != 0)
+    {
+        return false;
+    }
+    const char* const Text = Scan.Pos() + Start.size();
+    const auto* const TextEnd = static_cast<const char*>(
+        std::memchr(Text, '<', static_cast<std::size_t>(Scan.End() - Text)));
+    if (TextEnd == nullptr || static_cast<std::size_t>(Scan.End() - TextEnd) < End.size() ||
+        std::memcmp(TextEnd, End.data(), End.size()) != 0)
+    {
+        return false;
+    }
+    const std::size_t Size = FText.size();
+    if (!TryAppendXmlDecoded(std::string_view(Text, static_cast<std::size_t>(TextEnd - Text)),
+                             FText))
+    {
+        FText.resize(Size);
+        return false;
+    }
+    // An escape (_x000D_) may stand in the text, or come of its references: such a text,
+    // rare, has its escapes undone after.
+    if (std::string_view(FText).substr(Size).find("_x") != std::string_view::npos)
+    {
+        FDecoded.assign(FText, Size);
+        FText.resize(Size);
+        AppendCellTextDecoded(FDecoded, FText);
+    }
+    Scan.MoveTo(TextEnd + End.size());
+    return true;
+}
+
 bool TSharedStrings::ScanItem(TXmlReader& Xml)
 {
     for (;;)
@@ -85,8 +124,9 @@ bool TSharedStrings::ScanItem(TXmlReader& Xml)
         const std::size_t Size = FText.size();
         bool Empty = false;
         Scan.SkipBlanks();
-        if (Scan.TakeStart("si") && Scan.TakeAttributes(nullptr, nullptr, nullptr, 0, Empty) &&
-            (Empty || ScanPlainRichText(Scan, "</si>", FText, FDecoded)))
+        if (TakePlainItem(Scan) ||
+            (Scan.TakeStart("si") && Scan.TakeAttributes(nullptr, nullptr, nullptr, 0, Empty) &&
+             (Empty || ScanPlainRichText(Scan, "</si>", FText, FDecoded))))
         {
             Xml.Skip(Scan.Read());
             FEnds.push_back(FText.size());

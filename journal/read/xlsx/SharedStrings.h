@@ -35,6 +35,8 @@ private:
     // The next <si> of the plain form read from the bytes held; false, nothing read, for
     // the tokens to read what comes.
     bool ScanItem(TXmlReader& Xml);
+    // <si><t>text</t></si> from the scan's place; false, nothing read, for any other.
+    bool TakePlainItem(TXmlScan& Scan);
 
     std::string FText;
     std::string FDecoded;

@@ -104,6 +104,8 @@ private:
     // (more are read as it needs them); otherwise nothing is read and Cells is empty.
     TScanned ScanRow(std::size_t& Row, std::vector<TSheetCell>& Cells);
     TScanned ScanHeldRow(TXmlScan& Scan, std::size_t& Row, std::vector<TSheetCell>& Cells);
+    const char* ScanCommonCell(const char* Pos, const char* End, std::size_t& NextColumn,
+                               std::vector<TSheetCell>& Cells);
     bool AddPlainCell(const TPlainCell& Plain, std::size_t& NextColumn,
                       std::vector<TSheetCell>& Cells);
     bool ScanCell(TXmlScan& Scan, std::size_t& NextColumn, std::vector<TSheetCell>& Cells);

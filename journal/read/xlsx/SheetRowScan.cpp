@@ -136,7 +136,154 @@ const char* ScanPlainCell(const char* Pos, const char* End, TPlainCell& Cell)
     return Pos + ValueEnd.size();
 }
 
+bool IsDigit(char C)
+{
+    return static_cast<unsigned>(static_cast<unsigned char>(C)) - '0' <= 9;
+}
+
+// The digits from Pos as a number, at most nine of them (too few to overflow it): where
+// they end, or nullptr when there are none or more.
+template <typename TNumber>
+const char* TakeDigits(const char* Pos, const char* End, TNumber& Number)
+{
+    constexpr std::ptrdiff_t MaxDigits = 9;
+    const char* const Start = Pos;
+    TNumber Value = 0;
+    for (; Pos != End && IsDigit(*Pos); ++Pos)
+    {
+        Value = static_cast<TNumber>(Value * 10 + static_cast<TNumber>(*Pos - '0'));
+    }
+    if (Pos == Start || Pos - Start > MaxDigits)
+    {
+        return nullptr;
+    }
+    Number = Value;
+    return Pos;
+}
+
+// The column of the reference's letters from Pos, as ColumnOfReference reads them: where
+// they end, or nullptr when they are none.
+const char* TakeColumnLetters(const char* Pos, const char* End, std::size_t& Column)
+{
+    constexpr std::ptrdiff_t MaxLetters = 3;
+    const char* const Start = Pos;
+    std::size_t Value = 0;
+    for (; Pos != End && *Pos >= 'A' && *Pos <= 'Z'; ++Pos)
+    {
+        Value = Value * 26 + static_cast<std::size_t>(*Pos - 'A' + 1);
+    }
+    if (Pos == Start || Pos - Start > MaxLetters || Value > TSheetReader::MaxColumns)
+    {
+        return nullptr;
+    }
+    Column = Value - 1;
+    return Pos;
+}
+
 } // namespace
+
+// Nearly every cell of a sheet is  <c r="B2" s="3" t="s"><v>12</v></c>,  a number or a
+// shared string, or  <c r="B2" s="3"/>: read here in one pass over its bytes, which the
+// general scan of attributes and texts takes several times as long to. Anything else, or a
+// cell the general scan would refuse, gives nullptr with nothing read or added.
+const char* TSheetReader::ScanCommonCell(const char* Pos, const char* End, std::size_t& NextColumn,
+                                         std::vector<TSheetCell>& Cells)
+{
+    const auto At = [&Pos, End](std::string_view Literal)
+    {
+        return static_cast<std::size_t>(End - Pos) >= Literal.size() &&
+               std::memcmp(Pos, Literal.data(), Literal.size()) == 0;
+    };
+    constexpr std::string_view Start = "<c r=\"";
+    if (!At(Start))
+    {
+        return nullptr;
+    }
+    TSheetCell Cell;
+    Pos = TakeColumnLetters(Pos + Start.size(), End, Cell.Column);
+    if (Pos == nullptr)
+    {
+        return nullptr;
+    }
+    // The row's number after the letters is not read, as the tokens do not read it.
+    while (Pos != End && IsDigit(*Pos))
+    {
+        ++Pos;
+    }
+    if (Pos == End || *Pos != '"')
+    {
+        return nullptr;
+    }
+    ++Pos;
+    bool HasStyle = false;
+    bool HasType = false;
+    bool Shared = false;
+    // Each attribute once, as  s="digits"  or  t="s"  or  t="n".
+    while (End - Pos >= 5 && Pos[0] == ' ' && Pos[2] == '=' && Pos[3] == '"')
+    {
+        const char Name = Pos[1];
+        Pos += 4;
+        if (Name == 's' && !HasStyle)
+        {
+            HasStyle = true;
+            Pos = TakeDigits(Pos, End, Cell.Style);
+        }
+        else if (Name == 't' && !HasType && (*Pos == 's' || *Pos == 'n'))
+        {
+            HasType = true;
+            Shared = *Pos++ == 's';
+        }
+        else
+        {
+            return nullptr;
+        }
+        if (Pos == nullptr || Pos == End || *Pos != '"')
+        {
+            return nullptr;
+        }
+        ++Pos;
+    }
+    if (At("/>"))
+    {
+        NextColumn = Cell.Column + 1;
+        return Pos + 2;
+    }
+    constexpr std::string_view ValueStart = "><v>";
+    constexpr std::string_view ValueEnd = "</v></c>";
+    if (!At(ValueStart))
+    {
+        return nullptr;
+    }
+    Pos += ValueStart.size();
+    const char* const Value = Pos;
+    if (Shared)
+    {
+        Pos = TakeDigits(Pos, End, Cell.SharedIndex);
+        if (Pos == nullptr || !At(ValueEnd) || !FStrings.Get(Cell.SharedIndex, Cell.Text))
+        {
+            return nullptr;
+        }
+    }
+    else
+    {
+        while (Pos != End && *Pos != '<' && *Pos != '&')
+        {
+            ++Pos;
+        }
+        if (Pos == Value || !At(ValueEnd))
+        {
+            return nullptr;
+        }
+        Cell.Kind = TCellKind::Number;
+        Cell.Text = std::string_view(Value, static_cast<std::size_t>(Pos - Value));
+    }
+    if (!Cell.Text.empty())
+    {
+        Cells.push_back(Cell);
+    }
+    NextColumn = Cell.Column + 1;
+    return Pos + ValueEnd.size();
+}
 
 TSheetReader::TScanned TSheetReader::ScanRow(std::size_t& Row, std::vector<TSheetCell>& Cells)
 {
@@ -189,6 +336,11 @@ TSheetReader::TScanned TSheetReader::ScanHeldRow(TXmlScan& Scan, std::size_t& Ro
         const char* const Pos = Scan.Pos();
         if (Scan.End() - Pos >= 3 && Pos[0] == '<' && Pos[1] == 'c' && Pos[2] == ' ')
         {
+            if (const char* const After = ScanCommonCell(Pos, Scan.End(), NextColumn, Cells))
+            {
+                Scan.MoveTo(After);
+                continue;
+            }
             TPlainCell Plain;
             if (const char* const After = ScanPlainCell(Pos + 2, Scan.End(), Plain))
             {

@@ -36,6 +36,17 @@ void Append32(std::string& Out, std::uint64_t Value)
     Append16(Out, static_cast<std::uint32_t>(Value >> 16));
 }
 
+// The most a block handed to the writer's thread holds: what zlib's lengths (uInt, and the
+// z_off_t of crc32_combine, 32 bits under Windows) hold.
+constexpr std::size_t MaxBlock = std::size_t{1} << 30;
+
+std::uint32_t BlockCrc(std::string_view Block)
+{
+    return static_cast<std::uint32_t>(crc32(crc32(0, nullptr, 0),
+                                            reinterpret_cast<const Bytef*>(Block.data()),
+                                            static_cast<uInt>(Block.size())));
+}
+
 } // namespace
 
 struct TZipWriter::TDeflater
@@ -81,7 +92,21 @@ TZipWriter::~TZipWriter()
 
 void TZipWriter::Hand(TStep Step, std::string&& Bytes, std::size_t Size)
 {
-    FTasks.Push(TTask{Step, std::move(Bytes), Size});
+    FTasks.Push(TTask{Step, std::move(Bytes), Size, std::nullopt});
+}
+
+// The writer's thread, deflating, is what a large entry waits for on many cores, and the
+// caller on few. So the caller takes a block's checksum only when it would wait for room
+// anyway; otherwise the writer's thread takes it. Either way the block's crc32 is joined
+// to the entry's with crc32_combine.
+void TZipWriter::HandData(std::string&& Block, std::size_t Size)
+{
+    std::optional<std::uint32_t> Crc;
+    if (FTasks.Full())
+    {
+        Crc = BlockCrc(std::string_view(Block).substr(0, Size));
+    }
+    FTasks.Push(TTask{TStep::Data, std::move(Block), Size, Crc});
 }
 
 std::string TZipWriter::Spare()
@@ -103,21 +128,27 @@ void TZipWriter::BeginEntry(std::string_view Name)
 
 void TZipWriter::Write(std::string_view Bytes)
 {
-    if (!Bytes.empty())
+    while (!Bytes.empty())
     {
+        const std::string_view Piece = Bytes.substr(0, MaxBlock);
         std::string Block = Spare();
-        Block.assign(Bytes);
-        Hand(TStep::Data, std::move(Block), Bytes.size());
+        Block.assign(Piece);
+        HandData(std::move(Block), Piece.size());
+        Bytes.remove_prefix(Piece.size());
     }
 }
 
 void TZipWriter::Take(std::string& Block, std::size_t Size)
 {
-    if (Size > 0)
+    if (Size > MaxBlock)
+    {
+        Write(std::string_view(Block).substr(0, Size));
+    }
+    else if (Size > 0)
     {
         std::string Taken = Spare();
         Taken.swap(Block);
-        Hand(TStep::Data, std::move(Taken), Size);
+        HandData(std::move(Taken), Size);
     }
 }
 
@@ -169,7 +200,7 @@ void TZipWriter::Do(TTask& Task)
         StartEntry(Task.Bytes);
         break;
     case TStep::Data:
-        DeflateAll(std::string_view(Task.Bytes).substr(0, Task.Size));
+        DeflateBlock(std::string_view(Task.Bytes).substr(0, Task.Size), Task.Crc);
         break;
     case TStep::End:
         FinishEntry();
@@ -227,17 +258,12 @@ void TZipWriter::Deflate(const char* Bytes, std::size_t Size, bool Last)
     } while (Stream.avail_out == 0 || (Last && Status != Z_STREAM_END));
 }
 
-void TZipWriter::DeflateAll(std::string_view Bytes)
+void TZipWriter::DeflateBlock(std::string_view Block, const std::optional<std::uint32_t>& Crc)
 {
-    while (!Bytes.empty())
-    {
-        const std::size_t Size = std::min<std::size_t>(Bytes.size(), 1U << 30);
-        FDeflater->Crc = static_cast<std::uint32_t>(crc32(
-            FDeflater->Crc, reinterpret_cast<const Bytef*>(Bytes.data()), static_cast<uInt>(Size)));
-        FDeflater->Size += Size;
-        Deflate(Bytes.data(), Size, false);
-        Bytes.remove_prefix(Size);
-    }
+    FDeflater->Crc = static_cast<std::uint32_t>(crc32_combine(
+        FDeflater->Crc, Crc ? *Crc : BlockCrc(Block), static_cast<z_off_t>(Block.size())));
+    FDeflater->Size += Block.size();
+    Deflate(Block.data(), Block.size(), false);
 }
 
 void TZipWriter::FinishEntry()

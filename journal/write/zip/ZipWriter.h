@@ -15,6 +15,7 @@
 #include <exception>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -67,15 +68,17 @@ private:
     {
         TStep Step = TStep::Data;
         std::string Bytes;
-        std::size_t Size = 0; // of Bytes, the first that count
+        std::size_t Size = 0;             // of Bytes, the first that count
+        std::optional<std::uint32_t> Crc; // of those, when the caller had time to take it
     };
 
     void Hand(TStep Step, std::string&& Bytes, std::size_t Size);
+    void HandData(std::string&& Block, std::size_t Size);
     std::string Spare();
     void Work();
     void Do(TTask& Task);
     void StartEntry(std::string_view Name);
-    void DeflateAll(std::string_view Bytes);
+    void DeflateBlock(std::string_view Block, const std::optional<std::uint32_t>& Crc);
     void FinishEntry();
     void WriteDirectory();
     void Deflate(const char* Bytes, std::size_t Size, bool Last);

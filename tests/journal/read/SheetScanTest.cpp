@@ -191,6 +191,22 @@ std::vector<TSheetCase> SheetCases()
          "1: C n 1 | A n 2 |\n", 1},
         {"a style that is no number", "<row><c r=\"A1\" s=\"3x\"><v>1</v></c></row>",
          "1: A n 1 #3 |\n", 1},
+        {"the common cell's near misses",
+         "<row r=\"5\"><c r=\"A5x\" t=\"s\"><v>0</v></c><c r=\"B\" t=\"n\"><v>1</v></c>"
+         "<c r=\"C5\" t=\"s\"><v>001</v></c><c r=\"D5\" t=\"s\"><v>2</v></c>"
+         "<c r=\"E5\" s=\"1234567890\"><v>3</v></c><c r=\"F5\" s=\"\"><v>4</v></c>"
+         "<c r=\"G5\" t=\"s\" s=\"4\"><v>1</v></c><c r=\"H5\" t=\"sn\"><v>5</v></c>"
+         "<c r=\"I5\" t=\"n\" s=\"2\" s=\"3\"><v>6</v></c>"
+         "<c r=\"K5\" x=\"1\"><v>7</v></c><c r=\"L5\"><v>8</v></c><c r=\"M5\" s=\"9\"/>"
+         "<c r=\"N5\"><v>9</v></c></row>",
+         "5: A t0 Мощность | B n 1 | C t1 Насос | E n 3 #1234567890 | F n 4 | G t1 Насос #4 | "
+         "H t 5 | I n 6 #2 | K n 7 | L n 8 | N n 9 |\n",
+         1},
+        {"a common cell beyond the last column", "<row><c r=\"XFE1\" t=\"s\"><v>0</v></c></row>",
+         "error: лист повреждён: неверная ссылка на ячейку «XFE1»\n", 0},
+        {"a common cell's shared string not there",
+         "<row><c r=\"A1\" t=\"s\"><v>0000000003</v></c></row>",
+         "error: лист повреждён: ссылка на общую строку «0000000003», а их 3\n", 0},
         {"widths and merged ranges",
          "<row><c><v>1</v></c></row></sheetData><mergeCells><mergeCell ref=\"A1:B1\"/>"
          "</mergeCells><sheetData>",
@@ -302,14 +318,16 @@ TEST(SheetScan, ReadsLongCellsAndRowsAcrossTheBuffer)
 TEST(SheetScan, SharedStringsReadAlikeWhereverTheTableIsCut)
 {
     const std::string Table =
-        "<?xml version=\"1.0\"?>\n<sst count=\"9\">\n  <si><t>&#1053;&#x430;&#1089;&#1086;&#1089;"
+        "<?xml version=\"1.0\"?>\n<sst count=\"12\">\n  <si><t>&#1053;&#x430;&#1089;&#1086;&#1089;"
         "</t></si>\n  <si>\n    <t xml:space=\"preserve\"> a &amp; b </t>\n  </si><si><t/></si>"
         "<si/><si><t>a_x000D_</t><t>b</t></si><si><r><t>На</t></r><r><rPr/><t>сос</t></r>"
         "<rPh><t>x</t></rPh></si><si><t><![CDATA[<&>]]></t></si><x:si><x:t>п</x:t></x:si>"
+        "<si><t>&#95;x0041_b</t></si><si><t>x_x000D_</t></si><si><t>plain</t></si>"
         "<si><t>" +
         std::string(70000, 'z') + "</t></si></sst>";
     const std::vector<std::string> Expected = {
-        "Насос", " a & b ", "", "", "a\rb", "Насос", "<&>", "п", std::string(70000, 'z')};
+        "Насос", " a & b ", "",   "",    "a\rb",  "Насос",
+        "<&>",   "п",       "Ab", "x\r", "plain", std::string(70000, 'z')};
     for (const std::size_t Block : {1, 2, 5, 64, 4096, 65536, 1 << 20})
     {
         SCOPED_TRACE("block " + std::to_string(Block));

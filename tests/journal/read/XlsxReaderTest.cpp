@@ -16,6 +16,7 @@
 #include "ZipBytes.h"
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <charconv>
 #include <cstdint>
@@ -77,6 +78,43 @@ TEST(Zip, EntriesWrittenAreReadBackWhateverTheirSize)
     EXPECT_EQ(ReadEntry(File, "empty"), "");
     EXPECT_EQ(ReadEntry(File, "xl/large.xml"), Large) << "names are found whatever their case";
     EXPECT_EQ(ReadEntry(File, "small"), "abc");
+}
+
+// The checksum of a block is taken by the caller when the writer's thread is behind and by
+// that thread otherwise; many blocks handed faster than they are deflated take both ways,
+// and the entry's checksum must still be that of all its bytes in their order.
+TEST(Zip, AnEntryHandedInManyBlocksCarriesTheChecksumOfAllItsBytes)
+{
+    // Made before the writer starts, so that they are handed faster than deflated.
+    std::vector<std::string> Blocks;
+    std::string Whole;
+    for (int Index = 0; Index < 64; ++Index)
+    {
+        const std::string Bytes = Repeated(std::size_t{256} << 10) + std::to_string(Index);
+        Whole += Bytes;
+        Blocks.push_back(Bytes + "not written");
+        Blocks.push_back("<x i=\"" + std::to_string(Index) + "\"/>");
+        Whole += Blocks.back();
+    }
+    std::ostringstream Stream;
+    {
+        TZipWriter Writer(Stream);
+        Writer.BeginEntry("sheet.xml");
+        for (std::size_t Index = 0; Index < Blocks.size(); Index += 2)
+        {
+            Writer.Take(Blocks[Index],
+                        Blocks[Index].size() - std::string_view("not written").size());
+            Writer.Write(Blocks[Index + 1]);
+        }
+        Writer.EndEntry();
+        Writer.Finish();
+    }
+    const std::string Bytes = Stream.str();
+    const std::uint32_t Expected = static_cast<std::uint32_t>(
+        crc32(0, reinterpret_cast<const Bytef*>(Whole.data()), static_cast<uInt>(Whole.size())));
+    EXPECT_EQ(Le32(Bytes, FirstDirectoryRecord(Bytes) + 16), Expected);
+    const TJournalFolder Folder;
+    EXPECT_EQ(ReadEntry(Folder.Write("Book.zip", Bytes), "sheet.xml"), Whole);
 }
 
 TEST(Zip, DamagedFilesAreRefusedBeforeAnythingIsAllocated)
