@@ -145,9 +145,9 @@ TEST_F(TNetworkRunTest, ManyBoardsInTurnEachGiveTheirLinesTheirOwnPath)
     {
         for (int Board = 1; Board <= Boards; ++Board)
         {
-            const std::size_t Row = static_cast<std::size_t>(Boards * (Round + 1) + Board);
-            ASSERT_LT(Row, Table.size());
-            EXPECT_EQ(Table[Row].at(Path),
+            const int Row = Boards * (Round + 1) + Board;
+            ASSERT_LT(static_cast<std::size_t>(Row), Table.size());
+            EXPECT_EQ(Table[static_cast<std::size_t>(Row)].at(Path),
                       "ГРЩ › ЩР-" + std::to_string(Board) + " › Насос " + std::to_string(Board))
                 << "row " << Row;
         }
