@@ -100,15 +100,17 @@ private:
     TNetwork* FApply = nullptr;
     TNetworkDiagram* FDiagram = nullptr;
     TFeederScout* FScout = nullptr;
-    // A line of the first reading as the network will take it: its names as written.
+    // A line of the first reading as the network will take it: its names as written, kept
+    // one after another in FDeferredNames rather than each in a string of its own.
     struct TDeferredLine
     {
         TNetworkLine Line;
-        std::string From;
-        std::string To;
+        std::size_t FromSize = 0;
+        std::size_t ToSize = 0;
         std::string FromKey;
     };
     std::vector<TDeferredLine> FDeferred;
+    std::string FDeferredNames;
     // «Откуда» as the cell holds it, and its BoardKey; looked up by a view.
     struct TCellHash
     {

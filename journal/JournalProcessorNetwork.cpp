@@ -141,16 +141,19 @@ void TJournalProcessor::Defer(const TCsvRecord& Record, const std::string& FromK
     if (FDeferred.size() == FCollect->Limit())
     {
         std::vector<TDeferredLine>().swap(FDeferred);
+        std::string().swap(FDeferredNames);
         FCollect->Overflow();
         return;
     }
     TDeferredLine& Deferred = FDeferred.emplace_back();
     Deferred.Line = Line;
-    Deferred.From = TrimmedCell(CellValue(Record, TColumn::From));
-    if (FLayout->Has(TColumn::To))
-    {
-        Deferred.To = TrimmedCell(CellValue(Record, TColumn::To));
-    }
+    const std::string_view From = TrimmedCell(CellValue(Record, TColumn::From));
+    const std::string_view To =
+        FLayout->Has(TColumn::To) ? TrimmedCell(CellValue(Record, TColumn::To)) : "";
+    Deferred.FromSize = From.size();
+    Deferred.ToSize = To.size();
+    FDeferredNames += From;
+    FDeferredNames += To;
     Deferred.FromKey = FromKey;
 }
 
@@ -160,10 +163,15 @@ void TJournalProcessor::AddDeferred()
 {
     if (FScout != nullptr && FScout->MayHaveFeeders())
     {
+        std::string_view Names = FDeferredNames;
         for (TDeferredLine& Deferred : FDeferred)
         {
-            const std::string From = ToUtf8(Deferred.From, FFormat.Dialect.Encoding);
-            const std::string To = ToUtf8(Deferred.To, FFormat.Dialect.Encoding);
+            const std::string From =
+                ToUtf8(Names.substr(0, Deferred.FromSize), FFormat.Dialect.Encoding);
+            Names.remove_prefix(Deferred.FromSize);
+            const std::string To =
+                ToUtf8(Names.substr(0, Deferred.ToSize), FFormat.Dialect.Encoding);
+            Names.remove_prefix(Deferred.ToSize);
             const std::string ToKey = BoardKey(To);
             Deferred.Line.From = From;
             Deferred.Line.To = To;
@@ -173,6 +181,7 @@ void TJournalProcessor::AddDeferred()
         }
     }
     std::vector<TDeferredLine>().swap(FDeferred);
+    std::string().swap(FDeferredNames);
 }
 
 // A blank «Ток КЗ, кА» takes the fault level the network carried to the line's board, so
