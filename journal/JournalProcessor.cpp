@@ -184,8 +184,12 @@ void TJournalProcessor::BeginOutcome(std::size_t Row, TRowKind Kind)
     FOutcome.Consumer.clear();
     if (FOutcome.Cable)
     {
+        FCableNameRoom = std::move(FOutcome.Cable->Name);
         FOutcome.Cable.reset();
-        FOutcome.Conditions = TLineConditions{};
+        if (FReport != nullptr) // the conditions are the report's alone (DescribeCable)
+        {
+            FOutcome.Conditions = TLineConditions{};
+        }
     }
     if (Kind != TRowKind::Line)
     {
@@ -202,7 +206,8 @@ void TJournalProcessor::DescribeCable(const TCsvRecord& Record)
 {
     const TCalcCableSection& Calc = FCalculator.Calc();
     TLineCable& Cable = FOutcome.Cable.emplace();
-    Cable.Name = FCalculator.CableName(FLine);
+    Cable.Name = std::move(FCableNameRoom);
+    Cable.Name.assign(FCalculator.CableName(FLine));
     Cable.Branded = FLine.Brand.has_value();
     // Without «Число жил» the line is rated as 3–4 cores, which nobody chose; a brand of
     // single-core wires gives its own.

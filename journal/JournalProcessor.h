@@ -21,6 +21,7 @@
 #include "LoadTable.h"
 #include "ResultCells.h"
 
+#include <array>
 #include <cstddef>
 #include <functional>
 #include <optional>
@@ -99,15 +100,17 @@ private:
     TNetwork* FApply = nullptr;
     TNetworkDiagram* FDiagram = nullptr;
     TFeederScout* FScout = nullptr;
-    // A line of the first reading as the network will take it: its names as written.
+    // A line of the first reading as the network will take it: its names as written, kept
+    // one after another in FDeferredNames rather than each in a string of its own.
     struct TDeferredLine
     {
         TNetworkLine Line;
-        std::string From;
-        std::string To;
+        std::size_t FromSize = 0;
+        std::size_t ToSize = 0;
         std::string FromKey;
     };
     std::vector<TDeferredLine> FDeferred;
+    std::string FDeferredNames;
     // «Откуда» as the cell holds it, and its BoardKey; looked up by a view.
     struct TCellHash
     {
@@ -119,9 +122,20 @@ private:
         }
     };
     std::unordered_map<std::string, std::string, TCellHash, std::equal_to<>> FFromKeys;
+    // The cells of FFromKeys met lately, of up to TCellKey::Whole bytes, in places by their
+    // keys: found there by two comparisons, not hashed and looked up on every line.
+    struct TRecentFrom
+    {
+        TCellKey Cell;
+        const std::string* BoardKey = nullptr; // in FFromKeys; none when the place is free
+    };
+    std::array<TRecentFrom, 64> FRecentFrom{};
 
     TLineInput FLine;
     // The row being written; made afresh for each row.
     TLineOutcome FOutcome;
+    // The room of the last cable's name, for the next line's: most names are too long to
+    // be kept inside a string.
+    std::string FCableNameRoom;
     TResultCells FCells;
 };

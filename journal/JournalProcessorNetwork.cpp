@@ -16,16 +16,32 @@
 const std::string& TJournalProcessor::FromBoardKey(std::string_view Cell)
 {
     constexpr std::size_t KeptKeys = 1024;
+    const TCellKey CellKey = CellKeyOf(Cell);
+    TRecentFrom& Recent = FRecentFrom[CellKey.Mixed() % FRecentFrom.size()];
+    if (Recent.BoardKey != nullptr && Recent.Cell == CellKey)
+    {
+        return *Recent.BoardKey;
+    }
+    const bool Short = CellKey.Size <= TCellKey::Whole;
     if (const auto Found = FFromKeys.find(Cell); Found != FFromKeys.end())
     {
+        if (Short)
+        {
+            Recent = {CellKey, &Found->second};
+        }
         return Found->second;
     }
     if (FFromKeys.size() == KeptKeys)
     {
         FFromKeys.clear();
+        FRecentFrom.fill({});
     }
     const std::string Text(TrimmedCell(ToUtf8(Cell, FFormat.Dialect.Encoding)));
     const std::string& Key = FFromKeys.emplace(std::string(Cell), BoardKey(Text)).first->second;
+    if (Short)
+    {
+        Recent = {CellKey, &Key};
+    }
     if (FScout)
     {
         FScout->LeftFrom(BoardSignature(Text), Key);
@@ -125,16 +141,19 @@ void TJournalProcessor::Defer(const TCsvRecord& Record, const std::string& FromK
     if (FDeferred.size() == FCollect->Limit())
     {
         std::vector<TDeferredLine>().swap(FDeferred);
+        std::string().swap(FDeferredNames);
         FCollect->Overflow();
         return;
     }
     TDeferredLine& Deferred = FDeferred.emplace_back();
     Deferred.Line = Line;
-    Deferred.From = TrimmedCell(CellValue(Record, TColumn::From));
-    if (FLayout->Has(TColumn::To))
-    {
-        Deferred.To = TrimmedCell(CellValue(Record, TColumn::To));
-    }
+    const std::string_view From = TrimmedCell(CellValue(Record, TColumn::From));
+    const std::string_view To =
+        FLayout->Has(TColumn::To) ? TrimmedCell(CellValue(Record, TColumn::To)) : "";
+    Deferred.FromSize = From.size();
+    Deferred.ToSize = To.size();
+    FDeferredNames += From;
+    FDeferredNames += To;
     Deferred.FromKey = FromKey;
 }
 
@@ -144,10 +163,15 @@ void TJournalProcessor::AddDeferred()
 {
     if (FScout != nullptr && FScout->MayHaveFeeders())
     {
+        std::string_view Names = FDeferredNames;
         for (TDeferredLine& Deferred : FDeferred)
         {
-            const std::string From = ToUtf8(Deferred.From, FFormat.Dialect.Encoding);
-            const std::string To = ToUtf8(Deferred.To, FFormat.Dialect.Encoding);
+            const std::string From =
+                ToUtf8(Names.substr(0, Deferred.FromSize), FFormat.Dialect.Encoding);
+            Names.remove_prefix(Deferred.FromSize);
+            const std::string To =
+                ToUtf8(Names.substr(0, Deferred.ToSize), FFormat.Dialect.Encoding);
+            Names.remove_prefix(Deferred.ToSize);
             const std::string ToKey = BoardKey(To);
             Deferred.Line.From = From;
             Deferred.Line.To = To;
@@ -157,6 +181,7 @@ void TJournalProcessor::AddDeferred()
         }
     }
     std::vector<TDeferredLine>().swap(FDeferred);
+    std::string().swap(FDeferredNames);
 }
 
 // A blank «Ток КЗ, кА» takes the fault level the network carried to the line's board, so

@@ -81,7 +81,7 @@ void TJournalCalculator::LoadCatalogue(const std::vector<TCatalogueEntry>& Entri
 
 void TJournalCalculator::AppendCatalogueEntry(TCatalogueEntry&& Entry)
 {
-    FHasLastBrand = false;
+    FKnownCount = 0;
     AppendCatalogueBrand(FCalc, std::move(Entry.Brand), std::move(Entry.Material),
                          Entry.Temperature);
 }
@@ -491,25 +491,48 @@ void TJournalCalculator::Compute(const TLineInput& Line, TLineResult& Result)
 std::string_view TJournalCalculator::CatalogueBrand(std::string_view Written) const
 {
     const std::vector<std::string>& Brands = FCalc.GetCables();
-    if (!FHasLastBrand || FLastWritten != Written)
-    {
-        FLastBrand = FCalc.CableIndex(Written);
-        FLastWritten = Written;
-        FHasLastBrand = true;
-    }
+    FLastBrand = KnownBrandIndex(Written);
     return FLastBrand < Brands.size() ? std::string_view(Brands[FLastBrand]) : Written;
 }
 
-std::string TJournalCalculator::CableName(const TLineInput& Line) const
+std::size_t TJournalCalculator::KnownBrandIndex(std::string_view Written) const
+{
+    // A line asks for its brand again right after the first time: the last one first.
+    if (FLastKnown < FKnownCount && FKnownBrands[FLastKnown].Written == Written)
+    {
+        return FKnownBrands[FLastKnown].Index;
+    }
+    for (FLastKnown = 0; FLastKnown < FKnownCount; ++FLastKnown)
+    {
+        if (FKnownBrands[FLastKnown].Written == Written)
+        {
+            return FKnownBrands[FLastKnown].Index;
+        }
+    }
+    FLastKnown = FKnownCount < KnownBrands ? FKnownCount++ : FKnownNext++;
+    FKnownNext %= KnownBrands;
+    TKnownBrand& Known = FKnownBrands[FLastKnown];
+    Known.Written = Written;
+    Known.Index = FCalc.CableIndex(Written);
+    return Known.Index;
+}
+
+std::string_view TJournalCalculator::CableName(const TLineInput& Line) const
 {
     if (Line.Brand)
     {
-        return std::string(CatalogueBrand(*Line.Brand));
+        return CatalogueBrand(*Line.Brand);
     }
-    const std::string Core = "жила " + FCalc.GetCoreMaxTemp() + " °С";
-    if (Line.Material && *Line.Material != imNone)
+    const TIsolMaterial Material = Line.Material.value_or(imNone);
+    const std::pair Of{Material, FCalc.GetCoreMaxTempValue()};
+    if (FUnbrandedOf != Of)
     {
-        return std::string(IsolMaterials[*Line.Material]) + ", " + Core;
+        FUnbrandedName.assign(Material != imNone ? std::string_view(IsolMaterials[Material])
+                                                 : std::string_view("Без марки"));
+        FUnbrandedName += ", жила ";
+        FUnbrandedName += FCalc.GetCoreMaxTemp();
+        FUnbrandedName += " °С";
+        FUnbrandedOf = Of;
     }
-    return "Без марки, " + Core;
+    return FUnbrandedName;
 }

@@ -19,8 +19,11 @@
 #include "JournalLine.h"
 #include "Sensitivity.h"
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -41,7 +44,8 @@ public:
 
     // The cable of the line just computed, as procurement names it: the catalogue's
     // brand, or the insulation and the conductor temperature of a line without one.
-    std::string CableName(const TLineInput& Line) const;
+    // Valid until the next line is computed or named.
+    std::string_view CableName(const TLineInput& Line) const;
 
     const TCalcCableSection& Calc() const { return FCalc; }
     // The line just computed as its voltage drop is computed.
@@ -52,6 +56,8 @@ public:
 private:
     // The catalogue's spelling of a brand; the brand as written when it is not there.
     std::string_view CatalogueBrand(std::string_view Written) const;
+    // The brand's place in the catalogue, remembered for the brands met lately.
+    std::size_t KnownBrandIndex(std::string_view Written) const;
     void ApplyCable(const TLineInput& Line);
     void ApplyLine(const TLineInput& Line);
     // The load as the reader read it, or as its text when the reader gave no number.
@@ -72,9 +78,22 @@ private:
     std::vector<std::uint8_t> FErrors;
     bool FLoadAnnounced = false;
     std::string FCatalogueName = "Cables.csv";
-    // The brand last looked up and its place in the catalogue (none: past the last), since
-    // each line asks for its brand several times and the catalogue is searched in order.
-    mutable std::string FLastWritten;
-    mutable std::size_t FLastBrand = 0;
-    mutable bool FHasLastBrand = false;
+    // The brands last looked up and their places in the catalogue (none: past the last),
+    // since each line asks for its brand several times, a journal alternates a few brands,
+    // and a brand not spelt as the catalogue spells it is searched with its case folded.
+    struct TKnownBrand
+    {
+        std::string Written;
+        std::size_t Index = 0;
+    };
+    static constexpr std::size_t KnownBrands = 16;
+    mutable std::array<TKnownBrand, KnownBrands> FKnownBrands;
+    mutable std::size_t FKnownCount = 0;
+    mutable std::size_t FKnownNext = 0; // the one to replace when all are taken
+    mutable std::size_t FLastKnown = 0; // the one found last
+    mutable std::size_t FLastBrand = 0; // the place of the brand last looked up
+    // The name of the cable without a brand last named, and what it was made of: lines
+    // without a brand mostly repeat their insulation and conductor temperature.
+    mutable std::string FUnbrandedName;
+    mutable std::optional<std::pair<TIsolMaterial, TTemperature>> FUnbrandedOf;
 };

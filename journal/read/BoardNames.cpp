@@ -117,6 +117,83 @@ void Mix(std::uint64_t& Hash, std::uint64_t Value)
     Hash = (Hash ^ Value) * 0x100000001B3ULL; // FNV-1a
 }
 
+// Windows-1251's bytes of the characters the key drops: no-break space, degree sign, «№»
+// and the two dashes.
+constexpr bool DroppedFromKeyCp1251(unsigned char Byte)
+{
+    return Byte == 0xA0 || Byte == 0xB0 || Byte == 0xB9 || Byte == 0x96 || Byte == 0x97 ||
+           (Byte < 0x80 && DroppedFromKey(Byte));
+}
+
+// What a byte of Windows-1251 is to the signature: a digit, a mark that numbers a board
+// within a board when it stands between digits, a character the key drops, or another.
+enum class TByteKind : std::uint8_t
+{
+    Counted,
+    Digit,
+    Mark,
+    Dropped,
+};
+
+constexpr std::array<TByteKind, 256> Cp1251Kinds()
+{
+    std::array<TByteKind, 256> Kinds{};
+    for (std::size_t Byte = 0; Byte < Kinds.size(); ++Byte)
+    {
+        const auto Char = static_cast<unsigned char>(Byte);
+        Kinds[Byte] = Char == '.' || Char == '-' || Char == ',' ? TByteKind::Mark
+                      : Char >= '0' && Char <= '9'              ? TByteKind::Digit
+                      : DroppedFromKeyCp1251(Char)              ? TByteKind::Dropped
+                                                                : TByteKind::Counted;
+    }
+    return Kinds;
+}
+
+// A byte that is one character, in Windows-1251 or as ASCII in UTF-8, added to the
+// signature: the key's mark between digits, a digit, a character counted or dropped.
+void AddByte(std::string_view Text, std::size_t At, std::uint64_t& Hash, std::uint64_t& Counted)
+{
+    // One byte, one character, told apart by a table made once.
+    static constexpr std::array<TByteKind, 256> Kinds = Cp1251Kinds();
+    const auto Byte = static_cast<unsigned char>(Text[At]);
+    switch (Kinds[Byte])
+    {
+    case TByteKind::Digit:
+        Mix(Hash, Byte);
+        ++Counted;
+        break;
+    case TByteKind::Mark:
+        // Between digits a mark of its own; elsewhere dropped, as the key drops it.
+        if (At > 0 && At + 1 < Text.size() && IsDigit(Text[At - 1]) && IsDigit(Text[At + 1]))
+        {
+            Mix(Hash, '/');
+            ++Counted;
+        }
+        break;
+    case TByteKind::Dropped:
+        break;
+    case TByteKind::Counted:
+        ++Counted;
+        break;
+    }
+}
+
+// A character of two bytes in UTF-8 (U+0080 to U+07FF): the superscript two counts as a
+// digit, the no-break space and the degree sign are dropped, every other one is counted.
+void AddTwoByteChar(unsigned char Lead, unsigned char Next, std::uint64_t& Hash,
+                    std::uint64_t& Counted)
+{
+    if (Lead == 0xC2 && Next == 0xB2)
+    {
+        Mix(Hash, U'2');
+        ++Counted;
+    }
+    else if (Lead != 0xC2 || (Next != 0xA0 && Next != 0xB0))
+    {
+        ++Counted;
+    }
+}
+
 } // namespace
 
 std::uint64_t BoardSignature(std::string_view NameUtf8)
@@ -126,12 +203,18 @@ std::uint64_t BoardSignature(std::string_view NameUtf8)
     std::size_t Pos = 0;
     while (Pos < NameUtf8.size())
     {
-        // Most of a name is Cyrillic letters, two bytes each: counted, nothing more.
+        // Most of a name is Cyrillic letters, two bytes each, and ASCII: each told apart
+        // without decoding; the longer characters are decoded.
         const auto Lead = static_cast<unsigned char>(NameUtf8[Pos]);
-        if ((Lead == 0xD0 || Lead == 0xD1) && Pos + 1 < NameUtf8.size() &&
+        if (Lead < 0x80U)
+        {
+            AddByte(NameUtf8, Pos++, Hash, Counted);
+            continue;
+        }
+        if (Lead >= 0xC2U && Lead <= 0xDFU && Pos + 1 < NameUtf8.size() &&
             (static_cast<unsigned char>(NameUtf8[Pos + 1]) & 0xC0U) == 0x80U)
         {
-            ++Counted;
+            AddTwoByteChar(Lead, static_cast<unsigned char>(NameUtf8[Pos + 1]), Hash, Counted);
             Pos += 2;
             continue;
         }
@@ -166,76 +249,17 @@ std::uint64_t BoardSignature(std::string_view NameUtf8)
     return Hash;
 }
 
-namespace
-{
-
-// Windows-1251's bytes of the characters the key drops: no-break space, degree sign, «№»
-// and the two dashes.
-constexpr bool DroppedFromKeyCp1251(unsigned char Byte)
-{
-    return Byte == 0xA0 || Byte == 0xB0 || Byte == 0xB9 || Byte == 0x96 || Byte == 0x97 ||
-           (Byte < 0x80 && DroppedFromKey(Byte));
-}
-
-// What a byte of Windows-1251 is to the signature: a digit, a mark that numbers a board
-// within a board when it stands between digits, a character the key drops, or another.
-enum class TByteKind : std::uint8_t
-{
-    Counted,
-    Digit,
-    Mark,
-    Dropped,
-};
-
-constexpr std::array<TByteKind, 256> Cp1251Kinds()
-{
-    std::array<TByteKind, 256> Kinds{};
-    for (std::size_t Byte = 0; Byte < Kinds.size(); ++Byte)
-    {
-        const auto Char = static_cast<unsigned char>(Byte);
-        Kinds[Byte] = Char == '.' || Char == '-' || Char == ',' ? TByteKind::Mark
-                      : Char >= '0' && Char <= '9'              ? TByteKind::Digit
-                      : DroppedFromKeyCp1251(Char)              ? TByteKind::Dropped
-                                                                : TByteKind::Counted;
-    }
-    return Kinds;
-}
-
-} // namespace
-
 std::uint64_t BoardSignature(std::string_view Cell, TEncoding Encoding)
 {
     if (Encoding != TEncoding::Cp1251)
     {
         return BoardSignature(Cell);
     }
-    // One byte, one character, told apart by a table made once.
-    static constexpr std::array<TByteKind, 256> Kinds = Cp1251Kinds();
     std::uint64_t Hash = 0xCBF29CE484222325ULL;
     std::uint64_t Counted = 0;
     for (std::size_t At = 0; At < Cell.size(); ++At)
     {
-        const auto Byte = static_cast<unsigned char>(Cell[At]);
-        switch (Kinds[Byte])
-        {
-        case TByteKind::Digit:
-            Mix(Hash, Byte);
-            ++Counted;
-            break;
-        case TByteKind::Mark:
-            // Between digits a mark of its own; elsewhere dropped, as the key drops it.
-            if (At > 0 && At + 1 < Cell.size() && IsDigit(Cell[At - 1]) && IsDigit(Cell[At + 1]))
-            {
-                Mix(Hash, '/');
-                ++Counted;
-            }
-            break;
-        case TByteKind::Dropped:
-            break;
-        case TByteKind::Counted:
-            ++Counted;
-            break;
-        }
+        AddByte(Cell, At, Hash, Counted);
     }
     Mix(Hash, Counted);
     return Hash;

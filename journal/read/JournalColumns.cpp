@@ -3,6 +3,8 @@
 #include "TextFold.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -222,21 +224,62 @@ const TColumnInfo& ColumnInfo(TColumn Column)
     return JournalColumns()[static_cast<std::size_t>(Column)];
 }
 
+namespace
+{
+
+// Every name of every column folded, in the order the columns and their names are tried:
+// folded once, not once for each header cell.
+struct TFoldedName
+{
+    std::string Folded;
+    TColumn Column;
+};
+
+std::vector<TFoldedName> MakeFoldedNames()
+{
+    std::vector<TFoldedName> Names;
+    for (const TColumnInfo& Info : JournalColumns())
+    {
+        Names.push_back({SpreadsheetKey(Info.Name), Info.Column});
+        for (const std::string_view Other : Info.OtherNames)
+        {
+            Names.push_back({SpreadsheetKey(Other), Info.Column});
+        }
+    }
+    return Names;
+}
+
+std::vector<std::string> MakeFoldedResultNames()
+{
+    std::vector<std::string> Names;
+    const auto Add = [&Names](const auto& List)
+    {
+        for (const std::string_view Name : List)
+        {
+            Names.push_back(SpreadsheetKey(Name));
+        }
+    };
+    Add(ResultNames);
+    Add(EarlierResultNames);
+    Add(NetworkResultNames);
+    return Names;
+}
+
+} // namespace
+
 std::optional<TColumn> ColumnNamed(std::string_view HeaderUtf8)
 {
+    static const std::vector<TFoldedName> Names = MakeFoldedNames();
     const std::string Folded = SpreadsheetKey(HeaderUtf8);
     if (Folded.empty())
     {
         return std::nullopt;
     }
-    for (const TColumnInfo& Info : JournalColumns())
+    for (const TFoldedName& Name : Names)
     {
-        if (SpreadsheetKey(Info.Name) == Folded ||
-            std::any_of(Info.OtherNames.begin(), Info.OtherNames.end(),
-                        [&Folded](std::string_view Name)
-                        { return SpreadsheetKey(Name) == Folded; }))
+        if (Name.Folded == Folded)
         {
-            return Info.Column;
+            return Name.Column;
         }
     }
     return std::nullopt;
@@ -254,9 +297,6 @@ const std::array<std::string_view, NetworkResultColumnCount>& NetworkResultColum
 
 bool IsResultColumn(std::string_view HeaderUtf8)
 {
-    const std::string Folded = SpreadsheetKey(HeaderUtf8);
-    const auto Same = [&Folded](std::string_view Name) { return SpreadsheetKey(Name) == Folded; };
-    return std::any_of(ResultNames.begin(), ResultNames.end(), Same) ||
-           std::any_of(EarlierResultNames.begin(), EarlierResultNames.end(), Same) ||
-           std::any_of(NetworkResultNames.begin(), NetworkResultNames.end(), Same);
+    static const std::vector<std::string> Names = MakeFoldedResultNames();
+    return std::find(Names.begin(), Names.end(), SpreadsheetKey(HeaderUtf8)) != Names.end();
 }

@@ -42,6 +42,12 @@ constexpr std::array DataColumns = {
     TColumn::InstantaneousSetting,
 };
 
+// The columns of the short-circuit and protection checks.
+constexpr std::array FaultColumns = {
+    TColumn::ShortCircuitCurrent, TColumn::ClearingTime, TColumn::ProtectionType,
+    TColumn::ProtectionRating,    TColumn::KFactor,      TColumn::InstantaneousSetting,
+};
+
 } // namespace
 
 TLineParser::TLineParser(const TJournalLayout& Layout, TEncoding Encoding)
@@ -53,6 +59,23 @@ TLineParser::TLineParser(const TJournalLayout& Layout, TEncoding Encoding)
         FPresent[Column] = FLayout.Has(static_cast<TColumn>(Column));
     }
     FFaultChecks = FLayout.HasFaultColumns();
+    FindReadColumns();
+}
+
+void TLineParser::FindReadColumns()
+{
+    FPlainColumns.clear();
+    FUnitColumns.clear();
+    for (std::size_t Column = static_cast<std::size_t>(TColumn::Power); Column < ColumnCount;
+         ++Column)
+    {
+        if (FPresent[Column])
+        {
+            const auto Read =
+                TReadColumn{static_cast<TColumn>(Column), FLayout.At(static_cast<TColumn>(Column))};
+            (FHasUnit[Column] ? FUnitColumns : FPlainColumns).push_back(Read);
+        }
+    }
 }
 
 void TLineParser::JoinLoads(TLoadTable& Loads)
@@ -63,6 +86,7 @@ void TLineParser::JoinLoads(TLoadTable& Loads)
     {
         FPresent[Column] = FPresent[Column] || FLoads->Layout().Has(static_cast<TColumn>(Column));
     }
+    FindReadColumns();
 }
 
 const std::string& TLineParser::HeaderName(TColumn Column) const
@@ -102,11 +126,11 @@ std::string_view TLineParser::WithoutUnit(TColumn Column, std::string_view Text)
                                                                                   : Text;
 }
 
-bool TLineParser::HasData(const TCsvRecord& Record) const
+bool TLineParser::HasData() const
 {
     for (const TColumn Column : DataColumns)
     {
-        if (!Cell(Record, Column).empty())
+        if (!Cell(Column).empty())
         {
             return true;
         }
@@ -155,47 +179,13 @@ void TLineParser::BadPositive(std::string& Error, TColumn Column, std::string_vi
     Bad(Error, Column, Raw, "ожидается " + std::string(Expected) + ", больше 0");
 }
 
-namespace
-{
-
-// A text's first 7 bytes and its length's low byte: the whole text when it is shorter than 8.
-std::uint64_t HeadOf(std::string_view Raw)
-{
-    const std::size_t Size = std::min<std::size_t>(Raw.size(), 7);
-    std::uint64_t Head = static_cast<std::uint64_t>(Raw.size() & 0xFFU) << 56U;
-    for (std::size_t Index = 0; Index < Size; ++Index)
-    {
-        Head |= static_cast<std::uint64_t>(static_cast<unsigned char>(Raw[Index])) << (8U * Index);
-    }
-    return Head;
-}
-
-} // namespace
-
-TLineParser::TCachedWord& TLineParser::CachedEntry(TColumn Column, std::string_view Raw,
-                                                   bool& Added)
-{
-    TWordCache& Cache = FWords[static_cast<std::size_t>(Column)];
-    const std::uint64_t Head = HeadOf(Raw);
-    for (std::size_t Index = 0; Index < Cache.Count; ++Index)
-    {
-        if (Cache.Heads[Index] == Head && (Raw.size() < 8 || Cache.Words[Index].Raw == Raw))
-        {
-            Added = false;
-            return Cache.Words[Index];
-        }
-    }
-    Added = true;
-    return AddEntry(Cache, Raw, Head);
-}
-
 TLineParser::TCachedWord& TLineParser::AddEntry(TWordCache& Cache, std::string_view Raw,
-                                                std::uint64_t Head)
+                                                const TCellKey& Key)
 {
     const std::size_t Index = Cache.Count < CachedWords ? Cache.Count++ : Cache.Next++;
     Cache.Next %= CachedWords;
     Cache.Words[Index].Raw.assign(Raw);
-    Cache.Heads[Index] = Head;
+    Cache.Keys[Index] = Key;
     return Cache.Words[Index];
 }
 
@@ -215,10 +205,9 @@ std::string_view TLineParser::CachedUtf8(std::string_view Raw, TColumn Column)
 }
 
 template <typename TValue, typename TReader>
-const TLineParser::TCachedWord* TLineParser::CachedRead(const TCsvRecord& Record, TColumn Column,
-                                                        TReader Reader)
+const TLineParser::TCachedWord* TLineParser::CachedRead(TColumn Column, TReader Reader)
 {
-    const std::string_view Raw = Cell(Record, Column);
+    const std::string_view Raw = Cell(Column);
     if (Raw.empty())
     {
         return nullptr;
@@ -241,10 +230,10 @@ void TLineParser::ReadWord(TCachedWord& Entry, TReader Reader) const
 }
 
 template <typename TValue, typename TReader>
-void TLineParser::ReadWordColumn(const TCsvRecord& Record, TColumn Column, TReader Reader,
-                                 std::optional<TValue>& Value, std::string& Error)
+void TLineParser::ReadWordColumn(TColumn Column, TReader Reader, std::optional<TValue>& Value,
+                                 std::string& Error)
 {
-    const TCachedWord* Cached = CachedRead<TValue>(Record, Column, Reader);
+    const TCachedWord* Cached = CachedRead<TValue>(Column, Reader);
     if (Cached == nullptr)
     {
         return;
@@ -257,11 +246,10 @@ void TLineParser::ReadWordColumn(const TCsvRecord& Record, TColumn Column, TRead
     Value = static_cast<TValue>(Cached->Value);
 }
 
-bool TLineParser::ReadNumberColumn(const TCsvRecord& Record, TColumn Column,
-                                   std::optional<std::string_view>& Text, double& Value,
-                                   std::string& Error)
+bool TLineParser::ReadNumberColumn(TColumn Column, std::optional<std::string_view>& Text,
+                                   double& Value, std::string& Error)
 {
-    const std::string_view Raw = Cell(Record, Column);
+    const std::string_view Raw = Cell(Column);
     if (Raw.empty())
     {
         return false;
@@ -275,7 +263,7 @@ bool TLineParser::ReadNumberColumn(const TCsvRecord& Record, TColumn Column,
     }
     else
     {
-        const TCachedWord* Cached = CachedRead<double>(Record, Column, ReadNumber);
+        const TCachedWord* Cached = CachedRead<double>(Column, ReadNumber);
         Read = Cached->Read;
         Value = Cached->Value;
     }
@@ -288,23 +276,21 @@ bool TLineParser::ReadNumberColumn(const TCsvRecord& Record, TColumn Column,
     return true;
 }
 
-void TLineParser::ReadLoad(const TCsvRecord& Record, TLineInput& Line, std::string& Error)
+void TLineParser::ReadLoad(TLineInput& Line, std::string& Error)
 {
     std::optional<std::string_view> Power;
     std::optional<std::string_view> Current;
     double PowerValue = 0.0;
     double CurrentValue = 0.0;
-    const bool HasPower = ReadNumberColumn(Record, TColumn::Power, Power, PowerValue, Error);
-    const bool HasCurrent =
-        ReadNumberColumn(Record, TColumn::Current, Current, CurrentValue, Error);
+    const bool HasPower = ReadNumberColumn(TColumn::Power, Power, PowerValue, Error);
+    const bool HasCurrent = ReadNumberColumn(TColumn::Current, Current, CurrentValue, Error);
     if (HasPower && HasCurrent)
     {
         Error += Error.empty() ? "" : "; ";
         Error += "заданы и мощность, и ток: оставьте одно из двух";
         return;
     }
-    if (!HasPower && !HasCurrent && Cell(Record, TColumn::Power).empty() &&
-        Cell(Record, TColumn::Current).empty())
+    if (!HasPower && !HasCurrent && Cell(TColumn::Power).empty() && Cell(TColumn::Current).empty())
     {
         Error += Error.empty() ? "" : "; ";
         Error += "не задана ни мощность, ни ток";
@@ -313,7 +299,7 @@ void TLineParser::ReadLoad(const TCsvRecord& Record, TLineInput& Line, std::stri
     const TColumn Column = HasPower ? TColumn::Power : TColumn::Current;
     if ((HasPower ? PowerValue : CurrentValue) < 0.0)
     {
-        Bad(Error, Column, Cell(Record, Column), "нагрузка не может быть отрицательной");
+        Bad(Error, Column, Cell(Column), "нагрузка не может быть отрицательной");
     }
     Line.LoadIsPower = HasPower;
     Line.LoadText = HasPower ? *Power : HasCurrent ? *Current : std::string_view();
@@ -323,18 +309,17 @@ void TLineParser::ReadLoad(const TCsvRecord& Record, TLineInput& Line, std::stri
     }
 }
 
-void TLineParser::ReadElectrical(const TCsvRecord& Record, TLineInput& Line, std::string& Error)
+void TLineParser::ReadElectrical(TLineInput& Line, std::string& Error)
 {
-    if (ReadNumberColumn(Record, TColumn::Voltage, Line.Voltage, Line.VoltageValue, Error) &&
+    if (ReadNumberColumn(TColumn::Voltage, Line.Voltage, Line.VoltageValue, Error) &&
         !(Line.VoltageValue > 0.0))
     {
         Bad(Error, TColumn::Voltage, *Line.Voltage, "напряжение должно быть больше 0");
     }
-    ReadWordColumn(Record, TColumn::CurrentSort, ReadCurrentSort, Line.CurrentSort, Error);
-    ReadWordColumn(Record, TColumn::Phases, ReadPhaseCount, Line.Phases, Error);
+    ReadWordColumn(TColumn::CurrentSort, ReadCurrentSort, Line.CurrentSort, Error);
+    ReadWordColumn(TColumn::Phases, ReadPhaseCount, Line.Phases, Error);
     // The power factor matters to alternating current only; there it must be a cos φ.
-    if (ReadNumberColumn(Record, TColumn::PowerFactor, Line.PowerFactor, Line.PowerFactorValue,
-                         Error) &&
+    if (ReadNumberColumn(TColumn::PowerFactor, Line.PowerFactor, Line.PowerFactorValue, Error) &&
         Line.CurrentSort.value_or(csAC) == csAC &&
         !(Line.PowerFactorValue > 0.0 && Line.PowerFactorValue <= 1.0))
     {
@@ -342,31 +327,30 @@ void TLineParser::ReadElectrical(const TCsvRecord& Record, TLineInput& Line, std
     }
 }
 
-void TLineParser::ReadCable(const TCsvRecord& Record, TLineInput& Line, std::string& Error)
+void TLineParser::ReadCable(TLineInput& Line, std::string& Error)
 {
-    ReadWordColumn(Record, TColumn::Register, ReadMarineRegister, Line.MarRegister, Error);
-    if (const std::string_view Brand = Cell(Record, TColumn::Brand); !Brand.empty())
+    ReadWordColumn(TColumn::Register, ReadMarineRegister, Line.MarRegister, Error);
+    if (const std::string_view Brand = Cell(TColumn::Brand); !Brand.empty())
     {
         Line.Brand = CachedUtf8(Brand, TColumn::Brand);
     }
-    ReadWordColumn(Record, TColumn::Material, ReadIsolMaterial, Line.Material, Error);
+    ReadWordColumn(TColumn::Material, ReadIsolMaterial, Line.Material, Error);
     double Ignored = 0.0;
-    ReadNumberColumn(Record, TColumn::CoreMaxTemp, Line.CoreMaxTemp, Ignored, Error);
-    if (double EnvTemp = 0.0;
-        ReadNumberColumn(Record, TColumn::EnvTemp, Line.EnvTemp, EnvTemp, Error))
+    ReadNumberColumn(TColumn::CoreMaxTemp, Line.CoreMaxTemp, Ignored, Error);
+    if (double EnvTemp = 0.0; ReadNumberColumn(TColumn::EnvTemp, Line.EnvTemp, EnvTemp, Error))
     {
         Line.EnvTempValue = EnvTemp;
     }
-    ReadWordColumn(Record, TColumn::LoadRegime, ReadLoadRegime, Line.LoadRegime, Error);
-    ReadWordColumn(Record, TColumn::Cores, ReadCoreCount, Line.Cores, Error);
-    ReadWordColumn(Record, TColumn::Laying, ReadHeavyLaying, Line.HeavyLaying, Error);
-    ReadWordColumn(Record, TColumn::MetalSheath, ReadYesNo, Line.MetalSheath, Error);
-    ReadWordColumn(Record, TColumn::CableCount, ReadCableCount, Line.CableCount, Error);
+    ReadWordColumn(TColumn::LoadRegime, ReadLoadRegime, Line.LoadRegime, Error);
+    ReadWordColumn(TColumn::Cores, ReadCoreCount, Line.Cores, Error);
+    ReadWordColumn(TColumn::Laying, ReadHeavyLaying, Line.HeavyLaying, Error);
+    ReadWordColumn(TColumn::MetalSheath, ReadYesNo, Line.MetalSheath, Error);
+    ReadWordColumn(TColumn::CableCount, ReadCableCount, Line.CableCount, Error);
 }
 
-void TLineParser::ReadRoute(const TCsvRecord& Record, TLineInput& Line, std::string& Error)
+void TLineParser::ReadRoute(TLineInput& Line, std::string& Error)
 {
-    if (const std::string_view Raw = Cell(Record, TColumn::Length); !Raw.empty())
+    if (const std::string_view Raw = Cell(TColumn::Length); !Raw.empty())
     {
         double Length = 0.0;
         if (!ReadNumber(Raw, Length) || !(Length > 0.0))
@@ -378,7 +362,7 @@ void TLineParser::ReadRoute(const TCsvRecord& Record, TLineInput& Line, std::str
             Line.Length = Length;
         }
     }
-    if (const TCachedWord* Section = CachedRead<TSection>(Record, TColumn::Section, ReadSection))
+    if (const TCachedWord* Section = CachedRead<TSection>(TColumn::Section, ReadSection))
     {
         if (!Section->Read)
         {
@@ -394,7 +378,7 @@ void TLineParser::ReadRoute(const TCsvRecord& Record, TLineInput& Line, std::str
             Line.Section = static_cast<TSection>(Section->Value);
         }
     }
-    if (const TCachedWord* Limit = CachedRead<double>(Record, TColumn::DropLimit, ReadPercent))
+    if (const TCachedWord* Limit = CachedRead<double>(TColumn::DropLimit, ReadPercent))
     {
         if (!Limit->Read || !(Limit->Value > 0.0))
         {
@@ -408,10 +392,10 @@ void TLineParser::ReadRoute(const TCsvRecord& Record, TLineInput& Line, std::str
     }
 }
 
-void TLineParser::ReadPositive(const TCsvRecord& Record, TColumn Column, std::string_view Expected,
+void TLineParser::ReadPositive(TColumn Column, std::string_view Expected,
                                std::optional<double>& Value, std::string& Error)
 {
-    const TCachedWord* Cached = CachedRead<double>(Record, Column, ReadNumber);
+    const TCachedWord* Cached = CachedRead<double>(Column, ReadNumber);
     if (Cached == nullptr)
     {
         return;
@@ -424,14 +408,14 @@ void TLineParser::ReadPositive(const TCsvRecord& Record, TColumn Column, std::st
     Value = Cached->Value;
 }
 
-void TLineParser::ReadDevice(const TCsvRecord& Record, TLineInput& Line, std::string& Error)
+void TLineParser::ReadDevice(TLineInput& Line, std::string& Error)
 {
-    const std::string_view Raw = Cell(Record, TColumn::ProtectionRating);
+    const std::string_view Raw = Cell(TColumn::ProtectionRating);
     double Rating = 0.0;
     if (Raw.empty() || (ReadNumber(Raw, Rating) && Rating > 0.0))
     {
-        ReadPositive(Record, TColumn::ProtectionRating, "ток защиты в амперах",
-                     Line.ProtectionRating, Error);
+        ReadPositive(TColumn::ProtectionRating, "ток защиты в амперах", Line.ProtectionRating,
+                     Error);
         return;
     }
     const std::optional<TDeviceNotation> Device = ReadDeviceNotation(ToUtf8(Raw, FEncoding));
@@ -445,7 +429,7 @@ void TLineParser::ReadDevice(const TCsvRecord& Record, TLineInput& Line, std::st
         (Device->Characteristic && Line.ProtectionCharacteristic &&
          *Line.ProtectionCharacteristic != *Device->Characteristic))
     {
-        Bad(Error, TColumn::ProtectionRating, Raw, Disagreement(Record, TColumn::ProtectionType));
+        Bad(Error, TColumn::ProtectionRating, Raw, Disagreement(TColumn::ProtectionType));
         return;
     }
     Line.ProtectionRating = Device->Rating;
@@ -460,9 +444,9 @@ void TLineParser::ReadDevice(const TCsvRecord& Record, TLineInput& Line, std::st
 }
 
 // «Тип защиты»: the kind, and the characteristic when it is written there too.
-void TLineParser::ReadProtectionType(const TCsvRecord& Record, TLineInput& Line, std::string& Error)
+void TLineParser::ReadProtectionType(TLineInput& Line, std::string& Error)
 {
-    const std::string_view Raw = Cell(Record, TColumn::ProtectionType);
+    const std::string_view Raw = Cell(TColumn::ProtectionType);
     if (Raw.empty())
     {
         return;
@@ -477,21 +461,23 @@ void TLineParser::ReadProtectionType(const TCsvRecord& Record, TLineInput& Line,
     Line.ProtectionCharacteristic = Kind->Characteristic;
 }
 
-void TLineParser::ReadFaultChecks(const TCsvRecord& Record, TLineInput& Line, std::string& Error)
+void TLineParser::ReadFaultChecks(TLineInput& Line, std::string& Error)
 {
     Line.FaultChecks = FFaultChecks;
-    if (!Line.FaultChecks)
+    // Most lines leave all of them empty, even in a journal that has them: then each
+    // column's reading is passed at once.
+    if (!Line.FaultChecks || std::all_of(FaultColumns.begin(), FaultColumns.end(),
+                                         [this](TColumn Column) { return Cell(Column).empty(); }))
     {
         return;
     }
-    ReadPositive(Record, TColumn::ShortCircuitCurrent, "ток КЗ в килоамперах",
-                 Line.ShortCircuitCurrent, Error);
-    ReadPositive(Record, TColumn::ClearingTime, "время в секундах", Line.ClearingTime, Error);
-    ReadProtectionType(Record, Line, Error);
-    ReadDevice(Record, Line, Error);
-    ReadPositive(Record, TColumn::KFactor, "число", Line.K, Error);
-    ReadPositive(Record, TColumn::InstantaneousSetting, "ток в амперах", Line.InstantaneousSetting,
+    ReadPositive(TColumn::ShortCircuitCurrent, "ток КЗ в килоамперах", Line.ShortCircuitCurrent,
                  Error);
+    ReadPositive(TColumn::ClearingTime, "время в секундах", Line.ClearingTime, Error);
+    ReadProtectionType(Line, Error);
+    ReadDevice(Line, Error);
+    ReadPositive(TColumn::KFactor, "число", Line.K, Error);
+    ReadPositive(TColumn::InstantaneousSetting, "ток в амперах", Line.InstantaneousSetting, Error);
 }
 
 TRowKind TLineParser::Parse(const TCsvRecord& Record, TLineInput& Line, std::string& Error)
@@ -499,8 +485,8 @@ TRowKind TLineParser::Parse(const TCsvRecord& Record, TLineInput& Line, std::str
     Error.clear();
     FHasDesigned = false;
     FLoad = nullptr;
-    NewCells();
-    if (!HasData(Record))
+    TakeCells(Record);
+    if (!HasData())
     {
         return TRowKind::Blank;
     }
@@ -508,7 +494,7 @@ TRowKind TLineParser::Parse(const TCsvRecord& Record, TLineInput& Line, std::str
     {
         const std::string Key = CellText(Record, FLoads->Key());
         FLoad = Key.empty() ? nullptr : FLoads->Find(Key);
-        NewCells();
+        TakeCells(Record);
         if (FLoad == nullptr)
         {
             Error = "нагрузка не найдена в " + FLoads->Name() +
@@ -519,12 +505,12 @@ TRowKind TLineParser::Parse(const TCsvRecord& Record, TLineInput& Line, std::str
         }
     }
     Line = TLineInput();
-    ReadLoad(Record, Line, Error);
-    ReadElectrical(Record, Line, Error);
-    ReadCable(Record, Line, Error);
-    ReadRoute(Record, Line, Error);
-    ReadSizes(Record, TColumn::CoreSizes, TColumn::Brand, Line, Error);
-    ReadLaid(Record, Line, Error);
-    ReadFaultChecks(Record, Line, Error);
+    ReadLoad(Line, Error);
+    ReadElectrical(Line, Error);
+    ReadCable(Line, Error);
+    ReadRoute(Line, Error);
+    ReadSizes(TColumn::CoreSizes, TColumn::Brand, Line, Error);
+    ReadLaid(Line, Error);
+    ReadFaultChecks(Line, Error);
     return Error.empty() ? TRowKind::Line : TRowKind::Bad;
 }

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class TLineParser
 {
@@ -51,9 +52,9 @@ private:
     struct TWordCache
     {
         std::array<TCachedWord, CachedWords> Words;
-        // The words' first bytes and lengths, side by side and compared before their texts:
-        // most cells are shorter than 8 bytes, so most comparisons end there.
-        std::array<std::uint64_t, CachedWords> Heads{};
+        // The words' keys, side by side and compared before their texts: most cells are no
+        // longer than 16 bytes, even in Cyrillic UTF-8, so most comparisons end there.
+        std::array<TCellKey, CachedWords> Keys{};
         std::size_t Count = 0;
         std::size_t Next = 0; // the entry to replace when all are taken
     };
@@ -69,30 +70,44 @@ private:
     }
     // The cell of the line's consumer in the loads joined.
     std::string_view LoadField(TColumn Column) const;
-    // The record's cell as read: without its blanks and its column's unit. Each is taken
-    // once per record, since a line's reading asks for most cells more than once.
-    std::string_view Cell(const TCsvRecord& Record, TColumn Column) const
+    // The record's cell as read: without its blanks and its column's unit, as TakeCells
+    // took it.
+    std::string_view Cell(TColumn Column) const { return FCells[static_cast<std::size_t>(Column)]; }
+    // A column the parser reads and the field the journal has it in, or Absent when the
+    // loads joined have it.
+    struct TReadColumn
     {
-        const auto Index = static_cast<std::size_t>(Column);
-        if (!FPresent[Index])
+        TColumn Column;
+        std::size_t Field;
+    };
+    std::string_view FieldAt(const TCsvRecord& Record, const TReadColumn& Read) const
+    {
+        if (Read.Field < Record.Fields.size())
         {
-            return {};
+            return Record.Fields[Read.Field].Value;
         }
-        if (FCellRead[Index] != FCellsRead)
-        {
-            FCells[Index] = TakeCell(Record, Column);
-            FCellRead[Index] = FCellsRead;
-        }
-        return FCells[Index];
+        return Read.Field == TJournalLayout::Absent ? LoadField(Read.Column) : std::string_view();
     }
-    // Inline, like Cell: most cells are a number or a word with no unit after it.
-    std::string_view TakeCell(const TCsvRecord& Record, TColumn Column) const
+    // Every cell the parser reads, taken once for the record in one pass: a line's reading
+    // asks for most of them more than once, and for nearly all.
+    void TakeCells(const TCsvRecord& Record)
     {
-        const std::string_view Text = TrimmedCell(FieldOf(Record, Column));
-        if (!FHasUnit[static_cast<std::size_t>(Column)])
+        for (const TReadColumn& Read : FPlainColumns)
         {
-            return Text;
+            FCells[static_cast<std::size_t>(Read.Column)] = TrimmedCell(FieldAt(Record, Read));
         }
+        for (const TReadColumn& Read : FUnitColumns)
+        {
+            FCells[static_cast<std::size_t>(Read.Column)] =
+                WithoutNumbersUnit(Read.Column, TrimmedCell(FieldAt(Record, Read)));
+        }
+    }
+    // The columns the parser reads that the journal or its loads have, without a unit and
+    // with one; the others' cells stay empty.
+    void FindReadColumns();
+    // Inline: most cells of a column with a unit are a number with no unit after it.
+    std::string_view WithoutNumbersUnit(TColumn Column, std::string_view Text) const
+    {
         // The number's characters as SplitUnit counts them: a unit may follow only these.
         std::size_t End = 0;
         while (End < Text.size() && ((Text[End] >= '0' && Text[End] <= '9') || Text[End] == ',' ||
@@ -104,11 +119,9 @@ private:
     }
     // Text without its column's unit, when it ends in one.
     std::string_view WithoutUnit(TColumn Column, std::string_view Text) const;
-    // The record now read, or the cells it reads from have changed: cells taken are stale.
-    void NewCells() { ++FCellsRead; }
     // The column's name in the messages: the journal's header, or the loads list's.
     const std::string& HeaderName(TColumn Column) const;
-    bool HasData(const TCsvRecord& Record) const;
+    bool HasData() const;
     void Bad(std::string& Error, TColumn Column, std::string_view Raw, std::string_view Why) const;
     // «ожидается» and what the column accepts; the texts are built here, off the way of
     // the cells that read well.
@@ -118,32 +131,48 @@ private:
     std::string_view Utf8(std::string_view Raw, std::string& Room) const;
 
     // The entry of Column's cache that holds Raw, or a new one replacing the oldest.
-    TCachedWord& CachedEntry(TColumn Column, std::string_view Raw, bool& Added);
+    // Inline: a line looks up a word in most of its columns.
+    TCachedWord& CachedEntry(TColumn Column, std::string_view Raw, bool& Added)
+    {
+        TWordCache& Cache = FWords[static_cast<std::size_t>(Column)];
+        const TCellKey Key = CellKeyOf(Raw);
+        for (std::size_t Index = 0; Index < Cache.Count; ++Index)
+        {
+            if (Cache.Keys[Index] == Key &&
+                (Key.Size <= TCellKey::Whole || Cache.Words[Index].Raw == Raw))
+            {
+                Added = false;
+                return Cache.Words[Index];
+            }
+        }
+        Added = true;
+        return AddEntry(Cache, Raw, Key);
+    }
     // Out of the way of the words found: a new word in the place of the oldest.
-    static TCachedWord& AddEntry(TWordCache& Cache, std::string_view Raw, std::uint64_t Head);
+    static TCachedWord& AddEntry(TWordCache& Cache, std::string_view Raw, const TCellKey& Key);
     // A cell kept as text, converted to UTF-8 once for each spelling down the column.
     std::string_view CachedUtf8(std::string_view Raw, TColumn Column);
     // A word new to its column's cache read into its entry.
     template <typename TValue, typename TReader>
     void ReadWord(TCachedWord& Entry, TReader Reader) const;
     template <typename TValue, typename TReader>
-    const TCachedWord* CachedRead(const TCsvRecord& Record, TColumn Column, TReader Reader);
+    const TCachedWord* CachedRead(TColumn Column, TReader Reader);
     template <typename TValue, typename TReader>
-    void ReadWordColumn(const TCsvRecord& Record, TColumn Column, TReader Reader,
-                        std::optional<TValue>& Value, std::string& Error);
-    bool ReadNumberColumn(const TCsvRecord& Record, TColumn Column,
-                          std::optional<std::string_view>& Text, double& Value, std::string& Error);
-    void ReadLoad(const TCsvRecord& Record, TLineInput& Line, std::string& Error);
-    void ReadProtectionType(const TCsvRecord& Record, TLineInput& Line, std::string& Error);
-    void ReadElectrical(const TCsvRecord& Record, TLineInput& Line, std::string& Error);
-    void ReadCable(const TCsvRecord& Record, TLineInput& Line, std::string& Error);
-    void ReadRoute(const TCsvRecord& Record, TLineInput& Line, std::string& Error);
+    void ReadWordColumn(TColumn Column, TReader Reader, std::optional<TValue>& Value,
+                        std::string& Error);
+    bool ReadNumberColumn(TColumn Column, std::optional<std::string_view>& Text, double& Value,
+                          std::string& Error);
+    void ReadLoad(TLineInput& Line, std::string& Error);
+    void ReadProtectionType(TLineInput& Line, std::string& Error);
+    void ReadElectrical(TLineInput& Line, std::string& Error);
+    void ReadCable(TLineInput& Line, std::string& Error);
+    void ReadRoute(TLineInput& Line, std::string& Error);
     // A number above 0 of a column of the short-circuit and protection checks.
-    void ReadPositive(const TCsvRecord& Record, TColumn Column, std::string_view Expected,
-                      std::optional<double>& Value, std::string& Error);
-    void ReadFaultChecks(const TCsvRecord& Record, TLineInput& Line, std::string& Error);
+    void ReadPositive(TColumn Column, std::string_view Expected, std::optional<double>& Value,
+                      std::string& Error);
+    void ReadFaultChecks(TLineInput& Line, std::string& Error);
     // «Защита, А»: a rating, or a device as designers write it.
-    void ReadDevice(const TCsvRecord& Record, TLineInput& Line, std::string& Error);
+    void ReadDevice(TLineInput& Line, std::string& Error);
 
     // The cable's size written the designers' way (LineParserSizes.cpp).
     struct TWrittenSize
@@ -152,18 +181,17 @@ private:
         TCoreCount Cores = ccThreeFour;
         std::uint8_t Cables = 1;
     };
-    void ReadSizes(const TCsvRecord& Record, TColumn SizeColumn, TColumn BrandColumn,
-                   TLineInput& Line, std::string& Error);
+    void ReadSizes(TColumn SizeColumn, TColumn BrandColumn, TLineInput& Line, std::string& Error);
     // The laid cable's columns, when filled: the cable checked, the designed one kept.
-    void ReadLaid(const TCsvRecord& Record, TLineInput& Line, std::string& Error);
-    std::string CableText(const TCsvRecord& Record, TColumn Brand, TColumn Sizes) const;
+    void ReadLaid(TLineInput& Line, std::string& Error);
+    std::string CableText(TColumn Brand, TColumn Sizes) const;
     // «не сходится с «Сечение, мм2» = «25»».
-    std::string Disagreement(const TCsvRecord& Record, TColumn Other) const;
+    std::string Disagreement(TColumn Other) const;
     std::optional<TWrittenSize> ResolveSize(std::string_view SizeUtf8, TColumn Column,
                                             std::string_view Raw, const TLineInput& Line,
                                             std::string& Error) const;
     void AgreeWithColumns(const TWrittenSize& Size, TColumn Column, std::string_view Raw,
-                          const TCsvRecord& Record, TLineInput& Line, std::string& Error) const;
+                          TLineInput& Line, std::string& Error) const;
 
     const TJournalLayout& FLayout;
     TEncoding FEncoding;
@@ -172,10 +200,9 @@ private:
     bool FFaultChecks = false;
     // The columns the journal or its loads have: the others' cells are empty.
     std::array<bool, ColumnCount> FPresent{};
-    mutable std::array<std::string_view, ColumnCount> FCells;
-    // Which record each of FCells was taken for, by FCellsRead's count.
-    mutable std::array<std::uint64_t, ColumnCount> FCellRead{};
-    std::uint64_t FCellsRead = 1;
+    std::array<std::string_view, ColumnCount> FCells;
+    std::vector<TReadColumn> FPlainColumns;
+    std::vector<TReadColumn> FUnitColumns;
     std::string FSizes;
     std::string FLaidBrand;
     std::string FLaidSizes;

@@ -33,12 +33,12 @@ unsigned CircuitConductors(const TLineInput& Line)
 } // namespace
 
 // Built by appending: GCC 12 warns of a false overlap in the insert that «"…" + text» makes.
-std::string TLineParser::Disagreement(const TCsvRecord& Record, TColumn Other) const
+std::string TLineParser::Disagreement(TColumn Other) const
 {
     std::string Text = "не сходится с ";
     Text += QuotedValue(HeaderName(Other));
     Text += " = ";
-    Text += QuotedValue(ToUtf8(Cell(Record, Other), FEncoding));
+    Text += QuotedValue(ToUtf8(Cell(Other), FEncoding));
     return Text;
 }
 
@@ -94,11 +94,9 @@ TLineParser::ResolveSize(std::string_view SizeUtf8, TColumn Column, std::string_
 }
 
 void TLineParser::AgreeWithColumns(const TWrittenSize& Size, TColumn Column, std::string_view Raw,
-                                   const TCsvRecord& Record, TLineInput& Line,
-                                   std::string& Error) const
+                                   TLineInput& Line, std::string& Error) const
 {
-    const auto Disagrees = [&](TColumn Other)
-    { Bad(Error, Column, Raw, Disagreement(Record, Other)); };
+    const auto Disagrees = [&](TColumn Other) { Bad(Error, Column, Raw, Disagreement(Other)); };
     if (Line.Section && *Line.Section != Size.Section)
     {
         Disagrees(TColumn::Section);
@@ -116,8 +114,8 @@ void TLineParser::AgreeWithColumns(const TWrittenSize& Size, TColumn Column, std
     Line.CableCount = Size.Cables;
 }
 
-void TLineParser::ReadSizes(const TCsvRecord& Record, TColumn SizeColumn, TColumn BrandColumn,
-                            TLineInput& Line, std::string& Error)
+void TLineParser::ReadSizes(TColumn SizeColumn, TColumn BrandColumn, TLineInput& Line,
+                            std::string& Error)
 {
     std::optional<TWrittenSize> FromBrand;
     if (Line.Brand)
@@ -125,13 +123,12 @@ void TLineParser::ReadSizes(const TCsvRecord& Record, TColumn SizeColumn, TColum
         const std::string_view Brand = *Line.Brand;
         if (const std::size_t At = SizeAfterBrand(Brand); At != std::string_view::npos)
         {
-            FromBrand =
-                ResolveSize(Brand.substr(At), BrandColumn, Cell(Record, BrandColumn), Line, Error);
+            FromBrand = ResolveSize(Brand.substr(At), BrandColumn, Cell(BrandColumn), Line, Error);
             Line.Brand = TrimmedCell(Brand.substr(0, At));
         }
     }
     std::optional<TWrittenSize> FromColumn;
-    const std::string_view Raw = Cell(Record, SizeColumn);
+    const std::string_view Raw = Cell(SizeColumn);
     if (!Raw.empty())
     {
         FromColumn = ResolveSize(Utf8(Raw, FSizes), SizeColumn, Raw, Line, Error);
@@ -140,29 +137,29 @@ void TLineParser::ReadSizes(const TCsvRecord& Record, TColumn SizeColumn, TColum
         (FromBrand->Section != FromColumn->Section || FromBrand->Cores != FromColumn->Cores ||
          FromBrand->Cables != FromColumn->Cables))
     {
-        Bad(Error, SizeColumn, Raw, Disagreement(Record, BrandColumn));
+        Bad(Error, SizeColumn, Raw, Disagreement(BrandColumn));
         return;
     }
     const std::optional<TWrittenSize>& Size = FromColumn ? FromColumn : FromBrand;
     if (Size)
     {
         AgreeWithColumns(*Size, FromColumn ? SizeColumn : BrandColumn,
-                         FromColumn ? Raw : Cell(Record, BrandColumn), Record, Line, Error);
+                         FromColumn ? Raw : Cell(BrandColumn), Line, Error);
     }
 }
 
-std::string TLineParser::CableText(const TCsvRecord& Record, TColumn Brand, TColumn Sizes) const
+std::string TLineParser::CableText(TColumn Brand, TColumn Sizes) const
 {
-    const std::string BrandText = ToUtf8(Cell(Record, Brand), FEncoding);
-    const std::string SizesText = ToUtf8(Cell(Record, Sizes), FEncoding);
+    const std::string BrandText = ToUtf8(Cell(Brand), FEncoding);
+    const std::string SizesText = ToUtf8(Cell(Sizes), FEncoding);
     return BrandText + (BrandText.empty() || SizesText.empty() ? "" : " ") + SizesText;
 }
 
-void TLineParser::ReadLaid(const TCsvRecord& Record, TLineInput& Line, std::string& Error)
+void TLineParser::ReadLaid(TLineInput& Line, std::string& Error)
 {
-    const std::string_view Brand = Cell(Record, TColumn::LaidBrand);
-    const std::string_view Sizes = Cell(Record, TColumn::LaidCoreSizes);
-    const std::string_view Length = Cell(Record, TColumn::LaidLength);
+    const std::string_view Brand = Cell(TColumn::LaidBrand);
+    const std::string_view Sizes = Cell(TColumn::LaidCoreSizes);
+    const std::string_view Length = Cell(TColumn::LaidLength);
     if (Brand.empty() && Sizes.empty() && Length.empty())
     {
         return;
@@ -180,7 +177,7 @@ void TLineParser::ReadLaid(const TCsvRecord& Record, TLineInput& Line, std::stri
         Laid.Section.reset();
         Laid.Cores.reset();
         Laid.CableCount.reset();
-        ReadSizes(Record, TColumn::LaidCoreSizes, TColumn::LaidBrand, Laid, Error);
+        ReadSizes(TColumn::LaidCoreSizes, TColumn::LaidBrand, Laid, Error);
         Line = Laid;
     }
     if (!Length.empty())
@@ -195,12 +192,12 @@ void TLineParser::ReadLaid(const TCsvRecord& Record, TLineInput& Line, std::stri
             Line.Length = Metres;
         }
     }
-    std::string Designed = CableText(Record, TColumn::Brand, TColumn::CoreSizes);
-    std::string Laid = CableText(Record, Brand.empty() ? TColumn::Brand : TColumn::LaidBrand,
+    std::string Designed = CableText(TColumn::Brand, TColumn::CoreSizes);
+    std::string Laid = CableText(Brand.empty() ? TColumn::Brand : TColumn::LaidBrand,
                                  Sizes.empty() ? TColumn::CoreSizes : TColumn::LaidCoreSizes);
     if (!Length.empty() && FDesigned.Length != Line.Length)
     {
-        const std::string DesignedLength = ToUtf8(Cell(Record, TColumn::Length), FEncoding);
+        const std::string DesignedLength = ToUtf8(Cell(TColumn::Length), FEncoding);
         Designed += Designed.empty() ? "" : " ";
         Designed += DesignedLength;
         Designed += " м";

@@ -116,6 +116,44 @@ TEST_F(TNetworkRunTest, AFeedersBoardGivesItsLinesTheirDropFromTheSource)
     EXPECT_EQ(TJournalFolder::Read(Options.Result), First);
 }
 
+// More boards than the run keeps the keys of, each left from in two spellings, line after
+// line in turn: every consumer is found on its own board's path.
+TEST_F(TNetworkRunTest, ManyBoardsInTurnEachGiveTheirLinesTheirOwnPath)
+{
+    constexpr int Boards = 1100;
+    std::string Text = Header;
+    for (int Board = 1; Board <= Boards; ++Board)
+    {
+        Text += "Ф" + std::to_string(Board) + ";ГРЩ;ЩР-" + std::to_string(Board) +
+                ";40;380;Резина;20;\r\n";
+    }
+    for (int Round = 0; Round < 2; ++Round)
+    {
+        for (int Board = 1; Board <= Boards; ++Board)
+        {
+            const std::string From =
+                (Round == 0 ? "ЩР-" : "щр ") + std::to_string(Board); // two spellings
+            Text += "Н" + std::to_string(Board) + ";" + From + ";Насос " + std::to_string(Board) +
+                    ";5;380;Резина;10;\r\n";
+        }
+    }
+    Run(Text);
+    const auto Table = Rows(Result);
+    const std::size_t Path = ColumnOf(Table.at(0), NetworkResultColumnNames()[1]);
+    ASSERT_LT(Path, Table.at(0).size()) << Result.substr(0, 2000);
+    for (int Round = 0; Round < 2; ++Round)
+    {
+        for (int Board = 1; Board <= Boards; ++Board)
+        {
+            const int Row = Boards * (Round + 1) + Board;
+            ASSERT_LT(static_cast<std::size_t>(Row), Table.size());
+            EXPECT_EQ(Table[static_cast<std::size_t>(Row)].at(Path),
+                      "ГРЩ › ЩР-" + std::to_string(Board) + " › Насос " + std::to_string(Board))
+                << "row " << Row;
+        }
+    }
+}
+
 // The first reading keeps the names of a Windows-1251 journal as its cells write them and
 // makes them only once a line may feed a board: a feeder after its consumers, names with
 // blanks at their edges, give the paths a journal in UTF-8 gives.

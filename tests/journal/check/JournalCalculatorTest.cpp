@@ -395,6 +395,98 @@ TEST_F(TJournalCalculatorTest, LinesDifferingInLetterCaseOnlyAreTheFirstLine)
     }
 }
 
+// Brands that alternate line after line, more of them than the calculator keeps in mind,
+// in several spellings and some not in the catalogue: each line is named and computed as
+// in a fresh calculator, also after the catalogue has grown.
+TEST_F(TJournalCalculatorTest, AlternatingBrandsAreEachFoundAsInAFreshCalculator)
+{
+    std::vector<TCatalogueEntry> Catalogue;
+    std::vector<std::string> Spellings;
+    for (int Brand = 0; Brand < 20; ++Brand)
+    {
+        const std::string Name = "КГ-" + std::to_string(Brand);
+        Catalogue.push_back({Name, "Резина", 65});
+        Spellings.push_back(Name);
+        Spellings.push_back("кг-" + std::to_string(Brand));
+    }
+    Spellings.push_back("ПВ3");
+    Spellings.push_back("НЕТ-ТАКОЙ");
+    const auto Check = [](TJournalCalculator& Calculator, const std::vector<std::string>& Spellings,
+                          const std::vector<TCatalogueEntry>& Entries, int Passes)
+    {
+        for (int Pass = 0; Pass < Passes; ++Pass)
+        {
+            for (const std::string& Spelling : Spellings)
+            {
+                SCOPED_TRACE(Spelling + ", pass " + std::to_string(Pass));
+                TLineInput Line = CurrentLine("10");
+                Line.Length = 30.0;
+                Line.Brand = Spelling;
+                TJournalCalculator Fresh;
+                Fresh.LoadCatalogue(Entries);
+                TLineResult Expected;
+                Fresh.Compute(Line, Expected);
+                TLineResult Result;
+                Calculator.Compute(Line, Result);
+                EXPECT_EQ(Result.Error, Expected.Error);
+                EXPECT_EQ(Result.FinalSection, Expected.FinalSection);
+                EXPECT_EQ(Calculator.CableName(Line), Fresh.CableName(Line));
+            }
+        }
+    };
+    TJournalCalculator Calculator;
+    Calculator.LoadCatalogue(Catalogue);
+    Check(Calculator, Spellings, Catalogue, 2);
+    // A brand the lines asked for and did not find is found once the catalogue has it.
+    for (const char* Brand : {"ДРУГАЯ", "НЕТ-ТАКОЙ"})
+    {
+        Catalogue.push_back({Brand, "Поливинилхлорид", 70});
+        Calculator.AppendCatalogueEntry(TCatalogueEntry(Catalogue.back()));
+    }
+    Check(Calculator, {"НЕТ-ТАКОЙ"}, Catalogue, 1);
+    Check(Calculator, Spellings, Catalogue, 1);
+}
+
+// A line without a brand is named by its insulation and conductor temperature, whatever
+// the lines named before it.
+TEST_F(TJournalCalculatorTest, CablesWithoutABrandAreNamedByTheirOwnLine)
+{
+    TJournalCalculator Calculator;
+    struct TCase
+    {
+        std::optional<TIsolMaterial> Material;
+        std::optional<std::string_view> Temperature;
+    };
+    const std::vector<TCase> Cases = {
+        {imPVC, std::nullopt},  {imPVC, "80"},         {std::nullopt, "80"}, {imNone, "80"},
+        {imNone, std::nullopt}, {imPVC, std::nullopt}, {std::nullopt, "80"}, {imPVC, "80"},
+    };
+    for (const TCase& Case : Cases)
+    {
+        TLineInput Line = CurrentLine("10");
+        Line.Length = 30.0;
+        Line.Material = Case.Material;
+        Line.CoreMaxTemp = Case.Temperature;
+        TJournalCalculator Fresh;
+        TLineResult Result;
+        Fresh.Compute(Line, Result);
+        const std::string Expected(Fresh.CableName(Line));
+        SCOPED_TRACE(Expected);
+        Calculator.Compute(Line, Result);
+        EXPECT_EQ(Calculator.CableName(Line), Expected);
+    }
+    // The names the cases give, each its own.
+    TLineInput Line = CurrentLine("10");
+    Line.Material = imPVC;
+    Line.CoreMaxTemp = "80";
+    TLineResult Result;
+    Calculator.Compute(Line, Result);
+    EXPECT_EQ(Calculator.CableName(Line), "Поливинилхлорид, жила 80 °С");
+    Line.Material.reset();
+    Calculator.Compute(Line, Result);
+    EXPECT_EQ(Calculator.CableName(Line), "Без марки, жила 80 °С");
+}
+
 // Every line computed after every other gives what it gives in a fresh calculator: the
 // engine's setters change one another (a brand sets the material, the temperature and, for
 // "ПВ" wires, one core; a temperature clears the brand), and a table of permissible

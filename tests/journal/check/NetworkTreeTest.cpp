@@ -279,6 +279,38 @@ TEST(NetworkTree, BoardNamesAreComparedAsDesignersWriteThem)
                 << "byte " << Byte;
         }
     }
+    // Every character of two bytes in UTF-8, and broken sequences, beside digits and at a
+    // name's edges: the superscript two is a digit, the no-break space and the degree sign
+    // are dropped, a broken byte and every other character count as a letter does.
+    std::vector<std::pair<std::string, std::string>> Chars;
+    for (int Lead = 0xC0; Lead <= 0xDF; ++Lead)
+    {
+        for (int Next = 0x80; Next <= 0xBF; ++Next)
+        {
+            // After a lead of no character, the byte alone is taken for the character
+            // of its value, as the lead C2 would make it.
+            const std::string_view Latin = Next == 0xB2                   ? "2"
+                                           : Next == 0xA0 || Next == 0xB0 ? ""
+                                                                          : "Ж";
+            const std::string Char{static_cast<char>(Lead), static_cast<char>(Next)};
+            Chars.emplace_back(Char, Lead == 0xC2  ? Latin
+                                     : Lead < 0xC2 ? "Ж" + std::string(Latin)
+                                                   : "Ж");
+        }
+        Chars.emplace_back(std::string(1, static_cast<char>(Lead)), "Ж");    // a lone lead
+        Chars.emplace_back(std::string{static_cast<char>(Lead), 'a'}, "Жa"); // cut short
+    }
+    for (const auto& [Char, Same] : Chars)
+    {
+        for (const std::string_view Pattern : {"1*2", "*1", "Щ*", "*"})
+        {
+            std::string Cell(Pattern);
+            std::string Expected(Pattern);
+            Cell.replace(Cell.find('*'), 1, Char);
+            Expected.replace(Expected.find('*'), 1, Same);
+            EXPECT_EQ(BoardSignature(Cell), BoardSignature(Expected)) << Cell;
+        }
+    }
     EXPECT_TRUE(IsKnownSourceKey(BoardKey("ГРЩ, секция 1")));
     EXPECT_TRUE(IsKnownSourceKey(BoardKey("АКБ 24 В")));
     EXPECT_TRUE(IsKnownSourceKey(BoardKey("АБ-2")));

@@ -236,6 +236,16 @@ TEST(JournalValues, CellsAreTrimmedOfBlanksAndNoBreakSpaces)
     EXPECT_EQ(TrimmedCell(" \t2,5\u00A0 "), "2,5");
     EXPECT_EQ(TrimmedCell("\u00A0"), "");
     EXPECT_EQ(TrimmedCell("a b"), "a b");
+    // Every byte at either edge: the quick look at the edges and the trimming agree.
+    for (int Byte = 0; Byte < 256; ++Byte)
+    {
+        const char Char = static_cast<char>(Byte);
+        for (const std::string& Cell : {std::string(1, Char), std::string{Char, 'x'},
+                                        std::string{'x', Char}, std::string{Char, 'x', Char}})
+        {
+            EXPECT_EQ(TrimmedCell(Cell), TrimmedBlanks(Cell)) << "byte " << Byte;
+        }
+    }
 }
 
 } // namespace
