@@ -361,6 +361,25 @@ std::string NumberToText(double Number, std::uint8_t Digits, const TDecimalSepar
     return WithSeparator(Text, Separator.Text());
 }
 
+void AppendNumberText(std::string& Text, double Number, std::uint8_t Digits,
+                      const TDecimalSeparator& Separator)
+{
+    // The usual figure with a one-byte separator is written in place and appended once.
+    std::array<char, 48> Short; // written before it is read
+    std::size_t ShortLength = 0;
+    if (Separator.Text().size() == 1 && FixedShort(Number, Digits, Short.data(), ShortLength))
+    {
+        std::string_view Written(Short.data(), ShortLength);
+        if (Written.front() == '-' && !HasNonZeroDigit(Written))
+            Written.remove_prefix(1);
+        if (Digits > 0)
+            Short[ShortLength - Digits - 1] = Separator.Text().front();
+        Text.append(Written);
+        return;
+    }
+    Text += NumberToText(Number, Digits, Separator);
+}
+
 std::string NumberToGeneralText(double Number)
 {
     return NumberToGeneralText(Number, Regional());
@@ -383,4 +402,18 @@ std::string NumberToGeneralText(double Number, const TDecimalSeparator& Separato
     return WithSeparator(
         std::string_view(Buffer.data(), static_cast<std::size_t>(Result.ptr - Buffer.data())),
         Separator.Text());
+}
+
+void AppendGeneralText(std::string& Text, double Number, const TDecimalSeparator& Separator)
+{
+    // Whole figures, nearly all of them, appended without a string of their own.
+    if (Number < 1e15 && std::trunc(Number) == Number && !std::signbit(Number))
+    {
+        std::array<char, 24> Short; // written before it is read
+        const auto Whole = std::to_chars(Short.data(), Short.data() + Short.size(),
+                                         static_cast<std::int64_t>(Number));
+        Text.append(Short.data(), Whole.ptr);
+        return;
+    }
+    Text += NumberToGeneralText(Number, Separator);
 }

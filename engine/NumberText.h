@@ -39,7 +39,11 @@ std::uint8_t TextToNumber(std::string_view Text, double& Number,
 // Fixed-point text with exactly Digits fractional digits and the regional separator.
 std::string NumberToText(double Number, std::uint8_t Digits);
 std::string NumberToText(double Number, std::uint8_t Digits, const TDecimalSeparator& Separator);
+// The same text appended to Text: a message of several figures is made in one string.
+void AppendNumberText(std::string& Text, double Number, std::uint8_t Digits,
+                      const TDecimalSeparator& Separator);
 
 // The shortest text of at most 15 significant digits (used for cross-sections).
 std::string NumberToGeneralText(double Number);
 std::string NumberToGeneralText(double Number, const TDecimalSeparator& Separator);
+void AppendGeneralText(std::string& Text, double Number, const TDecimalSeparator& Separator);

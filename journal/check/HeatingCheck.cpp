@@ -10,9 +10,9 @@ THeatingCheck::THeatingCheck(const std::array<double, SectionCount>& Permissible
 {
 }
 
-std::string THeatingCheck::CurrentText() const
+void THeatingCheck::AppendCurrentText(std::string& Text) const
 {
-    return NumberToText(FCurrent, FCurrentDigits, JournalComma());
+    AppendNumberText(Text, FCurrent, FCurrentDigits, JournalComma());
 }
 
 bool THeatingCheck::Passes(TSection Section) const
@@ -20,16 +20,25 @@ bool THeatingCheck::Passes(TSection Section) const
     return FPermissible[Section] >= FCurrent;
 }
 
-std::string THeatingCheck::Failure(TSection Section) const
+void THeatingCheck::AppendFailure(std::string& Text, TSection Section) const
 {
-    return "по нагреву: ток " + CurrentText() + " А больше допустимого " +
-           NumberToText(FPermissible[Section], 2, JournalComma()) + " А";
+    Text += "по нагреву: ток ";
+    AppendCurrentText(Text);
+    Text += " А больше допустимого ";
+    AppendNumberText(Text, FPermissible[Section], 2, JournalComma());
+    Text += " А";
 }
 
 std::string THeatingCheck::NoneFits(TSection Highest) const
 {
-    return "даже при " + SectionWithUnit(Highest) + " ток " + CurrentText() +
-           " А больше допустимого " + NumberToText(FPermissible[Highest], 2, JournalComma()) + " А";
+    std::string Text = "даже при ";
+    Text += SectionWithUnit(Highest);
+    Text += " ток ";
+    AppendCurrentText(Text);
+    Text += " А больше допустимого ";
+    AppendNumberText(Text, FPermissible[Highest], 2, JournalComma());
+    Text += " А";
+    return Text;
 }
 
 TAllowedSection THeatingCheck::Smallest(TSection From, TSection Highest) const

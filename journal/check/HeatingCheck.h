@@ -19,13 +19,13 @@ public:
                   std::uint8_t CurrentDigits, TSection Selected);
 
     bool Passes(TSection Section) const override;
-    std::string Failure(TSection Section) const override;
+    void AppendFailure(std::string& Text, TSection Section) const override;
     std::string NoneFits(TSection Highest) const override;
     TAllowedSection Smallest(TSection From, TSection Highest) const override;
 
 private:
     // Formatted only for a message: most lines pass, and a number's text is dear.
-    std::string CurrentText() const;
+    void AppendCurrentText(std::string& Text) const;
 
     const std::array<double, SectionCount>& FPermissible;
     double FCurrent;

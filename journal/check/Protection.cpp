@@ -89,9 +89,9 @@ void AppendRange(std::string& Text, double Low, double High)
         const double Down = std::floor(High * Scale + 1e-3) / Scale;
         if (Up <= Down || Digits == 2)
         {
-            Text += NumberToText(Up, Digits, JournalComma());
+            AppendNumberText(Text, Up, Digits, JournalComma());
             Text += "…";
-            Text += NumberToText(Down, Digits, JournalComma());
+            AppendNumberText(Text, Down, Digits, JournalComma());
             return;
         }
     }
@@ -129,9 +129,9 @@ void AssignProposalText(std::string& Text, TProtectiveDevice Device,
     if (Proposed.Low > Proposed.High)
     {
         Text.assign("не предложена: расчётный ток ");
-        Text += NumberToText(Proposed.Low, 3, JournalComma());
+        AppendNumberText(Text, Proposed.Low, 3, JournalComma());
         Text += " А больше допустимого тока ";
-        Text += NumberToText(Proposed.High, 2, JournalComma());
+        AppendNumberText(Text, Proposed.High, 2, JournalComma());
         Text += " А";
         return;
     }
@@ -193,9 +193,10 @@ std::string TProtectionCheck::Shortfall(TSection Section) const
            "·Iz = " + AmperesText(CableOverloadFactor * Permissible);
 }
 
-std::string TProtectionCheck::Failure(TSection Section) const
+void TProtectionCheck::AppendFailure(std::string& Text, TSection Section) const
 {
-    return "по защите: " + Shortfall(Section);
+    Text += "по защите: ";
+    Text += Shortfall(Section);
 }
 
 std::string TProtectionCheck::NoneFits(TSection Highest) const

@@ -85,7 +85,7 @@ public:
                      const std::array<double, SectionCount>& Permissible);
 
     bool Passes(TSection Section) const override;
-    std::string Failure(TSection Section) const override;
+    void AppendFailure(std::string& Text, TSection Section) const override;
     std::string NoneFits(TSection Highest) const override;
 
 private:

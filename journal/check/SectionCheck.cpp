@@ -18,7 +18,14 @@ TAllowedSection TSectionCheck::Smallest(TSection From, TSection Highest) const
     return {std::nullopt, NoneFits(Highest)};
 }
 
-std::string SectionWithUnit(TSection Section)
+std::string TSectionCheck::Failure(TSection Section) const
+{
+    std::string Text;
+    AppendFailure(Text, Section);
+    return Text;
+}
+
+const std::string& SectionWithUnit(TSection Section)
 {
     // The few standard sections, spelt once.
     static const std::array<std::string, SectionCount> Texts = []

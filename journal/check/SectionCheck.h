@@ -23,8 +23,10 @@ public:
     virtual ~TSectionCheck() = default;
 
     virtual bool Passes(TSection Section) const = 0;
-    // Why Section fails, after the words "сечение … не проходит": «по нагреву: …».
-    virtual std::string Failure(TSection Section) const = 0;
+    // Why Section fails, after the words "сечение … не проходит": «по нагреву: …»,
+    // appended to the message it is part of.
+    virtual void AppendFailure(std::string& Text, TSection Section) const = 0;
+    std::string Failure(TSection Section) const;
     // Why not even Highest passes, as a message of its own.
     virtual std::string NoneFits(TSection Highest) const = 0;
 
@@ -34,4 +36,4 @@ public:
 };
 
 // Section in square millimetres with its unit, "2,5 мм2".
-std::string SectionWithUnit(TSection Section);
+const std::string& SectionWithUnit(TSection Section);

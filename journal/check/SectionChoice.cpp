@@ -68,22 +68,34 @@ TSectionChoice::TChosen TSectionChoice::Choose() const
 
 std::string TSectionChoice::CheckGiven(TSection Given) const
 {
-    std::string Failures;
+    // The message is made in one string, each check's reason appended to it.
+    std::string Message;
     for (std::size_t Index = 0; Index < FCount; ++Index)
     {
-        if (!FEntries[Index].Check->Passes(Given))
+        if (FEntries[Index].Check->Passes(Given))
         {
-            AddText(Failures, FEntries[Index].Check->Failure(Given));
+            continue;
         }
+        if (Message.empty())
+        {
+            Message += "сечение ";
+            Message += SectionWithUnit(Given);
+            Message += " не проходит ";
+        }
+        else
+        {
+            Message += "; ";
+        }
+        FEntries[Index].Check->AppendFailure(Message, Given);
     }
-    if (Failures.empty())
+    if (Message.empty())
     {
-        return {};
+        return Message;
     }
-    std::string Message = "сечение " + SectionWithUnit(Given) + " не проходит " + Failures;
     if (const std::optional<TSection> Fits = Choose().Final)
     {
-        Message += "; подходит " + SectionWithUnit(*Fits);
+        Message += "; подходит ";
+        Message += SectionWithUnit(*Fits);
     }
     return Message;
 }

@@ -107,9 +107,10 @@ std::string TSensitivityCheck::Shortfall(TSection Section) const
            Required + " (" + FRequirement.Rule + ")";
 }
 
-std::string TSensitivityCheck::Failure(TSection Section) const
+void TSensitivityCheck::AppendFailure(std::string& Text, TSection Section) const
 {
-    return "по чувствительности защиты: " + Shortfall(Section);
+    Text += "по чувствительности защиты: ";
+    Text += Shortfall(Section);
 }
 
 std::string TSensitivityCheck::NoneFits(TSection Highest) const

@@ -51,7 +51,7 @@ public:
     TSensitivityCheck(const TSensitivityLine& Line, const TFaultDevice& Device,
                       const TTripRequirement& Requirement);
     bool Passes(TSection Section) const override;
-    std::string Failure(TSection Section) const override;
+    void AppendFailure(std::string& Text, TSection Section) const override;
     std::string NoneFits(TSection Highest) const override;
 
     // «автомат C16 не отключит КЗ в конце линии: 0,11 кА меньше 0,16 кА (10·In)».

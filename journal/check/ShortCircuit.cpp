@@ -63,9 +63,10 @@ bool TShortCircuitCheck::Passes(TSection Section) const
     return Sections[Section] >= FMinimum;
 }
 
-std::string TShortCircuitCheck::Failure(TSection /*Section*/) const
+void TShortCircuitCheck::AppendFailure(std::string& Text, TSection /*Section*/) const
 {
-    return "по току КЗ: нужно не меньше " + AreaText(FMinimum);
+    Text += "по току КЗ: нужно не меньше ";
+    Text += AreaText(FMinimum);
 }
 
 std::string TShortCircuitCheck::NoneFits(TSection Highest) const

@@ -85,7 +85,7 @@ public:
     double Minimum() const { return FMinimum; }
 
     bool Passes(TSection Section) const override;
-    std::string Failure(TSection Section) const override;
+    void AppendFailure(std::string& Text, TSection Section) const override;
     std::string NoneFits(TSection Highest) const override;
 
 private:

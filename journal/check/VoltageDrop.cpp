@@ -42,18 +42,25 @@ bool TVoltageDropCheck::Passes(TSection Section) const
     return VoltageDrop(FLine, Section).Percent <= FLimit;
 }
 
-std::string TVoltageDropCheck::Exceeds(TSection Section) const
+void TVoltageDropCheck::AppendExceeds(std::string& Text, TSection Section) const
 {
-    return NumberToText(VoltageDrop(FLine, Section).Percent, 2, JournalComma()) +
-           " % больше допустимых " + NumberToGeneralText(FLimit, JournalComma()) + " %";
+    AppendNumberText(Text, VoltageDrop(FLine, Section).Percent, 2, JournalComma());
+    Text += " % больше допустимых ";
+    AppendGeneralText(Text, FLimit, JournalComma());
+    Text += " %";
 }
 
-std::string TVoltageDropCheck::Failure(TSection Section) const
+void TVoltageDropCheck::AppendFailure(std::string& Text, TSection Section) const
 {
-    return "по падению напряжения: " + Exceeds(Section);
+    Text += "по падению напряжения: ";
+    AppendExceeds(Text, Section);
 }
 
 std::string TVoltageDropCheck::NoneFits(TSection Highest) const
 {
-    return "даже при " + SectionWithUnit(Highest) + " падение напряжения " + Exceeds(Highest);
+    std::string Text = "даже при ";
+    Text += SectionWithUnit(Highest);
+    Text += " падение напряжения ";
+    AppendExceeds(Text, Highest);
+    return Text;
 }

@@ -57,11 +57,11 @@ public:
     TVoltageDropCheck(const TDropLine& Line, double Limit) : FLine(Line), FLimit(Limit) {}
 
     bool Passes(TSection Section) const override;
-    std::string Failure(TSection Section) const override;
+    void AppendFailure(std::string& Text, TSection Section) const override;
     std::string NoneFits(TSection Highest) const override;
 
 private:
-    std::string Exceeds(TSection Section) const;
+    void AppendExceeds(std::string& Text, TSection Section) const;
 
     TDropLine FLine;
     double FLimit;

@@ -12,6 +12,7 @@
 #include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -339,6 +340,56 @@ TEST(NumberToTextTest, RoundsAsToCharsDoesEvenOnTiesAndNearThem)
             ASSERT_EQ(NumberToText(Number, static_cast<std::uint8_t>(Digits)),
                       ReferenceFixed(Number, Digits))
                 << std::bit_cast<std::uint64_t>(Number) << " to " << Digits << " digits";
+        }
+    }
+}
+
+// Appending writes in place what the text of its own would read, after what is there.
+TEST(NumberToTextTest, AppendingWritesTheSameTextAfterWhatIsThere)
+{
+    std::vector<double> Numbers{0.0,
+                                -0.0,
+                                0.5,
+                                -0.004,
+                                -0.005,
+                                2.675,
+                                9.995,
+                                1e-20,
+                                1e15,
+                                -1e300,
+                                1e300,
+                                4503599627370497.0,
+                                250.0,
+                                0.1,
+                                std::numeric_limits<double>::denorm_min(),
+                                std::numeric_limits<double>::infinity(),
+                                std::numeric_limits<double>::quiet_NaN()};
+    std::uint64_t Seed = 0x2545F4914F6CDD1DU;
+    for (int Index = 0; Index < 2000; ++Index)
+    {
+        Seed = Seed * 6364136223846793005U + 1442695040888963407U;
+        const double Unit = static_cast<double>(Seed >> 11U) / 9007199254740992.0;
+        Numbers.push_back((Unit - 0.25) * std::pow(10.0, Index % 19 - 6));
+    }
+    // A comma, a point, a separator of two bytes and one that is a digit.
+    for (const char* SeparatorText : {",", ".", "\u066B", "5"})
+    {
+        const TDecimalSeparator Separator(SeparatorText);
+        for (const double Number : Numbers)
+        {
+            for (int Digits = 0; Digits <= 11; ++Digits)
+            {
+                std::string Text = "ток ";
+                AppendNumberText(Text, Number, static_cast<std::uint8_t>(Digits), Separator);
+                ASSERT_EQ(Text, "ток " + NumberToText(Number, static_cast<std::uint8_t>(Digits),
+                                                      Separator))
+                    << std::bit_cast<std::uint64_t>(Number) << " to " << Digits << " digits with "
+                    << SeparatorText;
+            }
+            std::string General = "при ";
+            AppendGeneralText(General, Number, Separator);
+            ASSERT_EQ(General, "при " + NumberToGeneralText(Number, Separator))
+                << std::bit_cast<std::uint64_t>(Number) << " with " << SeparatorText;
         }
     }
 }
