@@ -78,6 +78,9 @@ std::string TSectionChoice::CheckGiven(TSection Given) const
         }
         if (Message.empty())
         {
+            // Room for the usual message of one or two reasons, taken once.
+            constexpr std::size_t UsualLength = 256;
+            Message.reserve(UsualLength);
             Message += "сечение ";
             Message += SectionWithUnit(Given);
             Message += " не проходит ";

@@ -504,7 +504,9 @@ TRowKind TLineParser::Parse(const TCsvRecord& Record, TLineInput& Line, std::str
             return TRowKind::Bad;
         }
     }
-    Line = TLineInput();
+    // A fresh line copied whole, rather than made member by member for every record.
+    static constexpr TLineInput Fresh{};
+    Line = Fresh;
     ReadLoad(Line, Error);
     ReadElectrical(Line, Error);
     ReadCable(Line, Error);
