@@ -110,7 +110,14 @@ std::string_view TLineParser::LoadField(TColumn Column) const
 
 std::string TLineParser::CellText(const TCsvRecord& Record, TColumn Column) const
 {
-    return ToUtf8(TrimmedCell(FieldOf(Record, Column)), FEncoding);
+    const std::string_view Cell = TrimmedCell(FieldOf(Record, Column));
+    // Well-formed UTF-8 is what the conversion would give, copied at once rather than
+    // character by character.
+    if (FEncoding != TEncoding::Cp1251 && IsUtf8(Cell))
+    {
+        return std::string(Cell);
+    }
+    return ToUtf8(Cell, FEncoding);
 }
 
 std::string_view TLineParser::CellBytes(const TCsvRecord& Record, TColumn Column) const
