@@ -111,6 +111,12 @@ void TCalcCableSection::SetCableAt(std::size_t Index)
         DoError(KVECableNotFound);
         return;
     }
+    // Without a handler nothing can change the catalogue on the way: its own entry serves.
+    if (!OnSecCalculate)
+    {
+        SetFoundCable(Index, FCables[Index]);
+        return;
+    }
     // A copy, as above.
     const std::string Brand(FCables[Index]);
     SetFoundCable(Index, Brand);

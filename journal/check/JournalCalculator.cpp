@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 namespace
@@ -495,16 +496,33 @@ std::string_view TJournalCalculator::CatalogueBrand(std::string_view Written) co
     return FLastBrand < Brands.size() ? std::string_view(Brands[FLastBrand]) : Written;
 }
 
+std::uint64_t TJournalCalculator::BrandHead(std::string_view Written)
+{
+    std::uint64_t Head = 0;
+    const std::size_t Bytes = std::min(Written.size(), sizeof(Head));
+    if (Bytes == sizeof(Head))
+    {
+        std::memcpy(&Head, Written.data(), sizeof(Head));
+        return Head;
+    }
+    for (std::size_t At = 0; At < Bytes; ++At)
+    {
+        Head |= std::uint64_t{static_cast<unsigned char>(Written[At])} << (8U * At);
+    }
+    return Head;
+}
+
 std::size_t TJournalCalculator::KnownBrandIndex(std::string_view Written) const
 {
+    const std::uint64_t Head = BrandHead(Written);
     // A line asks for its brand again right after the first time: the last one first.
-    if (FLastKnown < FKnownCount && FKnownBrands[FLastKnown].Written == Written)
+    if (FLastKnown < FKnownCount && IsKnownAs(FKnownBrands[FLastKnown], Written, Head))
     {
         return FKnownBrands[FLastKnown].Index;
     }
     for (FLastKnown = 0; FLastKnown < FKnownCount; ++FLastKnown)
     {
-        if (FKnownBrands[FLastKnown].Written == Written)
+        if (IsKnownAs(FKnownBrands[FLastKnown], Written, Head))
         {
             return FKnownBrands[FLastKnown].Index;
         }
@@ -513,6 +531,7 @@ std::size_t TJournalCalculator::KnownBrandIndex(std::string_view Written) const
     FKnownNext %= KnownBrands;
     TKnownBrand& Known = FKnownBrands[FLastKnown];
     Known.Written = Written;
+    Known.Head = Head;
     Known.Index = FCalc.CableIndex(Written);
     return Known.Index;
 }

@@ -84,8 +84,17 @@ private:
     struct TKnownBrand
     {
         std::string Written;
+        // Written's length and first 8 bytes, compared before its text: most brands are no
+        // longer, even in Cyrillic, so most comparisons end there.
+        std::uint64_t Head = 0;
         std::size_t Index = 0;
     };
+    static std::uint64_t BrandHead(std::string_view Written);
+    static bool IsKnownAs(const TKnownBrand& Known, std::string_view Written, std::uint64_t Head)
+    {
+        return Known.Head == Head && Known.Written.size() == Written.size() &&
+               (Written.size() <= sizeof(Head) || Known.Written == Written);
+    }
     static constexpr std::size_t KnownBrands = 16;
     mutable std::array<TKnownBrand, KnownBrands> FKnownBrands;
     mutable std::size_t FKnownCount = 0;

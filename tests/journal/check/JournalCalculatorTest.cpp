@@ -409,6 +409,13 @@ TEST_F(TJournalCalculatorTest, AlternatingBrandsAreEachFoundAsInAFreshCalculator
         Spellings.push_back(Name);
         Spellings.push_back("кг-" + std::to_string(Brand));
     }
+    // Brands alike in their first 8 bytes and their length, and brands shorter than that.
+    for (const char* Name : {"КГВВ-1", "КГВВ-2", "КГВВ-3", "N", "NY", "Y"})
+    {
+        Catalogue.push_back({Name, "Резина", 65});
+        Spellings.push_back(Name);
+    }
+    Spellings.push_back("КГВВ-4");
     Spellings.push_back("ПВ3");
     Spellings.push_back("НЕТ-ТАКОЙ");
     const auto Check = [](TJournalCalculator& Calculator, const std::vector<std::string>& Spellings,
