@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 // Integer arithmetic on the significands, so every compiler gives the same bits
 // whatever its long double is (a double with MSVC, 128 bits on ARM Linux).
@@ -29,8 +30,21 @@ struct TRest
     bool Sticky;
 };
 
+// The load's figures are normal doubles: their significand and exponent read off their
+// bits, as frexp would give them, at a fraction of its cost.
 TWide Unpack(double Magnitude)
 {
+    constexpr int MantissaBits = 52;
+    std::uint64_t Bits = 0;
+    static_assert(sizeof(Bits) == sizeof(Magnitude));
+    std::memcpy(&Bits, &Magnitude, sizeof(Bits));
+    const auto Biased = static_cast<int>((Bits >> MantissaBits) & 0x7FFU);
+    if (Biased != 0)
+    {
+        const std::uint64_t Significand =
+            (Bits & ((std::uint64_t{1} << MantissaBits) - 1)) | (std::uint64_t{1} << MantissaBits);
+        return {Significand << 11U, Biased - 1022 - 64};
+    }
     int Exponent = 0;
     const double Fraction = std::frexp(Magnitude, &Exponent); // in [0.5, 1)
     return {static_cast<std::uint64_t>(std::ldexp(Fraction, 64)), Exponent - 64};
@@ -108,8 +122,18 @@ double ToDouble(TWide Value)
     }
     if (Rest.Half && (Rest.Sticky || (Kept & 1u) != 0))
         ++Kept;
-    // Kept has at most 54 bits, so the double holds it exactly; ldexp only scales.
-    return std::ldexp(static_cast<double>(Kept), Value.Exponent + Dropped);
+    // Kept has at most 54 bits, so the double holds it exactly; ldexp only scales. A power
+    // of two that is a normal double scales it the same in one multiplication, rounded as
+    // ldexp rounds.
+    const int Scale = Value.Exponent + Dropped;
+    if (Scale >= MinNormalExponent && Scale <= 1023)
+    {
+        const std::uint64_t PowerBits = static_cast<std::uint64_t>(Scale + 1023) << 52U;
+        double Power = 0.0;
+        std::memcpy(&Power, &PowerBits, sizeof(Power));
+        return static_cast<double>(Kept) * Power;
+    }
+    return std::ldexp(static_cast<double>(Kept), Scale);
 }
 
 template <class TStep> double ApplySqrt3(double Value, TStep Step)

@@ -129,3 +129,25 @@ TEST(Sqrt3Test, DividesAsALongDoubleDoes)
                   std::bit_cast<std::uint64_t>(-Expected));
     }
 }
+
+// The same for the product, at every magnitude, subnormal and overflowing ones included.
+TEST(Sqrt3Test, MultipliesAsALongDoubleDoes)
+{
+    if constexpr (std::numeric_limits<long double>::digits != 64)
+    {
+        GTEST_SKIP() << "no 64-bit long double here";
+    }
+    const long double Sqrt3 = std::ldexp(static_cast<long double>(0xDDB3D742C265539EULL), -63);
+    std::uint64_t Seed = 0x13198A2E03707344U;
+    for (int Index = 0; Index < 200000; ++Index)
+    {
+        Seed = Seed * 6364136223846793005U + 1442695040888963407U;
+        const double Value = std::bit_cast<double>(Seed & 0x7FEFFFFFFFFFFFFFU);
+        const double Expected = static_cast<double>(static_cast<long double>(Value) * Sqrt3);
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(TimesSqrt3(Value)),
+                  std::bit_cast<std::uint64_t>(Expected))
+            << std::hexfloat << Value;
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(TimesSqrt3(-Value)),
+                  std::bit_cast<std::uint64_t>(-Expected));
+    }
+}
