@@ -202,6 +202,15 @@ std::vector<TSheetCase> SheetCases()
          "5: A t0 Мощность | B n 1 | C t1 Насос | E n 3 #1234567890 | F n 4 | G t1 Насос #4 | "
          "H t 5 | I n 6 #2 | K n 7 | L n 8 | N n 9 |\n",
          1},
+        {"a cell's row digits other than its row's",
+         "<row r=\"1\"><c r=\"A12\" t=\"s\"><v>0</v></c><c r=\"B\" t=\"n\"><v>1</v></c>"
+         "<c r=\"C1x\" t=\"n\"><v>2</v></c></row><row r=\"0012\"><c r=\"A12\"><v>3</v></c>"
+         "<c r=\"B0012\"><v>4</v></c><c r=\"C0012\"/></row><row r=\"1048576\">"
+         "<c r=\"A1048576\" t=\"s\"><v>1</v></c><c r=\"B10485760\"><v>5</v></c>"
+         "<c r=\"C104857\"/><c r=\"D1048576\" s=\"2\"><v>6</v></c></row>",
+         "1: A t0 Мощность | B n 1 | C n 2 |\n12: A n 3 | B n 4 |\n"
+         "1048576: A t1 Насос | B n 5 | D n 6 #2 |\n",
+         3},
         {"a common cell beyond the last column", "<row><c r=\"XFE1\" t=\"s\"><v>0</v></c></row>",
          "error: лист повреждён: неверная ссылка на ячейку «XFE1»\n", 0},
         {"a common cell's shared string not there",
