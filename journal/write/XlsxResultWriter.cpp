@@ -363,11 +363,20 @@ bool InColumnOrder(const std::vector<TSheetCell>& Cells)
 } // namespace
 
 // The row's kept cells straight from the sheet's, each in its place: what looking them up
-// field by field writes, without the looking up.
+// field by field writes, without the looking up; written through a cursor, and where
+// that does not serve, by the writer's own calls.
 void TXlsxResultWriter::SheetRowCells(const TCsvRecord& Record, TOwn Row)
 {
     const bool Filled = Row == TOwn::Failed;
     const std::uint32_t Blank = FStyles.Own(Row);
+    TWorkbookWriter::TCellCursor Cursor = FWriter.BeginCells();
+    // The cell written the general way, the cursor begun again after it.
+    const auto Aside = [this, &Cursor](const auto& Write)
+    {
+        FWriter.EndCells(Cursor);
+        Write();
+        Cursor = FWriter.BeginCells();
+    };
     std::size_t Next = 0;
     for (const TSheetCell& Cell : FSource->Cells())
     {
@@ -382,7 +391,10 @@ void TXlsxResultWriter::SheetRowCells(const TCsvRecord& Record, TOwn Row)
         }
         for (; Filled && Next < Column; ++Next)
         {
-            FWriter.Blank(Next, Blank);
+            if (!Cursor.Blank(Next, Blank))
+            {
+                Aside([&] { FWriter.Blank(Next, Blank); });
+            }
         }
         Next = Column + 1;
         if (Fitting())
@@ -392,21 +404,24 @@ void TXlsxResultWriter::SheetRowCells(const TCsvRecord& Record, TOwn Row)
         const std::uint32_t Style = InputStyle(Cell.Style, Row);
         if (Cell.Kind == TCellKind::Text && Cell.SharedIndex != TSheetCell::NotShared)
         {
-            FWriter.SharedText(Column, Cell.SharedIndex, Style);
+            if (!Cursor.SharedText(Column, Cell.SharedIndex, Style))
+            {
+                Aside([&] { FWriter.SharedText(Column, Cell.SharedIndex, Style); });
+            }
         }
-        else if (Cell.Kind == TCellKind::Number)
+        else if (Cell.Kind != TCellKind::Number || !Cursor.Number(Column, Cell.Text, Style))
         {
-            FWriter.Number(Column, Cell.Text, Style);
-        }
-        else
-        {
-            SheetInputCell(Cell, Column, Style);
+            Aside([&] { SheetInputCell(Cell, Column, Style); });
         }
     }
     for (; Filled && Next < FKeptFields.size(); ++Next)
     {
-        FWriter.Blank(Next, Blank);
+        if (!Cursor.Blank(Next, Blank))
+        {
+            Aside([&] { FWriter.Blank(Next, Blank); });
+        }
     }
+    FWriter.EndCells(Cursor);
 }
 
 std::size_t TXlsxResultWriter::InputCells(const TCsvRecord& Record, const TJournalLayout& Layout,
@@ -601,29 +616,82 @@ void TXlsxResultWriter::Line(const TCsvRecord& Record, const TJournalLayout& Lay
     const TOwn Base = Failed ? TOwn::Failed : TOwn::Plain;
     BeginRow();
     const std::size_t First = InputCells(Record, Layout, Base);
+    ResultCells(First, Cells, Failed);
+    ExtraCells(Record, Layout, First + FResultColumns + FNetworkColumns, Base);
+    EndRow();
+}
+
+// A line's result cells from column First on; its numbers, the most of them, through a
+// cursor, the others by the writer's own calls.
+void TXlsxResultWriter::ResultCells(std::size_t First, const TResultCells& Cells, bool Failed)
+{
     // A failing row's empty result cells are filled too, so that the whole row shows red.
     FPadding = Failed;
     FNextColumn = First;
+    TWorkbookWriter::TCellCursor Cursor = FWriter.BeginCells();
+    const auto Aside = [this, &Cursor](const auto& Write)
+    {
+        FWriter.EndCells(Cursor);
+        Write();
+        Cursor = FWriter.BeginCells();
+    };
+    const auto Cell = [&](std::size_t Column, const TResultCell& Result)
+    {
+        if (Result.Kind != TResultCell::TKind::Number ||
+            !CursorNumber(Cursor, Column, Result.Value, Result.Digits, Failed))
+        {
+            Aside([&] { ResultCell(Column, Result, Failed); });
+        }
+    };
     for (std::size_t Column = 0; Column < FResultColumns; ++Column)
     {
         if (Column == static_cast<std::size_t>(TResultColumn::Error))
         {
             // A message names its line's own values, so it is no text that recurs.
-            ResultText(First + Column, Cells.Error, TOwn::FailedError, false);
+            if (!Cells.Error.empty())
+            {
+                Aside([&] { ResultText(First + Column, Cells.Error, TOwn::FailedError, false); });
+            }
         }
         else if (!Cells.Cells[Column].Empty()) // an empty one is padded by the next
         {
-            ResultCell(First + Column, Cells.Cells[Column], Failed);
+            Cell(First + Column, Cells.Cells[Column]);
         }
     }
     for (std::size_t Column = 0; Column < FNetworkColumns; ++Column)
     {
-        ResultCell(First + FResultColumns + Column, Cells.Network[Column], Failed);
+        if (!Cells.Network[Column].Empty())
+        {
+            Cell(First + FResultColumns + Column, Cells.Network[Column]);
+        }
     }
+    FWriter.EndCells(Cursor);
     PadTo(First + FResultColumns + FNetworkColumns);
     FPadding = false;
-    ExtraCells(Record, Layout, First + FResultColumns + FNetworkColumns, Base);
-    EndRow();
+}
+
+// ResultNumber's cell through the cursor; false, writing nothing, where it declines.
+bool TXlsxResultWriter::CursorNumber(TWorkbookWriter::TCellCursor& Cursor, std::size_t Column,
+                                     double Value, int Digits, bool Failed)
+{
+    for (; FPadding && FNextColumn < Column; ++FNextColumn)
+    {
+        if (!Cursor.Blank(FNextColumn, FStyles.Own(TOwn::Failed)))
+        {
+            return false;
+        }
+    }
+    char* const Start =
+        Cursor.BeginNumber(Column, FStyles.Own(FixedStyle(Digits, Failed)), MaxFixedSize);
+    if (Start == nullptr)
+    {
+        return false;
+    }
+    FNextColumn = std::max(FNextColumn, Column + 1);
+    char* const End = PutFixed(Value, Digits, '.', Start);
+    Measure(Column, static_cast<std::size_t>(End - Start));
+    Cursor.EndNumber(End);
+    return true;
 }
 
 void TXlsxResultWriter::Finish(const TJournalSummary& Summary)

@@ -80,6 +80,9 @@ private:
     void ResultSection(std::size_t Column, const std::optional<TSection>& Section,
                        TStyleSheet::TOwn Style);
     void ResultCell(std::size_t Column, const TResultCell& Cell, bool Failed);
+    void ResultCells(std::size_t First, const TResultCells& Cells, bool Failed);
+    bool CursorNumber(TWorkbookWriter::TCellCursor& Cursor, std::size_t Column, double Value,
+                      int Digits, bool Failed);
     // In a failing row, fills the result cells before Column with empty red cells.
     void PadTo(std::size_t Column);
     // The rows whose widths are measured (counting a text's characters costs, row by row).

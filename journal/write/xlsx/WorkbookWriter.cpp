@@ -152,6 +152,11 @@ void TWorkbookWriter::MakeCellParts(std::size_t Column, std::uint32_t Style)
     while (FColumnLetters.size() <= Column)
     {
         FColumnLetters.push_back(ColumnLetters(FColumnLetters.size()));
+        TReferenceHead Reference{};
+        char* const End = TXmlBuffer::Put(TXmlBuffer::Put(Reference.Bytes.data(), "<c r=\""),
+                                          FColumnLetters.back());
+        Reference.Size = static_cast<std::uint8_t>(End - Reference.Bytes.data());
+        FReferences.push_back(Reference);
     }
     while (Style < MadeStyleAttributes && FStyleAttributes.size() <= Style)
     {
@@ -197,6 +202,7 @@ void TWorkbookWriter::MakeStyleAttribute(std::uint32_t Style)
     };
     Head(Heads.Shared, " t=\"s\"><v>");
     Head(Heads.Number, "><v>");
+    Head(Heads.Blank, "/>");
     FCellHeads.push_back(Heads);
 }
 
@@ -340,9 +346,20 @@ void TWorkbookWriter::WriteSharedStrings()
     FXml.Append("\">");
     const auto Add = [this](std::string_view Utf8)
     {
-        FXml.Append("<si>");
-        AppendTextElement(Utf8, FXml);
-        FXml.Append("</si>");
+        // The table's items, tens of thousands, mostly short: each made in room asked for once.
+        if (Utf8.size() <= ShortText)
+        {
+            char* const At = TXmlBuffer::Put(
+                FXml.Room(CellRoom + Utf8.size() * TXmlBuffer::EscapeGrowth), "<si>");
+            FXml.Commit(
+                TXmlBuffer::Put(TXmlBuffer::PutText(PutTextStart(At, Utf8), Utf8), "</t></si>"));
+        }
+        else
+        {
+            FXml.Append("<si>");
+            AppendTextElement(Utf8, FXml);
+            FXml.Append("</si>");
+        }
         if (FXml.Size() >= FlushSize)
         {
             FXml.Hand(FZip);

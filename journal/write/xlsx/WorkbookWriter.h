@@ -90,6 +90,14 @@ public:
     void EndNumber(char* End) { FXml.Commit(TXmlBuffer::Put(End, "</v></c>")); }
     // A cell with no value, for its style alone.
     void Blank(std::size_t Column, std::uint32_t Style);
+
+    class TCellCursor;
+    // A row's cells after each other, written through a cursor the caller holds from
+    // BeginCells to EndCells (no other cell written in between): the place and the next
+    // column kept at hand rather than read from the writer again after each write, as a
+    // sheet has millions of cells.
+    TCellCursor BeginCells();
+    void EndCells(const TCellCursor& Cursor);
     void Boolean(std::size_t Column, bool Value, std::uint32_t Style = 0);
     void Error(std::size_t Column, std::string_view Value, std::uint32_t Style = 0);
     void EndRow();
@@ -123,6 +131,7 @@ private:
     {
         TCellHead Shared; // a shared string's
         TCellHead Number;
+        TCellHead Blank; // a whole cell
     };
     char* PutHead(const TCellHead& Head, std::size_t ValueRoom)
     {
@@ -130,6 +139,15 @@ private:
         std::memcpy(At, &Head, sizeof(Head));
         return At + Head.Size;
     }
+
+    // A referred cell's start up to its row: "<c r=\"AB", copied whole.
+    struct TReferenceHead
+    {
+        std::array<char, 15> Bytes;
+        std::uint8_t Size = 0;
+    };
+    // The digits of a row's number a cursor copies whole: more than a sheet's rows have.
+    static constexpr std::size_t RowDigits = 8;
 
     struct TStyleAttribute
     {
@@ -182,6 +200,7 @@ private:
     std::array<char, TXmlBuffer::MaxWholeSize> FRowText{}; // the row's number, for references
     std::size_t FRowDigits = 0;
     std::vector<std::string> FColumnLetters;
+    std::vector<TReferenceHead> FReferences;       // by column
     std::vector<TStyleAttribute> FStyleAttributes; // by the style's number
     std::vector<TCellHeads> FCellHeads;            // the same
     const TSharedStrings* FBase;
@@ -197,3 +216,116 @@ private:
     std::unordered_map<std::string_view, std::size_t> FOwnIndex;
     std::vector<TRecentTexts> FRecent; // by column
 };
+
+// Each write gives false, writing nothing, where the quick way does not serve (a style
+// whose heads are not made, a column not met before, the room used up): the caller ends
+// the cursor, writes that cell by the writer's own call and begins another.
+class TWorkbookWriter::TCellCursor
+{
+public:
+    bool SharedText(std::size_t Column, std::size_t Index, std::uint32_t Style)
+    {
+        char* At = Head(Column, Style, &TCellHeads::Shared, TXmlBuffer::MaxWholeSize);
+        if (At == nullptr)
+        {
+            return false;
+        }
+        FAt = TXmlBuffer::Put(TXmlBuffer::PutWhole(At, Index), "</v></c>");
+        return true;
+    }
+    bool Number(std::size_t Column, std::string_view Value, std::uint32_t Style)
+    {
+        char* At = BeginNumber(Column, Style, Value.size());
+        if (At == nullptr)
+        {
+            return false;
+        }
+        EndNumber(TXmlBuffer::Put(At, Value));
+        return true;
+    }
+    // The value's place, for at most Size bytes, or nullptr; the cell is ended by EndNumber.
+    char* BeginNumber(std::size_t Column, std::uint32_t Style, std::size_t Size)
+    {
+        return Head(Column, Style, &TCellHeads::Number, Size);
+    }
+    void EndNumber(char* End) { FAt = TXmlBuffer::Put(End, "</v></c>"); }
+    bool Blank(std::size_t Column, std::uint32_t Style)
+    {
+        char* At = Head(Column, Style, &TCellHeads::Blank, 0);
+        if (At == nullptr)
+        {
+            return false;
+        }
+        FAt = At;
+        return true;
+    }
+
+private:
+    friend class TWorkbookWriter;
+    // The most bytes a cell takes besides its value: a reference, the head and its end.
+    static constexpr std::ptrdiff_t MostCell = 96;
+
+    TCellCursor(char* At, TWorkbookWriter& Writer)
+        : FAt(At), FEnd(Writer.FXml.RoomEnd()), FNext(Writer.FNextColumn),
+          FHeads(Writer.FCellHeads.data()), FHeadCount(Writer.FCellHeads.size()),
+          FReferences(Writer.FReferences.data()), FReferenceCount(Writer.FReferences.size()),
+          FRow(Writer.FRowText.data()), FRowDigits(Writer.FRowDigits)
+    {
+    }
+    // The cell's head written, with room after it for ValueRoom bytes and its end; the
+    // cell's reference before it when it does not follow the one before.
+    char* Head(std::size_t Column, std::uint32_t Style, TCellHead TCellHeads::*Kind,
+               std::size_t ValueRoom)
+    {
+        if (Style >= FHeadCount || FEnd - FAt < MostCell + static_cast<std::ptrdiff_t>(ValueRoom))
+        {
+            return nullptr;
+        }
+        const TCellHead& Made = FHeads[Style].*Kind;
+        char* At = FAt;
+        if (Column != FNext)
+        {
+            if (Column >= FReferenceCount || FRowDigits > RowDigits)
+            {
+                return nullptr;
+            }
+            // "<c r=\"AB12\"" and the head after its "<c".
+            const TReferenceHead& Reference = FReferences[Column];
+            std::memcpy(At, Reference.Bytes.data(), Reference.Bytes.size());
+            At += Reference.Size;
+            std::memcpy(At, FRow, RowDigits);
+            At += FRowDigits;
+            *At++ = '"';
+            std::memcpy(At, Made.Bytes.data() + 2, Made.Bytes.size() - 2);
+            At += Made.Size - 2;
+        }
+        else
+        {
+            std::memcpy(At, &Made, sizeof(Made));
+            At += Made.Size;
+        }
+        FNext = Column + 1;
+        return At;
+    }
+
+    char* FAt;
+    char* FEnd;
+    std::size_t FNext;
+    const TCellHeads* FHeads;
+    std::size_t FHeadCount;
+    const TReferenceHead* FReferences;
+    std::size_t FReferenceCount;
+    const char* FRow; // the row's number
+    std::size_t FRowDigits;
+};
+
+inline TWorkbookWriter::TCellCursor TWorkbookWriter::BeginCells()
+{
+    return {FXml.Room(TCellCursor::MostCell * 8), *this};
+}
+
+inline void TWorkbookWriter::EndCells(const TCellCursor& Cursor)
+{
+    FXml.Commit(Cursor.FAt);
+    FNextColumn = Cursor.FNext;
+}

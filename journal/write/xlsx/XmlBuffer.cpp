@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <array>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace
 {
 
@@ -45,7 +49,7 @@ char* PutEscape(char* At, unsigned char Byte)
 
 // The first byte from Next on that asks for something, or End: four bytes looked up at a
 // time, one branch for the four.
-const char* NextSpecial(const char* Next, const char* End)
+const char* NextSpecialByTable(const char* Next, const char* End)
 {
     for (; End - Next >= 4; Next += 4)
     {
@@ -62,6 +66,37 @@ const char* NextSpecial(const char* Next, const char* End)
     }
     return Next;
 }
+
+#if defined(__SSE2__)
+// The same, sixteen bytes compared at a time: the texts of a journal's table run to tens of
+// thousands, mostly without a byte to escape.
+const char* NextSpecial(const char* Next, const char* End)
+{
+    const __m128i LastControl = _mm_set1_epi8(0x1F);
+    for (; End - Next >= 16; Next += 16)
+    {
+        const __m128i Bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(Next));
+        const __m128i Control = _mm_cmpeq_epi8(_mm_max_epu8(Bytes, LastControl), LastControl);
+        const __m128i Kept = _mm_or_si128(_mm_cmpeq_epi8(Bytes, _mm_set1_epi8('\t')),
+                                          _mm_cmpeq_epi8(Bytes, _mm_set1_epi8('\n')));
+        __m128i Special = _mm_andnot_si128(Kept, Control);
+        for (const char Byte : {'&', '<', '>', '"', '_'})
+        {
+            Special = _mm_or_si128(Special, _mm_cmpeq_epi8(Bytes, _mm_set1_epi8(Byte)));
+        }
+        if (const int Found = _mm_movemask_epi8(Special); Found != 0)
+        {
+            return Next + __builtin_ctz(static_cast<unsigned>(Found));
+        }
+    }
+    return NextSpecialByTable(Next, End);
+}
+#else
+const char* NextSpecial(const char* Next, const char* End)
+{
+    return NextSpecialByTable(Next, End);
+}
+#endif
 
 // The texts escaped at a time: room for each piece is asked for once, a bounded amount.
 constexpr std::size_t TextPiece = 4096;

@@ -27,6 +27,8 @@ public:
         return FBytes.data() + FSize;
     }
     void Commit(const char* End) { FSize = static_cast<std::size_t>(End - FBytes.data()); }
+    // The end of the room there is, past what Room promised.
+    char* RoomEnd() { return FBytes.data() + FBytes.size(); }
 
     void Append(std::string_view Bytes)
     {

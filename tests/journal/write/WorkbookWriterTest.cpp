@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <limits>
 #include <sstream>
@@ -208,6 +209,156 @@ TEST(WorkbookWriter, WritesSharedTextsAndNumbersAfterEachOtherInEveryStyle)
               "<c s=\"65535\"><v>2</v></c><c s=\"65536\" t=\"s\"><v>3</v></c>"
               "<c s=\"65536\"><v>-3</v></c><c r=\"I2\" s=\"4\"><v>4</v></c>"
               "<c t=\"s\"><v>99999</v></c><c s=\"2\"><v>0.25</v></c></row>");
+}
+
+// Texts escaped as a byte-by-byte escaper does, whichever special byte stands at whichever
+// place among plain ones (Cyrillic, blanks kept, bytes above 0x7F that a signed compare
+// would take for controls), as the escaping looks at many bytes at a time.
+TEST(WorkbookWriter, EscapesEveryByteAsOneByOneWhereverItStands)
+{
+    const auto Escaped = [](std::string_view Text)
+    {
+        std::string Xml;
+        for (std::size_t Index = 0; Index < Text.size(); ++Index)
+        {
+            const auto Byte = static_cast<unsigned char>(Text[Index]);
+            const bool Escape = Text.substr(Index, 2) == "_x" && Text.size() - Index >= 7 &&
+                                std::all_of(Text.begin() + static_cast<std::ptrdiff_t>(Index) + 2,
+                                            Text.begin() + static_cast<std::ptrdiff_t>(Index) + 6,
+                                            [](char C) { return std::isxdigit(C) != 0; }) &&
+                                Text[Index + 6] == '_';
+            if (Byte == '&' || Byte == '<' || Byte == '>' || Byte == '"')
+            {
+                Xml += Byte == '&'   ? "&amp;"
+                       : Byte == '<' ? "&lt;"
+                       : Byte == '>' ? "&gt;"
+                                     : "&quot;";
+            }
+            else if ((Byte < 0x20 && Byte != '\t' && Byte != '\n') || Escape)
+            {
+                constexpr std::string_view Hex = "0123456789ABCDEF";
+                Xml.append("_x00").append(1, Hex[Byte >> 4]).append(1, Hex[Byte & 0xF]) += '_';
+            }
+            else
+            {
+                Xml += static_cast<char>(Byte);
+            }
+        }
+        return Xml;
+    };
+    const std::string Plain = "Кабель\tНРШМ\n3x2,5 \x7F\xC3\xBF";
+    const std::vector<std::string> Specials = {"&",       "<",       ">",       "\"", "_",
+                                               "\x01",    "\x1F",    "\x0D",    "\t", "\n",
+                                               "_x00A0_", "_x00G0_", "\xE0\x9F"};
+    for (const std::string& Special : Specials)
+    {
+        for (std::size_t Place = 0; Place < 40; ++Place)
+        {
+            SCOPED_TRACE(Special + " at " + std::to_string(Place));
+            std::string Text;
+            while (Text.size() < Place)
+            {
+                Text += Plain;
+            }
+            Text.resize(Place);
+            Text.append(Special).append(Plain).append(Special);
+            std::string Xml(Text.size() * TXmlBuffer::EscapeGrowth, '\0');
+            Xml.resize(
+                static_cast<std::size_t>(TXmlBuffer::PutText(Xml.data(), Text) - Xml.data()));
+            EXPECT_EQ(Xml, Escaped(Text));
+        }
+    }
+}
+
+// A row's cells written through a cursor, falling back to the writer's own call where the
+// cursor declines: the same XML as the writer's own calls alone, for cells that follow and
+// skip columns, a column and a style met for the first time, a style beyond those made,
+// long numbers that use the room up, and rows whose numbers have many digits.
+TEST(WorkbookWriter, WritesThroughACursorAsByItsOwnCalls)
+{
+    enum class TKind
+    {
+        Shared,
+        Number,
+        Blank
+    };
+    struct TCell
+    {
+        std::size_t Column;
+        std::uint32_t Style;
+        TKind Kind;
+        std::size_t Index;
+        std::string Text;
+    };
+    const std::vector<TCell> Cells = {
+        {0, 0, TKind::Shared, 7, ""},
+        {1, 4, TKind::Shared, 12345, ""},
+        {2, 4, TKind::Number, 0, "1.5"},
+        {3, 9, TKind::Blank, 0, ""},
+        {5, 9, TKind::Blank, 0, ""},        // a column skipped
+        {6, 65535, TKind::Shared, 0, ""},   // the largest style made ahead
+        {7, 65536, TKind::Number, 0, "-3"}, // beyond it
+        {30, 4, TKind::Shared, 99999999999, ""},
+        {31, 0, TKind::Number, 0, std::string(200, '9')},
+        {702, 2, TKind::Number, 0, "0.25"}, // a column first met with its reference
+        {703, 2, TKind::Blank, 0, ""},
+    };
+    const std::vector<std::size_t> Rows = {1, 2, 99, 1000000, 1048576, 123456789};
+    const auto Written = [&](bool ThroughCursor)
+    {
+        TSharedStrings Base;
+        std::ostringstream Stream;
+        TWorkbookWriter Writer(Stream, &Base);
+        Writer.BeginSheet("Лист", 0);
+        for (const std::size_t Row : Rows)
+        {
+            Writer.BeginRow(Row);
+            TWorkbookWriter::TCellCursor Cursor = Writer.BeginCells();
+            for (std::size_t Repeat = 0; Repeat < 20; ++Repeat) // the room used up too
+            {
+                for (const TCell& Cell : Cells)
+                {
+                    const std::size_t Column = Cell.Column + Repeat * 800;
+                    bool Done = false;
+                    if (ThroughCursor)
+                    {
+                        Done = Cell.Kind == TKind::Shared
+                                   ? Cursor.SharedText(Column, Cell.Index, Cell.Style)
+                               : Cell.Kind == TKind::Number
+                                   ? Cursor.Number(Column, Cell.Text, Cell.Style)
+                                   : Cursor.Blank(Column, Cell.Style);
+                    }
+                    if (Done)
+                    {
+                        continue;
+                    }
+                    Writer.EndCells(Cursor);
+                    if (Cell.Kind == TKind::Shared)
+                    {
+                        Writer.SharedText(Column, Cell.Index, Cell.Style);
+                    }
+                    else if (Cell.Kind == TKind::Number)
+                    {
+                        Writer.Number(Column, Cell.Text, Cell.Style);
+                    }
+                    else
+                    {
+                        Writer.Blank(Column, Cell.Style);
+                    }
+                    Cursor = Writer.BeginCells();
+                }
+            }
+            Writer.EndCells(Cursor);
+            Writer.EndRow();
+        }
+        Writer.EndSheet();
+        Writer.Finish("<styleSheet/>");
+        return SheetRows(Stream.str());
+    };
+    const std::string Expected = Written(false);
+    EXPECT_NE(Expected.find("<c r=\"AAA1048576\" s=\"2\"><v>0.25</v></c><c s=\"2\"/>"),
+              std::string::npos);
+    EXPECT_EQ(Written(true), Expected);
 }
 
 // A column's recurring texts are remembered a few at a time: whatever the order they come
