@@ -8,10 +8,13 @@
 namespace
 {
 
-// True when Xml is a decimal that the General format shows digit for digit: at most 15
-// significant digits, no exponent, no zeros that it would drop (leading, or trailing
-// after the point), and not so small that it would switch to an exponent.
-bool ShownAsWritten(std::string_view Xml)
+constexpr std::size_t NotAsWritten = std::string_view::npos;
+
+// Where the point stands when Xml is a decimal that the General format shows digit for
+// digit — at most 15 significant digits, no exponent, no zeros that it would drop
+// (leading, or trailing after the point), and not so small that it would switch to an
+// exponent —, Xml's size when it is such a whole number; NotAsWritten otherwise.
+std::size_t PointShownAsWritten(std::string_view Xml)
 {
     std::size_t Pos = Xml.starts_with('-') ? 1 : 0;
     const std::size_t Whole = Pos;
@@ -22,24 +25,25 @@ bool ShownAsWritten(std::string_view Xml)
     const std::size_t WholeDigits = Pos - Whole;
     if (WholeDigits == 0 || (WholeDigits > 1 && Xml[Whole] == '0'))
     {
-        return false;
+        return NotAsWritten;
     }
     const bool ZeroWhole = Xml[Whole] == '0';
     std::size_t Significant = ZeroWhole ? 0 : WholeDigits;
     if (Pos == Xml.size())
     {
-        return !ZeroWhole && Significant <= 15;
+        return !ZeroWhole && Significant <= 15 ? Pos : NotAsWritten;
     }
+    const std::size_t Point = Pos;
     if (Xml[Pos] != '.' || Pos + 1 == Xml.size() || Xml.back() == '0')
     {
-        return false;
+        return NotAsWritten;
     }
     std::size_t LeadingZeros = 0;
     for (++Pos; Pos < Xml.size(); ++Pos)
     {
         if (Xml[Pos] < '0' || Xml[Pos] > '9')
         {
-            return false;
+            return NotAsWritten;
         }
         if (Significant == 0 && Xml[Pos] == '0')
         {
@@ -50,7 +54,7 @@ bool ShownAsWritten(std::string_view Xml)
             ++Significant;
         }
     }
-    return Significant <= 15 && LeadingZeros < 4;
+    return Significant <= 15 && LeadingZeros < 4 ? Point : NotAsWritten;
 }
 
 } // namespace
@@ -76,21 +80,24 @@ bool CellNumberTextIsXml(std::string_view Xml)
 
 void AppendCellNumberText(std::string_view Xml, std::string& Out)
 {
-    if (ShownAsWritten(Xml))
+    if (const std::size_t Point = PointShownAsWritten(Xml); Point != NotAsWritten)
     {
-        // Most cells hold such plain decimals; they are copied rather than converted, a
-        // byte at a time, which costs less than a call for each part.
+        // Most cells hold such plain decimals: copied whole rather than converted, and
+        // the point put right in place.
+        const std::size_t Start = Out.size();
+        Out.append(Xml);
         const std::string& Separator = JournalComma().Text();
-        for (const char C : Xml)
+        if (Point == Xml.size())
         {
-            if (C == '.')
-            {
-                Out += Separator;
-            }
-            else
-            {
-                Out += C;
-            }
+            return;
+        }
+        if (Separator.size() == 1)
+        {
+            Out[Start + Point] = Separator.front();
+        }
+        else
+        {
+            Out.replace(Start + Point, 1, Separator);
         }
         return;
     }

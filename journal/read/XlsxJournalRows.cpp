@@ -157,37 +157,65 @@ void TXlsxJournalRows::FillRecord(TCsvRecord& Record)
     Record.LineEnd = "\r\n";
     Record.UnclosedQuote = false;
     FTexts.clear();
-    std::size_t Columns = 0;
-    bool InOrder = true;
-    for (const TSheetCell& Cell : FCellsOfRecord)
-    {
-        InOrder = InOrder && Cell.Column >= Columns;
-        Columns = std::max(Columns, Cell.Column + 1);
-    }
-    Record.Fields.resize(Columns);
-    // A text made in FTexts is given its view once every one is in place. Cells out of
-    // order, two of them in a column perhaps, have all their texts placed then, in order,
-    // so that the later cell's is the one that stays, as it is for cells in order.
     FFieldTexts.clear();
+    // Cells come in column order, nearly always: the last one's column is then the last
+    // field, and a cell's own text goes straight to its field. A text made in FTexts is
+    // given its view once every one is made.
+    const std::size_t Columns = FCellsOfRecord.empty() ? 0 : FCellsOfRecord.back().Column + 1;
+    Record.Fields.resize(Columns);
+    TCsvField* const Fields = Record.Fields.data();
+    std::size_t Next = 0; // the least column of a cell in order
     for (const TSheetCell& Cell : FCellsOfRecord)
     {
+        if (Cell.Column < Next || Cell.Column >= Columns)
+        {
+            FillOutOfOrder(Record);
+            return;
+        }
+        Next = Cell.Column + 1;
         const std::size_t Start = FTexts.size();
         if (const std::optional<std::string_view> Own = FieldText(Cell, FTexts))
         {
-            if (InOrder)
-            {
-                Record.Fields[Cell.Column] = {*Own, *Own};
-            }
-            else
-            {
-                FFieldTexts.push_back({Cell.Column, *Own, 0, 0, false});
-            }
+            Fields[Cell.Column] = {*Own, *Own};
         }
         else
         {
             FFieldTexts.push_back({Cell.Column, {}, Start, FTexts.size() - Start, true});
         }
     }
+    PlaceFieldTexts(Record);
+}
+
+// Cells out of order, two of them in a column perhaps, have all their texts placed once
+// every one is made, in order, so that the later cell's is the one that stays, as it is
+// for cells in order.
+void TXlsxJournalRows::FillOutOfOrder(TCsvRecord& Record)
+{
+    FTexts.clear();
+    FFieldTexts.clear();
+    std::size_t Columns = 0;
+    for (const TSheetCell& Cell : FCellsOfRecord)
+    {
+        Columns = std::max(Columns, Cell.Column + 1);
+    }
+    Record.Fields.assign(Columns, {});
+    for (const TSheetCell& Cell : FCellsOfRecord)
+    {
+        const std::size_t Start = FTexts.size();
+        if (const std::optional<std::string_view> Own = FieldText(Cell, FTexts))
+        {
+            FFieldTexts.push_back({Cell.Column, *Own, 0, 0, false});
+        }
+        else
+        {
+            FFieldTexts.push_back({Cell.Column, {}, Start, FTexts.size() - Start, true});
+        }
+    }
+    PlaceFieldTexts(Record);
+}
+
+void TXlsxJournalRows::PlaceFieldTexts(TCsvRecord& Record) const
+{
     for (const TFieldText& Field : FFieldTexts)
     {
         const std::string_view Text =

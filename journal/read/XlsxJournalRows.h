@@ -54,6 +54,8 @@ private:
     void Restart();
     void WidenByMerges(TJournalFormat& Format);
     void FillRecord(TCsvRecord& Record);
+    void FillOutOfOrder(TCsvRecord& Record);
+    void PlaceFieldTexts(TCsvRecord& Record) const;
 
     TWorkbook FWorkbook;
     std::string FStylesXml;

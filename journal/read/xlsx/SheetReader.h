@@ -43,6 +43,7 @@ struct TColumnWidth
 };
 
 struct TPlainCell;
+struct TRowDigits;
 
 // How a sheet's rows are read: the rows in the markup spreadsheets commonly write scanned
 // straight from the bytes, anything else token by token; or every row token by token, the
@@ -104,8 +105,8 @@ private:
     // (more are read as it needs them); otherwise nothing is read and Cells is empty.
     TScanned ScanRow(std::size_t& Row, std::vector<TSheetCell>& Cells);
     TScanned ScanHeldRow(TXmlScan& Scan, std::size_t& Row, std::vector<TSheetCell>& Cells);
-    const char* ScanCommonCell(const char* Pos, const char* End, std::size_t& NextColumn,
-                               std::vector<TSheetCell>& Cells);
+    const char* ScanCommonCell(const char* Pos, const char* End, const TRowDigits& Row,
+                               std::size_t& NextColumn, std::vector<TSheetCell>& Cells);
     bool AddPlainCell(const TPlainCell& Plain, std::size_t& NextColumn,
                       std::vector<TSheetCell>& Cells);
     bool ScanCell(TXmlScan& Scan, std::size_t& NextColumn, std::vector<TSheetCell>& Cells);

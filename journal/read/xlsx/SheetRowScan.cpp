@@ -12,6 +12,8 @@
 #include "WholeNumber.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstring>
 #include <iterator>
 
@@ -180,45 +182,92 @@ const char* TakeColumnLetters(const char* Pos, const char* End, std::size_t& Col
     return Pos;
 }
 
+// The bytes at Pos are Literal.
+bool At(const char* Pos, const char* End, std::string_view Literal)
+{
+    return static_cast<std::size_t>(End - Pos) >= Literal.size() &&
+           std::memcmp(Pos, Literal.data(), Literal.size()) == 0;
+}
+
 } // namespace
 
-// Nearly every cell of a sheet is  <c r="B2" s="3" t="s"><v>12</v></c>,  a number or a
-// shared string, or  <c r="B2" s="3"/>: read here in one pass over its bytes, which the
-// general scan of attributes and texts takes several times as long to. Anything else, or a
-// cell the general scan would refuse, gives nullptr with nothing read or added.
-const char* TSheetReader::ScanCommonCell(const char* Pos, const char* End, std::size_t& NextColumn,
-                                         std::vector<TSheetCell>& Cells)
+// The row's number as its <row r="…"> spells it, with the quote that ends it, for a
+// cell's reference to be compared with in one load: nearly every reference repeats it.
+struct TRowDigits
 {
-    const auto At = [&Pos, End](std::string_view Literal)
+    std::uint64_t Bytes = 0;
+    std::uint64_t Mask = 0; // none when the number is not given or too long
+    std::size_t Size = 0;
+
+    explicit TRowDigits(std::string_view Digits)
     {
-        return static_cast<std::size_t>(End - Pos) >= Literal.size() &&
-               std::memcmp(Pos, Literal.data(), Literal.size()) == 0;
-    };
-    constexpr std::string_view Start = "<c r=\"";
-    if (!At(Start))
-    {
-        return nullptr;
+        if (Digits.empty() || Digits.size() >= sizeof Bytes)
+        {
+            return;
+        }
+        std::array<char, sizeof Bytes> Text{};
+        std::array<unsigned char, sizeof Mask> Kept{};
+        std::copy(Digits.begin(), Digits.end(), Text.begin());
+        Size = Digits.size() + 1;
+        Text[Digits.size()] = '"';
+        std::fill_n(Kept.begin(), Size, 0xFF);
+        std::memcpy(&Bytes, Text.data(), sizeof Bytes);
+        std::memcpy(&Mask, Kept.data(), sizeof Mask);
     }
-    TSheetCell Cell;
-    Pos = TakeColumnLetters(Pos + Start.size(), End, Cell.Column);
-    if (Pos == nullptr)
+
+    // Where the reference's digits and quote at Pos end, or nullptr when they are not
+    // the row's: then the caller reads them itself.
+    const char* After(const char* Pos, const char* End) const
     {
-        return nullptr;
+        std::uint64_t Word = 0;
+        if (Mask == 0 || End - Pos < static_cast<std::ptrdiff_t>(sizeof Word))
+        {
+            return nullptr;
+        }
+        std::memcpy(&Word, Pos, sizeof Word);
+        return (Word & Mask) == Bytes ? Pos + Size : nullptr;
     }
-    // The row's number after the letters is not read, as the tokens do not read it.
+};
+
+namespace
+{
+
+// The reference's digits from Pos, and its closing quote: where they end, or nullptr.
+// The row's number in them is not read, as the tokens do not read it.
+const char* SkipReferenceDigits(const char* Pos, const char* End, const TRowDigits& Row)
+{
+    if (const char* const After = Row.After(Pos, End))
+    {
+        return After;
+    }
     while (Pos != End && IsDigit(*Pos))
     {
         ++Pos;
     }
-    if (Pos == End || *Pos != '"')
+    return Pos != End && *Pos == '"' ? Pos + 1 : nullptr;
+}
+
+// The attributes after the reference, each once, as  s="digits"  or  t="s"  or  t="n",
+// and the tag's end: where the value's text starts, after "><v>", or where the empty
+// cell ends, after "/>"; nullptr for anything else.
+const char* TakeCommonAttributes(const char* Pos, const char* End, std::uint32_t& Style,
+                                 bool& Shared, bool& Empty)
+{
+    constexpr std::string_view ValueStart = "><v>";
+    // The commonest spellings by far, compared whole.
+    constexpr std::string_view SharedValue = " t=\"s\"><v>";
+    constexpr std::string_view NumberValue = " t=\"n\"><v>";
+    if (At(Pos, End, SharedValue))
     {
-        return nullptr;
+        Shared = true;
+        return Pos + SharedValue.size();
     }
-    ++Pos;
+    if (At(Pos, End, NumberValue))
+    {
+        return Pos + NumberValue.size();
+    }
     bool HasStyle = false;
     bool HasType = false;
-    bool Shared = false;
-    // Each attribute once, as  s="digits"  or  t="s"  or  t="n".
     while (End - Pos >= 5 && Pos[0] == ' ' && Pos[2] == '=' && Pos[3] == '"')
     {
         const char Name = Pos[1];
@@ -226,7 +275,7 @@ const char* TSheetReader::ScanCommonCell(const char* Pos, const char* End, std::
         if (Name == 's' && !HasStyle)
         {
             HasStyle = true;
-            Pos = TakeDigits(Pos, End, Cell.Style);
+            Pos = TakeDigits(Pos, End, Style);
         }
         else if (Name == 't' && !HasType && (*Pos == 's' || *Pos == 'n'))
         {
@@ -243,23 +292,55 @@ const char* TSheetReader::ScanCommonCell(const char* Pos, const char* End, std::
         }
         ++Pos;
     }
-    if (At("/>"))
+    if (At(Pos, End, "/>"))
     {
-        NextColumn = Cell.Column + 1;
+        Empty = true;
         return Pos + 2;
     }
-    constexpr std::string_view ValueStart = "><v>";
-    constexpr std::string_view ValueEnd = "</v></c>";
-    if (!At(ValueStart))
+    return At(Pos, End, ValueStart) ? Pos + ValueStart.size() : nullptr;
+}
+
+} // namespace
+
+// Nearly every cell of a sheet is  <c r="B2" s="3" t="s"><v>12</v></c>,  a number or a
+// shared string, or  <c r="B2" s="3"/>: read here in one pass over its bytes, which the
+// general scan of attributes and texts takes several times as long to. Anything else, or a
+// cell the general scan would refuse, gives nullptr with nothing read or added.
+const char* TSheetReader::ScanCommonCell(const char* Pos, const char* End, const TRowDigits& Row,
+                                         std::size_t& NextColumn, std::vector<TSheetCell>& Cells)
+{
+    constexpr std::string_view Start = "<c r=\"";
+    if (!At(Pos, End, Start))
     {
         return nullptr;
     }
-    Pos += ValueStart.size();
+    TSheetCell Cell;
+    Pos = TakeColumnLetters(Pos + Start.size(), End, Cell.Column);
+    if (Pos != nullptr)
+    {
+        Pos = SkipReferenceDigits(Pos, End, Row);
+    }
+    bool Shared = false;
+    bool Empty = false;
+    if (Pos != nullptr)
+    {
+        Pos = TakeCommonAttributes(Pos, End, Cell.Style, Shared, Empty);
+    }
+    if (Pos == nullptr)
+    {
+        return nullptr;
+    }
+    if (Empty)
+    {
+        NextColumn = Cell.Column + 1;
+        return Pos;
+    }
+    constexpr std::string_view ValueEnd = "</v></c>";
     const char* const Value = Pos;
     if (Shared)
     {
         Pos = TakeDigits(Pos, End, Cell.SharedIndex);
-        if (Pos == nullptr || !At(ValueEnd) || !FStrings.Get(Cell.SharedIndex, Cell.Text))
+        if (Pos == nullptr || !At(Pos, End, ValueEnd) || !FStrings.Get(Cell.SharedIndex, Cell.Text))
         {
             return nullptr;
         }
@@ -270,7 +351,7 @@ const char* TSheetReader::ScanCommonCell(const char* Pos, const char* End, std::
         {
             ++Pos;
         }
-        if (Pos == Value || !At(ValueEnd))
+        if (Pos == Value || !At(Pos, End, ValueEnd))
         {
             return nullptr;
         }
@@ -329,6 +410,7 @@ TSheetReader::TScanned TSheetReader::ScanHeldRow(TXmlScan& Scan, std::size_t& Ro
     {
         return TScanned::Unusual;
     }
+    const TRowDigits RowDigits(Found[0] ? Values[0] : std::string_view());
     std::size_t NextColumn = 0;
     while (!Empty)
     {
@@ -336,7 +418,8 @@ TSheetReader::TScanned TSheetReader::ScanHeldRow(TXmlScan& Scan, std::size_t& Ro
         const char* const Pos = Scan.Pos();
         if (Scan.End() - Pos >= 3 && Pos[0] == '<' && Pos[1] == 'c' && Pos[2] == ' ')
         {
-            if (const char* const After = ScanCommonCell(Pos, Scan.End(), NextColumn, Cells))
+            if (const char* const After =
+                    ScanCommonCell(Pos, Scan.End(), RowDigits, NextColumn, Cells))
             {
                 Scan.MoveTo(After);
                 continue;

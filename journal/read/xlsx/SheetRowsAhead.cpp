@@ -9,8 +9,12 @@ constexpr std::size_t QueuedBatches = 4;
 // little, then enough that handing them over costs next to nothing.
 constexpr std::size_t FirstBatchRows = 16;
 constexpr std::size_t BatchRows = 128;
-// The text start of a cell whose text is not copied into the batch.
-constexpr std::size_t NotCopied = static_cast<std::size_t>(-1);
+
+// A shared string stays where it is, in the workbook's table; any other text is copied.
+bool TextCopied(const TSheetCell& Cell)
+{
+    return Cell.SharedIndex == TSheetCell::NotShared;
+}
 
 } // namespace
 
@@ -40,11 +44,16 @@ TSheetRowsAhead::TBatch TSheetRowsAhead::SpareBatch()
 }
 
 // Up to Rows rows into Batch, their texts copied; false at the sheet's end.
-bool TSheetRowsAhead::Fill(TBatch& Batch, std::size_t Rows, std::vector<TSheetCell>& Cells)
+bool TSheetRowsAhead::Fill(TBatch& Batch, std::size_t Rows)
 {
     TSheetReader& Reader = FSheet->Rows();
     for (std::size_t Count = 0; Count < Rows && !FStop; ++Count)
     {
+        if (Batch.Rows == Batch.Cells.size())
+        {
+            Batch.Cells.emplace_back();
+        }
+        std::vector<TSheetCell>& Cells = Batch.Cells[Batch.Rows];
         std::size_t Row = 0;
         if (!Reader.NextRow(Row, Cells))
         {
@@ -53,23 +62,19 @@ bool TSheetRowsAhead::Fill(TBatch& Batch, std::size_t Rows, std::vector<TSheetCe
         }
         for (const TSheetCell& Cell : Cells)
         {
-            // A shared string stays where it is, in the workbook's table.
-            const bool Shared = Cell.SharedIndex != TSheetCell::NotShared;
-            Batch.TextStarts.push_back(Shared ? NotCopied : Batch.Texts.size());
-            if (!Shared)
+            if (TextCopied(Cell))
             {
                 Batch.Texts.insert(Batch.Texts.end(), Cell.Text.begin(), Cell.Text.end());
             }
         }
-        Batch.Cells.insert(Batch.Cells.end(), Cells.begin(), Cells.end());
-        Batch.Rows.emplace_back(Row, Batch.Cells.size());
+        Batch.Numbers.push_back(Row);
+        ++Batch.Rows;
     }
     return true;
 }
 
 void TSheetRowsAhead::Work()
 {
-    std::vector<TSheetCell> Cells;
     std::size_t Rows = FirstBatchRows;
     bool First = true;
     while (!FStop)
@@ -77,19 +82,24 @@ void TSheetRowsAhead::Work()
         TBatch Batch = SpareBatch();
         try
         {
-            Batch.Last = !Fill(Batch, Rows, Cells);
+            Batch.Last = !Fill(Batch, Rows);
         }
         catch (...)
         {
             Batch.Failure = std::current_exception();
             Batch.Last = true;
         }
-        for (std::size_t Cell = 0; Cell < Batch.Cells.size(); ++Cell)
+        // The texts were copied one after another in the cells' order.
+        std::size_t Start = 0;
+        for (std::size_t Row = 0; Row < Batch.Rows; ++Row)
         {
-            if (Batch.TextStarts[Cell] != NotCopied)
+            for (TSheetCell& Cell : Batch.Cells[Row])
             {
-                Batch.Cells[Cell].Text = std::string_view(
-                    Batch.Texts.data() + Batch.TextStarts[Cell], Batch.Cells[Cell].Text.size());
+                if (TextCopied(Cell))
+                {
+                    Cell.Text = std::string_view(Batch.Texts.data() + Start, Cell.Text.size());
+                    Start += Cell.Text.size();
+                }
             }
         }
         Batch.Read = FSheet->Read();
@@ -117,9 +127,8 @@ bool TSheetRowsAhead::TakeBatch()
     }
     if (FBatch)
     {
-        FBatch->Cells.clear();
-        FBatch->TextStarts.clear();
-        FBatch->Rows.clear();
+        FBatch->Numbers.clear();
+        FBatch->Rows = 0;
         FBatch->Texts.clear();
         const std::lock_guard Lock(FSpareMutex);
         FSpares.push_back(std::move(*FBatch));
@@ -137,7 +146,7 @@ bool TSheetRowsAhead::TakeBatch()
 
 bool TSheetRowsAhead::NextRow(std::size_t& Row, std::vector<TSheetCell>& Cells)
 {
-    while (!FBatch || FNextRow == FBatch->Rows.size())
+    while (!FBatch || FNextRow == FBatch->Rows)
     {
         if (FBatch && FBatch->Last)
         {
@@ -153,10 +162,8 @@ bool TSheetRowsAhead::NextRow(std::size_t& Row, std::vector<TSheetCell>& Cells)
             return false;
         }
     }
-    const std::size_t Begin = FNextRow == 0 ? 0 : FBatch->Rows[FNextRow - 1].second;
-    const auto [Number, End] = FBatch->Rows[FNextRow++];
-    Row = Number;
-    Cells.assign(FBatch->Cells.begin() + static_cast<std::ptrdiff_t>(Begin),
-                 FBatch->Cells.begin() + static_cast<std::ptrdiff_t>(End));
+    Row = FBatch->Numbers[FNextRow];
+    Cells.swap(FBatch->Cells[FNextRow]);
+    ++FNextRow;
     return true;
 }

@@ -30,7 +30,8 @@ public:
     TSheetRowsAhead(const TSheetRowsAhead&) = delete;
     TSheetRowsAhead& operator=(const TSheetRowsAhead&) = delete;
 
-    // As TSheetReader::NextRow: views stay valid until the next call.
+    // As TSheetReader::NextRow: views stay valid until the next call. The row's cells are
+    // swapped into Cells rather than copied; the vector it held goes back for a later row.
     bool NextRow(std::size_t& Row, std::vector<TSheetCell>& Cells);
 
     // As TSheetReader's, once the first row (or the end) has been given.
@@ -46,9 +47,12 @@ private:
     // workbook's table, which outlives the reading).
     struct TBatch
     {
-        std::vector<TSheetCell> Cells;
-        std::vector<std::size_t> TextStarts;                   // of each cell, in Texts
-        std::vector<std::pair<std::size_t, std::size_t>> Rows; // number, end in Cells
+        // Each row's cells in a vector of its own, read into by the reader and swapped out
+        // to the caller: the cells are written once, and the vectors, going round between
+        // the batches and the caller, keep their room. Some beyond Rows are spare.
+        std::vector<std::vector<TSheetCell>> Cells;
+        std::vector<std::size_t> Numbers; // of the rows
+        std::size_t Rows = 0;             // read into Cells
         // Not a string: a vector's bytes stay where they are when the batch is moved into
         // the queue and out of it, while a short string's move with it, and the views
         // made before would be left pointing at the batch's first place.
@@ -61,7 +65,7 @@ private:
     };
 
     void Work();
-    bool Fill(TBatch& Batch, std::size_t Rows, std::vector<TSheetCell>& Cells);
+    bool Fill(TBatch& Batch, std::size_t Rows);
     TBatch SpareBatch();
     bool TakeBatch();
 

@@ -150,6 +150,42 @@ const char* WriteDecimalReference(const char* Amp, const char* End, char*& Out)
     return Pos + 1;
 }
 
+bool IsDigit(char C)
+{
+    return static_cast<unsigned>(static_cast<unsigned char>(C)) - '0' <= 9;
+}
+
+// The reference at Amp when it is a character's decimal number of four digits, the first
+// not 0 ("&#1078;"), as every Cyrillic letter's is: a text of such references is what a
+// Russian journal's shared strings are made of. Any such number is a character of two or
+// three bytes of UTF-8, written at Out without a loop or a check; where the reference
+// ends, or nullptr, nothing written, for any other.
+const char* WriteFourDigitReference(const char* Amp, const char* End, char*& Out)
+{
+    constexpr std::ptrdiff_t Size = 7;
+    if (End - Amp < Size || Amp[1] != '#' || Amp[2] < '1' || Amp[2] > '9' || !IsDigit(Amp[3]) ||
+        !IsDigit(Amp[4]) || !IsDigit(Amp[5]) || Amp[6] != ';')
+    {
+        return nullptr;
+    }
+    const auto Digit = [Amp](int Place) { return static_cast<unsigned>(Amp[Place] - '0'); };
+    const unsigned Code = Digit(2) * 1000 + Digit(3) * 100 + Digit(4) * 10 + Digit(5);
+    if (Code < 0x800)
+    {
+        Out[0] = static_cast<char>(0xC0 | (Code >> 6));
+        Out[1] = static_cast<char>(0x80 | (Code & 0x3F));
+        Out += 2;
+    }
+    else
+    {
+        Out[0] = static_cast<char>(0xE0 | (Code >> 12));
+        Out[1] = static_cast<char>(0x80 | ((Code >> 6) & 0x3F));
+        Out[2] = static_cast<char>(0x80 | (Code & 0x3F));
+        Out += 3;
+    }
+    return Amp + Size;
+}
+
 // Text decoded onto Out; the cause of the first reference that is none (Out then holds
 // the text before it).
 std::optional<std::string> AppendDecoded(std::string_view Text, std::string& Out)
@@ -178,11 +214,19 @@ std::optional<std::string> AppendDecoded(std::string_view Text, std::string& Out
         {
             Amp = End;
         }
-        std::memcpy(Write, Pos, static_cast<std::size_t>(Amp - Pos));
-        Write += Amp - Pos;
+        if (Amp != Pos)
+        {
+            std::memcpy(Write, Pos, static_cast<std::size_t>(Amp - Pos));
+            Write += Amp - Pos;
+        }
         if (Amp == End)
         {
             break;
+        }
+        if (const char* const After = WriteFourDigitReference(Amp, End, Write))
+        {
+            Pos = After;
+            continue;
         }
         if (const char* const After = WriteDecimalReference(Amp, End, Write))
         {

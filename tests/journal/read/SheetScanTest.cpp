@@ -202,6 +202,15 @@ std::vector<TSheetCase> SheetCases()
          "5: A t0 Мощность | B n 1 | C t1 Насос | E n 3 #1234567890 | F n 4 | G t1 Насос #4 | "
          "H t 5 | I n 6 #2 | K n 7 | L n 8 | N n 9 |\n",
          1},
+        {"a cell's row digits other than its row's",
+         "<row r=\"1\"><c r=\"A12\" t=\"s\"><v>0</v></c><c r=\"B\" t=\"n\"><v>1</v></c>"
+         "<c r=\"C1x\" t=\"n\"><v>2</v></c></row><row r=\"0012\"><c r=\"A12\"><v>3</v></c>"
+         "<c r=\"B0012\"><v>4</v></c><c r=\"C0012\"/></row><row r=\"1048576\">"
+         "<c r=\"A1048576\" t=\"s\"><v>1</v></c><c r=\"B10485760\"><v>5</v></c>"
+         "<c r=\"C104857\"/><c r=\"D1048576\" s=\"2\"><v>6</v></c></row>",
+         "1: A t0 Мощность | B n 1 | C n 2 |\n12: A n 3 | B n 4 |\n"
+         "1048576: A t1 Насос | B n 5 | D n 6 #2 |\n",
+         3},
         {"a common cell beyond the last column", "<row><c r=\"XFE1\" t=\"s\"><v>0</v></c></row>",
          "error: лист повреждён: неверная ссылка на ячейку «XFE1»\n", 0},
         {"a common cell's shared string not there",
@@ -378,7 +387,12 @@ TEST(XmlDecoding, ReferencesOfEveryFormAndTheirFaults)
         {"by number, of each length of UTF-8", "&#65;&#1078;&#8364;&#128512;", "Aж€😀", false},
         {"by hex number, either case", "&#x41;&#x436;&#X41;&#x20AC;&#x1F600;", "", true},
         {"by hex number", "&#x41;&#x436;&#x20ac;&#x20AC;&#x1F600;", "Aж€€😀", false},
-        {"leading zeros", "&#0000065;&#x0041;", "AA", false},
+        {"four digits, at the edges of two and three bytes of UTF-8",
+         "&#1000;&#2047;&#2048;&#9999;&#1025;&#1105;", "\u03e8\u07ff\u0800\u270fЁё", false},
+        {"four digits cut off or run on", "&#1078", "знак & без ссылки", true},
+        {"five digits", "&#10783;&#1078;", "\u2a1fж", false},
+        {"leading zeros", "&#0000065;&#x0041;&#0065;", "AAA", false},
+        {"four places, not all digits", "&#10a8;", "неверная ссылка на символ", true},
         {"many digits", "&#0000000065;", "A", false},
         {"text around", "a&#1078;b&amp;c", "aжb&c", false},
         {"no semicolon near", "a & b", "знак & без ссылки", true},

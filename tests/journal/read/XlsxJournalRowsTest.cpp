@@ -91,6 +91,18 @@ TEST(XlsxJournalRows, GivesEachCellsTextInItsColumn)
          "<c r=\"C1\" t=\"b\"><v>1</v></c><c r=\"B1\"><v>2.5</v></c><c r=\"B1\"><v>3</v></c>"
          "<c r=\"D1\"><v>4.5</v></c><c r=\"D1\" t=\"inlineStr\"><is><t>x</t></is></c></row>",
          {"Насос|3|ИСТИНА|x"}},
+        {"cells in order at first, then one going back",
+         "<row r=\"1\"><c r=\"A1\"><v>7</v></c><c r=\"C1\"><v>8</v></c>"
+         "<c r=\"B1\"><v>0.5</v></c><c r=\"D1\"><v>9</v></c></row>",
+         {"7|0,5|8|9"}},
+        {"the last cell before the others",
+         "<row r=\"1\"><c r=\"D1\"><v>4</v></c><c r=\"E1\"><v>5.5</v></c>"
+         "<c r=\"A1\"><v>1</v></c></row>",
+         {"1|||4|5,5"}},
+        {"the last cell in the column before it",
+         "<row r=\"1\"><c r=\"A1\"><v>7</v></c><c r=\"B1\"><v>1.5</v></c>"
+         "<c r=\"B1\" t=\"s\"><v>0</v></c></row>",
+         {"7|Насос"}},
         {"a number made after a text in its column",
          "<row r=\"1\"><c r=\"B1\" t=\"s\"><v>0</v></c><c r=\"A1\"><v>1</v></c>"
          "<c r=\"B1\"><v>0.5</v></c></row>",

@@ -478,6 +478,9 @@ TEST(CellNumberText, IsTheGeneralFormatsText)
         "0.00001",
         "1E-3",
         "1.5e2",
+        "-7",
+        "-0.5",
+        "10.25",
         "123456789012345",
         "1234567890123456",
         "0.123456789012345",
@@ -499,6 +502,11 @@ TEST(CellNumberText, IsTheGeneralFormatsText)
         AppendCellNumberText(Xml, Text);
         const std::string Expected = IsNumber ? NumberToGeneralText(Value) : std::string(Xml);
         EXPECT_EQ(std::string_view(Text).substr(1), Expected); // appended after what was there
+        // The XML's own text, when it is taken instead, is the same.
+        if (CellNumberTextIsXml(Xml))
+        {
+            EXPECT_EQ(std::string_view(Text).substr(1), Xml);
+        }
     }
 }
 
