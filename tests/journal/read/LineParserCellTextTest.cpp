@@ -52,7 +52,9 @@ TEST(LineParserCellText, ReadsAsTheConversionDoes)
         for (const TCase& Case : Cases)
         {
             SCOPED_TRACE(Case.Name);
-            const TCsvRecord Record = RecordOf({"Насос", "10", Case.Cell});
+            // The record's fields are views: the cells must outlive it.
+            const std::vector<std::string> Cells = {"Насос", "10", Case.Cell};
+            const TCsvRecord Record = RecordOf(Cells);
             EXPECT_EQ(Parser.CellText(Record, TColumn::To),
                       ToUtf8(TrimmedCell(Case.Cell), Encoding));
         }
