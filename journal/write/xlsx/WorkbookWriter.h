@@ -301,7 +301,7 @@ private:
         }
         else
         {
-            std::memcpy(At, &Made, sizeof(Made));
+            std::memcpy(At, Made.Bytes.data(), Made.Bytes.size());
             At += Made.Size;
         }
         FNext = Column + 1;

@@ -21,6 +21,18 @@ struct TReadRecord
     bool operator==(const TReadRecord&) const = default;
 };
 
+// A record of Cells as a reader would give it, each field's value its raw text; the
+// fields are views, so Cells must outlive the record.
+inline TCsvRecord RecordOfCells(const std::vector<std::string>& Cells)
+{
+    TCsvRecord Record;
+    for (const std::string& Cell : Cells)
+    {
+        Record.Fields.push_back({Cell, Cell});
+    }
+    return Record;
+}
+
 inline TReadRecord Copy(const TCsvRecord& Record)
 {
     TReadRecord Copied;

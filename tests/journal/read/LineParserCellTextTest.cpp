@@ -4,6 +4,8 @@
 #include "JournalLayout.h"
 #include "JournalValues.h"
 #include "LineParser.h"
+
+#include "CsvRecordCopies.h"
 #include "TextEncoding.h"
 
 #include <gtest/gtest.h>
@@ -13,16 +15,6 @@
 
 namespace
 {
-
-TCsvRecord RecordOf(const std::vector<std::string>& Cells)
-{
-    TCsvRecord Record;
-    for (const std::string& Cell : Cells)
-    {
-        Record.Fields.push_back({Cell, Cell});
-    }
-    return Record;
-}
 
 } // namespace
 
@@ -47,14 +39,14 @@ TEST(LineParserCellText, ReadsAsTheConversionDoes)
     const std::vector<std::string> Header = {"Потребитель", "Ток, А", "Куда"};
     for (const TEncoding Encoding : {TEncoding::Utf8, TEncoding::Utf8WithBom, TEncoding::Cp1251})
     {
-        const TJournalLayout Layout = ReadLayout(RecordOf(Header), TEncoding::Utf8);
+        const TJournalLayout Layout = ReadLayout(RecordOfCells(Header), TEncoding::Utf8);
         const TLineParser Parser(Layout, Encoding);
         for (const TCase& Case : Cases)
         {
             SCOPED_TRACE(Case.Name);
             // The record's fields are views: the cells must outlive it.
             const std::vector<std::string> Cells = {"Насос", "10", Case.Cell};
-            const TCsvRecord Record = RecordOf(Cells);
+            const TCsvRecord Record = RecordOfCells(Cells);
             EXPECT_EQ(Parser.CellText(Record, TColumn::To),
                       ToUtf8(TrimmedCell(Case.Cell), Encoding));
         }

@@ -5,6 +5,8 @@
 #include "JournalLayout.h"
 #include "LineParser.h"
 
+#include "CsvRecordCopies.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,16 +14,6 @@
 
 namespace
 {
-
-TCsvRecord RecordOf(const std::vector<std::string>& Cells)
-{
-    TCsvRecord Record;
-    for (const std::string& Cell : Cells)
-    {
-        Record.Fields.push_back({Cell, Cell});
-    }
-    return Record;
-}
 
 struct TParsed
 {
@@ -36,14 +28,15 @@ class TWordColumns
 public:
     TWordColumns()
         : FHeader({"Потребитель", "Ток, А", "Регистр", "Марка кабеля"}),
-          FLayout(ReadLayout(RecordOf(FHeader), TEncoding::Utf8)), FParser(FLayout, TEncoding::Utf8)
+          FLayout(ReadLayout(RecordOfCells(FHeader), TEncoding::Utf8)),
+          FParser(FLayout, TEncoding::Utf8)
     {
     }
 
     TParsed Parse(const std::string& Register, const std::string& Brand)
     {
         const std::vector<std::string> Cells = {"Насос", "10", Register, Brand};
-        const TCsvRecord Record = RecordOf(Cells);
+        const TCsvRecord Record = RecordOfCells(Cells);
         TLineInput Line;
         TParsed Parsed;
         Parsed.Kind = FParser.Parse(Record, Line, Parsed.Error);

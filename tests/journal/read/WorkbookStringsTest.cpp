@@ -6,9 +6,9 @@
 #include "xlsx/Workbook.h"
 #include "xlsx/XmlReader.h"
 #include "zip/ZipReader.h"
-#include "zip/ZipWriter.h"
 
 #include "JournalTestFiles.h"
+#include "OneSheetBook.h"
 #include "ZipBytes.h"
 
 #include <gtest/gtest.h>
@@ -27,27 +27,7 @@ constexpr const char* StringsPart = "xl/sharedStrings.xml";
 
 std::string Book(const std::string& StringsXml)
 {
-    const std::vector<std::pair<std::string, std::string>> Parts = {
-        {"[Content_Types].xml", "<Types/>"},
-        {"xl/workbook.xml", "<workbook xmlns:r=\"r\"><sheets><sheet name=\"Лист\" "
-                            "r:id=\"rId1\"/></sheets></workbook>"},
-        {"xl/_rels/workbook.xml.rels",
-         "<Relationships><Relationship Id=\"rId1\" Type=\"x/worksheet\" "
-         "Target=\"worksheets/sheet1.xml\"/><Relationship Id=\"rId2\" Type=\"x/sharedStrings\" "
-         "Target=\"sharedStrings.xml\"/></Relationships>"},
-        {"xl/worksheets/sheet1.xml", "<worksheet><sheetData/></worksheet>"},
-        {StringsPart, StringsXml},
-    };
-    std::ostringstream Stream;
-    TZipWriter Writer(Stream);
-    for (const auto& [Name, Bytes] : Parts)
-    {
-        Writer.BeginEntry(Name);
-        Writer.Write(Bytes);
-        Writer.EndEntry();
-    }
-    Writer.Finish();
-    return Stream.str();
+    return OneSheetBook("<worksheet><sheetData/></worksheet>", StringsXml);
 }
 
 // Strings enough that the table is read on two threads, in the spellings a table holds:

@@ -3,9 +3,9 @@
 // later cell's text where a row names a column twice.
 
 #include "XlsxJournalRows.h"
-#include "zip/ZipWriter.h"
 
 #include "JournalTestFiles.h"
+#include "OneSheetBook.h"
 
 #include <gtest/gtest.h>
 
@@ -19,27 +19,8 @@ namespace
 
 std::string Workbook(const std::string& Rows)
 {
-    const std::vector<std::pair<std::string, std::string>> Parts = {
-        {"[Content_Types].xml", "<Types/>"},
-        {"xl/workbook.xml", "<workbook xmlns:r=\"r\"><sheets><sheet name=\"Лист\" "
-                            "r:id=\"rId1\"/></sheets></workbook>"},
-        {"xl/_rels/workbook.xml.rels",
-         "<Relationships><Relationship Id=\"rId1\" Type=\"x/worksheet\" "
-         "Target=\"worksheets/sheet1.xml\"/><Relationship Id=\"rId2\" Type=\"x/sharedStrings\" "
-         "Target=\"sharedStrings.xml\"/></Relationships>"},
-        {"xl/sharedStrings.xml", "<sst><si><t>Насос</t></si></sst>"},
-        {"xl/worksheets/sheet1.xml", "<worksheet><sheetData>" + Rows + "</sheetData></worksheet>"},
-    };
-    std::ostringstream Stream;
-    TZipWriter Writer(Stream);
-    for (const auto& [Name, Bytes] : Parts)
-    {
-        Writer.BeginEntry(Name);
-        Writer.Write(Bytes);
-        Writer.EndEntry();
-    }
-    Writer.Finish();
-    return Stream.str();
+    return OneSheetBook("<worksheet><sheetData>" + Rows + "</sheetData></worksheet>",
+                        "<sst><si><t>Насос</t></si></sst>");
 }
 
 // The records, a field after another: "Насос|1,5||ИСТИНА".
