@@ -1,5 +1,6 @@
 #include "BoardNames.h"
 
+#include "AsciiDigit.h"
 #include "TextFold.h"
 #include "Utf8.h"
 
@@ -9,11 +10,6 @@ namespace
 {
 
 constexpr std::array<std::string_view, 6> Ignored = {"№", "-", "–", "—", ",", "_"};
-
-bool IsDigit(char C)
-{
-    return C >= '0' && C <= '9';
-}
 
 // The mark Ignored holds at Text's start, if any: its length. Each mark begins with one
 // of these bytes (the dashes and «№» with E2), so most characters are passed at once.
@@ -40,8 +36,8 @@ bool HasMarkedNumbers(std::string_view Text)
 {
     for (std::size_t At = 1; At + 1 < Text.size(); ++At)
     {
-        if ((Text[At] == '.' || Text[At] == '-' || Text[At] == ',') && IsDigit(Text[At - 1]) &&
-            IsDigit(Text[At + 1]))
+        if ((Text[At] == '.' || Text[At] == '-' || Text[At] == ',') && IsAsciiDigit(Text[At - 1]) &&
+            IsAsciiDigit(Text[At + 1]))
         {
             return true;
         }
@@ -54,8 +50,8 @@ std::string MarkedNumbers(std::string_view NameUtf8)
     std::string Text(NameUtf8);
     for (std::size_t At = 1; At + 1 < Text.size(); ++At)
     {
-        if ((Text[At] == '.' || Text[At] == '-' || Text[At] == ',') && IsDigit(Text[At - 1]) &&
-            IsDigit(Text[At + 1]))
+        if ((Text[At] == '.' || Text[At] == '-' || Text[At] == ',') && IsAsciiDigit(Text[At - 1]) &&
+            IsAsciiDigit(Text[At + 1]))
         {
             Text[At] = '/';
         }
@@ -164,7 +160,8 @@ void AddByte(std::string_view Text, std::size_t At, std::uint64_t& Hash, std::ui
         break;
     case TByteKind::Mark:
         // Between digits a mark of its own; elsewhere dropped, as the key drops it.
-        if (At > 0 && At + 1 < Text.size() && IsDigit(Text[At - 1]) && IsDigit(Text[At + 1]))
+        if (At > 0 && At + 1 < Text.size() && IsAsciiDigit(Text[At - 1]) &&
+            IsAsciiDigit(Text[At + 1]))
         {
             Mix(Hash, '/');
             ++Counted;
@@ -223,8 +220,8 @@ std::uint64_t BoardSignature(std::string_view NameUtf8)
         const char32_t CodePoint =
             Char.Length == 0 ? static_cast<unsigned char>(NameUtf8[Pos]) : Char.CodePoint;
         Pos += Char.Length == 0 ? 1 : Char.Length;
-        const bool Between =
-            At > 0 && Pos < NameUtf8.size() && IsDigit(NameUtf8[At - 1]) && IsDigit(NameUtf8[Pos]);
+        const bool Between = At > 0 && Pos < NameUtf8.size() && IsAsciiDigit(NameUtf8[At - 1]) &&
+                             IsAsciiDigit(NameUtf8[Pos]);
         if ((CodePoint == U'.' || CodePoint == U'-' || CodePoint == U',') && Between)
         {
             Mix(Hash, '/');

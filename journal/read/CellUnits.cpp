@@ -1,5 +1,6 @@
 #include "CellUnits.h"
 
+#include "AsciiDigit.h"
 #include "JournalValues.h"
 #include "TextFold.h"
 
@@ -45,11 +46,6 @@ const TColumnUnits* UnitsOf(TColumn Column)
     return Found == std::end(Units) ? nullptr : &*Found;
 }
 
-bool IsDigit(char C)
-{
-    return C >= '0' && C <= '9';
-}
-
 } // namespace
 
 bool HasUnit(TColumn Column)
@@ -61,7 +57,7 @@ TNumberAndUnit SplitUnit(std::string_view Text)
 {
     std::size_t End = 0;
     while (End < Text.size() &&
-           (IsDigit(Text[End]) || Text[End] == ',' || Text[End] == '.' || Text[End] == '-'))
+           (IsAsciiDigit(Text[End]) || Text[End] == ',' || Text[End] == '.' || Text[End] == '-'))
     {
         ++End;
     }

@@ -1,5 +1,6 @@
 #include "DeviceNotation.h"
 
+#include "AsciiDigit.h"
 #include "JournalValues.h"
 #include "TextFold.h"
 
@@ -8,11 +9,6 @@
 
 namespace
 {
-
-bool IsDigit(char C)
-{
-    return C >= '0' && C <= '9';
-}
 
 bool IsBlank(char C)
 {
@@ -186,7 +182,7 @@ std::optional<TDeviceNotation> ReadDeviceNotation(std::string_view Utf8)
         if (Text.size() > Unit.size() && Text.ends_with(Unit))
         {
             const char Before = Text[Text.size() - Unit.size() - 1];
-            if (IsDigit(Before) || IsBlank(Before))
+            if (IsAsciiDigit(Before) || IsBlank(Before))
             {
                 Text = TrimmedCell(Text.substr(0, Text.size() - Unit.size()));
             }
@@ -194,12 +190,12 @@ std::optional<TDeviceNotation> ReadDeviceNotation(std::string_view Utf8)
     }
     std::size_t Start = Text.size();
     while (Start > 0 &&
-           (IsDigit(Text[Start - 1]) || Text[Start - 1] == ',' || Text[Start - 1] == '.'))
+           (IsAsciiDigit(Text[Start - 1]) || Text[Start - 1] == ',' || Text[Start - 1] == '.'))
     {
         --Start;
     }
     TDeviceNotation Device;
-    if (Start == Text.size() || !IsDigit(Text[Start]) ||
+    if (Start == Text.size() || !IsAsciiDigit(Text[Start]) ||
         !ReadNumber(Text.substr(Start), Device.Rating) || !(Device.Rating > 0.0))
     {
         return std::nullopt;

@@ -9,6 +9,7 @@
 
 #include "SheetReader.h"
 
+#include "AsciiDigit.h"
 #include "WholeNumber.h"
 
 #include <algorithm>
@@ -138,11 +139,6 @@ const char* ScanPlainCell(const char* Pos, const char* End, TPlainCell& Cell)
     return Pos + ValueEnd.size();
 }
 
-bool IsDigit(char C)
-{
-    return static_cast<unsigned>(static_cast<unsigned char>(C)) - '0' <= 9;
-}
-
 // The digits from Pos as a number, at most nine of them (too few to overflow it): where
 // they end, or nullptr when there are none or more.
 template <typename TNumber>
@@ -151,7 +147,7 @@ const char* TakeDigits(const char* Pos, const char* End, TNumber& Number)
     constexpr std::ptrdiff_t MaxDigits = 9;
     const char* const Start = Pos;
     TNumber Value = 0;
-    for (; Pos != End && IsDigit(*Pos); ++Pos)
+    for (; Pos != End && IsAsciiDigit(*Pos); ++Pos)
     {
         Value = static_cast<TNumber>(Value * 10 + static_cast<TNumber>(*Pos - '0'));
     }
@@ -240,7 +236,7 @@ const char* SkipReferenceDigits(const char* Pos, const char* End, const TRowDigi
     {
         return After;
     }
-    while (Pos != End && IsDigit(*Pos))
+    while (Pos != End && IsAsciiDigit(*Pos))
     {
         ++Pos;
     }

@@ -1,5 +1,6 @@
 #include "XmlDecoding.h"
 
+#include "AsciiDigit.h"
 #include "XmlReader.h"
 
 #include <array>
@@ -150,11 +151,6 @@ const char* WriteDecimalReference(const char* Amp, const char* End, char*& Out)
     return Pos + 1;
 }
 
-bool IsDigit(char C)
-{
-    return static_cast<unsigned>(static_cast<unsigned char>(C)) - '0' <= 9;
-}
-
 // The reference at Amp when it is a character's decimal number of four digits, the first
 // not 0 ("&#1078;"), as every Cyrillic letter's is: a text of such references is what a
 // Russian journal's shared strings are made of. Any such number is a character of two or
@@ -163,8 +159,8 @@ bool IsDigit(char C)
 const char* WriteFourDigitReference(const char* Amp, const char* End, char*& Out)
 {
     constexpr std::ptrdiff_t Size = 7;
-    if (End - Amp < Size || Amp[1] != '#' || Amp[2] < '1' || Amp[2] > '9' || !IsDigit(Amp[3]) ||
-        !IsDigit(Amp[4]) || !IsDigit(Amp[5]) || Amp[6] != ';')
+    if (End - Amp < Size || Amp[1] != '#' || Amp[2] < '1' || Amp[2] > '9' ||
+        !IsAsciiDigit(Amp[3]) || !IsAsciiDigit(Amp[4]) || !IsAsciiDigit(Amp[5]) || Amp[6] != ';')
     {
         return nullptr;
     }
